@@ -1,0 +1,50 @@
+#include "app/cli/cli.h"
+
+#include <QTextStream>
+
+namespace Cli {
+
+QString versionLine() { return QStringLiteral("Tellavine " TELLAVINE_VERSION); }
+
+static void printToolHelp(QTextStream &out)
+{
+    out << "Usage: tellavine-cli COMMAND [options] [arguments]\n"
+           "       tellavine-cli --version | --help\n"
+           "       tellavine-cli COMMAND --help\n\n"
+           "Commands:\n";
+    for (const Command &c : commands())
+        out << "  " << c.name.leftJustified(10) << ' ' << c.summary << '\n';
+    out << "\nCommands that print data take --json for one JSON document on stdout.\n"
+           "Exit status: 0 done, 1 the input could not be used, 2 wrong usage.\n";
+}
+
+int run(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty()) {
+        printToolHelp(err);
+        return exitUsage;
+    }
+    const QString &first = args.first();
+    if (first == QLatin1String("--version")) {
+        out << versionLine() << '\n';
+        return exitOk;
+    }
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        printToolHelp(out);
+        return exitOk;
+    }
+    for (const Command &c : commands()) {
+        if (c.name != first)
+            continue;
+        const QStringList rest = args.mid(1);
+        if (rest.contains(QLatin1String("--help"))) {
+            out << c.usage << '\n';
+            return exitOk;
+        }
+        return c.run(rest, out, err);
+    }
+    err << "tellavine-cli: unknown command \"" << first << "\"; see tellavine-cli --help\n";
+    return exitUsage;
+}
+
+} // namespace Cli

@@ -1,0 +1,29 @@
+#pragma once
+// The headless command-line tool: `tellavine-cli COMMAND [options] [arguments]`.
+// Exit status: 0 done, 1 the input could not be used, 2 wrong usage.
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace Cli {
+
+enum ExitCode { exitOk = 0, exitBadInput = 1, exitUsage = 2 };
+
+// One command of the tool. `run` gets the arguments after the command name.
+struct Command {
+    QString name;
+    QString summary; // one line for the tool's --help
+    QString usage;   // the command's own --help text
+    int (*run)(const QStringList &args, QTextStream &out, QTextStream &err);
+};
+
+// Every command the tool knows, in the order --help lists them (cli_commands.cpp).
+const QList<Command> &commands();
+
+// Runs the tool on `args` (without the program name); returns the exit status.
+int run(const QStringList &args, QTextStream &out, QTextStream &err);
+
+QString versionLine(); // "Tellavine " + version
+
+} // namespace Cli

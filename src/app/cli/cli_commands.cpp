@@ -1,0 +1,12 @@
+#include "app/cli/cli.h"
+
+namespace Cli {
+
+// Each command lives in a file of its own in this folder and is listed here.
+const QList<Command> &commands()
+{
+    static const QList<Command> list = {};
+    return list;
+}
+
+} // namespace Cli

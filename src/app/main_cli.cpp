@@ -1,0 +1,23 @@
+// tellavine-cli: the headless face of the core, for scripts and batch runs.
+#include "app/cli/cli.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    // A QGuiApplication (offscreen) lets commands measure text and draw images without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tellavine"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int status = Cli::run(QCoreApplication::arguments().mid(1), out, err);
+    out.flush();
+    err.flush();
+    return status;
+}
