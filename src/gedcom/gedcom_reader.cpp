@@ -1,0 +1,243 @@
+#include "gedcom/gedcom_reader.h"
+
+#include "gedcom/ansel.h"
+#include "gedcom/gedcom_messages.h"
+#include "gedcom/html_references.h"
+#include "gedcom/html_text.h"
+#include "gedcom/ibm_pc.h"
+#include "gedcom/line_store.h"
+
+namespace {
+
+qsizetype leadingControls(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && uchar(p[i]) < 33)
+        ++i;
+    return i;
+}
+
+qsizetype leadingControls(const QChar *p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && p[i].unicode() < 33)
+        ++i;
+    return i;
+}
+
+const char *const kRecordTags[4] = {"INDI", "FAM", "NOTE", "SOUR"};
+const char *const kPreviousRecordKeys[4] = {"PrevINDIrec", "PrevFAMrec", "PrevNOTErec", "PrevSOURrec"};
+
+} // namespace
+
+Result<std::unique_ptr<TgedcomReader>> TgedcomReader::create(const QString &filename, Tgedcom &store,
+                                                             GedcomMessages &messages)
+{
+    std::unique_ptr<TgedcomReader> reader(new TgedcomReader(store, messages));
+    const Status opened = reader->m_source.open(filename);
+    if (!opened)
+        return Result<std::unique_ptr<TgedcomReader>>::failure(opened.error());
+    switch (reader->m_source.mark()) {
+    case GedcomLineSource::Utf8Mark: reader->m_characterSet = CharSets::csUTF8; break;
+    case GedcomLineSource::Utf16Mark: reader->m_characterSet = CharSets::csUNICODE; break;
+    case GedcomLineSource::NoMark: break;
+    }
+    // The first non-empty line, trimmed at both ends.
+    TgedcomReader &r = *reader;
+    r.Read_New_line();
+    if (r.m_source.isText()) {
+        while (!r.m_rawText.isEmpty() && r.m_rawText.back().unicode() < 33)
+            r.m_rawText.chop(1);
+    } else {
+        while (!r.m_rawBytes.isEmpty() && uchar(r.m_rawBytes.back()) < 33)
+            r.m_rawBytes.chop(1);
+    }
+    // The first line is decoded only as the mark says; the header decides the rest.
+    r.decodeAs(r.m_characterSet == CharSets::csUTF8 || r.m_characterSet == CharSets::csUNICODE
+                   ? r.m_characterSet
+                   : CharSets::csUndeclared);
+    return Result<std::unique_ptr<TgedcomReader>>(std::move(reader));
+}
+
+TgedcomReader::~TgedcomReader() = default;
+
+bool TgedcomReader::eof() const { return m_atEnd || m_source.atEnd(); }
+
+void TgedcomReader::Read_New_line()
+{
+    if (m_source.isText()) {
+        QStringView line;
+        while (m_source.nextText(line)) {
+            ++m_lineCounter;
+            const qsizetype skip = leadingControls(line.data(), line.size());
+            if (skip < line.size()) {
+                m_rawText = line.mid(skip);
+                return;
+            }
+        }
+        m_rawText = QStringView();
+    } else {
+        QByteArrayView line;
+        while (m_source.nextBytes(line)) {
+            ++m_lineCounter;
+            const qsizetype skip = leadingControls(line.data(), line.size());
+            if (skip < line.size()) {
+                m_rawBytes = line.sliced(skip);
+                return;
+            }
+        }
+        m_rawBytes = QByteArrayView();
+    }
+    m_atEnd = true;
+}
+
+void TgedcomReader::decodeAs(int code)
+{
+    if (m_source.isText()) {
+        // A UTF-16 file is text already, whatever its header says.
+        m_raw.resize(m_rawText.size());
+        char16_t *dst = reinterpret_cast<char16_t *>(m_raw.data());
+        for (qsizetype i = 0; i < m_rawText.size(); ++i) {
+            const char16_t c = m_rawText[i].unicode();
+            dst[i] = c == u'\t' ? u' ' : c;
+        }
+        return;
+    }
+    switch (code) {
+    case CharSets::csANSEL: Ansel::DecodeANSEL(m_rawBytes, m_raw); break;
+    case CharSets::csUnused:
+    case CharSets::csASCII: IbmPc::DecodeIBMPC(m_rawBytes, m_raw); break;
+    case CharSets::csUTF8: CharSets::decodeUtf8(m_rawBytes, m_raw); break;
+    default: CharSets::decodeWindows1252(m_rawBytes, m_raw); break;
+    }
+}
+
+int TgedcomReader::DecodeLine()
+{
+    decodeAs(m_characterSet);
+    if (m_source.isText())
+        return 0;
+    int nul = 0;
+    if (m_characterSet == CharSets::csASCII || m_characterSet == CharSets::csUnused
+        || m_characterSet == CharSets::cs8859)
+        nul = CharSets::replaceNul(m_raw);
+    if (m_characterSet == CharSets::cs8859)
+        HtmlReferences::decodeInPlace(m_raw);
+    return nul;
+}
+
+int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw, m_line); }
+
+void TgedcomReader::noteRecord()
+{
+    if (m_line.level != 0 || m_line.xref_id.isEmpty())
+        return;
+    for (int i = 0; i < 4; ++i)
+        if (m_line.tag == QLatin1String(kRecordTags[i]))
+            m_lastIds[i] = m_line.xref_id;
+}
+
+void TgedcomReader::AdvanceLine()
+{
+    for (;;) {
+        std::swap(m_previousRaw, m_raw);
+        Read_New_line();
+        if (m_atEnd) {
+            m_raw.resize(0);
+            m_line.clear();
+            return;
+        }
+        if (const int nul = DecodeLine())
+            reportCorrupt(nul);
+        const int corruptAt = ParseLine();
+        if (corruptAt == 0) {
+            if (m_line.level == 0) {
+                m_store.appendEmpty();
+                noteRecord();
+            }
+            m_store.appendNormalised(m_line.level, m_line.tag, m_line.xref_id, m_line.line_value);
+            return;
+        }
+        // A line broken inside its value: glue it back onto the line it belongs to and read on.
+        reportCorrupt(corruptAt);
+        m_store.appendToLast(m_raw);
+    }
+}
+
+void TgedcomReader::SkipDeeperLines(int level)
+{
+    do {
+        AdvanceLine();
+    } while (m_line.level > level && !m_atEnd);
+    if (m_atEnd && m_line.level > level)
+        m_line.clear();
+}
+
+void TgedcomReader::storeFirstLine()
+{
+    m_lineCounter = 1;
+    m_store.append(m_raw);
+    m_previousRaw.clear();
+    if (const int nul = DecodeLine())
+        reportCorrupt(nul);
+    if (ParseLine() != 0)
+        reportCorrupt(1);
+}
+
+void TgedcomReader::reportCorrupt(int position)
+{
+    ++m_corruptLines;
+    // Only the message is cut: the line itself keeps all its text.
+    QString shown = m_raw;
+    if (shown.size() > 255)
+        shown = shown.left(255) + QLatin1String(" *** + more***");
+    QString text = GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
+                                           {QString::number(m_lineCounter), QString::number(position),
+                                            GedcomHtml::escape(shown)});
+    for (int i = 0; i < 4; ++i)
+        if (!m_lastIds[i].isEmpty())
+            text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QLatin1String(kPreviousRecordKeys[i]))
+                    + QLatin1Char(' ') + GedcomHtml::escape(m_lastIds[i]);
+    QString previous = m_previousRaw;
+    if (previous.size() > 255)
+        previous = previous.left(255) + QLatin1String(" *** + more***");
+    text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QStringLiteral("PrevLine")) + QLatin1Char(' ')
+            + GedcomHtml::escape(previous);
+    m_messages.error(text);
+}
+
+void TgedcomReader::readHeader()
+{
+    // Header lines are read undecoded, except where a byte-order mark has already told the encoding.
+    const int marked = m_characterSet;
+    if (marked != CharSets::csUTF8 && marked != CharSets::csUNICODE)
+        m_characterSet = CharSets::csUndeclared;
+    AdvanceLine();
+    while (m_line.level > 0 && !m_atEnd) {
+        if (m_line.level == 1) {
+            if (m_line.tag == QLatin1String("CHAR"))
+                m_characterSetName = m_line.line_value.toUpper();
+            else if (m_line.tag == QLatin1String("SOUR"))
+                m_sourceProgram = m_line.line_value.toUpper();
+        }
+        SkipDeeperLines(1);
+    }
+    int code = CharSets::codeFromName(m_characterSetName);
+    if (marked == CharSets::csUNICODE)
+        code = CharSets::csUNICODE; // a UTF-16 file stays UTF-16 whatever it declares
+    else if (code == CharSets::csUndeclared && marked == CharSets::csUTF8)
+        code = CharSets::csUTF8; // no usable CHAR: the mark decides
+    m_characterSet = code;
+
+    QString coding = code == CharSets::csUndeclared
+                         ? m_messages.uiText(QStringLiteral("GedcomNoCoding"))
+                         : GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomCoding")),
+                                                   {GedcomHtml::escape(m_characterSetName.isEmpty()
+                                                                           ? CharSets::nameOf(code)
+                                                                           : m_characterSetName)});
+    if (m_sourceProgram != QLatin1String("?") && !m_sourceProgram.isEmpty())
+        coding = GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomSource")),
+                                         {GedcomHtml::escape(m_sourceProgram)})
+                 + QLatin1String("&nbsp;<br>") + coding;
+    m_messages.message(coding);
+}
