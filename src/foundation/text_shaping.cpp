@@ -69,9 +69,15 @@ QString joinPair(const QString &a, const QString &sep, const QString &b)
 
 QString joinList(const QString &sep, const QStringList &items)
 {
+    // Appends in place: joining many items stays linear in the length of the result.
     QString result;
-    for (const QString &item : items)
-        result = joinPair(result, sep, item);
+    for (const QString &item : items) {
+        if (item.isEmpty())
+            continue;
+        if (!result.isEmpty())
+            result += sep;
+        result += item;
+    }
     return result;
 }
 
