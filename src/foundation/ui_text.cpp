@@ -1,6 +1,7 @@
 #include "foundation/ui_text.h"
 
 #include "foundation/text_file.h"
+#include "foundation/text_shaping.h"
 
 namespace {
 
@@ -10,23 +11,8 @@ const QString emptySectionName = QStringLiteral("<empty>");
 // Arguments longer than this are cut when Format1 inserts them.
 constexpr qsizetype format1Limit = 512;
 
-bool isBlank(QChar c) { return c.unicode() < 33; }
-
-QStringView trimLeft(QStringView s)
-{
-    qsizetype b = 0;
-    while (b < s.size() && isBlank(s[b]))
-        ++b;
-    return s.sliced(b);
-}
-
-QStringView trimRight(QStringView s)
-{
-    qsizetype e = s.size();
-    while (e > 0 && isBlank(s[e - 1]))
-        --e;
-    return s.left(e);
-}
+using TextShaping::trimLeft;
+using TextShaping::trimRight;
 
 bool isPlaceholderChar(QChar c)
 {
@@ -42,9 +28,9 @@ qsizetype placeholderEnd(const QString &templ, qsizetype percent)
     return e;
 }
 
-QString withLineBreaks(QStringView text)
+QString withLineBreaks(QString text)
 {
-    return text.toString().replace(QStringLiteral("/r/n"), QStringLiteral("&nbsp;<br>"));
+    return text.replace(QStringLiteral("/r/n"), QStringLiteral("&nbsp;<br>"));
 }
 
 } // namespace
@@ -99,18 +85,18 @@ bool TUI::LoadFromFile(const QString &path)
         target = addSection(emptySectionName);
 
     for (const QString &raw : lines.value()) {
-        const QStringView line = trimLeft(raw);
+        const QString line = trimLeft(raw);
         if (line.isEmpty() || line.startsWith(QLatin1String("//")))
             continue;
         if (line.startsWith(u'[')) {
-            QStringView name = trimRight(line).sliced(1);
+            QString name = trimRight(line).sliced(1);
             if (name.endsWith(u']'))
                 name.chop(1);
             // The exact name, not a section whose name merely contains it.
-            target = sectionNamed(name.toString());
+            target = sectionNamed(name);
             merge = target != nullptr;
             if (!target)
-                target = addSection(name.toString());
+                target = addSection(name);
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -122,7 +108,7 @@ bool TUI::LoadFromFile(const QString &path)
             continue;
         }
         // Keys are trimmed the same way in both modes, so "Key = text" and "Key=text" are one key.
-        const QString key = trimRight(line.left(eq)).toString();
+        const QString key = trimRight(line.left(eq));
         const QString text = withLineBreaks(trimLeft(line.sliced(eq + 1)));
         // The first line of a section holds its name; a file cannot overwrite it.
         if (key.compare(QStringLiteral("sectionID"), Qt::CaseInsensitive) == 0)
