@@ -1,0 +1,93 @@
+#include "model/individual_list.h"
+
+#include "model/split_name.h"
+
+#include "foundation/string_list.h"
+#include "gedcom/line_store.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QHash>
+
+#include <vector>
+
+void TindividualList::SortNAMEwise() { sortByName(soNAMEyear, false); }
+
+void TindividualList::SortNAMEandTAGwise() { sortByName(soNAMEtag, true); }
+
+void TindividualList::sortByName(Tsortorder order, bool thenTag)
+{
+    if (sortOrder == order) {
+        keepOrder = true;
+        return;
+    }
+    // Collation keys are made once per person, so the sort compares prepared keys only.
+    struct Keys {
+        QCollatorSortKey surname;
+        QCollatorSortKey sortName;
+    };
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<Keys> keys;
+    keys.reserve(size_t(count()));
+    QHash<const Tindividual *, int> keyOf;
+    keyOf.reserve(count());
+    for (const Tindividual *person : *this) {
+        keyOf.insert(person, int(keys.size()));
+        keys.push_back({collator.sortKey(person->name.surname), collator.sortKey(person->name.sortName)});
+    }
+    sortBy(order, [&](const Tindividual *a, const Tindividual *b) {
+        const Keys &ka = keys[size_t(keyOf.value(a))];
+        const Keys &kb = keys[size_t(keyOf.value(b))];
+        if (const int c = ka.surname.compare(kb.surname))
+            return c < 0;
+        if (const int c = ka.sortName.compare(kb.sortName))
+            return c < 0;
+        if (a->LestBirthYr != b->LestBirthYr)
+            return a->LestBirthYr < b->LestBirthYr;
+        return thenTag && a->tag < b->tag;
+    });
+}
+
+void TindividualList::ResetLastUsed()
+{
+    for (Tindividual *person : *this)
+        person->lastUsed = 0;
+}
+
+void TindividualList::ConstructNames(const Tgedcom &store, const TnameSplitter &splitter)
+{
+    if (notices)
+        notices->showStatus(TUI::Format1(notices->uiText(QStringLiteral("BuildLists")), QStringLiteral("NAME")), true);
+    for (Tindividual *person : *this)
+        person->ConstructName(store, splitter);
+    if (notices)
+        notices->showStatus(QString(), false);
+}
+
+void TindividualList::ApplyExplicitNameStyles(const StringList &list)
+{
+    for (Tindividual *person : *this)
+        person->nameStyle = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        const QString &line = list.at(i);
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        bool ok = false;
+        const int style = line.mid(eq + 1).trimmed().toInt(&ok);
+        if (!ok || style < 0 || style > 32767)
+            continue;
+        if (Tindividual *person = Retrieve(line.left(eq)))
+            person->nameStyle = qint16(style);
+    }
+}
+
+void TindividualList::extractExplicitNameStyles(StringList &list) const
+{
+    list.clear();
+    for (const Tindividual *person : *this) {
+        if (person->nameStyle >= 0)
+            list.add(person->ID + QLatin1Char('=') + QString::number(person->nameStyle));
+    }
+}
