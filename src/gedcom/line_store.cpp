@@ -73,9 +73,9 @@ void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QSt
         QString text;
         Rgedcom_line line;
         line.level = level;
-        line.tag = tag.toString();
-        line.xref_id = xref.toString();
-        line.line_value = value.toString();
+        line.tag = tag;
+        line.xref_id = xref;
+        line.line_value = value;
         GedcomLine::normalise(line, text);
         append(text);
         return;
@@ -85,9 +85,11 @@ void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QSt
     const size_t block = m_blocks.size() - 1;
     m_starts.push_back(uint32_t((block << kBlockBits) | size_t(m_used[block])));
     char16_t *p = dst;
+    // The pieces are short: a plain loop beats a call to memcpy for each.
     auto put = [&p](QStringView s) {
-        std::memcpy(p, s.data(), size_t(s.size()) * sizeof(char16_t));
-        p += s.size();
+        const char16_t *src = s.utf16();
+        for (qsizetype i = 0, n = s.size(); i < n; ++i)
+            *p++ = src[i];
     };
     *p++ = char16_t(48 + level);
     *p++ = u' ';
