@@ -63,6 +63,19 @@ int measure(const QString &mode, const QString &path)
         }
         if (bytes < 0)
             return 1;
+    } else if (mode == QLatin1String("text")) {
+        // What a plain text reader does: every line becomes a string of its own.
+        GedcomLineSource source;
+        if (!source.open(path))
+            return 1;
+        QByteArrayView line;
+        qint64 chars = 0;
+        while (source.nextBytes(line)) {
+            ++lines;
+            chars += QString::fromUtf8(line).size();
+        }
+        if (chars < 0)
+            return 1;
     } else {
         Tgedcom store;
         QuietMessages messages;
@@ -145,7 +158,7 @@ int main(int argc, char **argv)
 
     QDir().mkpath(dir);
     QTextStream out(stdout);
-    out << "persons    file MB   lines      split s   store s   time/floor   peak MB   peak/file\n";
+    out << "persons    file MB   lines      split s   text s    store s   store/split  store/text  peak MB   peak/file\n";
     for (int persons : sizes) {
         options.persons = persons;
         const QString path = QStringLiteral("%1/bench-%2-%3.ged").arg(dir).arg(persons).arg(int(options.charSet));
@@ -156,18 +169,22 @@ int main(int argc, char **argv)
         const double size = double(QFileInfo(path).size());
         runChild(QStringLiteral("split"), path); // warm the page cache
         const Figures split = runChild(QStringLiteral("split"), path);
+        const Figures text = runChild(QStringLiteral("text"), path);
         const Figures store = runChild(QStringLiteral("store"), path);
         out << QString::number(persons).leftJustified(10) << ' '
             << QString::number(size / 1e6, 'f', 1).leftJustified(9) << ' '
             << QString::number(store.lines).leftJustified(10) << ' '
             << QString::number(split.seconds, 'f', 3).leftJustified(9) << ' '
+            << QString::number(text.seconds, 'f', 3).leftJustified(9) << ' '
             << QString::number(store.seconds, 'f', 3).leftJustified(9) << ' '
             << QString::number(store.seconds / qMax(split.seconds, 1e-6), 'f', 2).leftJustified(12) << ' '
+            << QString::number(store.seconds / qMax(text.seconds, 1e-6), 'f', 2).leftJustified(11) << ' '
             << QString::number(store.peak / 1e6, 'f', 1).leftJustified(9) << ' '
             << QString::number(store.peak / size, 'f', 2) << '\n';
         out.flush();
     }
-    out << "peak = peak resident memory of the whole reading process (Qt included); floor = reading the file\n"
-           "and splitting it into lines only.\n";
+    out << "split = the floor: reading the file and finding its line ends only; text = the same plus one\n"
+           "string per line; store = reading into the line store; peak = peak resident memory of the whole\n"
+           "reading process (Qt included) while reading into the store.\n";
     return 0;
 }
