@@ -50,48 +50,45 @@ char16_t windows1252(uchar byte)
     return byte;
 }
 
+static void tabsToBlanks(char16_t *dst, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (dst[i] == u'\t')
+            dst[i] = u' ';
+}
+
 void decodeWindows1252(QByteArrayView bytes, QString &out)
 {
     const qsizetype n = bytes.size();
     out.resize(n);
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     const uchar *src = reinterpret_cast<const uchar *>(bytes.data());
-    // A plain widening loop the compiler vectorises; the rare high-control bytes are fixed after.
-    uchar any = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const uchar c = src[i];
-        any |= c;
-        dst[i] = c == '\t' ? u' ' : char16_t(c);
-    }
-    if (any & 0x80) {
+    bool tab = false;
+    if (widen(src, n, dst, tab) & 0x80) {
         for (qsizetype i = 0; i < n; ++i)
             if (src[i] >= 0x80 && src[i] < 0xA0)
                 dst[i] = kHighControls[src[i] - 0x80];
     }
+    if (tab)
+        tabsToBlanks(dst, n);
 }
 
 void decodeUtf8(QByteArrayView bytes, QString &out)
 {
+    // Widen as if ASCII; only lines with a byte above 127 need the real UTF-8 decoder, which writes into
+    // the same buffer (UTF-8 never has fewer bytes than UTF-16 code units).
     const qsizetype n = bytes.size();
-    const uchar *src = reinterpret_cast<const uchar *>(bytes.data());
-    bool ascii = true;
-    for (qsizetype i = 0; i < n && ascii; ++i)
-        ascii = src[i] < 0x80;
-    if (ascii) {
-        decodeWindows1252(bytes, out);
-        return;
+    out.resize(n);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    bool tab = false;
+    if (widen(reinterpret_cast<const uchar *>(bytes.data()), n, dst, tab) & 0x80) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QChar *end = decoder.appendToBuffer(out.data(), bytes);
+        out.truncate(end - out.constData());
+        dst = reinterpret_cast<char16_t *>(out.data());
     }
-    out = QString::fromUtf8(bytes);
-    out.replace(QLatin1Char('\t'), QLatin1Char(' '));
-}
-
-int replaceNul(QString &text)
-{
-    const qsizetype at = text.indexOf(QChar(0));
-    if (at < 0)
-        return 0;
-    text.replace(QChar(0), QLatin1Char('?'));
-    return int(at) + 1;
+    if (tab)
+        tabsToBlanks(dst, out.size());
 }
 
 } // namespace CharSets

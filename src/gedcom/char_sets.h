@@ -34,7 +34,20 @@ void decodeWindows1252(QByteArrayView bytes, QString &out);
 // Decodes UTF-8 bytes into `out`, tabs becoming blanks; malformed sequences give U+FFFD.
 void decodeUtf8(QByteArrayView bytes, QString &out);
 
-// Replaces every NUL in `text` by "?" and returns the 1-based position of the first one, 0 if none.
-int replaceNul(QString &text);
+// Widens bytes to UTF-16 one to one. Returns the OR of all bytes (bit 7 set: some byte needs more than
+// widening) and tells whether a tab was seen. Branch-free, so the compiler vectorises it.
+inline uchar widen(const uchar *src, qsizetype n, char16_t *dst, bool &tab)
+{
+    uchar any = 0;
+    uchar tabs = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar c = src[i];
+        any |= c;
+        tabs |= uchar(c == '\t');
+        dst[i] = c;
+    }
+    tab = tabs != 0;
+    return any;
+}
 
 } // namespace CharSets

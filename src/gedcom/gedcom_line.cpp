@@ -1,54 +1,35 @@
 #include "gedcom/gedcom_line.h"
 
-#include <cstring>
-
-void Rgedcom_line::clear()
-{
-    level = 0;
-    xref_id.resize(0);
-    tag.resize(0);
-    line_value.resize(0);
-}
-
 namespace GedcomLine {
 
 namespace {
 
-// Copies into `dst` reusing its buffer when it is not shared.
-void assign(QString &dst, QStringView src)
+// CONT, CONC and NOTE values keep their trailing blanks.
+bool keepsTrailingBlanks(QStringView tag)
 {
-    dst.resize(src.size());
-    if (!src.isEmpty())
-        std::memcpy(dst.data(), src.data(), size_t(src.size()) * sizeof(QChar));
-}
-
-bool isBlankish(QChar c) { return c.unicode() <= 32; } // blank or control character
-
-void toUpperAscii(QString &s)
-{
-    bool lower = false;
-    for (QChar c : std::as_const(s))
-        lower |= c.unicode() >= 'a';
-    if (lower)
-        s = s.toUpper();
+    const qsizetype n = tag.size();
+    if (n >= 3 && tag[0] == u'C' && tag[1] == u'O' && tag[2] == u'N')
+        return true;
+    return n == 4 && tag[0] == u'N' && tag[1] == u'O' && tag[2] == u'T' && tag[3] == u'E';
 }
 
 } // namespace
 
 int ParseLine(QStringView raw, Rgedcom_line &out, LevelForm form)
 {
+    const QChar *p = raw.data();
     const qsizetype n = raw.size();
+    out.xref_id = QStringView();
+    out.tag = QStringView();
+    out.line_value = QStringView();
     auto corrupt = [&out](int position) {
         out.level = -1;
-        out.xref_id.resize(0);
-        out.tag.resize(0);
-        out.line_value.resize(0);
         return position;
     };
     if (n <= 1)
         return corrupt(1);
 
-    const char16_t first = raw[0].unicode();
+    const char16_t first = p[0].unicode();
     qsizetype pos = 1;
     int level = 0;
     if (form == LevelForm::StoreCharacter) {
@@ -59,61 +40,64 @@ int ParseLine(QStringView raw, Rgedcom_line &out, LevelForm form)
         if (first < u'0' || first > u'9')
             return corrupt(3);
         level = first - u'0';
-        if (raw[1] != QLatin1Char(' ')) {
-            while (pos < n && raw[pos] >= QLatin1Char('0') && raw[pos] <= QLatin1Char('9')) {
-                level = level * 10 + (raw[pos].unicode() - u'0');
+        if (p[1].unicode() != u' ') {
+            while (pos < n && p[pos].unicode() >= u'0' && p[pos].unicode() <= u'9') {
+                level = level * 10 + (p[pos].unicode() - u'0');
                 ++pos;
-                if (level > 99)
-                    break;
-            }
-            if (level > 99) {
-                while (pos < n && raw[pos].isDigit())
-                    ++pos;
-                return corrupt(int(pos) + 1);
+                if (level > 99) {
+                    while (pos < n && p[pos].unicode() >= u'0' && p[pos].unicode() <= u'9')
+                        ++pos;
+                    return corrupt(int(pos) + 1);
+                }
             }
         }
     }
     ++pos; // one separator after the level
-    while (pos < n && isBlankish(raw[pos]))
+    while (pos < n && p[pos].unicode() <= 32)
         ++pos;
 
     // Cross-reference id between two "@".
-    if (n - pos >= 2 && raw[pos] == QLatin1Char('@')) {
-        qsizetype close = raw.indexOf(QLatin1Char('@'), pos + 1);
-        if (close < 0)
-            close = n;
-        assign(out.xref_id, raw.mid(pos + 1, close - pos - 1));
+    if (n - pos >= 2 && p[pos].unicode() == u'@') {
+        qsizetype close = pos + 1;
+        while (close < n && p[close].unicode() != u'@')
+            ++close;
+        out.xref_id = QStringView(p + pos + 1, close - pos - 1);
         pos = close + 1;
-        while (pos < n && raw[pos].unicode() < 33)
+        while (pos < n && p[pos].unicode() < 33)
             ++pos;
-    } else {
-        out.xref_id.resize(0);
     }
 
-    const qsizetype tagStart = pos;
-    while (pos < n && !isBlankish(raw[pos]))
+    const qsizetype tagStart = qMin(pos, n);
+    bool lower = false;
+    while (pos < n && p[pos].unicode() > 32) {
+        lower |= p[pos].unicode() >= u'a';
         ++pos;
-    assign(out.tag, raw.mid(tagStart, pos - tagStart));
-    toUpperAscii(out.tag);
-    while (pos < n && isBlankish(raw[pos]))
+    }
+    out.tag = QStringView(p + tagStart, qMax<qsizetype>(0, pos - tagStart));
+    if (lower) {
+        out.upperTag = out.tag.toString().toUpper();
+        out.tag = out.upperTag;
+    }
+    while (pos < n && p[pos].unicode() <= 32)
         ++pos;
 
     qsizetype end = n;
-    if (pos < n && raw[pos] == QLatin1Char('@')) {
+    if (pos < n && p[pos].unicode() == u'@') {
         ++pos;
-        while (end > pos && raw[end - 1].unicode() < 33)
+        while (end > pos && p[end - 1].unicode() < 33)
             --end;
-        if (end - pos > 1 && raw[end - 1] == QLatin1Char('@'))
+        if (end - pos > 1 && p[end - 1].unicode() == u'@')
             --end;
-    } else if (out.tag.startsWith(QLatin1String("CON")) || out.tag == QLatin1String("NOTE")) {
+    } else if (keepsTrailingBlanks(out.tag)) {
         // Continuation and note text keeps its trailing blanks; only other control characters go.
-        while (end > pos && raw[end - 1].unicode() < 32)
+        while (end > pos && p[end - 1].unicode() < 32)
             --end;
     } else {
-        while (end > pos && raw[end - 1].unicode() < 33)
+        while (end > pos && p[end - 1].unicode() < 33)
             --end;
     }
-    assign(out.line_value, raw.mid(pos, qMax<qsizetype>(0, end - pos)));
+    if (end > pos)
+        out.line_value = QStringView(p + pos, end - pos);
     out.level = level;
     return 0;
 }

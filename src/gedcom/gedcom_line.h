@@ -3,13 +3,16 @@
 #include <QString>
 
 // A parsed line: level (-1 when corrupt), cross-reference id without "@", tag in capitals, value.
+// The texts are views into the line that was parsed (or into `upperTag` when the tag had to be put in
+// capitals), valid while that line is unchanged; take a copy (toString) to keep one.
 struct Rgedcom_line {
     int level = 0;
-    QString xref_id;
-    QString tag;
-    QString line_value;
+    QStringView xref_id;
+    QStringView tag;
+    QStringView line_value;
+    QString upperTag;
 
-    void clear(); // level 0, everything else empty
+    void clear() { *this = Rgedcom_line(); } // level 0, everything else empty
 };
 
 namespace GedcomLine {
@@ -18,7 +21,7 @@ namespace GedcomLine {
 // code is 48 + level (":" for 10, ";" for 11, ... up to level 99).
 enum class LevelForm { FileDigits, StoreCharacter };
 
-// Splits `raw` into `out` (its strings are reused, so parsing many lines allocates little).
+// Splits `raw` into `out`, whose views then point into `raw`.
 // Returns 0 when the line is sound, otherwise the 1-based position where it is corrupt; `out.level`
 // is then -1. A line of fewer than two characters is corrupt at position 1; a bad first character
 // at position 3; a level above 99 at the position after its digits.

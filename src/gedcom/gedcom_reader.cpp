@@ -7,6 +7,8 @@
 #include "gedcom/ibm_pc.h"
 #include "gedcom/line_store.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 qsizetype leadingControls(const char *p, qsizetype n)
@@ -95,21 +97,42 @@ void TgedcomReader::decodeAs(int code)
 {
     if (m_source.isText()) {
         // A UTF-16 file is text already, whatever its header says.
-        m_raw.resize(m_rawText.size());
-        char16_t *dst = reinterpret_cast<char16_t *>(m_raw.data());
+        char16_t *dst = m_raw.prepare(m_rawText.size());
         for (qsizetype i = 0; i < m_rawText.size(); ++i) {
             const char16_t c = m_rawText[i].unicode();
             dst[i] = c == u'\t' ? u' ' : c;
         }
         return;
     }
-    switch (code) {
-    case CharSets::csANSEL: Ansel::DecodeANSEL(m_rawBytes, m_raw); break;
-    case CharSets::csUnused:
-    case CharSets::csASCII: IbmPc::DecodeIBMPC(m_rawBytes, m_raw); break;
-    case CharSets::csUTF8: CharSets::decodeUtf8(m_rawBytes, m_raw); break;
-    default: CharSets::decodeWindows1252(m_rawBytes, m_raw); break;
+    // Most lines are plain ASCII, which every 8-bit set decodes alike: widen them straight into the
+    // line buffer and leave the real decoders to lines with bytes above 127.
+    qsizetype n = m_rawBytes.size();
+    char16_t *dst = m_raw.prepare(n);
+    bool tab = false;
+    const uchar *src = reinterpret_cast<const uchar *>(m_rawBytes.data());
+    if (CharSets::widen(src, n, dst, tab) & 0x80) {
+        if (code == CharSets::csUTF8) {
+            // UTF-8 never has fewer bytes than UTF-16 code units: decode in place of the widened text.
+            QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(dst), m_rawBytes);
+            m_raw.length = end - reinterpret_cast<const QChar *>(dst);
+            n = m_raw.length;
+        } else if (code != CharSets::csANSEL) {
+            for (qsizetype i = 0; i < n; ++i)
+                if (src[i] >= 0x80)
+                    dst[i] = code == CharSets::csASCII || code == CharSets::csUnused ? IbmPc::character(src[i])
+                                                                                       : CharSets::windows1252(src[i]);
+        } else {
+            QString decoded;
+            Ansel::DecodeANSEL(m_rawBytes, decoded);
+            m_raw.assign(decoded);
+            return;
+        }
     }
+    if (tab)
+        for (qsizetype i = 0; i < n; ++i)
+            if (dst[i] == u'\t')
+                dst[i] = u' ';
 }
 
 int TgedcomReader::DecodeLine()
@@ -119,14 +142,23 @@ int TgedcomReader::DecodeLine()
         return 0;
     int nul = 0;
     if (m_characterSet == CharSets::csASCII || m_characterSet == CharSets::csUnused
-        || m_characterSet == CharSets::cs8859)
-        nul = CharSets::replaceNul(m_raw);
-    if (m_characterSet == CharSets::cs8859)
-        HtmlReferences::decodeInPlace(m_raw);
+        || m_characterSet == CharSets::cs8859) {
+        char16_t *p = m_raw.chars.data();
+        for (qsizetype i = m_raw.length - 1; i >= 0; --i)
+            if (p[i] == 0) {
+                p[i] = u'?';
+                nul = int(i) + 1;
+            }
+    }
+    if (m_characterSet == CharSets::cs8859 && m_raw.view().contains(QLatin1Char('&'))) {
+        QString text = m_raw.view().toString();
+        HtmlReferences::decodeInPlace(text);
+        m_raw.assign(text);
+    }
     return nul;
 }
 
-int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw, m_line); }
+int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw.view(), m_line); }
 
 void TgedcomReader::noteRecord()
 {
@@ -134,7 +166,7 @@ void TgedcomReader::noteRecord()
         return;
     for (int i = 0; i < 4; ++i)
         if (m_line.tag == QLatin1String(kRecordTags[i]))
-            m_lastIds[i] = m_line.xref_id;
+            m_lastIds[i] = m_line.xref_id.toString();
 }
 
 void TgedcomReader::AdvanceLine()
@@ -143,7 +175,7 @@ void TgedcomReader::AdvanceLine()
         std::swap(m_previousRaw, m_raw);
         Read_New_line();
         if (m_atEnd) {
-            m_raw.resize(0);
+            m_raw.length = 0;
             m_line.clear();
             return;
         }
@@ -160,7 +192,7 @@ void TgedcomReader::AdvanceLine()
         }
         // A line broken inside its value: glue it back onto the line it belongs to and read on.
         reportCorrupt(corruptAt);
-        m_store.appendToLast(m_raw);
+        m_store.appendToLast(m_raw.view());
     }
 }
 
@@ -176,8 +208,8 @@ void TgedcomReader::SkipDeeperLines(int level)
 void TgedcomReader::storeFirstLine()
 {
     m_lineCounter = 1;
-    m_store.append(m_raw);
-    m_previousRaw.clear();
+    m_store.append(m_raw.view());
+    m_previousRaw.length = 0;
     if (const int nul = DecodeLine())
         reportCorrupt(nul);
     if (ParseLine() != 0)
@@ -188,7 +220,7 @@ void TgedcomReader::reportCorrupt(int position)
 {
     ++m_corruptLines;
     // Only the message is cut: the line itself keeps all its text.
-    QString shown = m_raw;
+    QString shown = m_raw.view().toString();
     if (shown.size() > 255)
         shown = shown.left(255) + QLatin1String(" *** + more***");
     QString text = GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
@@ -198,7 +230,7 @@ void TgedcomReader::reportCorrupt(int position)
         if (!m_lastIds[i].isEmpty())
             text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QLatin1String(kPreviousRecordKeys[i]))
                     + QLatin1Char(' ') + GedcomHtml::escape(m_lastIds[i]);
-    QString previous = m_previousRaw;
+    QString previous = m_previousRaw.view().toString();
     if (previous.size() > 255)
         previous = previous.left(255) + QLatin1String(" *** + more***");
     text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QStringLiteral("PrevLine")) + QLatin1Char(' ')
@@ -216,9 +248,9 @@ void TgedcomReader::readHeader()
     while (m_line.level > 0 && !m_atEnd) {
         if (m_line.level == 1) {
             if (m_line.tag == QLatin1String("CHAR"))
-                m_characterSetName = m_line.line_value.toUpper();
+                m_characterSetName = m_line.line_value.toString().toUpper();
             else if (m_line.tag == QLatin1String("SOUR"))
-                m_sourceProgram = m_line.line_value.toUpper();
+                m_sourceProgram = m_line.line_value.toString().toUpper();
         }
         SkipDeeperLines(1);
     }

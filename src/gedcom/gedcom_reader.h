@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class GedcomMessages;
 class Tgedcom;
@@ -41,8 +42,8 @@ public:
     void readHeader();
 
     // The current line.
-    const QString &rawLine() const { return m_raw; }
-    const QString &previousRawLine() const { return m_previousRaw; }
+    QStringView rawLine() const { return m_raw.view(); }
+    QStringView previousRawLine() const { return m_previousRaw.view(); }
     int lineCounter() const { return m_lineCounter; }
     const Rgedcom_line &line() const { return m_line; }
     int characterSet() const { return m_characterSet; }
@@ -63,7 +64,25 @@ private:
     GedcomLineSource m_source;
     QByteArrayView m_rawBytes; // the undecoded line of a byte file
     QStringView m_rawText;     // the undecoded line of a UTF-16 file
-    QString m_raw, m_previousRaw;
+    // A reusable line buffer: the hot path writes into it without any allocation.
+    struct LineBuffer {
+        std::vector<char16_t> chars;
+        qsizetype length = 0;
+        char16_t *prepare(qsizetype n)
+        {
+            if (size_t(n) > chars.size())
+                chars.resize(size_t(n) + 64);
+            length = n;
+            return chars.data();
+        }
+        void assign(QStringView text)
+        {
+            char16_t *p = prepare(text.size());
+            std::copy(text.utf16(), text.utf16() + text.size(), p);
+        }
+        QStringView view() const { return QStringView(chars.data(), length); }
+    };
+    LineBuffer m_raw, m_previousRaw;
     int m_lineCounter = 0;
     Rgedcom_line m_line;
     int m_characterSet = CharSets::csUndeclared;

@@ -3,13 +3,34 @@
 #include "gedcom/gedcom_line.h"
 #include "gedcom/record_lookup.h"
 
+#include <cstdlib>
 #include <cstring>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 // Each line's text starts at m_starts[i] and ends where the next line starts when that one is in the
 // same block, else at the block's used length. A line never spans two blocks. Lines kept in
 // m_separate still own a start position (with no text), so the ends of their neighbours stay right.
 
 Tgedcom::Tgedcom() { reserve(5000); }
+
+void Tgedcom::BlockFree::operator()(char16_t *p) const { std::free(p); }
+
+// A block is exactly one huge page: aligned to its size and, on Linux, marked for transparent huge
+// pages, so filling the store costs one page fault per block instead of one per 4 KiB.
+Tgedcom::Block Tgedcom::newBlock()
+{
+    constexpr size_t bytes = size_t(kBlockSize) * sizeof(char16_t);
+    void *p = std::aligned_alloc(bytes, bytes);
+    if (!p)
+        throw std::bad_alloc();
+#ifdef __linux__
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return Block(static_cast<char16_t *>(p));
+}
 
 Tgedcom::~Tgedcom() = default;
 
@@ -42,7 +63,7 @@ qsizetype Tgedcom::lineEnd(int index) const
 char16_t *Tgedcom::reserveRoom(qsizetype length)
 {
     if (m_blocks.empty() || m_used.back() + length > kBlockSize) {
-        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(kBlockSize)));
+        m_blocks.push_back(newBlock());
         m_used.push_back(0);
     }
     const size_t block = m_blocks.size() - 1;
@@ -73,9 +94,9 @@ void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QSt
         QString text;
         Rgedcom_line line;
         line.level = level;
-        line.tag = tag.toString();
-        line.xref_id = xref.toString();
-        line.line_value = value.toString();
+        line.tag = tag;
+        line.xref_id = xref;
+        line.line_value = value;
         GedcomLine::normalise(line, text);
         append(text);
         return;
@@ -85,9 +106,11 @@ void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QSt
     const size_t block = m_blocks.size() - 1;
     m_starts.push_back(uint32_t((block << kBlockBits) | size_t(m_used[block])));
     char16_t *p = dst;
+    // The pieces are short: a plain loop beats a call to memcpy for each.
     auto put = [&p](QStringView s) {
-        std::memcpy(p, s.data(), size_t(s.size()) * sizeof(char16_t));
-        p += s.size();
+        const char16_t *src = s.utf16();
+        for (qsizetype i = 0, n = s.size(); i < n; ++i)
+            *p++ = src[i];
     };
     *p++ = char16_t(48 + level);
     *p++ = u' ';
@@ -132,7 +155,7 @@ void Tgedcom::appendToLast(QStringView text)
         m_separate.insert(last, glued);
         return;
     }
-    m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(kBlockSize)));
+    m_blocks.push_back(newBlock());
     m_used.push_back(newLength);
     std::memcpy(m_blocks.back().get(), glued.constData(), size_t(newLength) * sizeof(char16_t));
     m_starts.back() = uint32_t((m_blocks.size() - 1) << kBlockBits);

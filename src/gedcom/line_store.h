@@ -94,7 +94,13 @@ private:
     qsizetype lineEnd(int index) const;      // end position inside the line's block
     void changed() { m_ownLookup.reset(); }
 
-    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    struct BlockFree {
+        void operator()(char16_t *p) const;
+    };
+    using Block = std::unique_ptr<char16_t[], BlockFree>;
+    static Block newBlock();
+
+    std::vector<Block> m_blocks;
     std::vector<qsizetype> m_used;      // characters used in each block
     std::vector<uint32_t> m_starts;     // block << kBlockBits | offset of each line's text
     QHash<int, QString> m_separate;     // edited and outsized lines by index

@@ -41,7 +41,7 @@ QString indentation(int level)
 QString orQuestion(const QString &s) { return s.isEmpty() ? QStringLiteral("?") : s; }
 
 // The link for a pointer value, or the plain value when it points nowhere known.
-QString pointerHtml(const GedcomRecordLookup &lookup, const QString &tag, const QString &value, const QString &plain)
+QString pointerHtml(const GedcomRecordLookup &lookup, QStringView tag, const QString &value, const QString &plain)
 {
     QString target, caption;
     if (tag == QLatin1String("FAMS") || tag == QLatin1String("FAMC")) {
@@ -81,7 +81,7 @@ QString renderLine(const Tgedcom &store, QStringView stored)
     if (parsed.tag == QLatin1String("CONT") || parsed.tag == QLatin1String("CONC"))
         return indentation(level) + nbsp(6) + value + QLatin1String("&nbsp;<br>");
 
-    const QString shown = pointerHtml(store.recordLookup(), parsed.tag, parsed.line_value, value);
+    const QString shown = pointerHtml(store.recordLookup(), parsed.tag, parsed.line_value.toString(), value);
     QString html = indentation(level);
     html += QLatin1String("<font color=#666666>") + GedcomHtml::escape(parsed.tag) + QLatin1String("</font>");
     const int pad = 7 - int(parsed.tag.size() + level);

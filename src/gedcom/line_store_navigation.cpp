@@ -88,7 +88,7 @@ QString Tgedcom::readTagCONT(int index) const
         return QString();
     Rgedcom_line parsed;
     GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
-    QString result = parsed.line_value;
+    QString result = parsed.line_value.toString();
     // The store's last line counts like any other: a file without TRLR keeps its last continuation.
     const int n = count();
     for (int i = index + 1; i < n; ++i) {

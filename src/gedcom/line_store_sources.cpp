@@ -31,7 +31,7 @@ int Tgedcom::extractNOTElocation(int index) const
         return 0;
     Rgedcom_line parsed;
     GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
-    const int record = recordLookup().noteIndex(parsed.line_value);
+    const int record = recordLookup().noteIndex(parsed.line_value.toString());
     return record >= 0 ? record + 1 : index;
 }
 
@@ -49,7 +49,7 @@ int Tgedcom::extractSOURlocation(int index) const
     GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
     if (parsed.line_value.size() >= 10)
         return 0;
-    const int record = recordLookup().sourceIndex(parsed.line_value);
+    const int record = recordLookup().sourceIndex(parsed.line_value.toString());
     return record > 0 ? record : 0;
 }
 
@@ -82,7 +82,8 @@ QString Tgedcom::selectiveSOURCErecord(int index, const QStringList &includeTags
         if (parsed.tag == QLatin1String("CONC")) {
             result += parsed.line_value;
         } else if (parsed.tag == QLatin1String("CONT")) {
-            result += QLatin1String("\r\n") + parsed.line_value;
+            result += QLatin1String("\r\n");
+            result += parsed.line_value;
         } else {
             bool listed = false;
             const QString label = labelOf(includeTags, parsed.tag, listed);
@@ -95,7 +96,8 @@ QString Tgedcom::selectiveSOURCErecord(int index, const QStringList &includeTags
             }
             if (!first)
                 result += QLatin1String("\r\n");
-            result += label + parsed.line_value;
+            result += label;
+            result += parsed.line_value;
         }
         first = false;
         ++i;

@@ -37,9 +37,9 @@ TEST(ParseLine, FileLines)
         Rgedcom_line line;
         EXPECT_EQ(GedcomLine::ParseLine(row.raw, line), row.corruptAt);
         EXPECT_EQ(line.level, row.level);
-        EXPECT_EQ(line.xref_id, row.xref);
-        EXPECT_EQ(line.tag, row.tag);
-        EXPECT_EQ(line.line_value, row.value);
+        EXPECT_EQ(line.xref_id.toString(), row.xref);
+        EXPECT_EQ(line.tag.toString(), row.tag);
+        EXPECT_EQ(line.line_value.toString(), row.value);
         if (row.corruptAt == 0) {
             QString stored;
             GedcomLine::normalise(line, stored);
@@ -56,20 +56,20 @@ TEST(ParseLine, StoredLinesRoundTripEveryLevel)
         SCOPED_TRACE(level);
         Rgedcom_line in;
         in.level = level;
-        in.tag = "NOTE";
-        in.line_value = "a b ";
+        in.tag = u"NOTE";
+        in.line_value = u"a b ";
         QString stored;
         GedcomLine::normalise(in, stored);
         Rgedcom_line out;
         ASSERT_EQ(GedcomLine::ParseLine(stored, out, GedcomLine::LevelForm::StoreCharacter), 0);
         EXPECT_EQ(out.level, level);
-        EXPECT_EQ(out.tag, "NOTE");
-        EXPECT_EQ(out.line_value, "a b ");
+        EXPECT_EQ(out.tag.toString(), "NOTE");
+        EXPECT_EQ(out.line_value.toString(), "a b ");
         EXPECT_EQ(GedcomLine::storedLevel(stored), level);
-        EXPECT_EQ(GedcomLine::storedTag(stored), u"NOTE");
+        EXPECT_EQ(GedcomLine::storedTag(stored).toString(), "NOTE");
     }
     Rgedcom_line out;
     GedcomLine::ParseLine(u"0 INDI I12 ", out, GedcomLine::LevelForm::StoreCharacter);
-    EXPECT_EQ(out.xref_id, "");
-    EXPECT_EQ(out.line_value, "I12");
+    EXPECT_EQ(out.xref_id.toString(), "");
+    EXPECT_EQ(out.line_value.toString(), "I12");
 }

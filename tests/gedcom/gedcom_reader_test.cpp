@@ -132,7 +132,9 @@ TEST(GedcomReader, EndOfFileWithoutTrailer)
 {
     auto l = loadBytes("0 HEAD\n0 @N1@ NOTE\n1 CONT last line\n\n\n");
     EXPECT_EQ(l->store.count(), 4);
+    // The store's last line is read like any other.
     EXPECT_EQ(l->store.readTagCONT(2), "N1 \r\nlast line"); // a stored record line gives its ID as value
+    EXPECT_EQ(l->store.selectiveSOURCErecord(2, {}), "\r\nlast line");
     auto empty = loadBytes("");
     EXPECT_EQ(empty->store.count(), 1);
 }
