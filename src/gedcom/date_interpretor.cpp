@@ -26,6 +26,8 @@ const QStringList &TdateInterpretor::standardQualifiers()
 
 TdateInterpretor::TdateInterpretor()
 {
+    XlateDates.setSorted(true);
+    XlateDates.setDuplicates(StringList::dupIgnore);
     // The standard words work from the start, before any settings are applied.
     setUp();
 }

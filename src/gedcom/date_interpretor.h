@@ -4,6 +4,8 @@
 // replacements (FROM=TO) tried when a date cannot be understood otherwise.
 #include "model/date_record.h"
 
+#include "foundation/string_list.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -15,13 +17,29 @@ public:
     TdateInterpretor();
 
     // Custom month names, one per line: NAME=MON with MON a GEDCOM month code.
-    QStringList gedcomMonths;
+    StringList gedcomMonths;
     // Custom qualifier words, one per line: WORD=Q with Q one of the standard qualifier words.
-    QStringList gedcomQualifiers;
-    // Text replacements FROM=TO, kept sorted without duplicates.
-    QStringList XlateDates;
+    StringList gedcomQualifiers;
+    // Text replacements FROM=TO, tried in this order. The list is sorted and ignores duplicates:
+    // change its lines (add, setCommaText, setText) rather than assigning another list to it.
+    StringList XlateDates;
     // How NumericDate writes, and numeric dates such as 3-9-1900 are read: day first when true.
     bool DayBeforeMonth = true;
+
+    // The parameter section these settings are stored in.
+    static QString sectionName(); // "date interpretation"
+    // Reads the settings from the key=value lines of that section and calls setUp. Replacing, a
+    // missing key gives an empty list (a missing "dayBeforeMonth" gives true); merging adds the
+    // lines that are not there yet and takes "dayBeforeMonth" only when present.
+    void importFromStringlist(const StringList &section, bool merge);
+    // Appends the section: its header, the four keys and an empty line.
+    void saveToStringlist(StringList &list) const;
+    // Sets XlateDates from the "XlateDates" entry of `section`; returns them one per line.
+    QString loadXlate(const StringList &section);
+    // Writes XlateDates into the "XlateDates" entry of `section`, adding the entry when absent.
+    void saveXlate(StringList &section) const;
+    // Removes the section (header and lines up to the next header) from a parameter list.
+    static void clearFromStringList(StringList &list);
 
     // Rebuilds the month and qualifier lookups from the standard words and the custom lists.
     // Call it after changing gedcomMonths or gedcomQualifiers.

@@ -180,10 +180,10 @@ TEST(DateInterpretor, NumericDatesFollowTheDayMonthOrder)
 TEST(DateInterpretor, CustomMonthsAndQualifiers)
 {
     TdateInterpretor in;
-    in.gedcomMonths = {QStringLiteral("März=MAR"), QStringLiteral("SEPT = SEP"), QStringLiteral("ÉTÉ=JUN"),
-                       QStringLiteral("JAN=FEB"), QStringLiteral("FOO=BAR"), QStringLiteral("=MAR")};
-    in.gedcomQualifiers = {QStringLiteral("um=ABT"), QStringLiteral("ZWISCHEN=BET"), QStringLiteral("ET=AND"),
-                           QStringLiteral("V.CHR=BC"), QStringLiteral("CIRCA=UM"), QStringLiteral("NIE=NEVER")};
+    in.gedcomMonths.append({QStringLiteral("März=MAR"), QStringLiteral("SEPT = SEP"), QStringLiteral("ÉTÉ=JUN"),
+                            QStringLiteral("JAN=FEB"), QStringLiteral("FOO=BAR"), QStringLiteral("=MAR")});
+    in.gedcomQualifiers.append({QStringLiteral("um=ABT"), QStringLiteral("ZWISCHEN=BET"), QStringLiteral("ET=AND"),
+                                QStringLiteral("V.CHR=BC"), QStringLiteral("CIRCA=UM"), QStringLiteral("NIE=NEVER")});
     in.setUp();
     EXPECT_EQ(in.MonthNumber(QStringLiteral("MÄRZ")), 3);
     EXPECT_EQ(in.MonthNumber(QStringLiteral("ÉTÉ")), 0);
@@ -206,10 +206,12 @@ TEST(DateInterpretor, CustomMonthsAndQualifiers)
 TEST(DateInterpretor, ReplacementsFixDatesThatFailOtherwise)
 {
     TdateInterpretor in;
-    in.XlateDates = {QStringLiteral("=ABT"), QStringLiteral("ca.=ABT"), QStringLiteral("Januar=JAN"),
-                     QStringLiteral("unknown=?")};
+    // Added out of order: the list keeps them sorted, so "abt." is replaced before "abt".
+    in.XlateDates.append({QStringLiteral("abt=ABT"), QStringLiteral("=ABT"), QStringLiteral("ca.=ABT"),
+                          QStringLiteral("Januar=JAN"), QStringLiteral("unknown=?"), QStringLiteral("abt.=ABT")});
     checkRows(in, {
         {"ca. 1850", dateCORRECT, "ABT", 0, 0, 1850},
+        {"abt. 1850", dateCORRECT, "ABT", 0, 0, 1850},
         {"Ca. 1850", dateERROR}, // FROM is searched with its letter case
         {"12 Januar 1850", dateCORRECT, "", 12, 1, 1850},
         {"(12 Januar 1850)", dateCORRECT, "", 12, 1, 1850},
@@ -292,4 +294,63 @@ TEST(DateRules, LeapYearsAndValidDays)
         SCOPED_TRACE(QStringLiteral("%1.%2.%3").arg(row.day).arg(row.month).arg(row.year).toStdString());
         EXPECT_EQ(DateRules::validDay(row.day, row.month, row.year), row.valid);
     }
+}
+
+TEST(DateInterpretor, ParameterSectionRoundTrip)
+{
+    TdateInterpretor saved;
+    saved.gedcomMonths.append({QStringLiteral("MÄRZ=MAR"), QStringLiteral("JANUARI=JAN")});
+    saved.gedcomQualifiers.append({QStringLiteral("UM=ABT"), QStringLiteral("TUSSEN=BET"), QStringLiteral("EN=AND")});
+    saved.XlateDates.append({QStringLiteral("Dated in=ABT"), QStringLiteral("say \"x\", y=?")});
+    saved.DayBeforeMonth = false;
+
+    StringList file;
+    file.add(QStringLiteral("[general]"));
+    file.add(QStringLiteral("x=1"));
+    saved.saveToStringlist(file);
+    file.add(QStringLiteral("[language]"));
+    const QStringList expectedLines = {
+        QStringLiteral("[date interpretation]"),
+        QStringLiteral("gedcomQualifiers=UM=ABT,TUSSEN=BET,EN=AND"),
+        QStringLiteral("gedcomMonths=MÄRZ=MAR,JANUARI=JAN"),
+        QStringLiteral("dayBeforeMonth=0"),
+        QStringLiteral("XlateDates=\"Dated in=ABT\",\"say \"\"x\"\", y=?\""),
+        QString()};
+    EXPECT_EQ(file.toStringList().mid(2, 6), expectedLines);
+
+    // The program hands the section's own lines to the interpreter.
+    StringList section(file.toStringList().mid(3, 4));
+    TdateInterpretor loaded;
+    loaded.importFromStringlist(section, false);
+    EXPECT_EQ(loaded.gedcomMonths.toStringList(), saved.gedcomMonths.toStringList());
+    EXPECT_EQ(loaded.gedcomQualifiers.toStringList(), saved.gedcomQualifiers.toStringList());
+    EXPECT_EQ(loaded.XlateDates.toStringList(), saved.XlateDates.toStringList());
+    EXPECT_FALSE(loaded.DayBeforeMonth);
+    // setUp ran: the custom words work.
+    EXPECT_EQ(loaded.translate(QStringLiteral("TUSSEN 3 MÄRZ 1850 EN 1860")).toYear, 1860);
+
+    // Replacing with a section that lacks keys empties the lists and restores day-before-month.
+    loaded.importFromStringlist(StringList(QStringList{QStringLiteral("gedcomMonths=,\"\", MEI=MAY")}), false);
+    EXPECT_EQ(loaded.gedcomMonths.toStringList(), QStringList{QStringLiteral("MEI=MAY")});
+    EXPECT_TRUE(loaded.gedcomQualifiers.isEmpty());
+    EXPECT_TRUE(loaded.XlateDates.isEmpty());
+    EXPECT_TRUE(loaded.DayBeforeMonth);
+    EXPECT_EQ(loaded.translate(QStringLiteral("UM 1850")).error, dateERROR);
+
+    // Merging adds what is missing and keeps the rest.
+    loaded.importFromStringlist(section, true);
+    EXPECT_EQ(loaded.gedcomMonths.toStringList(),
+              (QStringList{QStringLiteral("MEI=MAY"), QStringLiteral("MÄRZ=MAR"), QStringLiteral("JANUARI=JAN")}));
+    EXPECT_FALSE(loaded.DayBeforeMonth);
+
+    // The replacements alone, as the date/place style window edits them.
+    StringList other(QStringList{QStringLiteral("a=1"), QStringLiteral("XlateDates=old")});
+    EXPECT_EQ(loaded.loadXlate(section), QStringLiteral("Dated in=ABT\nsay \"x\", y=?\n"));
+    loaded.saveXlate(other);
+    EXPECT_EQ(other.value(QStringLiteral("XlateDates")), section.value(QStringLiteral("XlateDates")));
+    EXPECT_EQ(other.count(), 2);
+
+    TdateInterpretor::clearFromStringList(file);
+    EXPECT_EQ(file.toStringList(),
+              (QStringList{QStringLiteral("[general]"), QStringLiteral("x=1"), QStringLiteral("[language]")}));
 }
