@@ -68,15 +68,15 @@ qsizetype findWord(const QString &text, const QString &word)
 RdateRecord DateReader::translate(const QString &text, int depth)
 {
     QString t = trimBoth(text);
+    if (t.isEmpty() || t == u'?')
+        return RdateRecord();
+    if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')'))
+        t = trimBoth(t.mid(1, t.size() - 2));
     if (depth > maxNesting || ++m_readings > maxReadings) {
         RdateRecord r = failed();
         r.original = t;
         return r;
     }
-    if (t.isEmpty() || t == u'?')
-        return RdateRecord();
-    if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')'))
-        t = trimBoth(t.mid(1, t.size() - 2));
 
     RdateRecord r = interpret(t.toUpper(), depth);
     QString replaced;
