@@ -21,20 +21,21 @@ void TindividualList::sortByName(Tsortorder order, bool thenTag)
         keepOrder = true;
         return;
     }
-    // Collation keys are made once per person, so the sort compares prepared keys only.
+    // Collation keys are made once per person, so the sort compares prepared keys only. The texts
+    // are case-folded first: not every collation backend can ignore case by itself.
     struct Keys {
         QCollatorSortKey surname;
         QCollatorSortKey sortName;
     };
     QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<Keys> keys;
     keys.reserve(size_t(count()));
     QHash<const Tindividual *, int> keyOf;
     keyOf.reserve(count());
     for (const Tindividual *person : *this) {
         keyOf.insert(person, int(keys.size()));
-        keys.push_back({collator.sortKey(person->name.surname), collator.sortKey(person->name.sortName)});
+        keys.push_back({collator.sortKey(person->name.surname.toCaseFolded()),
+                        collator.sortKey(person->name.sortName.toCaseFolded())});
     }
     sortBy(order, [&](const Tindividual *a, const Tindividual *b) {
         const Keys &ka = keys[size_t(keyOf.value(a))];
