@@ -41,6 +41,7 @@ void TfocusManager::changeFAM(Tfamily *family, const void *exceptUser)
     Q_ASSERT(family);
     if (!family)
         return;
+    const IdleDetached detached(*this); // one pass for the person change and the family change
     if (m_person == nullptr || (family->husbandREF != m_person && family->wifeREF != m_person)) {
         if (Tindividual *partner = family->husbandREF ? family->husbandREF : family->wifeREF)
             changeINDI(partner, exceptUser);
@@ -105,19 +106,22 @@ void TfocusManager::setIdleHooks(std::function<void()> detach, std::function<voi
     m_restoreIdle = std::move(restore);
 }
 
-void TfocusManager::notifyPass(const TuserList &list, const void *exceptUser)
+TfocusManager::IdleDetached::IdleDetached(TfocusManager &manager) : m(manager)
 {
     // Passes nest (changeFAM first changes the person; handlers may change the focus again): only
     // the outermost one detaches and restores the idle work.
-    if (m_passDepth++ == 0 && m_detachIdle)
-        m_detachIdle();
-    struct Restore {
-        TfocusManager *self;
-        ~Restore()
-        {
-            if (--self->m_passDepth == 0 && self->m_restoreIdle)
-                self->m_restoreIdle();
-        }
-    } restore{this};
+    if (m.m_passDepth++ == 0 && m.m_detachIdle)
+        m.m_detachIdle();
+}
+
+TfocusManager::IdleDetached::~IdleDetached()
+{
+    if (--m.m_passDepth == 0 && m.m_restoreIdle)
+        m.m_restoreIdle();
+}
+
+void TfocusManager::notifyPass(const TuserList &list, const void *exceptUser)
+{
+    const IdleDetached detached(*this);
     notify(list, exceptUser);
 }

@@ -64,6 +64,11 @@ public:
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
 private:
+    struct IdleDetached {
+        explicit IdleDetached(TfocusManager &manager);
+        ~IdleDetached();
+        TfocusManager &m;
+    };
     void notifyPass(const TuserList &list, const void *exceptUser);
 
     TuserList m_personUsers;
