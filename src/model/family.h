@@ -1,6 +1,8 @@
 #pragma once
 // A family (one per FAM record): the index of its record in the line store, its partners and
 // children, and a few derived values. Everything else is read from the line store on demand.
+#include "model/individual.h"
+
 #include "foundation/string_list.h"
 
 #include <QString>
@@ -9,7 +11,6 @@
 #include <memory>
 
 class Tgedcom;
-class Tindividual;
 struct ReventData;
 
 enum TbloodRelated { relUnchecked, relPartnersRelated, relPartnersUnrelated };
@@ -28,7 +29,7 @@ public:
     qint64 tag = 0; // scratch number; see TfamilyList::claimTags
     Tindividual *husbandREF = nullptr;
     Tindividual *wifeREF = nullptr;
-    StringList children; // child IDs in file order, each with its person attached once resolved
+    StringList children{Tindividual::idList()}; // child IDs in file order, each with its person attached once resolved
     std::shared_ptr<ReventData> StartRef, EndRef;
     QString ID;
     TbloodRelated related = relUnchecked;

@@ -39,7 +39,7 @@ public:
     qint32 DeathEvent = 0;   // first DEAT line
     qint32 BurialEvent = 0;  // first BURI or CREM line
     TchildList FAMClist{this};
-    StringList FAMSlist; // family IDs in file order, each with its family attached once resolved
+    StringList FAMSlist{idList()}; // family IDs in file order, each with its family attached once resolved
     Tindividual *father = nullptr; // husband of the family of the first child link
     Tindividual *mother = nullptr; // its wife
     qint64 tag = 0;        // scratch number; see TindividualList::claimTags
@@ -96,4 +96,12 @@ public:
 
     // father and mother := husband and wife of the first child link's family (none without).
     void recomputeParents();
+
+    // An empty list of IDs, which compare by character code.
+    static StringList idList()
+    {
+        StringList list;
+        list.setCaseSensitive(true);
+        return list;
+    }
 };

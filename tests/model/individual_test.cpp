@@ -249,3 +249,13 @@ TEST(Individual, StillBorn)
         EXPECT_EQ(m.person(row.id)->StillBorn(m.store, row.rule), row.expected);
     }
 }
+
+TEST(Individual, FamilyIdsCompareByCharacterCode)
+{
+    Tindividual p(QStringLiteral("I1"));
+    p.FAMSlist.add(QStringLiteral("f1"));
+    EXPECT_EQ(p.FAMSlist.indexOf(QStringLiteral("F1")), -1);
+    Tfamily f(QStringLiteral("F1"));
+    f.children.add(QStringLiteral("i1"));
+    EXPECT_EQ(f.children.indexOf(QStringLiteral("I1")), -1);
+}
