@@ -7,8 +7,8 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
-#include <QHash>
-
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 void TindividualList::SortNAMEwise() { sortByName(soNAMEyear, false); }
@@ -17,36 +17,37 @@ void TindividualList::SortNAMEandTAGwise() { sortByName(soNAMEtag, true); }
 
 void TindividualList::sortByName(Tsortorder order, bool thenTag)
 {
-    if (sortOrder == order) {
-        keepOrder = true;
-        return;
-    }
-    // Collation keys are made once per person, so the sort compares prepared keys only. The texts
-    // are case-folded first: not every collation backend can ignore case by itself.
-    struct Keys {
-        QCollatorSortKey surname;
-        QCollatorSortKey sortName;
-    };
-    QCollator collator;
-    std::vector<Keys> keys;
-    keys.reserve(size_t(count()));
-    QHash<const Tindividual *, int> keyOf;
-    keyOf.reserve(count());
-    for (const Tindividual *person : *this) {
-        keyOf.insert(person, int(keys.size()));
-        keys.push_back({collator.sortKey(person->name.surname.toCaseFolded()),
-                        collator.sortKey(person->name.sortName.toCaseFolded())});
-    }
-    sortBy(order, [&](const Tindividual *a, const Tindividual *b) {
-        const Keys &ka = keys[size_t(keyOf.value(a))];
-        const Keys &kb = keys[size_t(keyOf.value(b))];
-        if (const int c = ka.surname.compare(kb.surname))
-            return c < 0;
-        if (const int c = ka.sortName.compare(kb.sortName))
-            return c < 0;
-        if (a->LestBirthYr != b->LestBirthYr)
-            return a->LestBirthYr < b->LestBirthYr;
-        return thenTag && a->tag < b->tag;
+    sortByPermutation(order, [this, thenTag] {
+        // Collation keys are made once per person and the sort compares prepared keys only. The
+        // texts are case-folded first: not every collation backend can ignore case by itself.
+        struct Keys {
+            QCollatorSortKey surname;
+            QCollatorSortKey sortName;
+            qint16 year;
+            qint64 tag;
+        };
+        QCollator collator;
+        std::vector<Keys> keys;
+        keys.reserve(size_t(count()));
+        for (const Tindividual *person : *this) {
+            keys.push_back({collator.sortKey(person->name.surname.toCaseFolded()),
+                            collator.sortKey(person->name.sortName.toCaseFolded()), person->LestBirthYr,
+                            thenTag ? person->tag : 0});
+        }
+        std::vector<int> permutation(keys.size());
+        std::iota(permutation.begin(), permutation.end(), 0);
+        std::stable_sort(permutation.begin(), permutation.end(), [&keys](int a, int b) {
+            const Keys &ka = keys[size_t(a)];
+            const Keys &kb = keys[size_t(b)];
+            if (const int c = ka.surname.compare(kb.surname))
+                return c < 0;
+            if (const int c = ka.sortName.compare(kb.sortName))
+                return c < 0;
+            if (ka.year != kb.year)
+                return ka.year < kb.year;
+            return ka.tag < kb.tag;
+        });
+        return permutation;
     });
 }
 

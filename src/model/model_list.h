@@ -171,7 +171,26 @@ protected:
         m_positionsValid = false;
         sortOrder = order;
     }
-    PointerList<T> &items() { return m_items; }
+    // As sortBy, with the new order given as positions of the current items (from `makeOrder`,
+    // called only when a sort is needed).
+    template <typename MakeOrder>
+    void sortByPermutation(Tsortorder order, MakeOrder makeOrder)
+    {
+        if (sortOrder == order) {
+            keepOrder = true;
+            return;
+        }
+        claimOrder();
+        const std::vector<int> permutation = makeOrder();
+        Q_ASSERT(int(permutation.size()) == count());
+        std::vector<T *> current(size_t(count()), nullptr);
+        for (int i = count() - 1; i >= 0; --i)
+            current[size_t(i)] = m_items.extractAt(i);
+        for (int i : permutation)
+            m_items.add(current[size_t(i)]);
+        m_positionsValid = false;
+        sortOrder = order;
+    }
 
 private:
     struct Watcher {
