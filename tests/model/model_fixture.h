@@ -40,7 +40,6 @@ private:
     void build(const TnameSplitter &splitter)
     {
         for (int i = 1; i < store.count(); ++i) {
-            const QString type = store.getTagType(i);
             if (store.line(i).startsWith(QLatin1String("0 INDI "))) {
                 auto *p = new Tindividual(store.getTagValue(i), i);
                 const QString sex = store.getTag(i, u"SEX");
@@ -58,7 +57,6 @@ private:
                     f->children.add(store.getTagValue(at));
                 families.add(f);
             }
-            Q_UNUSED(type);
         }
         for (Tfamily *f : families) {
             f->husbandREF = persons.Retrieve(f->husbandID(store));
