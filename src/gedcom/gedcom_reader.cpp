@@ -4,9 +4,11 @@
 #include "gedcom/gedcom_line_split.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/html_references.h"
-#include "gedcom/html_text.h"
 #include "gedcom/ibm_pc.h"
 #include "gedcom/line_store.h"
+
+#include "foundation/html_escape.h"
+#include "foundation/ui_text.h"
 
 #include <QStringDecoder>
 
@@ -294,18 +296,18 @@ void TgedcomReader::reportCorrupt(int position)
     QString shown = rawLine().toString();
     if (shown.size() > 255)
         shown = shown.left(255) + QLatin1String(" *** + more***");
-    QString text = GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
+    QString text = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
                                            {QString::number(m_lineCounter), QString::number(position),
-                                            GedcomHtml::escape(shown)});
+                                            HtmlEscape::text(shown)});
     for (int i = 0; i < 4; ++i)
         if (!m_lastIds[i].isEmpty())
             text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QLatin1String(kPreviousRecordKeys[i]))
-                    + QLatin1Char(' ') + GedcomHtml::escape(m_lastIds[i]);
+                    + QLatin1Char(' ') + HtmlEscape::text(m_lastIds[i]);
     QString previous = previousRawLine().toString();
     if (previous.size() > 255)
         previous = previous.left(255) + QLatin1String(" *** + more***");
     text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QStringLiteral("PrevLine")) + QLatin1Char(' ')
-            + GedcomHtml::escape(previous);
+            + HtmlEscape::text(previous);
     m_messages.error(text);
 }
 
@@ -334,13 +336,13 @@ void TgedcomReader::readHeader()
 
     QString coding = code == CharSets::csUndeclared
                          ? m_messages.uiText(QStringLiteral("GedcomNoCoding"))
-                         : GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomCoding")),
-                                                   {GedcomHtml::escape(m_characterSetName.isEmpty()
+                         : TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCoding")),
+                                                   {HtmlEscape::text(m_characterSetName.isEmpty()
                                                                            ? CharSets::nameOf(code)
                                                                            : m_characterSetName)});
     if (m_sourceProgram != QLatin1String("?") && !m_sourceProgram.isEmpty())
-        coding = GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomSource")),
-                                         {GedcomHtml::escape(m_sourceProgram)})
+        coding = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomSource")),
+                                         {HtmlEscape::text(m_sourceProgram)})
                  + QLatin1String("&nbsp;<br>") + coding;
     m_messages.message(coding);
 }

@@ -41,7 +41,8 @@ public:
     // source program from SOUR, and reports both.
     void readHeader();
 
-    // The current line.
+    // The current line. Its parts are views (into the raw line or the stored line), valid until the next
+    // line is read; copy what must be kept.
     QStringView rawLine() const;
     QStringView previousRawLine() const;
     int lineCounter() const { return m_lineCounter; }
