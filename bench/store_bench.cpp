@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -34,6 +35,15 @@ qint64 peakMemory()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
     return -1;
+}
+
+// CPU time of this process in seconds: on a machine shared with other work it varies far less than the
+// elapsed time, so the ratios are computed from it.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 class QuietMessages : public GedcomMessages {
@@ -50,6 +60,7 @@ int measure(const QString &mode, const QString &path)
     QElapsedTimer timer;
     qint64 lines = 0;
     const qint64 before = peakMemory();
+    const double cpuStart = cpuSeconds();
     timer.start();
     if (mode == QLatin1String("split")) {
         GedcomLineSource source;
@@ -84,13 +95,14 @@ int measure(const QString &mode, const QString &path)
         lines = store.count();
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("%.3f %lld %lld %lld\n", seconds, static_cast<long long>(peakMemory()),
+    const double cpu = cpuSeconds() - cpuStart;
+    std::printf("%.3f %.3f %lld %lld %lld\n", seconds, cpu, static_cast<long long>(peakMemory()),
                 static_cast<long long>(before), static_cast<long long>(lines));
     return 0;
 }
 
 struct Figures {
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     qint64 peak = 0, baseline = 0, lines = 0;
 };
 
@@ -101,11 +113,12 @@ Figures runChild(const QString &mode, const QString &path)
     child.waitForFinished(-1);
     const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
     Figures f;
-    if (parts.size() == 4) {
+    if (parts.size() == 5) {
         f.seconds = parts[0].toDouble();
-        f.peak = parts[1].toLongLong();
-        f.baseline = parts[2].toLongLong();
-        f.lines = parts[3].toLongLong();
+        f.cpu = parts[1].toDouble();
+        f.peak = parts[2].toLongLong();
+        f.baseline = parts[3].toLongLong();
+        f.lines = parts[4].toLongLong();
     }
     return f;
 }
@@ -158,7 +171,8 @@ int main(int argc, char **argv)
 
     QDir().mkpath(dir);
     QTextStream out(stdout);
-    out << "persons    file MB   lines      split s   text s    store s   store/split  store/text  peak MB   peak/file\n";
+    out << "persons    file MB   lines      split s           text s            store s           store/split  store/text  peak MB   peak/file\n"
+           "                                 (CPU seconds; elapsed seconds in brackets)\n";
     for (int persons : sizes) {
         options.persons = persons;
         const QString path = QStringLiteral("%1/bench-%2-%3.ged").arg(dir).arg(persons).arg(int(options.charSet));
@@ -171,14 +185,16 @@ int main(int argc, char **argv)
         const Figures split = runChild(QStringLiteral("split"), path);
         const Figures text = runChild(QStringLiteral("text"), path);
         const Figures store = runChild(QStringLiteral("store"), path);
+        auto secs = [](const Figures &f) {
+            return (QString::number(f.cpu, 'f', 3) + QLatin1String(" (") + QString::number(f.seconds, 'f', 3)
+                    + QLatin1Char(')')).leftJustified(17);
+        };
         out << QString::number(persons).leftJustified(10) << ' '
             << QString::number(size / 1e6, 'f', 1).leftJustified(9) << ' '
-            << QString::number(store.lines).leftJustified(10) << ' '
-            << QString::number(split.seconds, 'f', 3).leftJustified(9) << ' '
-            << QString::number(text.seconds, 'f', 3).leftJustified(9) << ' '
-            << QString::number(store.seconds, 'f', 3).leftJustified(9) << ' '
-            << QString::number(store.seconds / qMax(split.seconds, 1e-6), 'f', 2).leftJustified(12) << ' '
-            << QString::number(store.seconds / qMax(text.seconds, 1e-6), 'f', 2).leftJustified(11) << ' '
+            << QString::number(store.lines).leftJustified(10) << ' ' << secs(split) << ' ' << secs(text) << ' '
+            << secs(store) << ' '
+            << QString::number(store.cpu / qMax(split.cpu, 1e-6), 'f', 2).leftJustified(12) << ' '
+            << QString::number(store.cpu / qMax(text.cpu, 1e-6), 'f', 2).leftJustified(11) << ' '
             << QString::number(store.peak / 1e6, 'f', 1).leftJustified(9) << ' '
             << QString::number(store.peak / size, 'f', 2) << '\n';
         out.flush();

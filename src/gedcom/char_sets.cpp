@@ -1,5 +1,7 @@
 #include "gedcom/char_sets.h"
 
+#include "foundation/windows1252.h"
+
 #include <QStringDecoder>
 
 #include <cstring>
@@ -37,18 +39,7 @@ QString nameOf(int code)
     }
 }
 
-// Bytes 0x80-0x9F of Windows-1252; the rest of the code page equals Latin-1.
-static const char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t windows1252(uchar byte)
-{
-    if (byte >= 0x80 && byte < 0xA0)
-        return kHighControls[byte - 0x80];
-    return byte;
-}
+char16_t windows1252(uchar byte) { return Windows1252::toChar(byte).unicode(); }
 
 static void tabsToBlanks(char16_t *dst, qsizetype n)
 {
@@ -67,7 +58,7 @@ void decodeWindows1252(QByteArrayView bytes, QString &out)
     if (widen(src, n, dst, tab) & 0x80) {
         for (qsizetype i = 0; i < n; ++i)
             if (src[i] >= 0x80 && src[i] < 0xA0)
-                dst[i] = kHighControls[src[i] - 0x80];
+                dst[i] = windows1252(src[i]);
     }
     if (tab)
         tabsToBlanks(dst, n);

@@ -1,5 +1,6 @@
 #pragma once
-// How the GEDCOM reader talks to the user: UI texts by key, plain messages and error messages. The
+// How the GEDCOM reader talks to the user: UI texts by key (filled with TUI::FormatN), plain messages
+// and error messages. The
 // program's shell implements it (message list, status line); tests and the command-line tool record
 // or print. The reader never touches a window.
 #include <QString>
@@ -12,15 +13,6 @@ public:
     virtual void message(const QString &html) = 0;
     virtual void error(const QString &html) = 0;
 };
-
-namespace GedcomMessageText {
-
-// Fills the placeholders of a UI text: "%" followed by letters and digits; "%1".."%9" take the
-// argument with that number, other placeholders the next argument in order; a missing argument gives
-// nothing.
-QString fill(const QString &templ, const QStringList &args);
-
-} // namespace GedcomMessageText
 
 // Keeps every message; for tests and for callers that show them later.
 class RecordingGedcomMessages : public GedcomMessages {

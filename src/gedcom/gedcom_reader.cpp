@@ -1,11 +1,14 @@
 #include "gedcom/gedcom_reader.h"
 
 #include "gedcom/ansel.h"
+#include "gedcom/gedcom_line_split.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/html_references.h"
-#include "gedcom/html_text.h"
 #include "gedcom/ibm_pc.h"
 #include "gedcom/line_store.h"
+
+#include "foundation/html_escape.h"
+#include "foundation/ui_text.h"
 
 #include <QStringDecoder>
 
@@ -169,16 +172,86 @@ void TgedcomReader::noteRecord()
             m_lastIds[i] = m_line.xref_id.toString();
 }
 
+QStringView TgedcomReader::rawLine() const
+{
+    if (m_rawIsBytes) {
+        // Plain ASCII: the text is the bytes widened.
+        char16_t *dst = m_raw.prepare(m_rawBytes.size());
+        bool tab = false;
+        CharSets::widen(reinterpret_cast<const uchar *>(m_rawBytes.data()), m_rawBytes.size(), dst, tab);
+        m_rawIsBytes = false;
+    }
+    return m_raw.view();
+}
+
+QStringView TgedcomReader::previousRawLine() const
+{
+    if (m_previousIsBytes) {
+        char16_t *dst = m_previousRaw.prepare(qsizetype(m_previousBytes.size()));
+        bool tab = false;
+        CharSets::widen(reinterpret_cast<const uchar *>(m_previousBytes.data()), qsizetype(m_previousBytes.size()),
+                        dst, tab);
+        m_previousIsBytes = false;
+    }
+    return m_previousRaw.view();
+}
+
+// The fast path for the common line: plain printable ASCII, which every 8-bit character set decodes
+// alike. It is split on its bytes and written straight into the store; the current line's parts are
+// views of the stored line. Returns false, having done nothing, for any other line.
+bool TgedcomReader::storePlainLine()
+{
+    if (m_source.isText())
+        return false;
+    const auto *src = reinterpret_cast<const uchar *>(m_rawBytes.data());
+    const qsizetype n = m_rawBytes.size();
+    uchar any = 0, control = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        any |= src[i];
+        control |= uchar(src[i] < 32);
+    }
+    if ((any & 0x80) || control)
+        return false;
+    if (m_characterSet == CharSets::cs8859 && m_rawBytes.contains('&'))
+        return false;
+    GedcomLine::LineSpans s;
+    if (GedcomLine::splitLine(src, n, false, s) != 0)
+        return false;
+    if (s.level == 0)
+        m_store.appendEmpty();
+    const QStringView stored = m_store.appendNormalisedAscii(s.level, m_rawBytes.sliced(s.tag, s.tagLength),
+                                                             m_rawBytes.sliced(s.xref, s.xrefLength),
+                                                             m_rawBytes.sliced(s.value, s.valueLength));
+    m_line.level = s.level;
+    m_line.tag = stored.mid(2, s.tagLength);
+    m_line.xref_id = stored.mid(3 + s.tagLength, s.xrefLength);
+    m_line.line_value = stored.mid(4 + s.tagLength + s.xrefLength, s.valueLength);
+    m_rawIsBytes = true;
+    if (s.level == 0)
+        noteRecord();
+    return true;
+}
+
 void TgedcomReader::AdvanceLine()
 {
     for (;;) {
-        std::swap(m_previousRaw, m_raw);
+        // The current raw line becomes the previous one.
+        if (m_rawIsBytes) {
+            m_previousBytes.assign(m_rawBytes.data(), m_rawBytes.data() + m_rawBytes.size());
+            m_previousIsBytes = true;
+            m_rawIsBytes = false;
+        } else {
+            std::swap(m_previousRaw, m_raw);
+            m_previousIsBytes = false;
+        }
         Read_New_line();
         if (m_atEnd) {
             m_raw.length = 0;
             m_line.clear();
             return;
         }
+        if (storePlainLine())
+            return;
         if (const int nul = DecodeLine())
             reportCorrupt(nul);
         const int corruptAt = ParseLine();
@@ -220,21 +293,21 @@ void TgedcomReader::reportCorrupt(int position)
 {
     ++m_corruptLines;
     // Only the message is cut: the line itself keeps all its text.
-    QString shown = m_raw.view().toString();
+    QString shown = rawLine().toString();
     if (shown.size() > 255)
         shown = shown.left(255) + QLatin1String(" *** + more***");
-    QString text = GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
+    QString text = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
                                            {QString::number(m_lineCounter), QString::number(position),
-                                            GedcomHtml::escape(shown)});
+                                            HtmlEscape::text(shown)});
     for (int i = 0; i < 4; ++i)
         if (!m_lastIds[i].isEmpty())
             text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QLatin1String(kPreviousRecordKeys[i]))
-                    + QLatin1Char(' ') + GedcomHtml::escape(m_lastIds[i]);
-    QString previous = m_previousRaw.view().toString();
+                    + QLatin1Char(' ') + HtmlEscape::text(m_lastIds[i]);
+    QString previous = previousRawLine().toString();
     if (previous.size() > 255)
         previous = previous.left(255) + QLatin1String(" *** + more***");
     text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QStringLiteral("PrevLine")) + QLatin1Char(' ')
-            + GedcomHtml::escape(previous);
+            + HtmlEscape::text(previous);
     m_messages.error(text);
 }
 
@@ -263,13 +336,13 @@ void TgedcomReader::readHeader()
 
     QString coding = code == CharSets::csUndeclared
                          ? m_messages.uiText(QStringLiteral("GedcomNoCoding"))
-                         : GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomCoding")),
-                                                   {GedcomHtml::escape(m_characterSetName.isEmpty()
+                         : TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCoding")),
+                                                   {HtmlEscape::text(m_characterSetName.isEmpty()
                                                                            ? CharSets::nameOf(code)
                                                                            : m_characterSetName)});
     if (m_sourceProgram != QLatin1String("?") && !m_sourceProgram.isEmpty())
-        coding = GedcomMessageText::fill(m_messages.uiText(QStringLiteral("GedcomSource")),
-                                         {GedcomHtml::escape(m_sourceProgram)})
+        coding = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomSource")),
+                                         {HtmlEscape::text(m_sourceProgram)})
                  + QLatin1String("&nbsp;<br>") + coding;
     m_messages.message(coding);
 }

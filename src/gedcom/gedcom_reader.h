@@ -41,9 +41,10 @@ public:
     // source program from SOUR, and reports both.
     void readHeader();
 
-    // The current line.
-    QStringView rawLine() const { return m_raw.view(); }
-    QStringView previousRawLine() const { return m_previousRaw.view(); }
+    // The current line. Its parts are views (into the raw line or the stored line), valid until the next
+    // line is read; copy what must be kept.
+    QStringView rawLine() const;
+    QStringView previousRawLine() const;
     int lineCounter() const { return m_lineCounter; }
     const Rgedcom_line &line() const { return m_line; }
     int characterSet() const { return m_characterSet; }
@@ -56,6 +57,7 @@ public:
 private:
     TgedcomReader(Tgedcom &store, GedcomMessages &messages) : m_store(store), m_messages(messages) {}
     void decodeAs(int code);
+    bool storePlainLine();
     void reportCorrupt(int position);
     void noteRecord();
 
@@ -82,7 +84,11 @@ private:
         }
         QStringView view() const { return QStringView(chars.data(), length); }
     };
-    LineBuffer m_raw, m_previousRaw;
+    // The raw line is text in m_raw, or, for a plain ASCII line stored on the fast path, only the bytes
+    // (m_rawBytes) until someone asks for it; the previous one likewise in m_previousBytes.
+    mutable LineBuffer m_raw, m_previousRaw;
+    mutable bool m_rawIsBytes = false, m_previousIsBytes = false;
+    std::vector<char> m_previousBytes;
     int m_lineCounter = 0;
     Rgedcom_line m_line;
     int m_characterSet = CharSets::csUndeclared;

@@ -122,6 +122,34 @@ void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QSt
     m_used[block] += p - dst;
 }
 
+QStringView Tgedcom::appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
+{
+    const qsizetype length = 5 + tag.size() + xref.size() + value.size();
+    if (length > kBlockSize) {
+        appendNormalised(level, QString::fromLatin1(tag).toUpper(), QString::fromLatin1(xref), QString::fromLatin1(value));
+        return view(count() - 1);
+    }
+    changed();
+    char16_t *dst = reserveRoom(length);
+    const size_t block = m_blocks.size() - 1;
+    m_starts.push_back(uint32_t((block << kBlockBits) | size_t(m_used[block])));
+    char16_t *p = dst;
+    *p++ = char16_t(48 + level);
+    *p++ = u' ';
+    for (const char c : tag)
+        *p++ = char16_t(c >= 'a' && c <= 'z' ? c - 32 : c);
+    *p++ = u' ';
+    for (const char c : xref)
+        *p++ = char16_t(uchar(c));
+    *p++ = u' ';
+    const uchar *v = reinterpret_cast<const uchar *>(value.data());
+    for (qsizetype i = 0, n = value.size(); i < n; ++i)
+        p[i] = v[i];
+    p += value.size();
+    m_used[block] += p - dst;
+    return QStringView(dst, p - dst);
+}
+
 void Tgedcom::appendToLast(QStringView text)
 {
     if (m_starts.empty())

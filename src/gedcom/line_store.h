@@ -40,6 +40,8 @@ public:
     void appendEmpty() { append(QStringView()); }
     // Appends the normalised line made of these parts (see GedcomLine::normalise).
     void appendNormalised(int level, QStringView tag, QStringView xref, QStringView value);
+    // The same from plain ASCII bytes (the tag is put in capitals); returns the stored line.
+    QStringView appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
     // Glues `text` onto the last line with one blank between; nothing when the store is empty.
     void appendToLast(QStringView text);
     void setLine(int index, const QString &text);

@@ -3,8 +3,9 @@
 #include "gedcom/line_store.h"
 
 #include "gedcom/gedcom_line.h"
-#include "gedcom/html_text.h"
 #include "gedcom/record_lookup.h"
+
+#include "foundation/html_escape.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ QString valueHtml(QStringView value)
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i].unicode() < 1 || value[i].unicode() > 8)
             continue;
-        out += GedcomHtml::escape(value.mid(from, i - from));
+        out += HtmlEscape::text(value.mid(from, i - from));
         out += QLatin1String("<font color=red>?</font>");
         from = i + 1;
     }
-    out += GedcomHtml::escape(value.mid(from));
+    out += HtmlEscape::text(value.mid(from));
     return out;
 }
 
@@ -60,12 +61,12 @@ QString pointerHtml(const GedcomRecordLookup &lookup, QStringView tag, const QSt
     } else {
         return plain;
     }
-    QString html = QLatin1String("<A HREF=\"") + GedcomHtml::escape(target) + QLatin1String("\">") + plain
+    QString html = QLatin1String("<A HREF=\"") + HtmlEscape::text(target) + QLatin1String("\">") + plain
                    + QLatin1String("</A>");
     if (!caption.isEmpty()) {
         if (value.size() <= 5)
             html += nbsp(6 - int(value.size()));
-        html += QLatin1String(" <font color=maroon>(") + GedcomHtml::escape(caption) + QLatin1String(")</font>");
+        html += QLatin1String(" <font color=maroon>(") + HtmlEscape::text(caption) + QLatin1String(")</font>");
     }
     return html;
 }
@@ -83,13 +84,13 @@ QString renderLine(const Tgedcom &store, QStringView stored)
 
     const QString shown = pointerHtml(store.recordLookup(), parsed.tag, parsed.line_value.toString(), value);
     QString html = indentation(level);
-    html += QLatin1String("<font color=#666666>") + GedcomHtml::escape(parsed.tag) + QLatin1String("</font>");
+    html += QLatin1String("<font color=#666666>") + HtmlEscape::text(parsed.tag) + QLatin1String("</font>");
     const int pad = 7 - int(parsed.tag.size() + level);
     if (pad >= 1 && pad <= 4)
         html += nbsp(pad);
     if (level > 0)
         html += QLatin1Char(' ');
-    html += GedcomHtml::escape(parsed.xref_id) + kNbsp;
+    html += HtmlEscape::text(parsed.xref_id) + kNbsp;
     if (parsed.tag == QLatin1String("NAME"))
         html += shown;
     else

@@ -6,9 +6,10 @@
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/line_store.h"
 
+#include "foundation/ui_text.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -23,20 +24,11 @@ class StderrMessages : public GedcomMessages {
 public:
     explicit StderrMessages(QTextStream &err) : m_err(err)
     {
-        QFile file(QCoreApplication::applicationDirPath() + QLatin1String("/languages/english/UID.EN"));
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-        for (const QString &line : lines) {
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (line.startsWith(QLatin1String("//")) || line.startsWith(QLatin1Char('[')) || eq <= 0)
-                continue;
-            m_texts.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
-        }
+        m_texts.LoadFromFile(QCoreApplication::applicationDirPath() + QLatin1String("/languages/english/UID.EN"));
     }
     QString uiText(const QString &key) const override
     {
-        const QString text = m_texts.value(key.toLower());
+        const QString text = m_texts.getValue(key);
         return text.isEmpty() ? key + QLatin1String(" %1 %2 %3") : text;
     }
     void message(const QString &html) override { m_err << plain(html) << '\n'; }
@@ -56,7 +48,7 @@ private:
     }
 
     QTextStream &m_err;
-    QHash<QString, QString> m_texts;
+    TUI m_texts;
 };
 
 int runStore(const QStringList &args, QTextStream &out, QTextStream &err)
