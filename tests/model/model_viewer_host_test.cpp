@@ -110,3 +110,20 @@ TEST(ModelViewerHost, FormsUnregisterWhenDetached)
     w.focus.changeINDI(w.m.person("I2"));
     EXPECT_EQ(w.form->startIndex(), 0);
 }
+
+TEST(ModelViewerHost, TheStoreFindsRecordsThroughTheModel)
+{
+    ViewerWorld w;
+    w.notes.add("n1", 35); // referral IDs are kept in capitals
+    w.sources.add("S1", 38);
+    EXPECT_EQ(w.lookup->personIndex("I2"), 22);
+    EXPECT_EQ(w.lookup->familyIndex("F1"), 30);
+    EXPECT_EQ(w.lookup->personIndex("F1"), -1);
+    EXPECT_EQ(w.lookup->husbandOf("F1"), "I1");
+    EXPECT_EQ(w.lookup->wifeOf("F9"), "");
+    EXPECT_EQ(w.lookup->fullName("I2"), "Mary Brown");
+    EXPECT_TRUE(w.lookup->isRecordId("S1"));
+    EXPECT_FALSE(w.lookup->isRecordId("X1"));
+    EXPECT_EQ(w.m.person("I1")->NOTE(w.m.store), "more");
+    EXPECT_EQ(w.m.person("I3")->NOTE(w.m.store), "");
+}
