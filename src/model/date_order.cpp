@@ -22,7 +22,7 @@ qint64 earliest(const RdateRecord &date)
     if (q.startsWith(QLatin1String("BEF")))
         return dayKey(date.year - 1000, 1, 1, false); // anything before
     if (q.startsWith(QLatin1String("AFT")))
-        return dayKey(date.year, date.month, date.day, false) + 1;
+        return dayKey(date.year, date.month, date.day, true) + 1;
     if (q.startsWith(QLatin1String("ABT")) || q.startsWith(QLatin1String("EST")) || q.startsWith(QLatin1String("CAL")))
         return dayKey(date.year - 5, date.month, date.day, false);
     return dayKey(date.year, date.month, date.day, false);
