@@ -52,6 +52,7 @@ bool TMainForm::ReopenTableau(const QString &filename)
         p.folders.working = previousWorking;
         return false;
     }
+    p.preferences.parameters = filename; // the file open now, for the recent files and the next start
     p.shell().ShowStatus(p.uiText(QStringLiteral("Busy")));
     p.focus.forgetCurrent();
     unregisterTableau();
