@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/version.h"
 #include "foundation/forms/messages_form.h"
+#include "foundation/path_utils.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,12 +30,9 @@ bool haveVisibleScreen()
 // Removes the folder "Deutch" that old versions left among the dialects (its files, then itself).
 void removeOldDialectFolder(const QString &dialectsFolder)
 {
-    QDir old(dialectsFolder + QLatin1String("Deutch"));
-    if (!old.exists())
-        return;
-    for (const QString &file : old.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        old.remove(file);
-    QDir(dialectsFolder).rmdir(QStringLiteral("Deutch"));
+    const QString old = dialectsFolder + QLatin1String("Deutch");
+    if (QDir(old).exists())
+        PathUtils::deleteFolder(old);
 }
 
 } // namespace
