@@ -4,9 +4,14 @@
 #include "foundation/forms/messages_form.h"
 #include "test_paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -183,4 +188,75 @@ TEST(MessagesWindow, LinksLeadToTheirTargets)
 
     EXPECT_EQ(TMessagesForm::linkTarget(QUrl(QStringLiteral("about:gotoGedcomErrors"))), QStringLiteral("gotoGedcomErrors"));
     EXPECT_EQ(TMessagesForm::linkTarget(QUrl(QStringLiteral("file:///tellavine-messages/I12"))), QStringLiteral("I12"));
+}
+
+TEST(MainWindow, ChartItemsNeedAGedcomAndSomeNeedALoopFreeTree)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    QMenu *tableau = nullptr;
+    for (QAction *top : w.form->menuBar()->actions())
+        if (top->text() == QLatin1String("&Tableau"))
+            tableau = top->menu();
+    ASSERT_NE(tableau, nullptr);
+    auto enabled = [tableau](const char *caption) {
+        for (QAction *a : tableau->actions())
+            if (a->text() == QLatin1String(caption))
+                return a->isEnabled();
+        ADD_FAILURE() << "no item " << caption;
+        return false;
+    };
+    struct Row {
+        const char *name;
+        QString gedcom;
+        TloopDetection loops;
+        bool ancestor;
+        bool relationship;
+    };
+    const Row rows[] = {
+        {"no gedcom", QString(), ldNOloops, false, false},
+        {"gedcom without loops", QStringLiteral("/x/f.ged"), ldNOloops, true, true},
+        {"gedcom with loops", QStringLiteral("/x/f.ged"), ldLoops, true, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        w.program->globals.gedcom = r.gedcom;
+        w.program->gedcom.loops = r.loops;
+        Q_EMIT tableau->aboutToShow();
+        EXPECT_EQ(enabled("Ancestor chart"), r.ancestor);
+        EXPECT_EQ(enabled("All persons in context"), r.ancestor);
+        EXPECT_EQ(enabled("Relationship chart"), r.relationship);
+        EXPECT_EQ(enabled("Intermarriage chart"), r.relationship);
+        EXPECT_EQ(enabled("Pedigree loss chart"), r.relationship);
+    }
+}
+
+TEST(MainWindow, WheelScrollsEightPixelsPerNotchWithinTheRange)
+{
+    MainWindowWorld w;
+    w.form->resize(400, 300);
+    w.form->show();
+    w.form->showEditTabsheet();
+    QScrollArea *area = nullptr;
+    for (QScrollArea *a : w.form->findChildren<QScrollArea *>())
+        if (a->isVisible())
+            area = a;
+    ASSERT_NE(area, nullptr);
+    area->widget()->setMinimumSize(2000, 2000);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 100);
+    auto wheel = [area](int delta) {
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &event);
+    };
+    wheel(120);
+    EXPECT_EQ(bar->value(), 0) << "never above the top";
+    wheel(-120);
+    wheel(-240);
+    EXPECT_EQ(bar->value(), 24);
+    bar->setValue(bar->maximum() - 4);
+    wheel(-120);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "never beyond the end";
 }

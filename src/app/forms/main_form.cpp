@@ -74,6 +74,7 @@ TMainForm::~TMainForm()
 void TMainForm::buildWorkspaces()
 {
     m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("Workspaces"));
     setCentralWidget(m_pages);
 
     m_familyPage = new QWidget;
@@ -177,6 +178,14 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_treePaintBox && event->type() == QEvent::MouseButtonPress)
         m_treeScroll->setFocus();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Each workspace tab takes an equal share of the width.
+    const int width = m_pages->width() / m_pages->count() - 1;
+    m_pages->setStyleSheet(QStringLiteral("QTabWidget#Workspaces > QTabBar::tab { width: %1px; }").arg(qMax(width, 40)));
 }
 
 void TMainForm::scrollByWheel(QScrollArea *area, int angleDelta)

@@ -86,7 +86,8 @@ void TMainForm::requestQuietClose()
 {
     m_noDialogs = true;
     if (!m_initialized) {
-        // Start-up has not finished; ask again when it has.
+        // Start-up or a file opening is running: stop it at its next check and ask again later.
+        m_program.shell().userInterrupted = true;
         QTimer::singleShot(100, this, &TMainForm::requestQuietClose);
         return;
     }
@@ -115,7 +116,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
 {
     Program &p = m_program;
     if (!m_initialized) {
+        // Start-up or a file opening is running: make a running read stop at its next check.
         p.DebugLog(QStringLiteral("CloseQuery (false)"));
+        p.shell().userInterrupted = true;
         event->ignore();
         return;
     }

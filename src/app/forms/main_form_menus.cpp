@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/status_texts.h"
 #include "foundation/forms/messages_form.h"
+#include "platform/web_address.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -160,10 +161,8 @@ void TMainForm::setMenusEnabledForLoading(bool enabled)
 
 void TMainForm::openWebAddress(const QString &key)
 {
-    // Only web addresses: a UI text file must not be able to make us open local files or programs.
-    const QUrl url(m_program.uiText(key).trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
-        || url.host().isEmpty()) {
+    const QUrl url = WebAddress::openable(m_program.uiText(key));
+    if (url.isEmpty()) {
         m_program.DebugLog(QStringLiteral("Refused web address for ") + key);
         return;
     }

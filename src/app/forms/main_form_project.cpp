@@ -100,6 +100,7 @@ void TMainForm::reportParameterErrors(const QString &missing)
 void TMainForm::OpenParameterFile(const QString &filename)
 {
     CloseProject();
+    m_initialized = false; // a close request now only interrupts the reading
     m_familyPaintBox->setEnabled(false);
     m_treePaintBox->setEnabled(false);
     m_nameList->setEnabled(false);
@@ -135,6 +136,7 @@ void TMainForm::OpenGedcom1Click()
 {
     Program &p = m_program;
     CloseProject();
+    m_initialized = false; // a close request now only interrupts the reading
     m_familyPaintBox->setEnabled(false);
     m_treePaintBox->setEnabled(false);
     m_nameList->setEnabled(false);
@@ -210,6 +212,8 @@ void TMainForm::ResetForNewGedcom()
 void TMainForm::chooseTableau(const QString &typeName)
 {
     Program &p = m_program;
+    if (p.currentTableau)
+        p.currentTableau->saveSettings(p.parameterSource);
     unregisterTableau();
     p.selectTableau(typeName);
     registerTableau();
