@@ -3,8 +3,6 @@
 #include "settings/globals.h"
 #include "settings/preferences.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 namespace {
 QString boolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
@@ -14,91 +12,28 @@ bool textBool(const QString &t, bool fallback) { return t.isEmpty() ? fallback :
 bool TapplicationData::load(const QString &path)
 {
     clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    Section *current = nullptr;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\r'));
-        if (line.isEmpty())
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            m_sections.append({line.mid(1, line.size() - 2), {}});
-            current = &m_sections.last();
-            continue;
-        }
-        if (!current) {
-            m_sections.append({QString(), {}});
-            current = &m_sections.last();
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        current->entries.append(eq < 0 ? qMakePair(line, QString()) : qMakePair(line.left(eq), line.mid(eq + 1)));
-    }
-    return true;
+    return bool(m_store.load(path));
 }
 
-Status TapplicationData::save(const QString &path) const
-{
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const Section &s : m_sections) {
-        bytes += '[' + s.name.toUtf8() + "]\r\n";
-        for (const auto &e : s.entries)
-            bytes += e.first.toUtf8() + '=' + e.second.toUtf8() + "\r\n";
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Status::failure(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
-    return {};
-}
+Status TapplicationData::save(const QString &path) const { return m_store.save(path); }
 
-TapplicationData::Section *TapplicationData::find(const QString &name)
-{
-    for (Section &s : m_sections)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
-}
-
-const TapplicationData::Section *TapplicationData::find(const QString &name) const
-{
-    return const_cast<TapplicationData *>(this)->find(name);
-}
-
-bool TapplicationData::hasSection(const QString &name) const { return find(name) != nullptr; }
+bool TapplicationData::hasSection(const QString &name) const { return m_store.sectionExists(name); }
 
 QString TapplicationData::value(const QString &section, const QString &key, const QString &fallback) const
 {
-    if (const Section *s = find(section))
-        for (const auto &e : s->entries)
-            if (e.first.compare(key, Qt::CaseInsensitive) == 0)
-                return e.second;
-    return fallback;
+    return m_store.readString(section, key, fallback);
 }
 
 void TapplicationData::setValue(const QString &section, const QString &key, const QString &value)
 {
-    Section *s = find(section);
-    if (!s) {
-        m_sections.append({section, {}});
-        s = &m_sections.last();
-    }
-    for (auto &e : s->entries)
-        if (e.first.compare(key, Qt::CaseInsensitive) == 0) {
-            e.second = value;
-            return;
-        }
-    s->entries.append({key, value});
+    m_store.writeString(section, key, value);
 }
 
 QStringList TapplicationData::sectionLines(const QString &section) const
 {
     QStringList lines;
-    if (const Section *s = find(section))
-        for (const auto &e : s->entries)
-            lines.append(e.second);
+    for (const QString &key : m_store.readSection(section))
+        lines.append(m_store.readString(section, key));
     return lines;
 }
 
@@ -131,8 +66,7 @@ void TapplicationData::StoreKeyParameters(const Tpreferences &p, const QString &
     setValue(general, QStringLiteral("confirmBlankFiles"), boolText(p.confirmBlankFiles));
     setValue(general, QStringLiteral("confirmWindowsError"), boolText(p.confirmWindowsError));
     setValue(general, QStringLiteral("autoVersionCheck"), boolText(p.autoVersionCheck));
-    if (Section *s = find(QStringLiteral("recent files")))
-        s->entries.clear();
+    m_store.eraseSection(QStringLiteral("recent files"));
     for (int i = 0; i < p.recentFiles.size(); ++i)
         setValue(QStringLiteral("recent files"), QString::number(i), p.recentFiles.at(i));
 }

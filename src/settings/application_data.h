@@ -1,11 +1,10 @@
 #pragma once
 // The per-user application data file "status.txt": window positions, the "[general]" keys and the
 // recent files.
-// Minimal until the real settings store is built: a sectioned key=value store of its own.
+// Minimal until the real settings store is built: the few keys the main window needs.
+#include "foundation/ini_store.h"
 #include "foundation/result.h"
 
-#include <QList>
-#include <QPair>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -19,7 +18,7 @@ public:
     bool load(const QString &path);
     // Writes the whole store atomically (UTF-8 + BOM, CR LF).
     Status save(const QString &path) const;
-    void clear() { m_sections.clear(); }
+    void clear() { m_store.clear(); }
     bool hasSection(const QString &name) const;
     QString value(const QString &section, const QString &key, const QString &fallback = QString()) const;
     void setValue(const QString &section, const QString &key, const QString &value);
@@ -35,11 +34,5 @@ public:
     void setWindowRect(const QString &window, const QRect &rect);
 
 private:
-    struct Section {
-        QString name;
-        QList<QPair<QString, QString>> entries;
-    };
-    Section *find(const QString &name);
-    const Section *find(const QString &name) const;
-    QList<Section> m_sections;
+    IniStore m_store;
 };

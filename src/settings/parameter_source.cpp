@@ -2,8 +2,7 @@
 
 #include "settings/globals.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "foundation/text_file.h"
 
 namespace {
 const char *const keys[] = {"gedcom", "tableauType", "focusID", "dialect"};
@@ -26,18 +25,13 @@ QString TparameterSource::value(const QString &key) const
 
 bool LoadParameterFile(const QString &path, TparameterSource &source, Tglobals &globals)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const Result<QStringList> read = TextFile::readLines(path);
+    if (!read)
         return false;
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     source.clear();
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\r'));
+    for (const QString &line : read.value())
         if (!line.isEmpty())
             source.lines.append(line);
-    }
     for (int i = 0; i < 4; ++i)
         *field(globals, i) = source.value(QLatin1String(keys[i]));
     globals.gedcom.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -55,13 +49,7 @@ void BuildParameterSource(TparameterSource &source, const Tglobals &globals)
 
 bool SaveParameterFile(const QString &path, const TparameterSource &source)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("\xEF\xBB\xBF");
-    for (const QString &line : source.lines)
-        file.write(line.toUtf8() + "\r\n");
-    return file.commit();
+    return bool(TextFile::writeLines(path, source.lines));
 }
 
 QString GuessDialect(const Tglobals &) { return QStringLiteral("EN"); }

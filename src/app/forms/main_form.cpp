@@ -51,6 +51,12 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
     m_messages->clearStatus = [this] { ShowStatus(QString(), false); };
     m_messages->personExists = [this](const QString &id) { return m_program.persons.find(id) != nullptr; };
     // The GEDCOM viewer, the errors window and the parameter repair attach here when they exist.
+    // A missing UI text (noticed while debugging) goes to the debug log and the status line; no
+    // message box, so an unattended run never waits, and no further text lookups.
+    m_program.ui.setMissingTextHook([this](const QString &message) {
+        m_program.DebugLog(message);
+        SetStatusText(QLatin1String("  ") + message);
+    });
 
     buildWorkspaces();
     buildStatusLine();
