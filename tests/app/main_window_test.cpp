@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWheelEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -259,4 +260,31 @@ TEST(MainWindow, WheelScrollsEightPixelsPerNotchWithinTheRange)
     bar->setValue(bar->maximum() - 4);
     wheel(-120);
     EXPECT_EQ(bar->value(), bar->maximum()) << "never beyond the end";
+}
+
+TEST(MainWindow, CtrlDTogglesTheDebugLog)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    QShortcut *debug = nullptr;
+    for (QShortcut *s : w.form->findChildren<QShortcut *>())
+        if (s->key() == QKeySequence(Qt::CTRL | Qt::Key_D))
+            debug = s;
+    ASSERT_NE(debug, nullptr);
+    Q_EMIT debug->activated();
+    EXPECT_TRUE(w.program->debugging());
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  ") + w.program->uiText(QStringLiteral("DEBUGGING")));
+    w.program->DebugLog(QStringLiteral("while on"));
+    Q_EMIT debug->activated();
+    EXPECT_FALSE(w.program->debugging());
+    w.program->DebugLog(QStringLiteral("while off"));
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  ") + w.program->uiText(QStringLiteral("ReadyToCalculate")));
+
+    QFile log(w.program->debugLog.path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("START DEBUGGING TELLAVINE : "));
+    EXPECT_TRUE(text.contains(" : while on\r\n"));
+    EXPECT_TRUE(text.contains("STOP DEBUGGING"));
+    EXPECT_FALSE(text.contains("while off"));
 }

@@ -91,16 +91,22 @@ void TMainForm::requestQuietClose()
         QTimer::singleShot(100, this, &TMainForm::requestQuietClose);
         return;
     }
-    // A modal window waiting for an answer would keep its own loop running: answer it "no".
+    // A modal window waiting for an answer runs its own loop: answer it "no", and close once that
+    // loop has unwound, so that the code waiting for the answer never runs after the close.
+    bool answered = false;
     while (QWidget *modal = QApplication::activeModalWidget()) {
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
             modal->close();
+        answered = true;
         if (QApplication::activeModalWidget() == modal)
             break;
     }
-    close();
+    if (answered)
+        QTimer::singleShot(0, this, &QWidget::close);
+    else
+        close();
 }
 
 int TMainForm::exitStatus() const
