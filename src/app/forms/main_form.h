@@ -103,7 +103,7 @@ private:
     void RefreshButtonClick();
     void setRedoButtonsEnabled(bool enabled);
 
-    // Project helpers (main_form_project.cpp).
+    // Project helpers (main_form_project.cpp, main_form_startup.cpp).
     void MakeNameIndex();
     void registerTableau();
     void unregisterTableau();
@@ -116,7 +116,7 @@ private:
     // dialogs (auto-run, quiet close) the answer is `quietAnswer`.
     bool confirm(const QString &textKey, bool *ask, bool quietAnswer);
 
-    // Idle work and closing (main_form_idle.cpp, main_form_close.cpp).
+    // Idle work, keyboard commands and closing (main_form_close.cpp).
     void restartIdleWork();
     void IdleWork();
     void CloseTimerTimer();
