@@ -11,6 +11,8 @@ Program::Program(const ProgramOptions &options)
 {
     m_headlessShell.attach(&messages, &runNumber, &debugLog);
     debugLog.open(folders.temporary);
+    // Read now, so that every window can restore its position while it is created.
+    applicationData.load(applicationDataFile());
     currentProgram = this;
 }
 

@@ -47,7 +47,7 @@ struct MainWindowWorld {
         writeFile(other(), "[general]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
         writeFile(root() + QStringLiteral("data/status.txt"),
                   "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
-                  "confirmExit=-1\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
+                  "confirmExit=-1\r\n[MainForm]\r\ngeometry=10,20,640,480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
         ProgramOptions o;
         o.programFolder = root() + QStringLiteral("prog");
         o.applicationDataFolder = root() + QStringLiteral("data");
@@ -69,6 +69,7 @@ TEST(MainWindow, StartUpReopensTheLastProject)
 {
     MainWindowWorld w;
     EXPECT_FALSE(w.form->initialized());
+    EXPECT_EQ(w.form->geometry(), QRect(10, 20, 640, 480)) << "restored while created";
     EXPECT_EQ(w.form->statusPanelText(3), QStringLiteral("Tableau:")) << "design text until set";
     w.form->StartUp({}, false);
     Program &p = *w.program;
@@ -287,4 +288,29 @@ TEST(MainWindow, CtrlDTogglesTheDebugLog)
     EXPECT_TRUE(text.contains(" : while on\r\n"));
     EXPECT_TRUE(text.contains("STOP DEBUGGING"));
     EXPECT_FALSE(text.contains("while off"));
+}
+
+TEST(MainWindow, IdleWorkRunsBetweenEventsAndPausesWhileLoading)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    for (int i = 0; i < 50; ++i)
+        p.families.add(QStringLiteral("F%1").arg(i));
+    p.families.PhrasesToDo = true;
+    p.shell().gedcomLoading = true;
+    w.form->OpenParameterFile(w.other()); // ends the loading and starts idle work
+    for (int i = 0; i < 200 && p.families.PhrasesToDo; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(p.families.PhrasesToDo);
+    for (qsizetype i = 0; i < p.families.count(); ++i)
+        EXPECT_GE(p.families.at(i)->phraseIndex, 0);
+
+    p.families.at(0)->phraseIndex = -1;
+    p.families.PhrasesToDo = true;
+    p.shell().gedcomLoading = true;
+    p.focus.changeINDI(nullptr); // would restart idle work, but a file is being opened
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(p.families.at(0)->phraseIndex, -1);
 }

@@ -46,6 +46,9 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
     setWindowTitle(QStringLiteral("Tellavine"));
     resize(1000, 700);
     m_messages = new TMessagesForm(m_program.messages, this);
+    const QRect messagesRect = m_program.applicationData.windowRect(QStringLiteral("MessagesForm"));
+    if (messagesRect.isValid())
+        m_messages->setGeometry(messagesRect);
     m_shell = new GuiShell(*this, *m_messages);
     m_program.setShell(m_shell);
     m_messages->clearStatus = [this] { ShowStatus(QString(), false); };
