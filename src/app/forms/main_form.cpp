@@ -3,6 +3,7 @@
 #include "app/forms/gui_shell.h"
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
+#include "gedcom/forms/gedcom_xlate_form.h"
 #include "platform/forms/web_view.h"
 
 #include <QHBoxLayout>
@@ -45,10 +46,8 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tellavine"));
     resize(1000, 700);
-    m_messages = new TMessagesForm(m_program.messages, this);
-    const QRect messagesRect = m_program.applicationData.windowRect(QStringLiteral("MessagesForm"));
-    if (messagesRect.isValid())
-        m_messages->setGeometry(messagesRect);
+    restoreWindow(this, QStringLiteral("MainForm"));
+    createWindows();
     m_shell = new GuiShell(*this, *m_messages);
     m_program.setShell(m_shell);
     m_messages->clearStatus = [this] { ShowStatus(QString(), false); };
@@ -78,6 +77,34 @@ TMainForm::~TMainForm()
 {
     m_program.setShell(nullptr);
     delete m_shell;
+}
+
+// The program's other windows, in their fixed order; each exists once. Windows not built yet are
+// created here as they arrive.
+void TMainForm::createWindows()
+{
+    m_gedcomXlate = new TGedcomXlateForm(m_program.dateInterpretor, this);
+    m_gedcomXlate->settingsChanged = [this] { settingsChangedInWindow(); };
+    restoreWindow(m_gedcomXlate, QStringLiteral("GedcomXlateForm"));
+    m_messages = new TMessagesForm(m_program.messages, this);
+    restoreWindow(m_messages, QStringLiteral("MessagesForm"));
+}
+
+void TMainForm::restoreWindow(QWidget *window, const QString &name)
+{
+    const QRect saved = m_program.applicationData.windowRect(name);
+    if (saved.isValid())
+        window->setGeometry(saved);
+    m_windows.append({window, name});
+}
+
+// A settings window changed the live settings: the next visit of the tree builds anew and the
+// pages are written again.
+void TMainForm::settingsChangedInWindow()
+{
+    m_program.lastBuildParameters.clear();
+    m_program.advanceNextOutputNumber();
+    setRedoButtonsEnabled(true);
 }
 
 void TMainForm::buildWorkspaces()
@@ -152,9 +179,6 @@ void TMainForm::Loaded()
     m_initialized = false;
     m_newUser = false;
     m_newVersion = false;
-    const QRect saved = m_program.applicationData.windowRect(QStringLiteral("MainForm"));
-    if (saved.isValid())
-        setGeometry(saved);
     m_program.folders.working.clear();
     m_pages->setCurrentWidget(m_familyPage);
     m_htmlPages->setCurrentIndex(0);

@@ -175,8 +175,8 @@ void TMainForm::FormClose()
     Program &p = m_program;
     p.DebugLog(QStringLiteral("Form close"));
     // The help viewer closes here once help exists.
-    p.applicationData.setWindowRect(QStringLiteral("MainForm"), normalGeometry());
-    p.applicationData.setWindowRect(QStringLiteral("MessagesForm"), m_messages->geometry());
+    for (const auto &[window, name] : m_windows)
+        p.applicationData.setWindowRect(name, window == this ? normalGeometry() : window->geometry());
     p.SaveApplicationData();
     m_idleTimer.stop();
     unregisterTableau();
