@@ -52,6 +52,7 @@ void TMainForm::IdleWork()
     }
     if (!more) {
         m_idleTimer.stop();
+        p.idleWork.reset(); // the next request starts a fresh pass
         // A newer version found by the web thread is offered here once the update check exists.
     }
     m_idleProcessing = false;
