@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -313,4 +315,30 @@ TEST(MainWindow, IdleWorkRunsBetweenEventsAndPausesWhileLoading)
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(p.families.at(0)->phraseIndex, -1);
+}
+
+TEST(MessagesWindow, ErrorsPopUpTheWindowAndPlainMessagesDoNot)
+{
+    // The browser engine inside the window refuses to run as root in its sandbox.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    TMessagesForm *messages = w.form->messagesForm();
+    ASSERT_FALSE(messages->isVisible());
+
+    p.shell().ReportMessage(QStringLiteral("Just so you know"), false);
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  ") + p.uiText(QStringLiteral("MessageReported")));
+
+    p.runNumber = 2;
+    p.shell().ReportMessage(QStringLiteral("Something failed"), true);
+    EXPECT_TRUE(messages->isVisible());
+    EXPECT_EQ(w.form->statusPanelText(5),
+              QStringLiteral("  *** ") + p.uiText(QStringLiteral("ErrorReported")) + QStringLiteral(" ***"));
+    EXPECT_EQ(p.messages.lines().last(), QStringLiteral("R2: Something failed"));
+    EXPECT_TRUE(messages->pageText().indexOf(QLatin1String("R2: Something failed"))
+                < messages->pageText().indexOf(QLatin1String("Just so you know")));
+    messages->close();
 }
