@@ -11,6 +11,7 @@ Program::Program(const ProgramOptions &options)
 {
     m_headlessShell.attach(&messages, &runNumber, &debugLog);
     debugLog.open(folders.temporary);
+    gedcom.reserve(5000);
     // Read now, so that every window can restore its position while it is created.
     applicationData.load(applicationDataFile());
     currentProgram = this;

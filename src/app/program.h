@@ -9,7 +9,7 @@
 #include "foundation/message_list.h"
 #include "foundation/ui_text.h"
 #include "gedcom/date_interpretor.h"
-#include "gedcom/gedcom_store.h"
+#include "gedcom/line_store.h"
 #include "model/family.h"
 #include "model/focus_manager.h"
 #include "model/date_record.h"

@@ -164,7 +164,8 @@ TEST(MessagesWindow, LinksLeadToTheirTargets)
 {
     MainWindowWorld w;
     w.form->StartUp({}, false);
-    w.program->persons.add(QStringLiteral("I12"));
+    w.program->gedcom.appendEmpty();
+    w.program->gedcom.appendNormalised(0, u"INDI", u"I12", {});
     TMessagesForm *messages = w.form->messagesForm();
     QStringList shown;
     messages->showGedcomErrors = [&] { shown << QStringLiteral("errors"); };
@@ -213,19 +214,20 @@ TEST(MainWindow, ChartItemsNeedAGedcomAndSomeNeedALoopFreeTree)
     struct Row {
         const char *name;
         QString gedcom;
-        TloopDetection loops;
+        Tgedcom::TloopsDetected loops;
         bool ancestor;
         bool relationship;
     };
     const Row rows[] = {
-        {"no gedcom", QString(), ldNOloops, false, false},
-        {"gedcom without loops", QStringLiteral("/x/f.ged"), ldNOloops, true, true},
-        {"gedcom with loops", QStringLiteral("/x/f.ged"), ldLoops, true, false},
+        {"no gedcom", QString(), Tgedcom::ldNOloops, false, false},
+        {"gedcom without loops", QStringLiteral("/x/f.ged"), Tgedcom::ldNOloops, true, true},
+        {"gedcom with loops", QStringLiteral("/x/f.ged"), Tgedcom::ldLOOPSdetected, true, false},
+        {"loops not yet known", QStringLiteral("/x/f.ged"), Tgedcom::ldLOOPSunknown, true, false},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         w.program->globals.gedcom = r.gedcom;
-        w.program->gedcom.loops = r.loops;
+        w.program->gedcom.loopsDetected = r.loops;
         Q_EMIT tableau->aboutToShow();
         EXPECT_EQ(enabled("Ancestor chart"), r.ancestor);
         EXPECT_EQ(enabled("All persons in context"), r.ancestor);

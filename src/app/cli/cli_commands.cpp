@@ -3,11 +3,12 @@
 namespace Cli {
 
 Command dateCommand();
+Command storeCommand();
 
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {dateCommand()};
+    static const QList<Command> list = {dateCommand(), storeCommand()};
     return list;
 }
 

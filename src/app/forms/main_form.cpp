@@ -3,6 +3,8 @@
 #include "app/forms/gui_shell.h"
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
+#include "gedcom/forms/gedcom_viewer_form.h"
+#include "gedcom/forms/gedcom_viewer_host.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
 #include "platform/forms/web_view.h"
 
@@ -51,8 +53,15 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
     m_shell = new GuiShell(*this, *m_messages);
     m_program.setShell(m_shell);
     m_messages->clearStatus = [this] { ShowStatus(QString(), false); };
-    m_messages->personExists = [this](const QString &id) { return m_program.persons.find(id) != nullptr; };
-    // The GEDCOM viewer, the errors window and the parameter repair attach here when they exist.
+    m_messages->personExists = [this](const QString &id) {
+        return m_program.gedcom.recordLookup().personIndex(id) >= 0;
+    };
+    m_messages->showPerson = [this](const QString &id) {
+        m_gedcomViewer->showPerson(id);
+        m_gedcomViewer->show();
+        m_gedcomViewer->raise();
+    };
+    // The errors window and the parameter repair attach here when they exist.
     // A missing UI text (noticed while debugging) goes to the debug log and the status line; no
     // message box, so an unattended run never waits, and no further text lookups.
     m_program.ui.setMissingTextHook([this](const QString &message) {
@@ -83,6 +92,10 @@ TMainForm::~TMainForm()
 // created here as they arrive.
 void TMainForm::createWindows()
 {
+    m_viewerHost = std::make_unique<StandInViewerHost>();
+    m_gedcomViewer = new TGedcomViewerForm(m_program.gedcom, *m_viewerHost,
+                                           [this](const QString &key) { return m_program.uiText(key); }, this);
+    restoreWindow(m_gedcomViewer, QStringLiteral("GedcomViewerForm"));
     m_gedcomXlate = new TGedcomXlateForm(m_program.dateInterpretor, this);
     m_gedcomXlate->settingsChanged = [this] { settingsChangedInWindow(); };
     restoreWindow(m_gedcomXlate, QStringLiteral("GedcomXlateForm"));

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class Program;
 class QLabel;
@@ -18,6 +19,8 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class StandInViewerHost;
+class TGedcomViewerForm;
 class TGedcomXlateForm;
 class TMessagesForm;
 class TwebView;
@@ -69,6 +72,7 @@ public:
 
     TMessagesForm *messagesForm() const { return m_messages; }
     TGedcomXlateForm *gedcomXlateForm() const { return m_gedcomXlate; }
+    TGedcomViewerForm *gedcomViewerForm() const { return m_gedcomViewer; }
     QMenu *recentFilesMenu() const { return m_recentMenu; }
     QTabWidget *workspaces() const { return m_pages; }
     Workspace visibleWorkspace() const;
@@ -135,6 +139,8 @@ private:
     GuiShell *m_shell = nullptr;
     TMessagesForm *m_messages = nullptr;
     TGedcomXlateForm *m_gedcomXlate = nullptr;
+    TGedcomViewerForm *m_gedcomViewer = nullptr;
+    std::unique_ptr<StandInViewerHost> m_viewerHost; // until the focus manager serves the viewer
     QList<QPair<QWidget *, QString>> m_windows; // every window whose position is saved
 
     QTabWidget *m_pages = nullptr;

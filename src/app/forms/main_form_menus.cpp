@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/status_texts.h"
 #include "foundation/forms/messages_form.h"
+#include "gedcom/forms/gedcom_viewer_form.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
 #include "platform/web_address.h"
 
@@ -85,7 +86,11 @@ void TMainForm::buildMenus()
     addItem(search, QStringLiteral("Add proband to favourites"));
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    addItem(view, QStringLiteral("Gedcom"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(addItem(view, QStringLiteral("Gedcom"), QKeySequence(Qt::CTRL | Qt::Key_G), true), &QAction::triggered,
+            this, [this] {
+                m_gedcomViewer->show();
+                m_gedcomViewer->raise();
+            });
     addItem(view, QStringLiteral("Gedcom errors"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(addItem(view, QStringLiteral("Messages"), QKeySequence(Qt::CTRL | Qt::Key_M), true),
             &QAction::triggered, this, [this] {
@@ -152,7 +157,7 @@ void TMainForm::File1Click()
 void TMainForm::updateTableauMenu()
 {
     const bool haveGedcom = !m_program.globals.gedcom.isEmpty();
-    const bool noLoops = m_program.gedcom.loops == ldNOloops;
+    const bool noLoops = m_program.gedcom.loopsDetected == Tgedcom::ldNOloops;
     for (QAction *action : m_tableauMenu->actions())
         if (action->data().isValid())
             action->setEnabled(haveGedcom && (!action->property("needsNoLoops").toBool() || noLoops));
