@@ -1,6 +1,6 @@
 #include "app/idle_work.h"
 
-#include "model/family.h"
+#include "model/family_list.h"
 #include "model/individual.h"
 #include "report/fam_situation_list.h"
 
@@ -21,7 +21,7 @@ void TidleWork::start(Tindividual *focus, Walk walk)
 
 void TidleWork::computeFamiliesOf(Tindividual *person, TfamSituationList &phrases)
 {
-    for (Tfamily *family : person->FAMSlist)
+    for (int i = 0; Tfamily *family = person->getFAMS(i); ++i)
         if (family->phraseIndex < 0)
             phrases.recalcPhraseIndex(family);
 }
@@ -35,12 +35,12 @@ void TidleWork::queueNext(Tindividual *person)
         }
     };
     if (m_walk == walkAncestors) {
-        add(person->father());
-        add(person->mother());
+        add(person->father);
+        add(person->mother);
     } else {
-        for (Tfamily *family : person->FAMSlist)
-            for (qsizetype i = family->children.size() - 1; i >= 0; --i)
-                add(family->children.at(i));
+        for (int f = 0; Tfamily *family = person->getFAMS(f); ++f)
+            for (int i = family->childCount() - 1; i >= 0; --i)
+                add(family->getChild(i));
     }
 }
 
@@ -59,7 +59,7 @@ bool TidleWork::step(TfamilyList &families, TfamSituationList &phrases)
         return true;
     }
     while (m_familyIndex < families.count()) {
-        Tfamily *family = families.at(m_familyIndex++);
+        Tfamily *family = families.getFamily(int(m_familyIndex++));
         if (family->phraseIndex < 0) {
             phrases.recalcPhraseIndex(family);
             return true;

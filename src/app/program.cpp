@@ -12,6 +12,8 @@ Program::Program(const ProgramOptions &options)
     m_headlessShell.attach(&messages, &runNumber, &debugLog);
     debugLog.open(folders.temporary);
     gedcom.reserve(5000);
+    focus.setHistory(&history);
+    focus.watch(persons, families);
     // Read now, so that every window can restore its position while it is created.
     applicationData.load(applicationDataFile());
     currentProgram = this;
@@ -19,6 +21,7 @@ Program::Program(const ProgramOptions &options)
 
 Program::~Program()
 {
+    focus.unwatch();
     if (currentProgram == this)
         currentProgram = nullptr;
 }

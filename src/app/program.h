@@ -10,10 +10,13 @@
 #include "foundation/ui_text.h"
 #include "gedcom/date_interpretor.h"
 #include "gedcom/line_store.h"
-#include "model/family.h"
-#include "model/focus_manager.h"
 #include "model/date_record.h"
-#include "model/individual.h"
+#include "model/family_list.h"
+#include "model/focus_manager.h"
+#include "model/history.h"
+#include "model/individual_list.h"
+#include "model/name_list.h"
+#include "model/referal_list.h"
 #include "platform/headless_shell.h"
 #include "report/fam_situation_list.h"
 #include "settings/application_data.h"
@@ -65,8 +68,11 @@ public:
     // Data model.
     TindividualList persons;
     TfamilyList families;
+    TgedcomReferalList sourReferals;
+    TgedcomReferalList noteReferals;
     TfocusManager focus;
-    Thistory history;
+    Thistory history{focus};
+    TnameList names;
     RdateRecord emptyDate;
     // UI text catalogue and language manager.
     TUI ui;

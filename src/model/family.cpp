@@ -1,22 +1,35 @@
 #include "model/family.h"
 
-#include "model/individual.h"
+#include "gedcom/line_store.h"
 
-Tfamily *TfamilyList::add(const QString &id)
+void Tfamily::clear()
 {
-    m_items.push_back(std::make_unique<Tfamily>());
-    m_items.back()->id = id;
-    return m_items.back().get();
+    children.clear();
+    StartRef.reset();
+    EndRef.reset();
 }
 
-void linkFamily(Tfamily *family, Tindividual *husband, Tindividual *wife, const QList<Tindividual *> &children)
+Tindividual *Tfamily::getChild(int index) const
 {
-    family->husband = husband;
-    family->wife = wife;
-    family->children = children;
-    for (Tindividual *partner : {husband, wife})
-        if (partner)
-            partner->FAMSlist.append(family);
-    for (Tindividual *child : children)
-        child->parents = family;
+    return index >= 0 && index < children.count() ? children.objectAs<Tindividual>(index) : nullptr;
+}
+
+int Tfamily::indexOfChild(const Tindividual *person) const
+{
+    return person ? children.indexOfObject(person) : -1;
+}
+
+Tindividual *Tfamily::PartnerOf(const Tindividual *person) const
+{
+    return person && person == husbandREF ? wifeREF : husbandREF;
+}
+
+QString Tfamily::husbandID(const Tgedcom &store) const
+{
+    return store.getTag(GedcomIndex, u"HUSB").remove(QLatin1Char('@'));
+}
+
+QString Tfamily::wifeID(const Tgedcom &store) const
+{
+    return store.getTag(GedcomIndex, u"WIFE").remove(QLatin1Char('@'));
 }

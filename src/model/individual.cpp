@@ -1,27 +1,248 @@
 #include "model/individual.h"
 
 #include "model/family.h"
+#include "model/split_name.h"
 
-Tindividual *Tindividual::father() const { return parents ? parents->husband : nullptr; }
-Tindividual *Tindividual::mother() const { return parents ? parents->wife : nullptr; }
+#include "gedcom/line_store.h"
 
-Tindividual *TindividualList::add(const QString &id)
+#include <QHash>
+
+#include <vector>
+
+namespace {
+
+QString joinNonEmpty(std::initializer_list<const QString *> parts, QLatin1String separator)
 {
-    m_items.push_back(std::make_unique<Tindividual>());
-    m_items.back()->id = id;
-    return m_items.back().get();
+    QString result;
+    for (const QString *part : parts) {
+        if (part->isEmpty())
+            continue;
+        if (!result.isEmpty())
+            result += separator;
+        result += *part;
+    }
+    return result;
 }
 
-Tindividual *TindividualList::find(const QString &id) const
+// The text of a stored line from its eighth character on ("2 SPFX  van" gives " van").
+QString fromEighthCharacter(const Tgedcom &store, int index)
 {
-    for (const auto &p : m_items)
-        if (p->id == id)
-            return p.get();
-    return nullptr;
+    return store.view(index).mid(7).toString();
 }
 
-void TindividualList::ResetLastUsed()
+QString leftTrimmed(const QString &s)
 {
-    for (const auto &p : m_items)
-        p->lastUsed = 0;
+    qsizetype b = 0;
+    while (b < s.size() && s[b].isSpace())
+        ++b;
+    return s.mid(b);
+}
+
+} // namespace
+
+void Tindividual::clear()
+{
+    FAMClist.clear();
+    FAMSlist.clear();
+    birthRef.reset();
+    baptiseRef.reset();
+    deathRef.reset();
+    burialRef.reset();
+}
+
+QString Tindividual::gedcomName(const Tgedcom &store) const
+{
+    const int at = store.locateTag(GedcomIndex, u"NAME");
+    return at > 0 ? leftTrimmed(fromEighthCharacter(store, at)) : QString();
+}
+
+void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &splitter)
+{
+    name = RindiName();
+    name.gedcomRef = store.locateTag(GedcomIndex, u"NAME");
+    if (name.gedcomRef > 0) {
+        const RsplitName parts = splitter.SplitName(leftTrimmed(fromEighthCharacter(store, name.gedcomRef)));
+        name.givenNames = parts.givenNames;
+        name.prefixes = parts.prefixes;
+        name.surname = parts.surname;
+        name.name3 = parts.suffix;
+        const int spfx = store.locateTag(name.gedcomRef, u"SPFX");
+        if (spfx > 0)
+            name.prefixes = fromEighthCharacter(store, spfx).trimmed();
+        const int nick = store.locateTag(name.gedcomRef, u"NICK");
+        if (nick > 0)
+            name.nickName = fromEighthCharacter(store, nick).trimmed();
+    } else {
+        name.gedcomRef = -1;
+    }
+    QString sort = name.surname;
+    if (!name.prefixes.isEmpty())
+        sort = sort.isEmpty() ? name.prefixes : sort + QLatin1String(", ") + name.prefixes;
+    if (!name.givenNames.isEmpty())
+        sort = sort.isEmpty() ? name.givenNames : sort + QLatin1String("; ") + name.givenNames;
+    name.sortName = sort;
+}
+
+Tfamily *Tindividual::getFAMS(int index) const
+{
+    return index >= 0 && index < FAMSlist.count() ? FAMSlist.objectAs<Tfamily>(index) : nullptr;
+}
+
+Tfamily *Tindividual::getFAMC(int index) const
+{
+    const Tchild *link = FAMClist.getItem(index);
+    return link ? link->familyREF : nullptr;
+}
+
+QString Tindividual::TypeOfFamilyLink(const Tfamily *family) const
+{
+    if (!family)
+        return QString();
+    for (const Tchild *link : FAMClist) {
+        if (link->familyREF == family)
+            return link->linkageType;
+    }
+    return QString();
+}
+
+Tindividual *Tindividual::partner(int index) const
+{
+    const Tfamily *family = getFAMS(index);
+    if (!family)
+        return nullptr;
+    // The person's place in the family decides; the sex only when the person is in neither place
+    // (a person of unknown sex who is the husband must not get himself as partner).
+    if (family->husbandREF == this)
+        return family->wifeREF;
+    if (family->wifeREF == this)
+        return family->husbandREF;
+    return sex == QLatin1Char('M') ? family->wifeREF : family->husbandREF;
+}
+
+int Tindividual::NrOfChildren() const
+{
+    int total = 0;
+    for (int i = 0; i < FAMSlist.count(); ++i) {
+        if (const Tfamily *family = getFAMS(i))
+            total += family->childCount();
+    }
+    return total;
+}
+
+QString Tindividual::GeneralName() const
+{
+    return joinNonEmpty({&name.givenNames, &name.prefixes, &name.surname, &name.name3}, QLatin1String(" "));
+}
+
+QString Tindividual::indexName()
+{
+    if (name.indexName.isEmpty()) {
+        const qsizetype semicolon = name.sortName.indexOf(QLatin1Char(';'));
+        const QString part = semicolon < 0 ? QString() : name.sortName.mid(semicolon + 1);
+        name.indexName = part.isEmpty() ? QStringLiteral("?") : part;
+    }
+    return name.indexName + birthyrIndication();
+}
+
+QString Tindividual::birthyrIndication() const
+{
+    // The known year is cached in LbirthYr once the events are read; the estimate comes from the
+    // life-span checks.
+    if (LbirthYr != 0)
+        return QLatin1String(" [") + QString::number(LbirthYr) + QLatin1Char(']');
+    if (LestBirthYr != 0)
+        return QLatin1String(" [~") + QString::number(LestBirthYr) + QLatin1Char(']');
+    return QString();
+}
+
+QString Tindividual::NOTE(const Tgedcom &store) const
+{
+    const int at = store.locateTag(GedcomIndex, u"NOTE");
+    return at > 0 ? store.extractNOTErecord(at) : QString();
+}
+
+QString Tindividual::SOUR(const Tgedcom &store) const
+{
+    const int at = store.locateTag(GedcomIndex, u"SOUR");
+    return at > 0 ? store.extractSOURrecord(at) : QString();
+}
+
+bool Tindividual::StillBorn(const Tgedcom &store, const StillBornRule &rule) const
+{
+    static const QString stillborn = QStringLiteral("STILLBORN");
+    if (BirthEvent > 0 && store.getTag(BirthEvent, u"TYPE").toUpper().contains(stillborn))
+        return true;
+    // An empty value would be "contained" in every text: it marks nobody.
+    if (rule.tag.isEmpty() || rule.value.isEmpty())
+        return false;
+    return store.getTag(GedcomIndex, rule.tag).toUpper().contains(rule.value.toUpper());
+}
+
+void Tindividual::CompleteLinkageTypes()
+{
+    const int n = FAMClist.count();
+    if (n == 0)
+        return;
+    if (n > 1) {
+        // Links whose families share a partner form a group, ordered by that partner's list of
+        // families; a shared husband goes before a shared wife. A group stays where its first link
+        // was, other links keep their places. Sorting by these keys is a strict weak order, and the
+        // stable sort keeps equal keys in their order, so every run gives the same result.
+        struct Key {
+            int group;
+            int position;
+        };
+        auto partnerOf = [](const Tchild *link, bool husband) -> const Tindividual * {
+            if (!link->familyREF)
+                return nullptr;
+            return husband ? link->familyREF->husbandREF : link->familyREF->wifeREF;
+        };
+        QHash<const Tindividual *, int> husbandLinks, wifeLinks;
+        for (const Tchild *link : FAMClist) {
+            if (const Tindividual *h = partnerOf(link, true))
+                ++husbandLinks[h];
+            if (const Tindividual *w = partnerOf(link, false))
+                ++wifeLinks[w];
+        }
+        QHash<const Tindividual *, int> groupStart;
+        QHash<const Tchild *, Key> keys;
+        for (int i = 0; i < n; ++i) {
+            const Tchild *link = FAMClist.getItem(i);
+            Key key{i, 0};
+            const Tindividual *h = partnerOf(link, true);
+            const Tindividual *w = partnerOf(link, false);
+            const Tindividual *shared = h && husbandLinks.value(h) > 1 ? h
+                                        : w && wifeLinks.value(w) > 1  ? w
+                                                                       : nullptr;
+            if (shared) {
+                const int position = shared->FAMSlist.indexOfObject(link->familyREF);
+                if (position >= 0) {
+                    key.group = groupStart.value(shared, i);
+                    groupStart.insert(shared, key.group);
+                    key.position = position;
+                }
+            }
+            keys.insert(link, key);
+        }
+        FAMClist.sortStable([&keys](const Tchild *a, const Tchild *b) {
+            const Key ka = keys.value(a), kb = keys.value(b);
+            return ka.group != kb.group ? ka.group < kb.group : ka.position < kb.position;
+        });
+    }
+    static const QString birth = QStringLiteral("BIRT");
+    Tchild *first = FAMClist.getItem(0);
+    if (first->linkageType.isEmpty())
+        first->linkageType = birth;
+    for (int i = 1; i < n; ++i) {
+        Tchild *link = FAMClist.getItem(i);
+        if (link->linkageType == birth)
+            link->linkageType = QStringLiteral("LEGI");
+    }
+}
+
+void Tindividual::recomputeParents()
+{
+    const Tfamily *family = BirthFamily();
+    father = family ? family->husbandREF : nullptr;
+    mother = family ? family->wifeREF : nullptr;
 }

@@ -1,33 +1,107 @@
 #pragma once
-// Persons and the person list.
-// Minimal until the real data model is built: identity, parent and partner links, the lastUsed mark.
-#include <QList>
+// A person (one per INDI record): the index of its record in the line store, the indices of a few
+// key events, the links to its families, its name parts and some derived values. Everything else
+// (notes, sources, places) is read from the line store on demand.
+#include "foundation/string_list.h"
+#include "model/child.h"
+#include "model/rindi_name.h"
+
+#include <QChar>
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
-#include <vector>
 
 class Tfamily;
+class Tgedcom;
+class TnameSplitter;
+struct ReventData;
+
+// The settings that make a person still-born by the value of a level-1 line of its record.
+struct StillBornRule {
+    QString tag;   // empty: no such line
+    QString value; // compared in capitals; empty: nobody is still-born by value
+};
 
 class Tindividual {
 public:
-    QString id;
-    Tfamily *parents = nullptr;  // the family the person is a child of
-    QList<Tfamily *> FAMSlist;   // families in which the person is a partner, in order
-    int lastUsed = 0;
+    Tindividual() = default;
+    explicit Tindividual(const QString &id, qint32 gedcomIndex = 0) : GedcomIndex(gedcomIndex), ID(id) {}
+    Tindividual(const Tindividual &) = delete;
+    Tindividual &operator=(const Tindividual &) = delete;
 
-    Tindividual *father() const;
-    Tindividual *mother() const;
-};
+    qint32 GedcomIndex = 0;
+    QString ID;
+    QString REFN;
+    QString RIN;
+    qint32 BirthEvent = 0;   // first BIRT line; 0 when none
+    qint32 BaptiseEvent = 0; // first BAPM or CHR line
+    qint32 DeathEvent = 0;   // first DEAT line
+    qint32 BurialEvent = 0;  // first BURI or CREM line
+    TchildList FAMClist{this};
+    StringList FAMSlist{idList()}; // family IDs in file order, each with its family attached once resolved
+    Tindividual *father = nullptr; // husband of the family of the first child link
+    Tindividual *mother = nullptr; // its wife
+    qint64 tag = 0;        // scratch number; see TindividualList::claimTags
+    qint16 nameStyle = -1; // explicit box name style; -1 for none
+    qint16 lastUsed = 0;   // run number of the last tableau that used the person
+    RindiName name;
+    QChar sex = QLatin1Char(' '); // "M", "F", "?" (SEX line empty or other), blank: no SEX line
+    quint8 revealLevel = 0;
+    bool reported = false;
+    quint8 generation = 0;
+    std::shared_ptr<ReventData> birthRef, baptiseRef, deathRef, burialRef;
+    qint16 LbirthYr = 0, LdeathYr = 0, LestBirthYr = 0, LestDeathYr = 0;
 
-class TindividualList {
-public:
-    Tindividual *add(const QString &id);
-    Tindividual *find(const QString &id) const;
-    qsizetype count() const { return qsizetype(m_items.size()); }
-    void clear() { m_items.clear(); }
-    void ResetLastUsed();
+    // Frees the child links, the family list and the event data.
+    void clear();
 
-private:
-    std::vector<std::unique_ptr<Tindividual>> m_items;
+    // Fills `name` from the NAME line and its SPFX and NICK lines; clears the cached index name.
+    void ConstructName(const Tgedcom &store, const TnameSplitter &splitter);
+    // The NAME line's text as written (slashes included); empty without a NAME line.
+    QString gedcomName(const Tgedcom &store) const;
+
+    // Families by position; nullptr past the end or when unresolved.
+    Tfamily *getFAMS(int index) const;
+    Tfamily *getFAMC(int index) const;
+    Tfamily *FAMS(int index) const { return getFAMS(index); }
+    Tfamily *FAMC(int index) const { return getFAMC(index); }
+    Tfamily *BirthFamily() const { return getFAMC(0); }
+    // The linkage type of the first child link to `family`; empty when none.
+    QString TypeOfFamilyLink(const Tfamily *family) const;
+    QString FAMlinkage(const Tfamily *family) const { return TypeOfFamilyLink(family); }
+    // The other partner of the index-th FAMS family; nullptr past the end.
+    Tindividual *partner(int index) const;
+    int NrOfChildren() const;
+
+    // Given names, prefixes, surname and third name joined by single blanks.
+    QString GeneralName() const;
+    // The part of `sortName` after its ";" ("?" when none), cached, followed by the birth-year
+    // indication.
+    QString indexName();
+    // " [year]", " [~estimated year]" or empty.
+    QString birthyrIndication() const;
+
+    // Text of the first NOTE (inline or from its record) and of the first SOUR of the record.
+    QString NOTE(const Tgedcom &store) const;
+    QString SOUR(const Tgedcom &store) const;
+
+    // TYPE of the BIRT event containing "STILLBORN", or the value of the rule's line containing the
+    // rule's value, both in capitals.
+    bool StillBorn(const Tgedcom &store, const StillBornRule &rule) const;
+
+    // Orders the child links of families that share a partner by that partner's order of families,
+    // then marks the first link "BIRT" when it has no type and later "BIRT" links "LEGI".
+    void CompleteLinkageTypes();
+
+    // father and mother := husband and wife of the first child link's family (none without).
+    void recomputeParents();
+
+    // An empty list of IDs, which compare by character code.
+    static StringList idList()
+    {
+        StringList list;
+        list.setCaseSensitive(true);
+        return list;
+    }
 };

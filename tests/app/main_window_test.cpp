@@ -300,23 +300,23 @@ TEST(MainWindow, IdleWorkRunsBetweenEventsAndPausesWhileLoading)
     w.form->StartUp({}, false);
     Program &p = *w.program;
     for (int i = 0; i < 50; ++i)
-        p.families.add(QStringLiteral("F%1").arg(i));
+        p.families.add(new Tfamily(QStringLiteral("F%1").arg(i)));
     p.families.PhrasesToDo = true;
     p.shell().gedcomLoading = true;
     w.form->OpenParameterFile(w.other()); // ends the loading and starts idle work
     for (int i = 0; i < 200 && p.families.PhrasesToDo; ++i)
         QCoreApplication::processEvents();
     EXPECT_FALSE(p.families.PhrasesToDo);
-    for (qsizetype i = 0; i < p.families.count(); ++i)
-        EXPECT_GE(p.families.at(i)->phraseIndex, 0);
+    for (int i = 0; i < p.families.count(); ++i)
+        EXPECT_GE(p.families.getFamily(i)->phraseIndex, 0);
 
-    p.families.at(0)->phraseIndex = -1;
+    p.families.getFamily(0)->phraseIndex = -1;
     p.families.PhrasesToDo = true;
     p.shell().gedcomLoading = true;
     p.focus.changeINDI(nullptr); // would restart idle work, but a file is being opened
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(p.families.at(0)->phraseIndex, -1);
+    EXPECT_EQ(p.families.getFamily(0)->phraseIndex, -1);
 }
 
 TEST(MessagesWindow, ErrorsPopUpTheWindowAndPlainMessagesDoNot)

@@ -84,6 +84,9 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
 
 TMainForm::~TMainForm()
 {
+    unregisterTableau();
+    m_program.focus.unregisterUserI(this);
+    m_program.focus.setIdleHooks({}, {});
     m_program.setShell(nullptr);
     delete m_shell;
 }

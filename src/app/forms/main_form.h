@@ -178,6 +178,6 @@ private:
     int m_tableauRunnumber = 0;
     int m_textRunnumber = 0;
     int m_closeTimerCount = 0;
-    int m_tableauFocusHandle = 0;
+    const void *m_registeredTableau = nullptr; // the tableau registered with the focus manager
     QDateTime m_closeTime;
 };

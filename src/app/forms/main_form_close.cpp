@@ -23,7 +23,7 @@ void TMainForm::restartIdleWork()
             walk = TidleWork::walkAncestors;
         else if (p.currentTableau && p.currentTableau->typeName() == QLatin1String("TgenealogyTableau"))
             walk = TidleWork::walkDescendants;
-        p.idleWork.start(p.focus.currentINDI(), walk);
+        p.idleWork.start(p.focus.focusINDI(), walk);
     }
     m_idleTimer.start();
 }

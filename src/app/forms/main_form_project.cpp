@@ -20,15 +20,19 @@ QString filterItem(const QString &text, const QString &pattern)
 
 void TMainForm::registerTableau()
 {
-    if (TtableauArea *tableau = m_program.currentTableau)
-        m_tableauFocusHandle = m_program.focus.registerUserI([tableau](Tindividual *p) { tableau->ImplementINDIchange(p); });
+    TfocusManager &focus = m_program.focus;
+    if (TtableauArea *tableau = m_program.currentTableau) {
+        focus.registerUserI(tableau, [tableau, &focus] { tableau->ImplementINDIchange(focus.focusINDI()); },
+                            tableau->typeName());
+        m_registeredTableau = tableau;
+    }
 }
 
 void TMainForm::unregisterTableau()
 {
-    if (m_tableauFocusHandle)
-        m_program.focus.unregisterUser(m_tableauFocusHandle);
-    m_tableauFocusHandle = 0;
+    if (m_registeredTableau)
+        m_program.focus.unregisterUserI(m_registeredTableau);
+    m_registeredTableau = nullptr;
 }
 
 void TMainForm::setTableauCaption()
@@ -54,7 +58,7 @@ bool TMainForm::ReopenTableau(const QString &filename)
     }
     p.preferences.parameters = filename; // the file open now, for the recent files and the next start
     p.shell().ShowStatus(p.uiText(QStringLiteral("Busy")));
-    p.focus.forgetCurrent();
+    p.focus.forgetFocus();
     unregisterTableau();
     p.selectTableau(p.globals.tableauType);
     registerTableau();
@@ -70,7 +74,7 @@ bool TMainForm::ReopenTableau(const QString &filename)
         tableau->importCustomNameStyles(p.parameterSource);
     MakeNameIndex();
     p.currentTableau->titleReference = p.globals.focusID;
-    p.focus.changeINDI(p.globals.focusID.isEmpty() ? nullptr : p.persons.find(p.globals.focusID));
+    p.focus.changeINDI(p.globals.focusID.isEmpty() ? nullptr : p.persons.Retrieve(p.globals.focusID));
     if (p.globals.dialect.isEmpty() || p.globals.dialect == QLatin1String("?"))
         p.globals.dialect = GuessDialect(p.globals);
     BuildParameterSource(p.parameterSource, p.globals);

@@ -64,7 +64,9 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
 
     p.createTableaux();
     registerTableau();
-    p.focus.registerUserI([this](Tindividual *) { implementINDIchange(); });
+    p.focus.registerUserI(this, [this] { implementINDIchange(); }, QStringLiteral("TMainForm"));
+    // No idle work starts inside a notification pass.
+    p.focus.setIdleHooks([this] { m_idleTimer.stop(); }, [this] { restartIdleWork(); });
     // The name list registers here once the family browser exists.
     p.languages.registerUser([&p] { p.globals.ImplementLanguageChange(); });
     // The translation window, the tableau layout window and the family view are set up here once

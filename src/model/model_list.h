@@ -1,0 +1,251 @@
+#pragma once
+// What the person list and the family list share: an owning (or, for helper lists, non-owning)
+// list of objects with an ID, a lookup index by ID that stays valid in any order, the sort order
+// with its claim, the claim on the objects' `tag` fields, and watchers told before objects go.
+#include "model/model_notices.h"
+
+#include "foundation/pointer_list.h"
+#include "foundation/ui_text.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+enum Tsortorder { soGEDCOM, soID, soNAMEyear, soNAMEtag, soTAG, soUnknown };
+
+template <typename T>
+class TmodelList {
+public:
+    // `kind` names the records in conflict messages ("INDI", "FAM").
+    TmodelList(const char *kind, bool owning) : m_items(owning), m_kind(QLatin1String(kind)) {}
+    TmodelList(const TmodelList &) = delete;
+    TmodelList &operator=(const TmodelList &) = delete;
+
+    Tsortorder sortOrder = soUnknown;
+    bool keepOrder = false;
+    ModelNotices *notices = nullptr; // not owned; nullptr: conflicts are not reported
+
+    bool owning() const { return m_items.owning(); }
+    int count() const { return m_items.count(); }
+    bool isEmpty() const { return m_items.isEmpty(); }
+    T *at(int index) const { return m_items.at(index); }
+    // nullptr when `index` is out of range.
+    T *GetItem(int index) const { return index >= 0 && index < count() ? m_items.at(index) : nullptr; }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+    int indexOf(const T *item) const { return m_items.indexOf(item); }
+
+    // Appends (the list takes ownership when owning); the object's ID must be set before.
+    int add(T *item)
+    {
+        const int index = m_items.add(item);
+        indexItem(item);
+        if (m_positionsValid)
+            m_positions.insert(item, index);
+        return index;
+    }
+    void insert(int index, T *item)
+    {
+        m_items.insert(index, item);
+        indexItem(item);
+        m_positionsValid = false;
+    }
+    // Removes the object at `index`; an owning list frees it after telling the watchers.
+    void removeAt(int index)
+    {
+        T *item = extractAt(index);
+        if (owning()) {
+            tellWatchers(item);
+            delete item;
+        }
+    }
+    // Takes the object out without freeing it.
+    T *extractAt(int index)
+    {
+        T *item = m_items.extractAt(index);
+        unindexItem(item);
+        m_positionsValid = false;
+        return item;
+    }
+    // Frees every object (when owning) and empties the list; the order becomes unknown.
+    void clearAll()
+    {
+        if (owning())
+            tellWatchers(nullptr);
+        m_items.clear();
+        forgetIndex();
+        sortOrder = soUnknown;
+    }
+    // Empties the list without freeing the objects.
+    void Clear()
+    {
+        while (!m_items.isEmpty())
+            m_items.extractAt(m_items.count() - 1);
+        forgetIndex();
+    }
+
+    // The object with exactly this ID (the first one added when an ID is repeated); nullptr when
+    // none. Constant time in any order.
+    T *Retrieve(const QString &id) const { return m_byID.value(id, nullptr); }
+    // Its position in the list; -1 when none.
+    int RetrieveIndex(const QString &id) const
+    {
+        const T *item = Retrieve(id);
+        if (!item)
+            return -1;
+        if (!m_positionsValid) {
+            m_positions.clear();
+            m_positions.reserve(m_items.count());
+            for (int i = 0; i < m_items.count(); ++i)
+                m_positions.insert(m_items.at(i), i);
+            m_positionsValid = true;
+        }
+        return m_positions.value(item, -1);
+    }
+
+    void SortIDwise()
+    {
+        sortBy(soID, [](const T *a, const T *b) { return a->ID < b->ID; });
+    }
+    void SortTAGwise()
+    {
+        sortBy(soTAG, [](const T *a, const T *b) { return a->tag < b->tag; });
+    }
+
+    // The claim on the objects' `tag` fields: a second purpose before releaseTags is reported.
+    void claimTags(const QString &purpose)
+    {
+        if (!m_tagHolder.isEmpty())
+            report(QStringLiteral("TagConflict") + m_kind, {m_tagHolder, purpose});
+        m_tagHolder = purpose;
+    }
+    void releaseTags() { m_tagHolder.clear(); }
+    const QString &tagHolder() const { return m_tagHolder; }
+    // The claim on the list order: claiming it twice before releaseOrder is reported.
+    void claimOrder()
+    {
+        if (keepOrder)
+            report(QStringLiteral("OrderingConflict") + m_kind, {});
+        keepOrder = true;
+    }
+    void releaseOrder() { keepOrder = false; }
+    void ResetTags()
+    {
+        for (T *item : m_items)
+            item->tag = 0;
+    }
+    void ResetPositiveTags()
+    {
+        for (T *item : m_items) {
+            if (item->tag > 0)
+                item->tag = 0;
+        }
+    }
+
+    // `watcher(removed)` is called before an object is freed, and with nullptr before all are.
+    // A watcher must remove itself (removeWatcher) before it dies.
+    void addWatcher(const void *owner, std::function<void(const T *removed)> watcher)
+    {
+        m_watchers.push_back({owner, std::move(watcher)});
+    }
+    void removeWatcher(const void *owner)
+    {
+        std::erase_if(m_watchers, [owner](const Watcher &w) { return w.owner == owner; });
+    }
+
+protected:
+    ~TmodelList() = default;
+
+    // Sorts unless the list already is in `order` (then the order is only kept).
+    template <typename Less>
+    void sortBy(Tsortorder order, Less less)
+    {
+        if (sortOrder == order) {
+            keepOrder = true;
+            return;
+        }
+        claimOrder();
+        m_items.sort(less);
+        m_positionsValid = false;
+        sortOrder = order;
+    }
+    // As sortBy, with the new order given as positions of the current items (from `makeOrder`,
+    // called only when a sort is needed).
+    template <typename MakeOrder>
+    void sortByPermutation(Tsortorder order, MakeOrder makeOrder)
+    {
+        if (sortOrder == order) {
+            keepOrder = true;
+            return;
+        }
+        claimOrder();
+        const std::vector<int> permutation = makeOrder();
+        Q_ASSERT(int(permutation.size()) == count());
+        std::vector<T *> current(size_t(count()), nullptr);
+        for (int i = count() - 1; i >= 0; --i)
+            current[size_t(i)] = m_items.extractAt(i);
+        for (int i : permutation)
+            m_items.add(current[size_t(i)]);
+        m_positionsValid = false;
+        sortOrder = order;
+    }
+
+private:
+    struct Watcher {
+        const void *owner;
+        std::function<void(const T *)> call;
+    };
+
+    void indexItem(T *item)
+    {
+        if (m_byID.contains(item->ID))
+            m_repeatedIDs = true;
+        else
+            m_byID.insert(item->ID, item);
+    }
+    void unindexItem(T *item)
+    {
+        const auto it = m_byID.constFind(item->ID);
+        if (it == m_byID.cend() || it.value() != item)
+            return;
+        m_byID.erase(it);
+        if (m_repeatedIDs) { // another object with this ID takes over
+            for (T *other : m_items) {
+                if (other->ID == item->ID) {
+                    m_byID.insert(other->ID, other);
+                    break;
+                }
+            }
+        }
+    }
+    void forgetIndex()
+    {
+        m_byID.clear();
+        m_positions.clear();
+        m_positionsValid = true;
+        m_repeatedIDs = false;
+    }
+    void tellWatchers(const T *removed)
+    {
+        const std::vector<Watcher> watchers = m_watchers;
+        for (const Watcher &w : watchers)
+            w.call(removed);
+    }
+    void report(const QString &key, const QStringList &arguments) const
+    {
+        if (!notices)
+            return;
+        notices->reportError(TUI::FormatN(notices->uiText(key), arguments));
+    }
+
+    PointerList<T> m_items;
+    QString m_kind;
+    QString m_tagHolder;
+    QHash<QString, T *> m_byID;                 // kept up to date by every change
+    bool m_repeatedIDs = false;                 // some ID was added twice
+    mutable QHash<const T *, int> m_positions;  // rebuilt on demand after a change of order
+    mutable bool m_positionsValid = true;
+    std::vector<Watcher> m_watchers;
+};

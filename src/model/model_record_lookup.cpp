@@ -1,0 +1,64 @@
+#include "model/model_record_lookup.h"
+
+#include "model/family_list.h"
+#include "model/individual_list.h"
+#include "model/referal_list.h"
+
+ModelRecordLookup::ModelRecordLookup(const TindividualList &persons, const TfamilyList &families,
+                                     const TgedcomReferalList &notes, const TgedcomReferalList &sources)
+    : m_persons(persons), m_families(families), m_notes(notes), m_sources(sources)
+{
+}
+
+int ModelRecordLookup::personIndex(const QString &id) const
+{
+    const Tindividual *person = m_persons.Retrieve(id);
+    return person ? person->GedcomIndex : -1;
+}
+
+int ModelRecordLookup::familyIndex(const QString &id) const
+{
+    const Tfamily *family = m_families.Retrieve(id);
+    return family ? family->GedcomIndex : -1;
+}
+
+int ModelRecordLookup::noteIndex(const QString &id) const
+{
+    const TgedcomReferal *note = m_notes.Retrieve(id);
+    return note ? note->GedcomIndex : -1;
+}
+
+int ModelRecordLookup::sourceIndex(const QString &id) const
+{
+    const TgedcomReferal *source = m_sources.Retrieve(id);
+    return source ? source->GedcomIndex : -1;
+}
+
+QString ModelRecordLookup::givenNames(const QString &personId) const
+{
+    const Tindividual *person = m_persons.Retrieve(personId);
+    return person ? person->name.givenNames : QString();
+}
+
+QString ModelRecordLookup::fullName(const QString &personId) const
+{
+    const Tindividual *person = m_persons.Retrieve(personId);
+    return person ? person->GeneralName() : QString();
+}
+
+QString ModelRecordLookup::husbandOf(const QString &familyId) const
+{
+    const Tfamily *family = m_families.Retrieve(familyId);
+    return family && family->husbandREF ? family->husbandREF->ID : QString();
+}
+
+QString ModelRecordLookup::wifeOf(const QString &familyId) const
+{
+    const Tfamily *family = m_families.Retrieve(familyId);
+    return family && family->wifeREF ? family->wifeREF->ID : QString();
+}
+
+bool ModelRecordLookup::isRecordId(const QString &id) const
+{
+    return m_persons.Retrieve(id) || m_families.Retrieve(id) || m_notes.Retrieve(id) || m_sources.Retrieve(id);
+}

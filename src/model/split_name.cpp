@@ -1,0 +1,180 @@
+#include "model/split_name.h"
+
+namespace {
+
+QString trimmedRight(const QString &s)
+{
+    qsizetype e = s.size();
+    while (e > 0 && s[e - 1] == QLatin1Char(' '))
+        --e;
+    return s.left(e);
+}
+
+QString trimmedLeft(const QString &s)
+{
+    qsizetype b = 0;
+    while (b < s.size() && s[b] == QLatin1Char(' '))
+        ++b;
+    return s.mid(b);
+}
+
+QString joined(const QString &a, const QString &b)
+{
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return a + QLatin1Char(' ') + b;
+}
+
+// "VAN DER BERG-SMITH" becomes "Van Der Berg-Smith": lower case, with a capital at the start and
+// after every separator.
+QString capitalInitials(const QString &surname)
+{
+    static const QString separators = QStringLiteral(" .,()/;-'\"");
+    QString result = surname.toLower();
+    bool start = true;
+    for (QChar &c : result) {
+        if (start)
+            c = c.toUpper();
+        start = separators.contains(c);
+    }
+    return result;
+}
+
+bool allCapitals(const QString &s)
+{
+    return s == s.toUpper() && s != s.toLower();
+}
+
+} // namespace
+
+namespace NamePrepositions {
+
+QStringList standIn()
+{
+    return {QStringLiteral("van"), QStringLiteral("von"), QStringLiteral("de"), QStringLiteral("der"),
+            QStringLiteral("den"), QStringLiteral("du"),  QStringLiteral("la"), QStringLiteral("le"),
+            QStringLiteral("ten"), QStringLiteral("ter"), QStringLiteral("zu")};
+}
+
+bool isRomanNumeral(QStringView word)
+{
+    if (word.isEmpty() || word.size() > 4)
+        return false;
+    for (QChar c : word) {
+        if (!QStringView(u"IVXivx").contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace NamePrepositions
+
+TnameSplitter::TnameSplitter(const QStringList &prepositions)
+{
+    for (const QString &p : prepositions) {
+        const QString word = p.trimmed();
+        if (!word.isEmpty())
+            m_prepositions.insert(word.toCaseFolded());
+    }
+}
+
+bool TnameSplitter::isPreposition(QStringView word) const
+{
+    return !m_prepositions.isEmpty() && m_prepositions.contains(word.toString().toCaseFolded());
+}
+
+RsplitName TnameSplitter::SplitName(const QString &gedcomName) const
+{
+    using NamePrepositions::isRomanNumeral;
+    QString given;
+    QString prefixes;
+    QString surname;
+    QString suffix;
+
+    const QString value = trimmedLeft(gedcomName);
+    const qsizetype slash = value.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        surname = trimmedRight(value);
+    } else {
+        given = trimmedRight(value.left(slash));
+        const QString rest = trimmedLeft(value.mid(slash + 1));
+        const qsizetype last = rest.lastIndexOf(QLatin1Char('/'));
+        if (last >= 0) {
+            surname = rest.left(last);
+            // A single character after the closing slash (" I") is not taken as a suffix.
+            const QString after = trimmedLeft(rest.mid(last + 1));
+            if (after.size() >= 2)
+                suffix = after;
+        } else {
+            surname = rest;
+        }
+        surname = trimmedRight(surname);
+    }
+
+    // Prepositions at the end of the given names ("Jan van /Dijk/"); the first word always stays.
+    for (;;) {
+        const qsizetype blank = given.lastIndexOf(QLatin1Char(' '));
+        if (blank <= 0)
+            break;
+        const QString word = given.mid(blank + 1);
+        const bool singleNonCapital = word.size() == 1 && !word[0].isUpper();
+        if (!isPreposition(word) && !singleNonCapital)
+            break;
+        prefixes = joined(word, prefixes);
+        given = trimmedRight(given.left(blank));
+    }
+
+    // Prepositions at the start of the surname ("/van der Berg/"), as long as a surname remains.
+    for (;;) {
+        const qsizetype blank = surname.indexOf(QLatin1Char(' '));
+        if (blank < 0)
+            break;
+        QString word = surname.left(blank);
+        const QString rest = trimmedLeft(surname.mid(blank + 1));
+        if (rest.isEmpty() || (word.size() >= 2 && !isPreposition(word)))
+            break;
+        if (word.size() >= 2 && word[1].isUpper())
+            word = word.toLower(); // "VAN" as written in a capitalised surname
+        prefixes = joined(prefixes, word);
+        surname = rest;
+    }
+
+    // No surname between the slashes: the last word of the given names ("John Smith III //").
+    if (surname.isEmpty() && !given.isEmpty()) {
+        const qsizetype blank = given.lastIndexOf(QLatin1Char(' '));
+        if (blank <= 0) {
+            surname = given;
+            given.clear();
+        } else {
+            surname = given.mid(blank + 1);
+            given = trimmedRight(given.left(blank));
+        }
+        if (isRomanNumeral(surname)) {
+            surname = surname.toUpper();
+            const qsizetype before = given.lastIndexOf(QLatin1Char(' '));
+            if (before <= 0) {
+                surname = joined(given, surname);
+                given.clear();
+            } else {
+                surname = given.mid(before + 1) + QLatin1Char(' ') + surname;
+                given = trimmedRight(given.left(before));
+            }
+        }
+    }
+
+    if (surname != QLatin1String("NN") && allCapitals(surname))
+        surname = capitalInitials(surname);
+
+    // A Roman numeral after the given names ("John iii"); a single given name such as "Vi" or "Xi"
+    // is a name, not a numeral, and stays as written.
+    const qsizetype blank = given.lastIndexOf(QLatin1Char(' '));
+    if (blank > 0 && isRomanNumeral(QStringView(given).mid(blank + 1)))
+        given = given.left(blank + 1) + given.mid(blank + 1).toUpper();
+
+    given.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    surname.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    suffix.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return {given, prefixes, surname, suffix};
+}

@@ -1,0 +1,217 @@
+#include "model_fixture.h"
+#include "recording_notices.h"
+
+#include "model/name_list.h"
+#include "model/referal_list.h"
+
+#include "foundation/string_list.h"
+
+#include "gedcom/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList ids(const TindividualList &list)
+{
+    QStringList out;
+    for (const Tindividual *p : list)
+        out << p->ID;
+    return out;
+}
+
+Tindividual *person(const char *id, const char *surname, const char *sortName, qint16 estimate = 0, qint64 tag = 0)
+{
+    auto *p = new Tindividual(QString::fromUtf8(id));
+    p->name.surname = QString::fromUtf8(surname);
+    p->name.sortName = QString::fromUtf8(sortName);
+    p->LestBirthYr = estimate;
+    p->tag = tag;
+    return p;
+}
+
+} // namespace
+
+TEST(ModelLists, LookupByIdInEveryOrder)
+{
+    TindividualList list;
+    for (const char *id : {"I2", "I10", "I9", "I1"})
+        list.add(new Tindividual(QString::fromUtf8(id)));
+    EXPECT_EQ(list.RetrieveIndex("I9"), 2);
+    list.SortIDwise(); // ordinal: I1, I10, I2, I9
+    EXPECT_EQ(ids(list), (QStringList{"I1", "I10", "I2", "I9"}));
+    EXPECT_EQ(list.sortOrder, soID);
+    struct Row {
+        const char *id;
+        int index;
+    };
+    for (const Row &row : {Row{"I9", 3}, Row{"I10", 1}, Row{"I99", -1}, Row{"i1", -1}, Row{"", -1}}) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(list.RetrieveIndex(row.id), row.index);
+        EXPECT_EQ(list.Retrieve(row.id), row.index < 0 ? nullptr : list.at(row.index));
+    }
+    // Removing, inserting and appending keep the lookups right.
+    list.releaseOrder();
+    list.removeAt(0);
+    list.insert(0, new Tindividual(QStringLiteral("I5")));
+    list.add(new Tindividual(QStringLiteral("I0")));
+    EXPECT_EQ(ids(list), (QStringList{"I5", "I10", "I2", "I9", "I0"}));
+    EXPECT_EQ(list.Retrieve("I1"), nullptr);
+    EXPECT_EQ(list.RetrieveIndex("I9"), 3);
+    EXPECT_EQ(list.RetrieveIndex("I0"), 4);
+    EXPECT_EQ(list.RetrieveIndex("I5"), 0);
+    EXPECT_EQ(list.GetItem(5), nullptr);
+    EXPECT_EQ(list.GetItem(-1), nullptr);
+
+    // A repeated ID finds the first one added, and the next one once that is removed.
+    auto *second = new Tindividual(QStringLiteral("I2"));
+    list.add(second);
+    EXPECT_NE(list.Retrieve("I2"), second);
+    list.removeAt(list.RetrieveIndex("I2"));
+    EXPECT_EQ(list.Retrieve("I2"), second);
+
+    list.clearAll();
+    EXPECT_EQ(list.Retrieve("I9"), nullptr);
+    EXPECT_EQ(list.sortOrder, soUnknown);
+}
+
+TEST(ModelLists, SortOrders)
+{
+    TindividualList list;
+    list.add(person("I1", "smith", "smith; John", 1900, 5));
+    list.add(person("I2", "Doe", "Doe; Mary", 0, 3));
+    list.add(person("I3", "Smith", "Smith; Anna", 1800, 4));
+    list.add(person("I4", "Smith", "Smith; anna", 1700, 2));
+    list.add(person("I5", "Smith", "Smith; Anna", 1800, 1));
+    list.add(person("I6", "Big", "Big", 0, qint64(1) << 33));
+    list.add(person("I7", "Big", "Big", 0, -1));
+
+    list.SortNAMEwise();
+    EXPECT_EQ(list.sortOrder, soNAMEyear);
+    // Case is ignored; equal keys keep their order.
+    EXPECT_EQ(ids(list), (QStringList{"I6", "I7", "I2", "I4", "I3", "I5", "I1"}));
+    list.releaseOrder();
+    list.SortNAMEandTAGwise();
+    EXPECT_EQ(ids(list), (QStringList{"I7", "I6", "I2", "I4", "I5", "I3", "I1"}));
+    list.releaseOrder();
+    // The tag is a 64-bit number: 2^33 must not wrap to 0.
+    list.SortTAGwise();
+    EXPECT_EQ(ids(list), (QStringList{"I7", "I5", "I4", "I2", "I3", "I1", "I6"}));
+    EXPECT_EQ(list.Retrieve("I6"), list.at(6));
+
+    TfamilyList families;
+    families.add(new Tfamily(QStringLiteral("F2")));
+    families.add(new Tfamily(QStringLiteral("F10")));
+    families.SortIDwise();
+    EXPECT_EQ(families.getFamily(0)->ID, "F10");
+    EXPECT_EQ(families.RetrieveIndex("F2"), 1);
+}
+
+TEST(ModelLists, ClaimConflictsAreReportedAndIgnored)
+{
+    RecordingNotices notices;
+    TindividualList list;
+    list.notices = &notices;
+    list.add(person("I2", "B", "B"));
+    list.add(person("I1", "A", "A"));
+
+    list.claimTags("chart");
+    list.claimTags("chart");
+    list.releaseTags();
+    list.claimTags("namelist");
+    EXPECT_EQ(notices.errors, QStringList{"Tag conflict (INDI); used by chart; needed for chart"});
+    EXPECT_EQ(list.tagHolder(), "namelist");
+
+    notices.errors.clear();
+    list.SortIDwise();
+    list.SortIDwise(); // already in that order: only keeps it, no conflict
+    EXPECT_TRUE(notices.errors.isEmpty());
+    list.SortNAMEwise(); // the order is still claimed
+    EXPECT_EQ(notices.errors, QStringList{"Ordering conflict (INDI); please report"});
+    EXPECT_EQ(list.sortOrder, soNAMEyear); // the second user proceeds
+    list.releaseOrder();
+    list.SortIDwise();
+    EXPECT_EQ(notices.errors.size(), 1);
+
+    TfamilyList families;
+    families.notices = &notices;
+    families.claimOrder();
+    families.claimOrder();
+    EXPECT_EQ(notices.errors.last(), "Ordering conflict (FAM); please report");
+}
+
+TEST(ModelLists, TagResetsAndExplicitNameStyles)
+{
+    TindividualList list;
+    list.add(person("I1", "", "", 0, 7));
+    list.add(person("I2", "", "", 0, -3));
+    list.add(person("I3", "", ""));
+    list.ResetPositiveTags();
+    EXPECT_EQ(list.at(0)->tag, 0);
+    EXPECT_EQ(list.at(1)->tag, -3);
+    list.ResetTags();
+    EXPECT_EQ(list.at(1)->tag, 0);
+
+    list.at(2)->nameStyle = 4;
+    list.ApplyExplicitNameStyles(QStringList{"I1=2", "I2=x", "I9=3", "I2=-1", "bad", "I3 = 6"});
+    EXPECT_EQ(list.at(0)->nameStyle, 2);
+    EXPECT_EQ(list.at(1)->nameStyle, -1);
+    EXPECT_EQ(list.at(2)->nameStyle, -1); // "I3 " is no ID of the list
+    list.at(2)->nameStyle = 0;
+    StringList out(QStringList{"old"});
+    list.extractExplicitNameStyles(out);
+    EXPECT_EQ(out.toStringList(), (QStringList{"I1=2", "I3=0"}));
+}
+
+TEST(ModelLists, ConstructNamesShowsItsStatus)
+{
+    RecordingNotices notices;
+    ModelFixture m;
+    m.persons.notices = &notices;
+    m.load("0 @I1@ INDI\n1 NAME Ann /Lee/");
+    EXPECT_EQ(notices.statuses, (QStringList{"*Building lists (NAME)", ""}));
+    EXPECT_EQ(m.person("I1")->name.sortName, "Lee; Ann");
+}
+
+TEST(ModelLists, ReferralsLookUpIdsInCapitals)
+{
+    TgedcomReferalList notes;
+    notes.add("n2", 40);
+    notes.add("N10", 30);
+    notes.SortIDwise();
+    EXPECT_EQ(notes.RetrieveIndex("n10"), 0);
+    EXPECT_EQ(notes.Retrieve("n2")->GedcomIndex, 40);
+    EXPECT_EQ(notes.Retrieve("N2")->ID, "N2");
+    EXPECT_EQ(notes.RetrieveIndex("N3"), -1);
+    EXPECT_EQ(notes.GetItem(2), nullptr);
+    notes.ClearAll();
+    EXPECT_EQ(notes.Retrieve("N2"), nullptr);
+}
+
+TEST(ModelLists, NameListNumbersFromTheTableau)
+{
+    RecordingNotices notices;
+    TindividualList persons;
+    persons.notices = &notices;
+    Tindividual *a = persons.at(persons.add(person("I1", "", "", 0, 99)));
+    Tindividual *b = persons.at(persons.add(person("I2", "", "")));
+    Tindividual *mentioned = persons.at(persons.add(person("I3", "", "")));
+
+    TnameList names;
+    names.AddName(mentioned); // no report reference: not collected
+    EXPECT_EQ(names.count(), 0);
+    names.reportReference = a;
+    names.AddName(mentioned);
+    names.reportReference = b;
+    names.AddName(mentioned);
+    names.AssignHashNumbers(persons, {{a, 1, 0}, {b, 6, 300}});
+    ASSERT_EQ(names.count(), 2);
+    EXPECT_EQ(names.getItem(0)->principal, mentioned);
+    EXPECT_EQ(names.getItem(0)->Pnr, 1);
+    EXPECT_EQ(names.getItem(1)->Pnr, 6);
+    EXPECT_EQ(names.getItem(1)->generation, 0); // 256 and more count as 0
+    EXPECT_EQ(mentioned->tag, 0);
+    EXPECT_TRUE(notices.errors.isEmpty());
+    EXPECT_TRUE(persons.tagHolder().isEmpty());
+    EXPECT_EQ(names.getItem(2), nullptr);
+}
