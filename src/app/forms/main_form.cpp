@@ -4,8 +4,8 @@
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
-#include "gedcom/forms/gedcom_viewer_host.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
+#include "model/forms/model_viewer_host.h"
 #include "platform/forms/web_view.h"
 
 #include <QHBoxLayout>
@@ -95,9 +95,11 @@ TMainForm::~TMainForm()
 // created here as they arrive.
 void TMainForm::createWindows()
 {
-    m_viewerHost = std::make_unique<StandInViewerHost>();
-    m_gedcomViewer = new TGedcomViewerForm(m_program.gedcom, *m_viewerHost,
-                                           [this](const QString &key) { return m_program.uiText(key); }, this);
+    Program &p = m_program;
+    m_viewerHost = std::make_unique<TmodelViewerHost>(p.focus, p.history, p.persons, p.families, p.gedcom);
+    m_gedcomViewer = new TGedcomViewerForm(p.gedcom, *m_viewerHost, [this](const QString &key) { return m_program.uiText(key); },
+                                           this);
+    m_viewerHost->attach(m_gedcomViewer);
     restoreWindow(m_gedcomViewer, QStringLiteral("GedcomViewerForm"));
     m_gedcomXlate = new TGedcomXlateForm(m_program.dateInterpretor, this);
     m_gedcomXlate->settingsChanged = [this] { settingsChangedInWindow(); };

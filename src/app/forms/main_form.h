@@ -19,7 +19,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class StandInViewerHost;
+class TmodelViewerHost;
 class TGedcomViewerForm;
 class TGedcomXlateForm;
 class TMessagesForm;
@@ -140,7 +140,7 @@ private:
     TMessagesForm *m_messages = nullptr;
     TGedcomXlateForm *m_gedcomXlate = nullptr;
     TGedcomViewerForm *m_gedcomViewer = nullptr;
-    std::unique_ptr<StandInViewerHost> m_viewerHost; // until the focus manager serves the viewer
+    std::unique_ptr<TmodelViewerHost> m_viewerHost; // the viewer on the focus, history and lists
     QList<QPair<QWidget *, QString>> m_windows; // every window whose position is saved
 
     QTabWidget *m_pages = nullptr;
