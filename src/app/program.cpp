@@ -1,0 +1,97 @@
+#include "app/program.h"
+
+#include "app/version.h"
+
+namespace {
+Program *currentProgram = nullptr;
+}
+
+Program::Program(const ProgramOptions &options)
+    : folders(ProgramFolders::compute(options.programFolder, options.applicationDataFolder, options.temporaryFolder))
+{
+    m_headlessShell.attach(&messages, &runNumber, &debugLog);
+    debugLog.open(folders.temporary);
+    currentProgram = this;
+}
+
+Program::~Program()
+{
+    if (currentProgram == this)
+        currentProgram = nullptr;
+}
+
+Program &Program::current()
+{
+    Q_ASSERT(currentProgram);
+    return *currentProgram;
+}
+
+Program *Program::currentOrNull() { return currentProgram; }
+
+void Program::setShell(Shell *shell)
+{
+    m_shell = shell ? shell : &m_headlessShell;
+    m_shell->attach(&messages, &runNumber, &debugLog);
+}
+
+void Program::ResetRunNumbers()
+{
+    tableauOutputNumber = 0;
+    framesOutputNumber = 0;
+    nextOutputNumber = 1;
+    persons.ResetLastUsed();
+}
+
+void Program::advanceNextOutputNumber() { nextOutputNumber = qMax(tableauOutputNumber, framesOutputNumber) + 1; }
+
+void Program::createTableaux()
+{
+    tableaux = ::createTableaux();
+    for (const auto &t : tableaux) {
+        TtableauArea *tableau = t.get();
+        languages.registerUser([tableau] { tableau->ImplementLanguageChange(); });
+    }
+    currentTableau = tableaux.front().get();
+}
+
+void Program::selectTableau(const QString &typeName)
+{
+    TtableauArea *next = findTableau(tableaux, typeName);
+    if (next != currentTableau && currentTableau)
+        previousTableauType = currentTableau->typeName();
+    currentTableau = next;
+}
+
+bool Program::settingsChangedSinceBuild() const
+{
+    TparameterSource live;
+    BuildParameterSource(live, globals);
+    return lastBuildParameters.isEmpty() || live.lines != lastBuildParameters;
+}
+
+void Program::rememberBuildSettings()
+{
+    TparameterSource live;
+    BuildParameterSource(live, globals);
+    lastBuildParameters = live.lines;
+}
+
+bool Program::SaveApplicationData()
+{
+    if (!applicationDataWritable || applicationDataSaved)
+        return applicationDataSaved;
+    DebugLog(QStringLiteral("Save Application data"));
+    applicationData.StoreKeyParameters(preferences, ProgramVersion::current());
+    const Status written = applicationData.save(applicationDataFile());
+    if (!written) {
+        DebugLog(QStringLiteral("Save ApplicationData failed"));
+        return false;
+    }
+    applicationDataSaved = true;
+    return true;
+}
+
+QString Program::readyText() const
+{
+    return debugging() ? uiText(QStringLiteral("DEBUGGING")) : uiText(QStringLiteral("ReadyToCalculate"));
+}

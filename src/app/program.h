@@ -1,0 +1,115 @@
+#pragma once
+// Every program-wide object, created in module-start order (C++ builds the members in declaration
+// order and destroys them in reverse). One Program is current at a time; tests make their own.
+#include "app/idle_work.h"
+#include "app/program_folders.h"
+#include "app/worker_threads.h"
+#include "checks/known_errors.h"
+#include "foundation/debug_log.h"
+#include "foundation/message_list.h"
+#include "foundation/ui_text.h"
+#include "gedcom/gedcom_store.h"
+#include "model/family.h"
+#include "model/focus_manager.h"
+#include "model/individual.h"
+#include "platform/headless_shell.h"
+#include "report/fam_situation_list.h"
+#include "settings/application_data.h"
+#include "settings/globals.h"
+#include "settings/parameter_source.h"
+#include "settings/preferences.h"
+#include "tableau/tableau_set.h"
+#include "uilang/language_manager.h"
+
+#include <QDate>
+
+struct ProgramOptions {
+    QString programFolder;         // empty: the executable's folder or $TELLAVINE_HOME
+    QString applicationDataFolder; // empty: the per-user data folder of the platform
+    QString temporaryFolder;       // empty: a private folder below the system's temporary folder
+};
+
+class Program {
+public:
+    explicit Program(const ProgramOptions &options = {});
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // The Program made last and still alive.
+    static Program &current();
+    static Program *currentOrNull();
+
+    // The shell every part talks to the user through; a headless one until a window installs its own.
+    Shell &shell() { return *m_shell; }
+    void setShell(Shell *shell); // nullptr restores the headless shell
+    QString uiText(const QString &key) const { return ui.getValue(key); }
+
+private:
+    HeadlessShell m_headlessShell;
+    Shell *m_shell = &m_headlessShell;
+
+public:
+    // Foundation: folders, debug log, message list.
+    ProgramFolders folders;
+    TdebugLog debugLog;
+    TmessageList messages;
+    // Settings.
+    Tglobals globals;
+    Tpreferences preferences;
+    TparameterSource parameterSource;
+    TapplicationData applicationData;
+    int currentYear = QDate::currentDate().year();
+    // Data model.
+    TindividualList persons;
+    TfamilyList families;
+    TfocusManager focus;
+    Thistory history;
+    // UI text catalogue and language manager.
+    TUI ui;
+    TlanguageManager languages;
+    // Worker threads, created idle.
+    TworkerThread webThread{QStringLiteral("Web")};
+    TworkerThread filesThread{QStringLiteral("Files")};
+    // Phrases, line store, checks.
+    TfamSituationList famSituations;
+    Tgedcom gedcom;
+    TknownErrors knownErrors;
+
+    // The eleven tableaux (made by the start-up step) and the current one.
+    TableauList tableaux;
+    TtableauArea *currentTableau = nullptr;
+    QString previousTableauType; // type of the tableau current before this one; empty when none
+    TidleWork idleWork;
+
+    // Program-wide flags and numbers.
+    bool installAtExit = false;
+    int runNumber = 0;          // tableau constructions so far
+    int nextOutputNumber = 1;   // advanced whenever the focus person changes
+    int tableauOutputNumber = 0; // next output number when the tableau last wrote its site
+    int framesOutputNumber = 0;  // next output number when the frames page was last produced
+    // Settings of the last tableau build; empty forces a build on the next visit of the tree.
+    QStringList lastBuildParameters;
+    // False when status.txt must stay as it is (the program could not start properly).
+    bool applicationDataWritable = true;
+    bool applicationDataSaved = false;
+
+    bool debugging() const { return debugLog.debugging(); }
+    void DebugLog(const QString &text) { m_shell->DebugLog(text); }
+    QString applicationDataFile() const { return folders.applicationData + QLatin1String("status.txt"); }
+
+    void ResetRunNumbers();
+    // One more than the larger of the two output numbers (the focus person changed).
+    void advanceNextOutputNumber();
+    // Creates the eleven tableaux; the ancestor chart becomes current.
+    void createTableaux();
+    // Makes the tableau of `typeName` current (the ancestor chart when none matches); the previous
+    // tableau's settings are not saved.
+    void selectTableau(const QString &typeName);
+    bool settingsChangedSinceBuild() const;
+    void rememberBuildSettings();
+    // Writes "[general]", "[recent files]" and whatever window sections are set to status.txt, once.
+    bool SaveApplicationData();
+    // The ready text of the status line ("DEBUGGING" while debugging).
+    QString readyText() const;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The one way the core talks to the user: status line, message list, debug log, pending input and
+// the two program-wide stop flags. The GUI, the headless run and the tests each implement it.
+#include <QString>
+
+class TdebugLog;
+class TmessageList;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // Panel 5 of the status line; stays until replaced.
+    virtual void ShowStatus(const QString &text, bool emphasised = false) = 0;
+    // As ShowStatus, but cleared after 10 seconds.
+    virtual void ShowStatusBriefly(const QString &text, bool emphasised = false) = 0;
+    // Lets pending window messages (input, repaints) be processed during long work.
+    virtual void processPendingInput() = 0;
+
+    // Adds a line to the message list (errors get the run prefix) and tells the user.
+    void ReportMessage(const QString &text, bool isError);
+    // A time-stamped line in the debug log while debugging is on.
+    virtual void DebugLog(const QString &text);
+
+    // Set when the user acts during idle work, and by a close request; long loops poll it.
+    bool userInterrupted = false;
+    // True while a GEDCOM or parameter file is being opened; idle work stays off.
+    bool gedcomLoading = false;
+
+    // Connects the shell to the program's message list, run number and debug log.
+    void attach(TmessageList *messages, const int *runNumber, TdebugLog *log);
+
+    // "  *** text ***" when emphasised, else "  text"; empty text stays empty.
+    static QString statusText(const QString &text, bool emphasised);
+
+protected:
+    // Called after `line` was added to the message list.
+    virtual void messageAdded(const QString &line, bool isError) = 0;
+
+private:
+    TmessageList *m_messages = nullptr;
+    const int *m_runNumber = nullptr;
+    TdebugLog *m_log = nullptr;
+};
