@@ -10,6 +10,7 @@ Program::Program(const ProgramOptions &options)
     : folders(ProgramFolders::compute(options.programFolder, options.applicationDataFolder, options.temporaryFolder))
 {
     m_headlessShell.attach(&messages, &runNumber, &debugLog);
+    preferences.dialectsFolder = folders.dialects;
     debugLog.open(folders.temporary);
     currentProgram = this;
 }

@@ -6,4 +6,5 @@ enum TloopDetection { ldNOloops, ldLoops };
 class Tgedcom {
 public:
     TloopDetection loops = ldNOloops;
+    void clear() { loops = ldNOloops; }
 };

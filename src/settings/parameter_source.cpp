@@ -1,19 +1,12 @@
 #include "settings/parameter_source.h"
 
 #include "settings/globals.h"
+#include "settings/parameter_text.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "foundation/text_file.h"
 
-namespace {
-const char *const keys[] = {"gedcom", "tableauType", "focusID", "dialect"};
 
-QString *field(Tglobals &g, int i)
-{
-    QString *fields[] = {&g.gedcom, &g.tableauType, &g.focusID, &g.dialect};
-    return fields[i];
-}
-} // namespace
+QStringList TparameterSource::section(const QString &name) const { return ParameterText::sectionLines(lines, name); }
 
 QString TparameterSource::value(const QString &key) const
 {
@@ -26,20 +19,12 @@ QString TparameterSource::value(const QString &key) const
 
 bool LoadParameterFile(const QString &path, TparameterSource &source, Tglobals &globals)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const Result<QStringList> read = TextFile::readLines(path);
+    if (!read)
         return false;
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     source.clear();
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\r'));
-        if (!line.isEmpty())
-            source.lines.append(line);
-    }
-    for (int i = 0; i < 4; ++i)
-        *field(globals, i) = source.value(QLatin1String(keys[i]));
+    source.lines = read.value();
+    globals.LoadFromList(source);
     globals.gedcom.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return true;
 }
@@ -47,21 +32,14 @@ bool LoadParameterFile(const QString &path, TparameterSource &source, Tglobals &
 void BuildParameterSource(TparameterSource &source, const Tglobals &globals)
 {
     source.clear();
-    source.lines.append(QStringLiteral("[general]"));
-    Tglobals copy = globals;
-    for (int i = 0; i < 4; ++i)
-        source.lines.append(QLatin1String(keys[i]) + QLatin1Char('=') + *field(copy, i));
+    StringList lines;
+    globals.SaveToList(lines);
+    source.lines = lines.toStringList();
 }
 
 bool SaveParameterFile(const QString &path, const TparameterSource &source)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("\xEF\xBB\xBF");
-    for (const QString &line : source.lines)
-        file.write(line.toUtf8() + "\r\n");
-    return file.commit();
+    return TextFile::writeLines(path, source.lines).ok();
 }
 
 QString GuessDialect(const Tglobals &) { return QStringLiteral("EN"); }
@@ -70,9 +48,13 @@ QString ListMissingParameters(const TparameterSource &) { return QString(); }
 
 bool ParametersChanged(const TparameterSource &source, const Tglobals &globals)
 {
-    Tglobals copy = globals;
-    for (int i = 0; i < 4; ++i)
-        if (source.value(QLatin1String(keys[i])) != *field(copy, i))
-            return true;
-    return false;
+    // Both sides are written through the settings, so comments, order and spelling in the file
+    // do not count as changes.
+    Tglobals stored;
+    stored.LoadFromList(source);
+    TparameterSource a;
+    TparameterSource b;
+    BuildParameterSource(a, stored);
+    BuildParameterSource(b, globals);
+    return a.lines != b.lines;
 }
