@@ -1,26 +1,12 @@
 #include "foundation/ini_store.h"
 
 #include "foundation/text_file.h"
+#include "foundation/text_shaping.h"
 
 namespace {
 
-bool isBlank(QChar c) { return c.unicode() < 33; }
-
-QString trimLeft(QStringView s)
-{
-    qsizetype b = 0;
-    while (b < s.size() && isBlank(s[b]))
-        ++b;
-    return s.sliced(b).toString();
-}
-
-QString trimBoth(QStringView s)
-{
-    qsizetype e = s.size();
-    while (e > 0 && isBlank(s[e - 1]))
-        --e;
-    return trimLeft(s.left(e));
-}
+using TextShaping::trimBoth;
+using TextShaping::trimLeft;
 
 // Decimal, "$" + hexadecimal or "0x" + hexadecimal.
 bool parseInteger(const QString &value, int &number)
@@ -57,18 +43,18 @@ void IniStore::setLines(const QStringList &input)
         if (line.isEmpty())
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            current = &sectionFor(trimBoth(QStringView(line).sliced(1, line.size() - 2)));
+            current = &sectionFor(trimBoth(line.sliced(1, line.size() - 2)));
             continue;
         }
         const qsizetype eq = raw.indexOf(u'=');
         if (!current || eq < 0)
             continue;
-        const QString key = trimBoth(QStringView(raw).left(eq));
+        const QString key = trimBoth(raw.left(eq));
         const QString folded = fold(key);
         if (current->keys.contains(folded))
             continue;
         current->keys.insert(folded, int(current->entries.size()));
-        current->entries.emplace_back(key, trimLeft(QStringView(raw).sliced(eq + 1)));
+        current->entries.emplace_back(key, trimLeft(raw.sliced(eq + 1)));
     }
 }
 

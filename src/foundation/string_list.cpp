@@ -1,6 +1,7 @@
 #include "foundation/string_list.h"
 
 #include "foundation/text_file.h"
+#include "foundation/text_shaping.h"
 
 #include <algorithm>
 
@@ -9,25 +10,12 @@ namespace {
 // Lists shorter than this are searched by name directly; building an index does not pay.
 constexpr int nameIndexThreshold = 32;
 
-bool isBlank(QChar c) { return c.unicode() < 33; }
-
-QStringView trimmedView(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.sliced(b, e - b);
-}
-
 bool needsQuotes(const QString &item)
 {
     if (item.isEmpty())
         return true;
     for (QChar c : item)
-        if (isBlank(c) || c == u',' || c == u'"')
+        if (TextShaping::isWhite(c) || c == u',' || c == u'"')
             return true;
     return false;
 }
@@ -313,12 +301,12 @@ QString StringList::commaText() const
 void StringList::setCommaText(const QString &text)
 {
     clear();
-    if (trimmedView(text).isEmpty())
+    if (TextShaping::trimBoth(text).isEmpty())
         return;
     const qsizetype n = text.size();
     qsizetype i = 0;
     for (;;) {
-        while (i < n && isBlank(text[i]))
+        while (i < n && TextShaping::isWhite(text[i]))
             ++i;
         QString item;
         if (i < n && text[i] == u'"') {
@@ -340,7 +328,7 @@ void StringList::setCommaText(const QString &text)
         const qsizetype start = i;
         while (i < n && text[i] != u',')
             ++i;
-        item += trimmedView(QStringView(text).sliced(start, i - start));
+        item += TextShaping::trimBoth(text.sliced(start, i - start));
         add(item);
         if (i >= n)
             break;

@@ -19,7 +19,7 @@ public:
     enum Duplicates { dupAccept, dupIgnore };
 
     StringList() = default;
-    StringList(const QStringList &lines); // NOLINT: a list of texts is a StringList
+    StringList(const QStringList &lines); // implicit: a QStringList is a list of texts without objects
     StringList(const StringList &other);
     StringList &operator=(const StringList &other);
     StringList(StringList &&other) noexcept;

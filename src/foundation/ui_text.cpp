@@ -1,46 +1,187 @@
 #include "foundation/ui_text.h"
 
-#include <QFile>
-#include <QStringDecoder>
+#include "foundation/text_file.h"
+#include "foundation/text_shaping.h"
+
+namespace {
+
+const QString sectionPrefix = QStringLiteral("sectionID=");
+const QString emptySectionName = QStringLiteral("<empty>");
+
+// Arguments longer than this are cut when Format1 inserts them.
+constexpr qsizetype format1Limit = 512;
+
+using TextShaping::trimLeft;
+using TextShaping::trimRight;
+
+bool isPlaceholderChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+}
+
+qsizetype placeholderEnd(const QString &templ, qsizetype percent)
+{
+    qsizetype e = percent + 1;
+    while (e < templ.size() && isPlaceholderChar(templ[e]))
+        ++e;
+    return e;
+}
+
+QString withLineBreaks(QString text)
+{
+    return text.replace(QStringLiteral("/r/n"), QStringLiteral("&nbsp;<br>"));
+}
+
+} // namespace
+
+QString TUI::sectionName(const StringList &section)
+{
+    return section.isEmpty() ? QString() : section.at(0).mid(sectionPrefix.size());
+}
+
+StringList *TUI::sectionNamed(const QString &name) const
+{
+    for (StringList *section : m_sections)
+        if (sectionName(*section).compare(name, Qt::CaseInsensitive) == 0)
+            return section;
+    return nullptr;
+}
+
+StringList *TUI::FindSection(const QString &name) const
+{
+    for (StringList *section : m_sections)
+        if (sectionName(*section).contains(name, Qt::CaseInsensitive))
+            return section;
+    return nullptr;
+}
+
+StringList *TUI::currentSection() const
+{
+    return m_lastSection >= 0 && m_lastSection < m_sections.count() ? m_sections.at(m_lastSection) : nullptr;
+}
+
+StringList *TUI::addSection(const QString &name)
+{
+    auto *section = new StringList;
+    section->add(sectionPrefix + name);
+    m_sections.add(section);
+    return section;
+}
 
 bool TUI::LoadFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    Result<QStringList> lines = TextFile::readLines(path);
+    if (!lines) {
+        m_loadError = lines.error();
         return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line.remove(QLatin1Char('\r'));
-        if (line.startsWith(QChar(0xFEFF)))
-            line.remove(0, 1);
-        if (line.isEmpty() || line.startsWith(QLatin1String("//")) || line.startsWith(QLatin1Char('[')))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        QString value = line.mid(eq + 1);
-        value.replace(QLatin1String("/r/n"), QLatin1String("&nbsp;<br>"));
-        m_texts.insert(line.left(eq).toUpper(), value);
     }
+    m_loadError.clear();
+
+    // A section the catalogue already has is merged key by key; a new one takes the lines as read.
+    StringList *target = sectionNamed(emptySectionName);
+    bool merge = target != nullptr;
+    if (!target)
+        target = addSection(emptySectionName);
+
+    for (const QString &raw : lines.value()) {
+        const QString line = trimLeft(raw);
+        if (line.isEmpty() || line.startsWith(QLatin1String("//")))
+            continue;
+        if (line.startsWith(u'[')) {
+            QString name = trimRight(line).sliced(1);
+            if (name.endsWith(u']'))
+                name.chop(1);
+            // The exact name, not a section whose name merely contains it.
+            target = sectionNamed(name);
+            merge = target != nullptr;
+            if (!target)
+                target = addSection(name);
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) {
+            // A bare line carries no text; keep it once.
+            const QString bare = withLineBreaks(line);
+            if (!merge || target->indexOf(bare) < 0)
+                target->add(bare);
+            continue;
+        }
+        // Keys are trimmed the same way in both modes, so "Key = text" and "Key=text" are one key.
+        const QString key = trimRight(line.left(eq));
+        const QString text = withLineBreaks(trimLeft(line.sliced(eq + 1)));
+        // The first line of a section holds its name; a file cannot overwrite it.
+        if (key.compare(QStringLiteral("sectionID"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (merge)
+            target->setValue(key, text); // an empty text removes the key
+        else
+            target->add(key + u'=' + text);
+    }
+    m_lastSection = -1;
     return true;
 }
 
-QString TUI::getValue(const QString &key) const { return m_texts.value(key.toUpper()); }
-
-static qsizetype placeholderEnd(const QString &t, qsizetype percent)
+Status TUI::SaveToFile(const QString &path) const
 {
-    qsizetype i = percent + 1;
-    while (i < t.size() && t.at(i).isLetterOrNumber())
-        ++i;
-    return i;
+    QStringList out;
+    for (const StringList *section : m_sections) {
+        out.append(u'[' + sectionName(*section) + u']');
+        for (int i = 1; i < section->count(); ++i)
+            out.append(section->at(i));
+        out.append(QString());
+    }
+    const Status written = TextFile::writeLines(path, out);
+    if (written)
+        return written;
+    const QString text = lookup(QStringLiteral("fileWriteError"));
+    return Status::failure(text.isEmpty() ? written.error() : Format1(text, written.error()));
+}
+
+QString TUI::lookup(const QString &key) const
+{
+    if (key.isEmpty())
+        return {};
+    QString text;
+    if (m_lastSection >= 0 && m_lastSection < m_sections.count())
+        text = m_sections.at(m_lastSection)->value(key);
+    for (int i = 0; text.isEmpty() && i < m_sections.count(); ++i) {
+        if (i == m_lastSection)
+            continue;
+        text = m_sections.at(i)->value(key);
+        if (!text.isEmpty())
+            m_lastSection = i;
+    }
+    if (!text.isEmpty())
+        text[0] = key.front().isUpper() ? text[0].toUpper() : text[0].toLower();
+    return text;
+}
+
+QString TUI::getValue(const QString &key) const
+{
+    QString text = lookup(key);
+    if (text.isEmpty() && m_debugging && !key.isEmpty() && !key.back().isDigit()) {
+        if (m_missingTextHook) {
+            const QString message = lookup(QStringLiteral("NoStringFor"));
+            m_missingTextHook(message.isEmpty() ? QStringLiteral("No string for \"%1\"").arg(key)
+                                                : Format1(message, key));
+        }
+        return QStringLiteral("???");
+    }
+    return text;
 }
 
 QString TUI::Format1(const QString &templ, const QString &argument)
 {
-    const qsizetype p = templ.indexOf(QLatin1Char('%'));
-    if (p < 0)
+    const qsizetype percent = templ.indexOf(u'%');
+    if (percent < 0)
         return templ;
-    return templ.left(p) + argument.left(512) + templ.mid(placeholderEnd(templ, p));
+    return templ.left(percent) + argument.left(format1Limit) + templ.mid(placeholderEnd(templ, percent));
+}
+
+QString TUI::Format1(const QString &templ, qint64 argument)
+{
+    return Format1(templ, QString::number(argument));
 }
 
 QString TUI::FormatN(const QString &templ, const QStringList &arguments)
@@ -48,16 +189,23 @@ QString TUI::FormatN(const QString &templ, const QStringList &arguments)
     if (arguments.isEmpty())
         return Format1(templ, QString());
     QString out;
-    qsizetype from = 0;
-    int next = 0;
-    for (qsizetype p = templ.indexOf(QLatin1Char('%')); p >= 0; p = templ.indexOf(QLatin1Char('%'), from)) {
-        out += templ.mid(from, p - from);
-        int index = next++;
-        if (p + 1 < templ.size() && templ.at(p + 1) >= QLatin1Char('1') && templ.at(p + 1) <= QLatin1Char('9'))
-            index = templ.at(p + 1).unicode() - '1';
+    qsizetype pos = 0;
+    qsizetype ordinal = 0;
+    for (;;) {
+        const qsizetype percent = templ.indexOf(u'%', pos);
+        if (percent < 0) {
+            out += QStringView(templ).sliced(pos);
+            return out;
+        }
+        out += QStringView(templ).sliced(pos, percent - pos);
+        qsizetype index = ordinal++;
+        if (percent + 1 < templ.size()) {
+            const char16_t c = templ[percent + 1].unicode();
+            if (c >= u'1' && c <= u'9')
+                index = c - u'1';
+        }
         if (index < arguments.size())
-            out += arguments.at(index);
-        from = placeholderEnd(templ, p);
+            out += arguments[index];
+        pos = placeholderEnd(templ, percent);
     }
-    return out + templ.mid(from);
 }
