@@ -1,15 +1,56 @@
-// tellavine: the desktop program.
+// tellavine: the desktop program. With a parameter file as its argument it runs unattended: it
+// opens the file, writes the chart's pages and ends (exit status 0 only when pages were written).
+#include "app/forms/main_form.h"
+#include "app/program.h"
+#include "platform/termination_signals.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <new>
+#include <unistd.h>
+
+namespace {
+void halt(const char *message)
+{
+    std::fprintf(stderr, "%s\n", message);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::critical(nullptr, QStringLiteral("Tellavine"), QString::fromUtf8(message));
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
+    // The browser engine refuses to run as root inside its sandbox.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tellavine"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tellavine"));
-    window.resize(1000, 700);
-    window.show();
-    return QApplication::exec();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tellavine"));
+
+    int status = 1;
+    try {
+        Program program;
+        TMainForm form(program);
+        // The other windows of the program are created here, after the main window, as they arrive.
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &TMainForm::requestQuietClose);
+
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        const bool bypassStartup = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+        QTimer::singleShot(0, &form, [&form, arguments, bypassStartup] { form.StartUp(arguments, bypassStartup); });
+        form.show();
+        QApplication::exec();
+        status = form.exitStatus();
+        // A downloaded installer is never started: the update check only points to the download page.
+    } catch (const std::bad_alloc &) {
+        halt("Out of resources: program will be halted");
+    } catch (...) {
+        halt("An unknown error occured: program will be halted");
+    }
+    return status;
 }

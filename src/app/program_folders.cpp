@@ -60,7 +60,7 @@ QString privateTemporaryFolder(const QString &systemTemp)
     if (systemTemp.isEmpty())
         return QString();
     const QString folder = withSeparator(systemTemp) + QStringLiteral("tellavine-%1").arg(::getuid());
-    const QByteArray native = QFile::encodeName(folder.left(folder.size() - 1));
+    const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
     struct stat st {};
@@ -68,7 +68,7 @@ QString privateTemporaryFolder(const QString &systemTemp)
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
         || (st.st_mode & 0077) != 0)
         return QString();
-    return folder;
+    return folder + QLatin1Char('/');
 }
 
 } // namespace FolderRules

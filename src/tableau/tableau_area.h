@@ -21,6 +21,7 @@ public:
     QString title() const { return m_title; }
 
     virtual void loadSettings(const TparameterSource &) {}
+    virtual void saveSettings(TparameterSource &) {}
     virtual void ImplementINDIchange(Tindividual *) {}
     virtual void ImplementLanguageChange() {}
     virtual void BuildTheTree() {}

@@ -1,0 +1,34 @@
+#include "app/forms/gui_shell.h"
+
+#include "app/forms/main_form.h"
+#include "app/program.h"
+#include "foundation/forms/messages_form.h"
+#include "platform/headless_shell.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+void GuiShell::ShowStatus(const QString &text, bool emphasised) { m_form.ShowStatus(text, emphasised); }
+
+void GuiShell::ShowStatusBriefly(const QString &text, bool emphasised) { m_form.ShowStatusBriefly(text, emphasised); }
+
+void GuiShell::processPendingInput() { QCoreApplication::processEvents(); }
+
+void GuiShell::messageAdded(const QString &line, bool isError)
+{
+    if (isError || echoMessages) {
+        const QByteArray text = plainMessageText(line).toUtf8();
+        std::fprintf(stderr, "%s%s\n", isError ? "error: " : "", text.constData());
+        std::fflush(stderr);
+    }
+    m_messages.refresh();
+    const Program &program = Program::current();
+    if (isError) {
+        ShowStatus(program.uiText(QStringLiteral("ErrorReported")), true);
+        m_messages.show();
+        m_messages.raise();
+    } else {
+        ShowStatus(program.uiText(QStringLiteral("MessageReported")), false);
+    }
+}

@@ -1,0 +1,197 @@
+#include "app/forms/main_form.h"
+
+#include "app/forms/gui_shell.h"
+#include "app/program.h"
+#include "foundation/forms/messages_form.h"
+#include "platform/forms/web_view.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+// The tree workspace's paint box: the current tableau draws itself on paint requests.
+class TreePaintBox : public QWidget {
+public:
+    TreePaintBox(Program &program, QWidget *parent) : QWidget(parent), m_program(program) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (m_program.currentTableau)
+            m_program.currentTableau->drawAll();
+    }
+
+private:
+    Program &m_program;
+};
+
+const char *const htmlPageNames[3] = {"Frames page", "Tableau", "Text only"};
+
+} // namespace
+
+TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m_program(program)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tellavine"));
+    resize(1000, 700);
+    m_messages = new TMessagesForm(m_program.messages, this);
+    m_shell = new GuiShell(*this, *m_messages);
+    m_program.setShell(m_shell);
+    m_messages->clearStatus = [this] { ShowStatus(QString(), false); };
+    m_messages->personExists = [this](const QString &id) { return m_program.persons.find(id) != nullptr; };
+    // The GEDCOM viewer, the errors window and the parameter repair attach here when they exist.
+
+    buildWorkspaces();
+    buildStatusLine();
+    buildMenus();
+    buildShortcuts();
+
+    m_statusTimer.setSingleShot(true);
+    connect(&m_statusTimer, &QTimer::timeout, this, [this] { SetStatusText(QString()); });
+    m_idleTimer.setInterval(0);
+    connect(&m_idleTimer, &QTimer::timeout, this, &TMainForm::IdleWork);
+    connect(&m_closeTimer, &QTimer::timeout, this, &TMainForm::CloseTimerTimer);
+    Loaded();
+}
+
+TMainForm::~TMainForm()
+{
+    m_program.setShell(nullptr);
+    delete m_shell;
+}
+
+void TMainForm::buildWorkspaces()
+{
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("Workspaces"));
+    setCentralWidget(m_pages);
+
+    m_familyPage = new QWidget;
+    auto *familyLayout = new QHBoxLayout(m_familyPage);
+    auto *splitter = new QSplitter(m_familyPage);
+    m_nameList = new QListWidget(splitter);
+    m_familyScroll = new QScrollArea(splitter);
+    m_familyPaintBox = new QWidget;
+    m_familyPaintBox->setMinimumSize(800, 600);
+    m_familyScroll->setWidget(m_familyPaintBox);
+    splitter->setStretchFactor(1, 3);
+    familyLayout->addWidget(splitter);
+    m_pages->addTab(m_familyPage, QStringLiteral("Nearby family"));
+
+    m_treePage = new QWidget;
+    auto *treeLayout = new QVBoxLayout(m_treePage);
+    m_treeScroll = new QScrollArea(m_treePage);
+    m_treePaintBox = new TreePaintBox(m_program, nullptr);
+    m_treePaintBox->setMinimumSize(800, 600);
+    m_treeScroll->setWidget(m_treePaintBox);
+    treeLayout->addWidget(m_treeScroll);
+    m_pages->addTab(m_treePage, QStringLiteral("Construct and edit the tree"));
+
+    m_htmlPage = new QWidget;
+    auto *htmlLayout = new QVBoxLayout(m_htmlPage);
+    m_htmlPages = new QTabWidget(m_htmlPage);
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        m_redoButtons[size_t(i)] = new QPushButton(QStringLiteral("Redo"), page);
+        connect(m_redoButtons[size_t(i)], &QPushButton::clicked, this, &TMainForm::RefreshButtonClick);
+        layout->addWidget(m_redoButtons[size_t(i)], 0, Qt::AlignLeft);
+        m_htmlPageWidgets[size_t(i)] = page;
+        m_htmlPages->addTab(page, QLatin1String(htmlPageNames[i]));
+    }
+    htmlLayout->addWidget(m_htmlPages);
+    m_pages->addTab(m_htmlPage, QStringLiteral("Produce and view HTML"));
+
+    for (QScrollArea *area : {m_familyScroll, m_treeScroll})
+        area->viewport()->installEventFilter(this);
+    m_treePaintBox->installEventFilter(this);
+
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget *page = m_pages->widget(index);
+        if (page == m_treePage)
+            TreeTSShow();
+        else if (page == m_familyPage)
+            FamilyTSShow();
+        else if (page == m_htmlPage)
+            htmlTSShow();
+    });
+    connect(m_htmlPages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!m_initialized || m_pages->currentWidget() != m_htmlPage)
+            return;
+        if (index == 0)
+            FramesTSShow();
+        else if (index == 1)
+            TableauTSShow();
+        else if (index == 2)
+            TextTSShow();
+    });
+}
+
+void TMainForm::Loaded()
+{
+    m_initialized = false;
+    m_newUser = false;
+    m_newVersion = false;
+    const QRect saved = m_program.applicationData.windowRect(QStringLiteral("MainForm"));
+    if (saved.isValid())
+        setGeometry(saved);
+    m_program.folders.working.clear();
+    m_pages->setCurrentWidget(m_familyPage);
+    m_htmlPages->setCurrentIndex(0);
+    m_program.ResetRunNumbers();
+    m_tableauRunnumber = 0;
+    m_textRunnumber = 0;
+}
+
+Workspace TMainForm::visibleWorkspace() const
+{
+    QWidget *page = m_pages->currentWidget();
+    return page == m_treePage ? Workspace::tree : page == m_htmlPage ? Workspace::html : Workspace::family;
+}
+
+void TMainForm::showFamilyTabsheet() { m_pages->setCurrentWidget(m_familyPage); }
+
+void TMainForm::showEditTabsheet() { m_pages->setCurrentWidget(m_treePage); }
+
+bool TMainForm::debugging() const { return m_program.debugging(); }
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        for (QScrollArea *area : {m_familyScroll, m_treeScroll})
+            if (watched == area->viewport()) {
+                scrollByWheel(area, static_cast<QWheelEvent *>(event)->angleDelta().y());
+                return true;
+            }
+    }
+    if (watched == m_treePaintBox && event->type() == QEvent::MouseButtonPress)
+        m_treeScroll->setFocus();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Each workspace tab takes an equal share of the width.
+    const int width = m_pages->width() / m_pages->count() - 1;
+    m_pages->setStyleSheet(QStringLiteral("QTabWidget#Workspaces > QTabBar::tab { width: %1px; }").arg(qMax(width, 40)));
+}
+
+void TMainForm::scrollByWheel(QScrollArea *area, int angleDelta)
+{
+    // 8 pixels per notch (120 units), kept inside the scroll range.
+    QScrollBar *bar = area->verticalScrollBar();
+    const int step = -angleDelta * 8 / 120;
+    bar->setValue(qBound(bar->minimum(), bar->value() + step, bar->maximum()));
+}

@@ -1,0 +1,169 @@
+#pragma once
+// The main window: three workspaces ("Nearby family", "Construct and edit the tree", "Produce and
+// view HTML"), the menus, the six-panel status line, and the controller operations that open and
+// close projects. Its parts live in main_form_*.cpp by topic.
+#include "app/workspace_choice.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+
+class Program;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class TMessagesForm;
+class TwebView;
+class GuiShell;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(Program &program, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // The one-time start-up step; runs once the event loop runs (posted by main).
+    void StartUp(const QStringList &arguments, bool bypassStartup);
+
+    // Project operations.
+    bool ReopenTableau(const QString &filename);
+    void OpenParameterFile(const QString &filename);
+    void OpenGedcom1Click();
+    void OpenTableau1Click();
+    void SaveSettings1Click();
+    void File1Click(); // rebuilds the "Recent files ..." sub-menu
+    void CloseProject();
+    void ResetForNewGedcom();
+    void chooseTableau(const QString &typeName); // a chart chosen from the "Tableau" menu
+    void TableauChosen();
+    void setTableauCaption();
+    void showFamilyTabsheet();
+    void showEditTabsheet();
+
+    // Status line.
+    void SetStatusGedcom(const QString &path);
+    void SetStatusINDI(qsizetype count);
+    void SetStatusFAM(qsizetype count);
+    void SetStatusTREE(int count);
+    void SetStatusRUN(int count);
+    void SetStatusText(const QString &text);
+    void removeStatus(int seconds);
+    void ShowStatus(const QString &text, bool emphasised);
+    void ShowStatusBriefly(const QString &text, bool emphasised);
+    QString statusPanelText(int panel) const;
+    int statusPanelWidth(int panel) const;
+
+    // A close request that asks nothing (termination signal, end of an auto-run).
+    void requestQuietClose();
+    // The process exit status: 0 unless start-up failed or an auto-run wrote no pages.
+    int exitStatus() const;
+    bool initialized() const { return m_initialized; }
+    bool debugging() const;
+
+    TMessagesForm *messagesForm() const { return m_messages; }
+    QMenu *recentFilesMenu() const { return m_recentMenu; }
+    QTabWidget *workspaces() const { return m_pages; }
+    Workspace visibleWorkspace() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Layout and menus (main_form.cpp, main_form_menus.cpp).
+    void buildWorkspaces();
+    void buildStatusLine();
+    void buildMenus();
+    void buildShortcuts();
+    void Loaded();
+    void updateTableauMenu();
+    void setMenusEnabledForLoading(bool enabled);
+    void openWebAddress(const QString &key);
+
+    // Workspaces (main_form_pages.cpp).
+    void chooseVisibleWorkspace();
+    void TreeTSShow();
+    void FamilyTSShow();
+    void htmlTSShow();
+    void MakeOutputCurrent();
+    void FramesTSShow();
+    void TableauTSShow();
+    void TextTSShow();
+    void showPageFile(int page, const QString &file, int &runNumber);
+    void loadTooBigPage(TwebView *view);
+    TwebView *webView(int page);
+    void confirmWindowsError();
+    void RefreshButtonClick();
+    void setRedoButtonsEnabled(bool enabled);
+
+    // Project helpers (main_form_project.cpp).
+    void MakeNameIndex();
+    void registerTableau();
+    void unregisterTableau();
+    void implementINDIchange();
+    void closeOtherWindows();
+    void reportParameterErrors(const QString &missing);
+    QString askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern);
+
+    // Confirmation: asks `textKey` while `*ask` is on; its "avoid" box switches `*ask` off. Without
+    // dialogs (auto-run, quiet close) the answer is `quietAnswer`.
+    bool confirm(const QString &textKey, bool *ask, bool quietAnswer);
+
+    // Idle work and closing (main_form_idle.cpp, main_form_close.cpp).
+    void restartIdleWork();
+    void IdleWork();
+    void CloseTimerTimer();
+    void FormClose();
+    void toggleDebugging();
+    void saveDefaultParameters();
+    void scrollByWheel(QScrollArea *area, int angleDelta);
+
+    Program &m_program;
+    GuiShell *m_shell = nullptr;
+    TMessagesForm *m_messages = nullptr;
+
+    QTabWidget *m_pages = nullptr;
+    QWidget *m_familyPage = nullptr;
+    QWidget *m_treePage = nullptr;
+    QWidget *m_htmlPage = nullptr;
+    QListWidget *m_nameList = nullptr;
+    QScrollArea *m_familyScroll = nullptr;
+    QScrollArea *m_treeScroll = nullptr;
+    QWidget *m_familyPaintBox = nullptr;
+    QWidget *m_treePaintBox = nullptr;
+    QTabWidget *m_htmlPages = nullptr;
+    std::array<QWidget *, 3> m_htmlPageWidgets{};
+    std::array<TwebView *, 3> m_webViews{};
+    std::array<QPushButton *, 3> m_redoButtons{};
+    std::array<QLabel *, 6> m_statusPanels{};
+    QMenu *m_recentMenu = nullptr;
+    QMenu *m_tableauMenu = nullptr;
+    QList<QMenu *> m_topMenus;
+
+    QTimer m_statusTimer;
+    QTimer m_idleTimer;
+    QTimer m_closeTimer;
+
+    bool m_initialized = false;
+    bool m_newUser = false;
+    bool m_newVersion = false;
+    bool m_idleProcessing = false;
+    bool m_noDialogs = false;       // auto-run or quiet close: never open a modal window
+    bool m_autoRunRequested = false;
+    bool m_pagesWritten = false;
+    bool m_startFailed = false;
+    bool m_closing = false;
+    bool m_formClosed = false;
+    int m_tableauRunnumber = 0;
+    int m_textRunnumber = 0;
+    int m_closeTimerCount = 0;
+    int m_tableauFocusHandle = 0;
+    QDateTime m_closeTime;
+};

@@ -1,0 +1,170 @@
+// The main window's menus and shortcuts. Items whose window is not built yet are present and
+// disabled.
+#include "app/forms/main_form.h"
+
+#include "app/program.h"
+#include "app/status_texts.h"
+#include "foundation/forms/messages_form.h"
+#include "platform/web_address.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QUrl>
+
+namespace {
+
+QAction *addItem(QMenu *menu, const QString &text, const QKeySequence &keys = {}, bool enabled = false)
+{
+    QAction *action = menu->addAction(text);
+    action->setShortcut(keys);
+    action->setEnabled(enabled);
+    return action;
+}
+
+struct ChartItem {
+    const char *caption;
+    const char *typeName;
+    bool needsNoLoops;
+};
+const ChartItem chartItems[] = {
+    {"Ancestor chart", "TpedigreeTableau", false},
+    {"Ancestor circle", "TpedigreeCircle", false},
+    {"Ancestor tree", "TancestorTree", false},
+    {"Descendant chart", "TgenealogyTableau", false},
+    {"Descendant circle", "TgenealogyCircle", false},
+    {"Descendant tree", "TdescendantTree", false},
+    {"Descendant timelines", "TgenealogyTimelines", false},
+    {"All persons in context", "TshowAllTableau", false},
+    {"Intermarriage chart", "TintermarriageTableau", true},
+    {"Pedigree loss chart", "TpedigreelossTableau", true},
+    {"Relationship chart", "TrelationshipTableau", true},
+};
+
+} // namespace
+
+void TMainForm::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(addItem(file, QStringLiteral("Restart with Gedcom"), QKeySequence(Qt::CTRL | Qt::Key_R), true),
+            &QAction::triggered, this, &TMainForm::OpenGedcom1Click);
+    connect(addItem(file, QStringLiteral("Open Existing Tableau"), QKeySequence(Qt::CTRL | Qt::Key_O), true),
+            &QAction::triggered, this, &TMainForm::OpenTableau1Click);
+    m_recentMenu = file->addMenu(QStringLiteral("Recent files ..."));
+    addItem(file, QStringLiteral("Import Settings"));
+    addItem(file, QStringLiteral("Export settings"));
+    connect(addItem(file, QStringLiteral("Save Settings"), QKeySequence(Qt::CTRL | Qt::Key_S), true),
+            &QAction::triggered, this, &TMainForm::SaveSettings1Click);
+    addItem(file, QStringLiteral("HTML filenames"));
+    file->addSeparator();
+    connect(addItem(file, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4), true), &QAction::triggered,
+            this, &QWidget::close);
+    connect(file, &QMenu::aboutToShow, this, &TMainForm::File1Click);
+
+    m_tableauMenu = menuBar()->addMenu(QStringLiteral("&Tableau"));
+    for (const ChartItem &item : chartItems) {
+        QAction *action = addItem(m_tableauMenu, QLatin1String(item.caption));
+        action->setData(QLatin1String(item.typeName));
+        action->setProperty("needsNoLoops", item.needsNoLoops);
+        const QString type = QLatin1String(item.typeName);
+        connect(action, &QAction::triggered, this, [this, type] { chooseTableau(type); });
+    }
+    m_tableauMenu->addSeparator();
+    addItem(m_tableauMenu, QStringLiteral("Print"));
+    connect(m_tableauMenu, &QMenu::aboutToShow, this, &TMainForm::updateTableauMenu);
+
+    QMenu *search = menuBar()->addMenu(QStringLiteral("&Search"));
+    addItem(search, QStringLiteral("Person (by name)"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    addItem(search, QStringLiteral("Person (by ID)"));
+    addItem(search, QStringLiteral("Marriage (by ID)"));
+    addItem(search, QStringLiteral("Tree depth list"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    addItem(search, QStringLiteral("Intermarriage trees"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    addItem(search, QStringLiteral("History list"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    addItem(search, QStringLiteral("Add proband to favourites"));
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    addItem(view, QStringLiteral("Gedcom"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    addItem(view, QStringLiteral("Gedcom errors"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(addItem(view, QStringLiteral("Messages"), QKeySequence(Qt::CTRL | Qt::Key_M), true),
+            &QAction::triggered, this, [this] {
+                m_messages->show();
+                m_messages->raise();
+            });
+
+    QMenu *layout = menuBar()->addMenu(QStringLiteral("&Layout"));
+    addItem(layout, QStringLiteral("Date/place formats"));
+    addItem(layout, QStringLiteral("Name style"));
+    addItem(layout, QStringLiteral("Privacy rules"));
+    addItem(layout, QStringLiteral("Tableau layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
+    addItem(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    for (const char *caption : {"Gedom checks", "Gedcom date translation", "Gedcom INDI definitions",
+                                "Gedcom FAM definitions", "UI preferences", "Report phrases", "Language rules"})
+        addItem(options, QLatin1String(caption));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    addItem(help, QStringLiteral("Help"));
+    addItem(help, QStringLiteral("What's new ?"));
+    connect(addItem(help, QStringLiteral("Contact us"), {}, true), &QAction::triggered, this,
+            [this] { openWebAddress(QStringLiteral("KQcontact")); });
+    connect(addItem(help, QStringLiteral("Check updates"), {}, true), &QAction::triggered, this,
+            [this] { openWebAddress(QStringLiteral("KQdownload")); });
+    connect(addItem(help, QStringLiteral("Home page"), {}, true), &QAction::triggered, this,
+            [this] { openWebAddress(QStringLiteral("KQhomepage")); });
+
+    m_topMenus = {file, m_tableauMenu, search, view, layout, options, help};
+}
+
+void TMainForm::buildShortcuts()
+{
+    auto *debug = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(debug, &QShortcut::activated, this, &TMainForm::toggleDebugging);
+    // Ctrl+Shift+8 arrives as Ctrl+Shift+8 or as Ctrl+* depending on the keyboard layout.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_8),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Asterisk),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Asterisk)}) {
+        auto *save = new QShortcut(keys, this);
+        connect(save, &QShortcut::activated, this, &TMainForm::saveDefaultParameters);
+    }
+}
+
+void TMainForm::File1Click()
+{
+    m_recentMenu->clear();
+    const Tpreferences &prefs = m_program.preferences;
+    for (const RecentFileEntry &entry : recentFileEntries(prefs.recentFiles, prefs.parameters)) {
+        QAction *action = m_recentMenu->addAction(entry.caption);
+        action->setData(entry.index);
+        const QString path = prefs.recentFiles.at(entry.index);
+        connect(action, &QAction::triggered, this, [this, path] { OpenParameterFile(path); });
+    }
+    m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
+}
+
+void TMainForm::updateTableauMenu()
+{
+    const bool haveGedcom = !m_program.globals.gedcom.isEmpty();
+    const bool noLoops = m_program.gedcom.loops == ldNOloops;
+    for (QAction *action : m_tableauMenu->actions())
+        if (action->data().isValid())
+            action->setEnabled(haveGedcom && (!action->property("needsNoLoops").toBool() || noLoops));
+}
+
+void TMainForm::setMenusEnabledForLoading(bool enabled)
+{
+    for (QMenu *menu : m_topMenus)
+        if (menu != m_topMenus.last())
+            menu->menuAction()->setEnabled(enabled);
+}
+
+void TMainForm::openWebAddress(const QString &key)
+{
+    const QUrl url = WebAddress::openable(m_program.uiText(key));
+    if (url.isEmpty()) {
+        m_program.DebugLog(QStringLiteral("Refused web address for ") + key);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,217 @@
+// The three workspaces and the pages of the HTML workspace.
+#include "app/forms/main_form.h"
+
+#include "app/program.h"
+#include "platform/forms/web_view.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr qint64 largestShownFile = 5000000;
+constexpr qint64 largestShownTotal = 10000000;
+
+// Size in bytes of a file below the working folder; a missing file counts as 0.
+qint64 fileSize(const QString &working, const QString &relative)
+{
+    const QFileInfo info(working + relative);
+    return info.exists() ? info.size() : 0;
+}
+
+// Keeps the hourglass up while `this` scope runs.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+void TMainForm::chooseVisibleWorkspace()
+{
+    const QString current = m_program.currentTableau ? m_program.currentTableau->typeName() : QString();
+    switch (chooseWorkspace(visibleWorkspace(), m_program.previousTableauType, current)) {
+    case Workspace::tree:
+        showEditTabsheet();
+        break;
+    case Workspace::family:
+        showFamilyTabsheet();
+        break;
+    case Workspace::html:
+        break;
+    }
+}
+
+void TMainForm::TreeTSShow()
+{
+    // The "Relationships" window closes here once it exists.
+    TtableauArea *tableau = m_program.currentTableau;
+    if (tableau && m_program.settingsChangedSinceBuild()) {
+        tableau->BuildTheTree();
+        m_program.rememberBuildSettings();
+        tableau->drawAll();
+        m_treePaintBox->update();
+    }
+    SetStatusRUN(m_program.nextOutputNumber);
+}
+
+void TMainForm::FamilyTSShow()
+{
+    // Shows the "Relationships" window for the relationship chart once that window exists.
+}
+
+void TMainForm::MakeOutputCurrent()
+{
+    BusyCursor busy;
+    TreeTSShow();
+    TtableauArea *tableau = m_program.currentTableau;
+    if (tableau && m_program.tableauOutputNumber != m_program.nextOutputNumber) {
+        m_pagesWritten = tableau->makeHTMLfiles(m_program.folders.working);
+        m_program.tableauOutputNumber = m_program.nextOutputNumber;
+    }
+}
+
+void TMainForm::htmlTSShow()
+{
+    TtableauArea *tableau = m_program.currentTableau;
+    if (!tableau || !m_initialized)
+        return;
+    const bool framesActive = m_htmlPages->currentIndex() == 0;
+    const bool textActive = m_htmlPages->currentIndex() == 2;
+    switch (tableau->GetFrameSetup()) {
+    case fsFrames:
+        m_htmlPages->setTabVisible(0, true);
+        m_htmlPages->setTabVisible(2, true);
+        break;
+    case fsNew:
+    case fsSame:
+        m_htmlPages->setCurrentIndex(1);
+        m_htmlPages->setTabVisible(0, false);
+        m_htmlPages->setTabVisible(2, false);
+        break;
+    case fsIntegrate: {
+        if (framesActive)
+            m_htmlPages->setCurrentIndex(1);
+        m_htmlPages->setTabVisible(0, false);
+        const bool kinship = tableau->offersKinshipTable();
+        if (!kinship && textActive)
+            m_htmlPages->setCurrentIndex(1);
+        m_htmlPages->setTabVisible(2, kinship);
+        break;
+    }
+    }
+    setRedoButtonsEnabled(false);
+    switch (m_htmlPages->currentIndex()) {
+    case 0:
+        FramesTSShow();
+        break;
+    case 1:
+        TableauTSShow();
+        break;
+    default:
+        TextTSShow();
+        break;
+    }
+    if (tableau->BlankOutputfiles())
+        confirm(QStringLiteral("BlankOutputfiles"), &m_program.preferences.confirmBlankFiles, true);
+}
+
+void TMainForm::RefreshButtonClick() { htmlTSShow(); }
+
+void TMainForm::setRedoButtonsEnabled(bool enabled)
+{
+    for (QPushButton *button : m_redoButtons)
+        button->setEnabled(enabled);
+}
+
+TwebView *TMainForm::webView(int page)
+{
+    TwebView *&view = m_webViews[size_t(page)];
+    if (!view) {
+        // Made on first use, so that a session that never shows HTML starts no browser.
+        view = new TwebView(m_htmlPageWidgets[size_t(page)]);
+        m_htmlPageWidgets[size_t(page)]->layout()->addWidget(view);
+        connect(view, &TwebView::loadFailed, this, [this, page] {
+            if (page == 0)
+                m_program.framesOutputNumber = 0;
+            else if (page == 1)
+                m_tableauRunnumber = 0;
+            else
+                m_textRunnumber = 0;
+            confirmWindowsError();
+        });
+    }
+    return view;
+}
+
+void TMainForm::confirmWindowsError()
+{
+    confirm(QStringLiteral("ConfirmWindowsError"), &m_program.preferences.confirmWindowsError, true);
+}
+
+void TMainForm::loadTooBigPage(TwebView *view)
+{
+    const QString page = QStringLiteral(
+                             "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Warning</title>\n"
+                             "</head>\n<body style=\"background-color:#FFFFFF\">\n"
+                             "&nbsp;<br>&nbsp;<br>&nbsp;<br>&nbsp;<br><center>%1</center>\n")
+                             .arg(m_program.uiText(QStringLiteral("TooBigToShow")))
+        + QLatin1String("</body>\n</html>");
+    view->loadHtmlText(page);
+}
+
+void TMainForm::FramesTSShow()
+{
+    MakeOutputCurrent();
+    const Program &p = m_program;
+    TtableauArea *tableau = p.currentTableau;
+    if (!tableau || p.framesOutputNumber == p.nextOutputNumber)
+        return;
+    const QString &working = p.folders.working;
+    qint64 total = 0, largest = 0;
+    auto count = [&](const QString &file) {
+        const qint64 size = fileSize(working, file);
+        total += size;
+        largest = qMax(largest, size);
+    };
+    if (!tableau->textFile().isEmpty())
+        count(tableau->textFile());
+    if (tableau->makesNameIndex() && !tableau->namesFile().isEmpty())
+        count(tableau->namesFile());
+    if (!tableau->chartFile().isEmpty())
+        count(tableau->chartFile());
+    if (largest > largestShownFile || total > largestShownTotal)
+        loadTooBigPage(webView(0));
+    else if (!tableau->framesFile().isEmpty())
+        webView(0)->navigateToFile(working + tableau->framesFile());
+    m_program.framesOutputNumber = p.nextOutputNumber;
+}
+
+void TMainForm::showPageFile(int page, const QString &file, int &runNumber)
+{
+    MakeOutputCurrent();
+    if (runNumber == m_program.nextOutputNumber)
+        return;
+    if (!file.isEmpty()) {
+        const QString &working = m_program.folders.working;
+        if (fileSize(working, file) > largestShownFile)
+            loadTooBigPage(webView(page));
+        else
+            webView(page)->navigateToFile(working + file);
+    }
+    runNumber = m_program.nextOutputNumber;
+}
+
+void TMainForm::TableauTSShow()
+{
+    // The "Relationships" window closes here once it exists.
+    if (m_program.currentTableau)
+        showPageFile(1, m_program.currentTableau->chartFile(), m_tableauRunnumber);
+}
+
+void TMainForm::TextTSShow()
+{
+    if (m_program.currentTableau)
+        showPageFile(2, m_program.currentTableau->textFile(), m_textRunnumber);
+}

@@ -1,0 +1,263 @@
+// Opening, switching and closing projects (parameter files and GEDCOM files).
+#include "app/forms/main_form.h"
+
+#include "app/program.h"
+#include "app/version.h"
+#include "foundation/forms/messages_form.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+
+namespace {
+// "Text (*.TXT *.txt)" etc.: file dialogs on this system compare patterns with case.
+QString filterItem(const QString &text, const QString &pattern)
+{
+    return text + QLatin1String(" (") + pattern.toUpper() + QLatin1Char(' ') + pattern.toLower() + QLatin1Char(')');
+}
+} // namespace
+
+void TMainForm::registerTableau()
+{
+    if (TtableauArea *tableau = m_program.currentTableau)
+        m_tableauFocusHandle = m_program.focus.registerUserI([tableau](Tindividual *p) { tableau->ImplementINDIchange(p); });
+}
+
+void TMainForm::unregisterTableau()
+{
+    if (m_tableauFocusHandle)
+        m_program.focus.unregisterUser(m_tableauFocusHandle);
+    m_tableauFocusHandle = 0;
+}
+
+void TMainForm::setTableauCaption()
+{
+    setWindowTitle(ProgramVersion::caption(m_program.currentTableau ? m_program.currentTableau->title() : QString()));
+}
+
+void TMainForm::MakeNameIndex()
+{
+    m_program.shell().ShowStatus(m_program.uiText(QStringLiteral("ConstructIndex")));
+    // The family browser's name list builds its base list here once it exists.
+    m_program.shell().ShowStatusBriefly(m_program.readyText());
+}
+
+bool TMainForm::ReopenTableau(const QString &filename)
+{
+    Program &p = m_program;
+    const QString previousWorking = p.folders.working;
+    p.folders.working = FolderRules::workingFolderFor(filename);
+    if (!LoadParameterFile(filename, p.parameterSource, p.globals)) {
+        p.folders.working = previousWorking;
+        return false;
+    }
+    p.preferences.parameters = filename; // the file open now, for the recent files and the next start
+    p.shell().ShowStatus(p.uiText(QStringLiteral("Busy")));
+    p.focus.forgetCurrent();
+    unregisterTableau();
+    p.selectTableau(p.globals.tableauType);
+    registerTableau();
+    p.globals.implementChange();
+    SetStatusGedcom(p.globals.gedcom);
+    SetStatusINDI(p.persons.count());
+    SetStatusFAM(p.families.count());
+    p.currentTableau->loadSettings(p.parameterSource);
+    setTableauCaption();
+    // The relationship chart shows the "Relationships" window, the intermarriage and pedigree-loss
+    // charts run the "Intermarriage trees" search, once those exist.
+    for (const auto &tableau : p.tableaux)
+        tableau->importCustomNameStyles(p.parameterSource);
+    MakeNameIndex();
+    p.currentTableau->titleReference = p.globals.focusID;
+    p.focus.changeINDI(p.globals.focusID.isEmpty() ? nullptr : p.persons.find(p.globals.focusID));
+    if (p.globals.dialect.isEmpty() || p.globals.dialect == QLatin1String("?"))
+        p.globals.dialect = GuessDialect(p.globals);
+    BuildParameterSource(p.parameterSource, p.globals);
+    p.lastBuildParameters.clear();
+    const QString missing = ListMissingParameters(p.parameterSource);
+    if (!missing.isEmpty())
+        reportParameterErrors(missing);
+    p.shell().ShowStatusBriefly(p.readyText());
+    return true;
+}
+
+void TMainForm::reportParameterErrors(const QString &missing)
+{
+    const Program &p = m_program;
+    QString dialect = p.globals.dialect;
+    if (dialect.isEmpty() || dialect == QLatin1String("?"))
+        dialect = p.preferences.defaultDialect;
+    const QString problem = TUI::Format1(p.uiText(QStringLiteral("ParameterError")),
+                                         QLatin1String("&nbsp;<br><font color=black>") + missing + QLatin1String("</font>"));
+    const QString repair = TUI::FormatN(p.uiText(QStringLiteral("AutomaticRepair")),
+                                        {QStringLiteral("gotoRepairParameters"), dialect});
+    m_program.shell().ReportMessage(QLatin1String("<font color=maroon>") + problem + QLatin1String("</font>&nbsp;<br>")
+                                        + QLatin1String("<font color=maroon>") + repair + QLatin1String("</font>"),
+                                    true);
+}
+
+void TMainForm::OpenParameterFile(const QString &filename)
+{
+    CloseProject();
+    m_initialized = false; // a close request now only interrupts the reading
+    m_familyPaintBox->setEnabled(false);
+    m_treePaintBox->setEnabled(false);
+    m_nameList->setEnabled(false);
+    setMenusEnabledForLoading(false);
+    ResetForNewGedcom();
+    ReopenTableau(filename);
+    m_program.shell().gedcomLoading = false;
+    setMenusEnabledForLoading(true);
+    m_familyPaintBox->setEnabled(true);
+    m_treePaintBox->setEnabled(true);
+    m_nameList->setEnabled(true);
+    m_initialized = true;
+    restartIdleWork();
+}
+
+QString TMainForm::askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern)
+{
+    if (m_noDialogs)
+        return QString();
+    const QString filter = filterItem(m_program.uiText(filterKey), pattern) + QLatin1String(";;")
+        + m_program.uiText(QStringLiteral("AllFiles")) + QLatin1String(" (*)");
+    return QFileDialog::getOpenFileName(this, m_program.uiText(titleKey), m_program.folders.working, filter);
+}
+
+void TMainForm::OpenTableau1Click()
+{
+    const QString file = askOpenFile(QStringLiteral("OpenSettings"), QStringLiteral("ParameterFiles"), QStringLiteral("*.TXT"));
+    if (!file.isEmpty())
+        OpenParameterFile(file);
+}
+
+void TMainForm::OpenGedcom1Click()
+{
+    Program &p = m_program;
+    CloseProject();
+    m_initialized = false; // a close request now only interrupts the reading
+    m_familyPaintBox->setEnabled(false);
+    m_treePaintBox->setEnabled(false);
+    m_nameList->setEnabled(false);
+    const QString file = askOpenFile(QStringLiteral("OpenGedcom"), QStringLiteral("GedcomFiles"), QStringLiteral("*.GED"));
+    if (!file.isEmpty()) {
+        setMenusEnabledForLoading(false);
+        ResetForNewGedcom();
+        p.folders.working = FolderRules::withSeparator(QFileInfo(file).absolutePath());
+        p.globals.gedcom = file;
+        p.globals.implementChange();
+        SetStatusGedcom(file);
+        SetStatusINDI(p.persons.count());
+        SetStatusFAM(p.families.count());
+        MakeNameIndex();
+        p.focus.changeINDI(nullptr);
+        p.lastBuildParameters.clear();
+        p.shell().gedcomLoading = false;
+        setMenusEnabledForLoading(true);
+    }
+    m_familyPaintBox->setEnabled(true);
+    m_treePaintBox->setEnabled(true);
+    m_nameList->setEnabled(true);
+    m_initialized = true;
+    restartIdleWork();
+}
+
+void TMainForm::CloseProject()
+{
+    Program &p = m_program;
+    const bool named = !p.globals.gedcom.isEmpty();
+    if ((p.parameterSource.betterSaved || ParametersChanged(p.parameterSource, p.globals)) && named
+        && confirm(QStringLiteral("ConfirmSave"), &p.preferences.confirmSave, false))
+        SaveSettings1Click();
+    if (named) {
+        // The "Gedcom errors" window closes here once it exists.
+        const QString errFile = p.globals.gedcom + QLatin1String(".ERR");
+        if (!p.knownErrors.lines.isEmpty() && !p.knownErrors.writeTo(errFile))
+            p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), errFile), true);
+    }
+    p.preferences.AddCurrentFile();
+}
+
+void TMainForm::closeOtherWindows()
+{
+    // Every window except the main window and "Instructions".
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && window->objectName() != QLatin1String("InstructionForm"))
+            window->close();
+}
+
+void TMainForm::ResetForNewGedcom()
+{
+    Program &p = m_program;
+    p.shell().gedcomLoading = true;
+    p.messages.clear();
+    m_messages->refresh();
+    for (const auto &tableau : p.tableaux)
+        tableau->clearReferences();
+    p.ResetRunNumbers();
+    m_tableauRunnumber = 0;
+    m_textRunnumber = 0;
+    p.history.forget();
+    p.previousTableauType.clear();
+    p.idleWork.reset();
+    closeOtherWindows();
+    p.shell().processPendingInput();
+    chooseVisibleWorkspace();
+    // The search results are emptied here once the search window exists.
+    if (p.currentTableau)
+        p.currentTableau->prepare();
+}
+
+void TMainForm::chooseTableau(const QString &typeName)
+{
+    Program &p = m_program;
+    if (p.currentTableau)
+        p.currentTableau->saveSettings(p.parameterSource);
+    unregisterTableau();
+    p.selectTableau(typeName);
+    registerTableau();
+    TableauChosen();
+}
+
+void TMainForm::TableauChosen()
+{
+    Program &p = m_program;
+    setTableauCaption();
+    closeOtherWindows();
+    chooseVisibleWorkspace();
+    if (p.currentTableau)
+        p.currentTableau->prepare();
+    p.lastBuildParameters.clear();
+    p.focus.update();
+}
+
+void TMainForm::SaveSettings1Click()
+{
+    Program &p = m_program;
+    p.DebugLog(QStringLiteral("Save settings"));
+    if (m_noDialogs)
+        return;
+    QString proposal = QFileInfo(p.preferences.parameters).fileName();
+    if (proposal.compare(QLatin1String("KQdefaults.txt"), Qt::CaseInsensitive) == 0)
+        proposal = QStringLiteral("KQparameters.txt");
+    const QString filter = filterItem(p.uiText(QStringLiteral("ParameterFiles")), QStringLiteral("*.TXT"));
+    QString path;
+    for (;;) {
+        path = QFileDialog::getSaveFileName(this, p.uiText(QStringLiteral("SaveSettings")), p.folders.working + proposal, filter);
+        if (path.isEmpty())
+            return;
+        if (!path.toUpper().startsWith(p.folders.dialects.toUpper()))
+            break;
+        bool ask = true;
+        if (confirm(QStringLiteral("ConfirmLanguageSave"), &ask, false))
+            break;
+    }
+    const QFileInfo info(path);
+    path = FolderRules::withSeparator(info.absolutePath()) + info.completeBaseName() + QLatin1String(".txt");
+    p.preferences.parameters = path;
+    BuildParameterSource(p.parameterSource, p.globals);
+    if (!SaveParameterFile(path, p.parameterSource))
+        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
+    p.folders.working = FolderRules::withSeparator(info.absolutePath());
+}

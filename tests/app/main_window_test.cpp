@@ -1,0 +1,262 @@
+// The main window on its own Program, offscreen, with a program folder and user data of its own.
+#include "app/forms/main_form.h"
+#include "app/program.h"
+#include "foundation/forms/messages_form.h"
+#include "test_paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A known user whose last project (in a "KQ" folder) names a descendant tree.
+struct MainWindowWorld {
+    QTemporaryDir dir;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<TMainForm> form;
+    QString root() const { return dir.path() + QLatin1Char('/'); }
+    QString project() const { return root() + QStringLiteral("trees/KQout/project.txt"); }
+    QString other() const { return root() + QStringLiteral("trees/second.txt"); }
+
+    MainWindowWorld()
+    {
+        QDir().mkpath(root() + QStringLiteral("prog/languages/english"));
+        QFile::copy(TestPaths::binary(QStringLiteral("languages/english/UID.EN")),
+                    root() + QStringLiteral("prog/languages/english/UID.EN"));
+        writeFile(project(), "[general]\r\ngedcom=/home/ann/trees/family.ged\r\ntableauType=TdescendantTree\r\n");
+        writeFile(other(), "[general]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
+        writeFile(root() + QStringLiteral("data/status.txt"),
+                  "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
+                  "confirmExit=-1\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
+        ProgramOptions o;
+        o.programFolder = root() + QStringLiteral("prog");
+        o.applicationDataFolder = root() + QStringLiteral("data");
+        o.temporaryFolder = root() + QStringLiteral("tmp");
+        QDir().mkpath(o.temporaryFolder);
+        program = std::make_unique<Program>(o);
+        form = std::make_unique<TMainForm>(*program);
+    }
+    ~MainWindowWorld()
+    {
+        form.reset();
+        program.reset();
+    }
+};
+
+} // namespace
+
+TEST(MainWindow, StartUpReopensTheLastProject)
+{
+    MainWindowWorld w;
+    EXPECT_FALSE(w.form->initialized());
+    EXPECT_EQ(w.form->statusPanelText(3), QStringLiteral("Tableau:")) << "design text until set";
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    EXPECT_TRUE(w.form->initialized());
+    EXPECT_EQ(p.tableaux.size(), 11u);
+    EXPECT_EQ(p.currentTableau->typeName(), QStringLiteral("TdescendantTree"));
+    EXPECT_EQ(p.folders.working, w.root() + QStringLiteral("trees/")) << "the KQ folder is skipped";
+    EXPECT_TRUE(w.form->windowTitle().endsWith(QLatin1String("]   (Descendant tree)"))) << w.form->windowTitle().toStdString();
+    EXPECT_TRUE(w.form->windowTitle().startsWith(QLatin1String("Tellavine  [V1.26.2/")));
+    EXPECT_EQ(w.form->statusPanelText(0), QStringLiteral("  Gedcom: .../trees/family.ged"));
+    EXPECT_EQ(w.form->statusPanelText(1), QStringLiteral("  INDI:  0"));
+    EXPECT_EQ(w.form->statusPanelText(2), QStringLiteral("  FAM:  0"));
+    EXPECT_TRUE(p.messages.lines().isEmpty()) << "a known user is not greeted";
+    for (int panel = 0; panel < 6; ++panel) {
+        SCOPED_TRACE(panel);
+        const int widths[6] = {275, 100, 100, 100, 50, 50};
+        EXPECT_EQ(w.form->statusPanelWidth(panel), widths[panel]);
+    }
+}
+
+TEST(MainWindow, StatusTextsAndTheTreePanel)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    w.form->ShowStatus(QStringLiteral("Reading"), true);
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  *** Reading ***"));
+    w.form->ShowStatusBriefly(QStringLiteral("Done"), false);
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  Done"));
+    w.form->SetStatusTREE(12);
+    EXPECT_EQ(w.form->statusPanelText(3), QStringLiteral("   ") + w.program->uiText(QStringLiteral("TREE")) + QStringLiteral(":  12"));
+    EXPECT_FALSE(w.program->uiText(QStringLiteral("TREE")).isEmpty());
+    w.form->SetStatusRUN(4);
+    EXPECT_EQ(w.form->statusPanelText(4), QStringLiteral("   R:  4"));
+}
+
+TEST(MainWindow, RecentFilesMenuLeavesOutTheOpenProject)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    w.form->File1Click();
+    QMenu *menu = w.form->recentFilesMenu();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("trees/second.txt"));
+    EXPECT_EQ(menu->actions().at(0)->data().toInt(), 1);
+    EXPECT_TRUE(menu->isEnabled());
+
+    w.program->preferences.recentFiles = {w.project()};
+    w.form->File1Click();
+    EXPECT_TRUE(menu->actions().isEmpty());
+    EXPECT_FALSE(menu->isEnabled());
+}
+
+TEST(MainWindow, OpeningAnotherProjectResetsMessagesAndChoosesTheWorkspace)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    p.messages.add(QStringLiteral("old"), true, 1);
+    w.form->showEditTabsheet();
+    p.nextOutputNumber = 9;
+    w.form->OpenParameterFile(w.other());
+    EXPECT_TRUE(p.messages.lines().isEmpty());
+    EXPECT_EQ(p.currentTableau->typeName(), QStringLiteral("TpedigreeCircle"));
+    EXPECT_EQ(w.form->visibleWorkspace(), Workspace::family) << "no previous tableau after a reset";
+    EXPECT_EQ(p.nextOutputNumber, 1);
+    EXPECT_FALSE(p.shell().gedcomLoading);
+    EXPECT_EQ(p.preferences.recentFiles.value(0), w.project()) << "the closed project leads the recent files";
+
+    w.form->chooseTableau(QStringLiteral("TancestorTree"));
+    EXPECT_EQ(w.form->visibleWorkspace(), Workspace::tree) << "same group: ancestors";
+    w.form->chooseTableau(QStringLiteral("TgenealogyTimelines"));
+    EXPECT_EQ(w.form->visibleWorkspace(), Workspace::family);
+}
+
+TEST(MainWindow, QuietCloseSavesTheApplicationData)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    w.form->requestQuietClose();
+    QFile status(w.program->applicationDataFile());
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray bytes = status.readAll();
+    EXPECT_TRUE(bytes.contains("[MainForm]"));
+    EXPECT_TRUE(bytes.contains("parameters=" + w.project().toUtf8()));
+    EXPECT_EQ(w.form->exitStatus(), 0);
+    EXPECT_TRUE(w.program->tableaux.empty()) << "the tableaux are freed at close";
+}
+
+TEST(MessagesWindow, LinksLeadToTheirTargets)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    w.program->persons.add(QStringLiteral("I12"));
+    TMessagesForm *messages = w.form->messagesForm();
+    QStringList shown;
+    messages->showGedcomErrors = [&] { shown << QStringLiteral("errors"); };
+    messages->repairParameters = [&] { shown << QStringLiteral("repair"); };
+    messages->showPerson = [&](const QString &id) { shown << id; };
+    w.form->ShowStatus(QStringLiteral("something"), false);
+
+    using A = TMessagesForm::LinkAction;
+    struct Row {
+        const char *target;
+        A action;
+    };
+    const Row rows[] = {
+        {"gotoGedcomErrors", A::gedcomErrors},
+        {"about:gotoRepairParameters", A::repairParameters},
+        {"about:I12", A::person},
+        {"I99", A::nothing},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.target);
+        EXPECT_EQ(messages->handleLink(QString::fromLatin1(r.target)), r.action);
+    }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("errors"), QStringLiteral("repair"), QStringLiteral("I12")}));
+    EXPECT_TRUE(w.form->statusPanelText(5).isEmpty()) << "a link clears the status text";
+
+    EXPECT_EQ(TMessagesForm::linkTarget(QUrl(QStringLiteral("about:gotoGedcomErrors"))), QStringLiteral("gotoGedcomErrors"));
+    EXPECT_EQ(TMessagesForm::linkTarget(QUrl(QStringLiteral("file:///tellavine-messages/I12"))), QStringLiteral("I12"));
+}
+
+TEST(MainWindow, ChartItemsNeedAGedcomAndSomeNeedALoopFreeTree)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    QMenu *tableau = nullptr;
+    for (QAction *top : w.form->menuBar()->actions())
+        if (top->text() == QLatin1String("&Tableau"))
+            tableau = top->menu();
+    ASSERT_NE(tableau, nullptr);
+    auto enabled = [tableau](const char *caption) {
+        for (QAction *a : tableau->actions())
+            if (a->text() == QLatin1String(caption))
+                return a->isEnabled();
+        ADD_FAILURE() << "no item " << caption;
+        return false;
+    };
+    struct Row {
+        const char *name;
+        QString gedcom;
+        TloopDetection loops;
+        bool ancestor;
+        bool relationship;
+    };
+    const Row rows[] = {
+        {"no gedcom", QString(), ldNOloops, false, false},
+        {"gedcom without loops", QStringLiteral("/x/f.ged"), ldNOloops, true, true},
+        {"gedcom with loops", QStringLiteral("/x/f.ged"), ldLoops, true, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        w.program->globals.gedcom = r.gedcom;
+        w.program->gedcom.loops = r.loops;
+        Q_EMIT tableau->aboutToShow();
+        EXPECT_EQ(enabled("Ancestor chart"), r.ancestor);
+        EXPECT_EQ(enabled("All persons in context"), r.ancestor);
+        EXPECT_EQ(enabled("Relationship chart"), r.relationship);
+        EXPECT_EQ(enabled("Intermarriage chart"), r.relationship);
+        EXPECT_EQ(enabled("Pedigree loss chart"), r.relationship);
+    }
+}
+
+TEST(MainWindow, WheelScrollsEightPixelsPerNotchWithinTheRange)
+{
+    MainWindowWorld w;
+    w.form->resize(400, 300);
+    w.form->show();
+    w.form->showEditTabsheet();
+    QScrollArea *area = nullptr;
+    for (QScrollArea *a : w.form->findChildren<QScrollArea *>())
+        if (a->isVisible())
+            area = a;
+    ASSERT_NE(area, nullptr);
+    area->widget()->setMinimumSize(2000, 2000);
+    QCoreApplication::processEvents();
+    QScrollBar *bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 100);
+    auto wheel = [area](int delta) {
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &event);
+    };
+    wheel(120);
+    EXPECT_EQ(bar->value(), 0) << "never above the top";
+    wheel(-120);
+    wheel(-240);
+    EXPECT_EQ(bar->value(), 24);
+    bar->setValue(bar->maximum() - 4);
+    wheel(-120);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "never beyond the end";
+}

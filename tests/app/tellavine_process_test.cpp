@@ -1,0 +1,119 @@
+// End-to-end runs of the built `tellavine` binary, offscreen, with its own data and temporary folders.
+#include "test_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+struct Sandbox {
+    QTemporaryDir dir;
+    QString data() const { return dir.path() + QStringLiteral("/data"); }
+    QString statusFile() const { return data() + QStringLiteral("/Tellavine/status.txt"); }
+
+    void prepare(QProcess &process, const QString &home = QString()) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data());
+        env.insert(QStringLiteral("TMPDIR"), dir.path());
+        if (home.isEmpty())
+            env.remove(QStringLiteral("TELLAVINE_HOME"));
+        else
+            env.insert(QStringLiteral("TELLAVINE_HOME"), home);
+        process.setProcessEnvironment(env);
+        process.setProgram(TestPaths::binary(QStringLiteral("tellavine")));
+    }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(TellavineProcess, TerminationSignalClosesInOrderAndSavesApplicationData)
+{
+    Sandbox run;
+    QDir().mkpath(run.data());
+    QProcess process;
+    run.prepare(process);
+    process.start();
+    ASSERT_TRUE(process.waitForStarted());
+    QThread::msleep(1500); // let start-up install its signal handling
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(10000)) << "still running 10 s after SIGTERM";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    const QByteArray status = fileBytes(run.statusFile());
+    EXPECT_TRUE(status.contains("[general]")) << "status.txt written at close";
+}
+
+TEST(TellavineProcess, MissingEnglishTextsStopStartWithoutWritingAnything)
+{
+    Sandbox run;
+    const QString home = run.dir.path() + QStringLiteral("/home");
+    QDir().mkpath(home + QStringLiteral("/languages/english"));
+    const QByteArray before("[general]\r\nparameters=/somewhere/p.txt\r\n");
+    writeFile(run.statusFile(), before);
+    QProcess process;
+    run.prepare(process, home);
+    process.start();
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_NE(process.exitCode(), 0);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("Need file \"UID.EN\" in directory \"") + home
+                             + QStringLiteral("/languages/english/\"")))
+        << err.toStdString();
+    EXPECT_EQ(fileBytes(run.statusFile()), before);
+}
+
+TEST(TellavineProcess, AutoRunNeverWaitsForAnswersAndFailsWithoutPages)
+{
+    Sandbox run;
+    const QString params = run.dir.path() + QStringLiteral("/KQproject/project.txt");
+    writeFile(params, "[general]\r\ngedcom=" + run.dir.path().toUtf8() + "/none.ged\r\ntableauType=TgenealogyTableau\r\n");
+    QProcess process;
+    run.prepare(process);
+    process.setArguments({params});
+    process.start();
+    ASSERT_TRUE(process.waitForFinished(30000)) << "an auto-run closes by itself";
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("=== A U T O R U N ==="))) << err.toStdString();
+    EXPECT_NE(process.exitCode(), 0) << "no pages were written";
+    EXPECT_TRUE(fileBytes(run.statusFile()).contains("project.txt")) << "the project is remembered";
+}
+
+TEST(TellavineProcess, UnreadableAutoRunFileIsReportedAndTheProgramStaysOpen)
+{
+    Sandbox run;
+    const QString missing = run.dir.path() + QStringLiteral("/absent.txt");
+    QProcess process;
+    run.prepare(process);
+    process.setArguments({missing});
+    process.start();
+    ASSERT_TRUE(process.waitForStarted());
+    EXPECT_FALSE(process.waitForFinished(1500)) << "stays open for the user";
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("Failed autoRun. Could not process ") + missing)) << err.toStdString();
+    EXPECT_NE(process.exitCode(), 0);
+}
