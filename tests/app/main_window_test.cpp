@@ -42,8 +42,8 @@ struct MainWindowWorld {
         QDir().mkpath(root() + QStringLiteral("prog/languages/english"));
         QFile::copy(TestPaths::binary(QStringLiteral("languages/english/UID.EN")),
                     root() + QStringLiteral("prog/languages/english/UID.EN"));
-        writeFile(project(), "[general]\r\ngedcom=/home/ann/trees/family.ged\r\ntableauType=TdescendantTree\r\n");
-        writeFile(other(), "[general]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
+        writeFile(project(), "[general/P]\r\ngedcom=/home/ann/trees/family.ged\r\ntableauType=TdescendantTree\r\n");
+        writeFile(other(), "[general/P]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
         writeFile(root() + QStringLiteral("data/status.txt"),
                   "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
                   "confirmExit=-1\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
@@ -150,7 +150,7 @@ TEST(MainWindow, QuietCloseSavesTheApplicationData)
     QFile status(w.program->applicationDataFile());
     ASSERT_TRUE(status.open(QIODevice::ReadOnly));
     const QByteArray bytes = status.readAll();
-    EXPECT_TRUE(bytes.contains("[MainForm]"));
+    EXPECT_TRUE(bytes.contains("[form_MainForm]"));
     EXPECT_TRUE(bytes.contains("parameters=" + w.project().toUtf8()));
     EXPECT_EQ(w.form->exitStatus(), 0);
     EXPECT_TRUE(w.program->tableaux.empty()) << "the tableaux are freed at close";
