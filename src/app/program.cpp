@@ -11,6 +11,8 @@ Program::Program(const ProgramOptions &options)
 {
     m_headlessShell.attach(&messages, &runNumber, &debugLog);
     preferences.dialectsFolder = folders.dialects;
+    // Windows restore their positions while they are created, before the start-up step runs.
+    applicationData.open(applicationDataFile());
     debugLog.open(folders.temporary);
     currentProgram = this;
 }

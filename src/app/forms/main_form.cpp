@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
 #include "platform/forms/web_view.h"
+#include "settings/forms/form_settings.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -143,9 +144,8 @@ void TMainForm::Loaded()
     m_initialized = false;
     m_newUser = false;
     m_newVersion = false;
-    const QRect saved = m_program.applicationData.windowRect(QStringLiteral("MainForm"));
-    if (saved.isValid())
-        setGeometry(saved);
+    FormSettings::LoadFormSettings(this, QStringLiteral("MainForm"), true, m_program.applicationData);
+    FormSettings::LoadFormSettings(m_messages, QStringLiteral("MessagesForm"), true, m_program.applicationData);
     m_program.folders.working.clear();
     m_pages->setCurrentWidget(m_familyPage);
     m_htmlPages->setCurrentIndex(0);

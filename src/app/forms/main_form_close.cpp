@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
+#include "settings/forms/form_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -169,8 +170,8 @@ void TMainForm::FormClose()
     Program &p = m_program;
     p.DebugLog(QStringLiteral("Form close"));
     // The help viewer closes here once help exists.
-    p.applicationData.setWindowRect(QStringLiteral("MainForm"), normalGeometry());
-    p.applicationData.setWindowRect(QStringLiteral("MessagesForm"), m_messages->geometry());
+    FormSettings::SaveFormSettings(this, QStringLiteral("MainForm"), true, p.applicationData);
+    FormSettings::SaveFormSettings(m_messages, QStringLiteral("MessagesForm"), true, p.applicationData);
     p.SaveApplicationData();
     m_idleTimer.stop();
     unregisterTableau();
