@@ -2,10 +2,12 @@
 
 namespace Cli {
 
+Command settingsCommand();
+
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {};
+    static const QList<Command> list = {settingsCommand()};
     return list;
 }
 
