@@ -15,6 +15,8 @@ Tglobals::Tglobals()
       outline(QStringLiteral("Outline"), 60, 125), textual(QStringLiteral("Report"), 60, 155),
       start(QStringLiteral("Start"), 60, 200), blankLabel(QString(), 60, 200)
 {
+    start.setHyperlink(QStringLiteral("#proband"));
+    info.setTooltip(QStringLiteral("Tellavine (@DATE)"));
     blankLabel.enabled = false;
     blankLabel.setItem(QStringLiteral("reveal"), QStringLiteral("0"));
     showMonth = GlobalsTable::commaItems(QStringLiteral(",JAN,FEB,MAR,APR,MAY,JUN,JUL,AUG,SEP,OCT,NOV,DEC"));

@@ -3,6 +3,7 @@
 #include "settings/globals_steps.h"
 
 #include "foundation/numbers.h"
+#include "foundation/path_utils.h"
 #include "foundation/settings_values.h"
 
 namespace GlobalsTable {
@@ -23,6 +24,7 @@ Row list(const char *key, QStringList G::*field, const char *defaultValue = "") 
 Row color(const char *key, Colors::Color G::*field, const char *defaultValue) { return {key, field, defaultValue}; }
 Row periods(const char *key, TagePeriodList G::*field, const char *defaultValue) { return {key, field, defaultValue}; }
 Row label(const char *key, TlabelSetting G::*field) { return {key, field}; }
+Row path(const char *key, QString G::*field) { return {key, field, "", DefaultKind::Text, nullptr, nullptr, true}; }
 Row step(const char *key, LoadStep load, SaveStep save) { return {key, {}, "", DefaultKind::Text, load, save}; }
 
 std::vector<Section> buildSections()
@@ -33,7 +35,7 @@ std::vector<Section> buildSections()
     s.push_back({"general/P", P, false,
                  {step("paramVersion", nullptr, saveParamVersion),
                   {"tableauType", &G::tableauType, "", DefaultKind::Text, nullptr, saveTableauType},
-                  text("gedcom", &G::gedcom),
+                  path("gedcom", &G::gedcom),
                   {"focusID", &G::focusID, "", DefaultKind::Text, nullptr, saveFocusID},
                   text("traceID", &G::traceID),
                   step("favourites", loadFavourites, saveFavourites)}});
@@ -103,9 +105,9 @@ std::vector<Section> buildSections()
                   color("reportBackground", &G::reportBackground, "clWhite"),
                   flag("reportBGcopied", &G::reportBGcopied, true),
                   flag("reportIMGcopied", &G::reportIMGcopied, true),
-                  text("reportPicture", &G::reportPicture),
+                  path("reportPicture", &G::reportPicture),
                   flag("reportWatermarkPict", &G::reportWatermarkPict, true),
-                  text("reportPhotoDir", &G::reportPhotoDir),
+                  path("reportPhotoDir", &G::reportPhotoDir),
                   flag("makeNameIndex", &G::makeNameIndex, false)}});
     s.push_back({"name format/P", P, true,
                  {number("NameFormat", &G::nameFormat, "0"),
@@ -251,7 +253,7 @@ void loadValue(Tglobals &g, const Row &row, const QString &value)
             } else if constexpr (std::is_same_v<F, Colors::Color G::*>) {
                 g.*field = SettingsValues::colorOrDefault(value, SettingsValues::colorOrDefault(defaultText(row), 0));
             } else if constexpr (std::is_same_v<F, QString G::*>) {
-                g.*field = value.isEmpty() ? defaultText(row) : value;
+                g.*field = value.isEmpty() ? defaultText(row) : (row.isPath ? PathUtils::normalized(value) : value);
             } else if constexpr (std::is_same_v<F, QStringList G::*>) {
                 g.*field = commaItems(value.isEmpty() ? defaultText(row) : value);
             } else if constexpr (std::is_same_v<F, TagePeriodList G::*>) {

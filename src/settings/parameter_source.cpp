@@ -25,7 +25,6 @@ bool LoadParameterFile(const QString &path, TparameterSource &source, Tglobals &
     source.clear();
     source.lines = read.value();
     globals.LoadFromList(source);
-    globals.gedcom.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return true;
 }
 

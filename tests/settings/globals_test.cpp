@@ -93,6 +93,20 @@ TEST(Globals, OddValuesReadAsDefaultsOrCanonicalForms)
     EXPECT_EQ(g.maxBirthAge.limit(1950), 49);
 }
 
+TEST(Globals, CreatedWithTheDefaultsAnEmptyFileGives)
+{
+    // Only the defaults made of UI texts wait for the catalogue, which is read after the settings.
+    const auto withoutUiTexts = [](QStringList lines) {
+        lines.removeIf([](const QString &l) { return l.startsWith(QLatin1String("NOTEphrase=")) || l.startsWith(QLatin1String("SOURCEphrase=")); });
+        return lines.join(u'\n').toStdString();
+    };
+    Tglobals loaded;
+    loaded.LoadFromList(sourceOf(QString()));
+    EXPECT_EQ(withoutUiTexts(saved(Tglobals())), withoutUiTexts(saved(loaded)));
+    loaded.LoadFromList(sourceOf(QStringLiteral("gedcom=C:\\trees\\a.ged")));
+    EXPECT_EQ(loaded.gedcom, QStringLiteral("C:/trees/a.ged"));
+}
+
 TEST(Globals, ReportItemsOfUnknownBitsAreSwitchedOn)
 {
     Tglobals g;
