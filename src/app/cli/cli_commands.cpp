@@ -2,12 +2,13 @@
 
 namespace Cli {
 
+Command dateCommand();
 Command settingsCommand();
 
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {settingsCommand()};
+    static const QList<Command> list = {dateCommand(), settingsCommand()};
     return list;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+// The recursive reading of one date text for TdateInterpretor::translate. A reader lives for one
+// translation: it bounds how deeply signs, qualifiers and ranges may nest and how many partial
+// readings one text may cost, so that no text leads to a deep recursion or a long search.
+#include "model/date_record.h"
+
+#include <QString>
+
+class TdateInterpretor;
+
+class DateReader {
+public:
+    explicit DateReader(const TdateInterpretor &interpretor) : m_in(interpretor) {}
+
+    // A date text at nesting level `depth` (0 for the text of an event).
+    RdateRecord translate(const QString &text, int depth = 0);
+
+    // Deeper nesting than this ("<<<<<1850", "BET BET ... AND AND") is not a date.
+    static constexpr int maxNesting = 4;
+    // Partial readings allowed for one text, counting every nested translation.
+    static constexpr int maxReadings = 200;
+
+private:
+    RdateRecord interpret(const QString &t, int depth);
+    RdateRecord sign(const QString &qualifier, const QString &rest, int depth);
+    RdateRecord letterFirst(const QString &t, int depth);
+    RdateRecord monthYear(const QString &t, bool allowMonthRange);
+    RdateRecord monthRange(const QString &t);
+    RdateRecord yearPart(int month, const QString &r);
+    RdateRecord dayFirst(const QString &t);
+    RdateRecord yearRange(int firstYear, const QString &rest);
+    RdateRecord afterDaySeparator(int n, const QString &rest);
+    RdateRecord dayWithMonth(int day, const QString &monthAndYear);
+    RdateRecord qualifierFirst(const QString &t, int depth);
+    RdateRecord range(const QString &r, int depth);
+    bool replaceTexts(const QString &text, QString &result) const;
+
+    const TdateInterpretor &m_in;
+    int m_readings = 0;
+};

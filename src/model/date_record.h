@@ -1,0 +1,41 @@
+#pragma once
+// One interpreted GEDCOM date, and the calendar rules its interpretation checks against.
+#include <QString>
+#include <QtGlobal>
+
+// How a date text was understood.
+enum drError : quint8 {
+    dateCORRECT = 0, // interpreted
+    dateY = 1,       // exactly "Y": the event happened, date unknown
+    dateN = 2,       // exactly "N"
+    dateERROR = 3,   // not interpretable
+};
+
+// A date as read from a GEDCOM date text. Unknown numbers are 0; a year before the common era is
+// negative. A range (BET ... AND ...) keeps its second date in the `to` fields. The empty record is
+// what an absent or "?" date gives.
+struct RdateRecord {
+    QString original;  // the text as written in the file, without enclosing parentheses
+    QString qualifier; // "", "ABT", "AFT", "BEF", "BET", "CAL", "EST", "?", or combinations like "BEF ABT"
+    qint16 day = 0;
+    qint16 month = 0;
+    qint16 year = 0;
+    drError error = dateCORRECT;
+    qint32 toDay = 0;
+    qint32 toMonth = 0;
+    qint32 toYear = 0;
+
+    bool isCorrect() const { return error == dateCORRECT; }
+    friend bool operator==(const RdateRecord &, const RdateRecord &) = default;
+};
+
+namespace DateRules {
+
+// Years divisible by 4; from 1582 on, years divisible by 100 only when also divisible by 400.
+bool isLeapYear(int year);
+// Day 0 stands for "unknown day" and is valid in every month; month 0 only allows day 0.
+bool validDay(int day, int month, int year);
+// The name of the value as the program writes it: "dateCORRECT", "dateY", "dateN", "dateERROR".
+QString errorName(drError error);
+
+} // namespace DateRules
