@@ -10,16 +10,37 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <unistd.h>
 
 namespace {
+
 void halt(const char *message)
 {
     std::fprintf(stderr, "%s\n", message);
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         QMessageBox::critical(nullptr, QStringLiteral("Tellavine"), QString::fromUtf8(message));
 }
+
+// Exceptions must not travel through the event loop: one that escapes an event handler ends the
+// program with a message.
+class TellavineApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc &) {
+            halt("Out of resources: program will be halted");
+        } catch (...) {
+            halt("An unknown error occured: program will be halted");
+        }
+        std::_Exit(1);
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -28,7 +49,7 @@ int main(int argc, char **argv)
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    TellavineApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tellavine"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tellavine"));
 

@@ -8,9 +8,11 @@
 #include "foundation/debug_log.h"
 #include "foundation/message_list.h"
 #include "foundation/ui_text.h"
+#include "gedcom/date_interpretor.h"
 #include "gedcom/gedcom_store.h"
 #include "model/family.h"
 #include "model/focus_manager.h"
+#include "model/date_record.h"
 #include "model/individual.h"
 #include "platform/headless_shell.h"
 #include "report/fam_situation_list.h"
@@ -65,15 +67,17 @@ public:
     TfamilyList families;
     TfocusManager focus;
     Thistory history;
+    RdateRecord emptyDate;
     // UI text catalogue and language manager.
     TUI ui;
     TlanguageManager languages;
     // Worker threads, created idle.
     TworkerThread webThread{QStringLiteral("Web")};
     TworkerThread filesThread{QStringLiteral("Files")};
-    // Phrases, line store, checks.
+    // Phrases, line store, date interpreter, checks.
     TfamSituationList famSituations;
     Tgedcom gedcom;
+    TdateInterpretor dateInterpretor;
     TknownErrors knownErrors;
 
     // The eleven tableaux (made by the start-up step) and the current one.

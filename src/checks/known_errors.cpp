@@ -1,14 +1,5 @@
 #include "checks/known_errors.h"
 
-#include <QSaveFile>
+#include "foundation/text_file.h"
 
-bool TknownErrors::writeTo(const QString &path) const
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("\xEF\xBB\xBF");
-    for (const QString &line : lines)
-        file.write(line.toUtf8() + "\r\n");
-    return file.commit();
-}
+bool TknownErrors::writeTo(const QString &path) const { return bool(TextFile::writeLines(path, lines)); }

@@ -11,12 +11,15 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWheelEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,7 +49,7 @@ struct MainWindowWorld {
         writeFile(other(), "[general/P]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
         writeFile(root() + QStringLiteral("data/status.txt"),
                   "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
-                  "confirmExit=-1\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
+                  "confirmExit=-1\r\n[MainForm]\r\ngeometry=10,20,640,480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
         ProgramOptions o;
         o.programFolder = root() + QStringLiteral("prog");
         o.applicationDataFolder = root() + QStringLiteral("data");
@@ -68,6 +71,7 @@ TEST(MainWindow, StartUpReopensTheLastProject)
 {
     MainWindowWorld w;
     EXPECT_FALSE(w.form->initialized());
+    EXPECT_EQ(w.form->geometry(), QRect(10, 20, 640, 480)) << "restored while created";
     EXPECT_EQ(w.form->statusPanelText(3), QStringLiteral("Tableau:")) << "design text until set";
     w.form->StartUp({}, false);
     Program &p = *w.program;
@@ -259,4 +263,82 @@ TEST(MainWindow, WheelScrollsEightPixelsPerNotchWithinTheRange)
     bar->setValue(bar->maximum() - 4);
     wheel(-120);
     EXPECT_EQ(bar->value(), bar->maximum()) << "never beyond the end";
+}
+
+TEST(MainWindow, CtrlDTogglesTheDebugLog)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    QShortcut *debug = nullptr;
+    for (QShortcut *s : w.form->findChildren<QShortcut *>())
+        if (s->key() == QKeySequence(Qt::CTRL | Qt::Key_D))
+            debug = s;
+    ASSERT_NE(debug, nullptr);
+    Q_EMIT debug->activated();
+    EXPECT_TRUE(w.program->debugging());
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  ") + w.program->uiText(QStringLiteral("DEBUGGING")));
+    w.program->DebugLog(QStringLiteral("while on"));
+    Q_EMIT debug->activated();
+    EXPECT_FALSE(w.program->debugging());
+    w.program->DebugLog(QStringLiteral("while off"));
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  ") + w.program->uiText(QStringLiteral("ReadyToCalculate")));
+
+    QFile log(w.program->debugLog.path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("START DEBUGGING TELLAVINE : "));
+    EXPECT_TRUE(text.contains(" : while on\r\n"));
+    EXPECT_TRUE(text.contains("STOP DEBUGGING"));
+    EXPECT_FALSE(text.contains("while off"));
+}
+
+TEST(MainWindow, IdleWorkRunsBetweenEventsAndPausesWhileLoading)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    for (int i = 0; i < 50; ++i)
+        p.families.add(QStringLiteral("F%1").arg(i));
+    p.families.PhrasesToDo = true;
+    p.shell().gedcomLoading = true;
+    w.form->OpenParameterFile(w.other()); // ends the loading and starts idle work
+    for (int i = 0; i < 200 && p.families.PhrasesToDo; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(p.families.PhrasesToDo);
+    for (qsizetype i = 0; i < p.families.count(); ++i)
+        EXPECT_GE(p.families.at(i)->phraseIndex, 0);
+
+    p.families.at(0)->phraseIndex = -1;
+    p.families.PhrasesToDo = true;
+    p.shell().gedcomLoading = true;
+    p.focus.changeINDI(nullptr); // would restart idle work, but a file is being opened
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(p.families.at(0)->phraseIndex, -1);
+}
+
+TEST(MessagesWindow, ErrorsPopUpTheWindowAndPlainMessagesDoNot)
+{
+    // The browser engine inside the window refuses to run as root in its sandbox.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    TMessagesForm *messages = w.form->messagesForm();
+    ASSERT_FALSE(messages->isVisible());
+
+    p.shell().ReportMessage(QStringLiteral("Just so you know"), false);
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  ") + p.uiText(QStringLiteral("MessageReported")));
+
+    p.runNumber = 2;
+    p.shell().ReportMessage(QStringLiteral("Something failed"), true);
+    EXPECT_TRUE(messages->isVisible());
+    EXPECT_EQ(w.form->statusPanelText(5),
+              QStringLiteral("  *** ") + p.uiText(QStringLiteral("ErrorReported")) + QStringLiteral(" ***"));
+    EXPECT_EQ(p.messages.lines().last(), QStringLiteral("R2: Something failed"));
+    EXPECT_TRUE(messages->pageText().indexOf(QLatin1String("R2: Something failed"))
+                < messages->pageText().indexOf(QLatin1String("Just so you know")));
+    messages->close();
 }

@@ -49,21 +49,24 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-TEST(TellavineProcess, TerminationSignalClosesInOrderAndSavesApplicationData)
+TEST(TellavineProcess, TerminationSignalsCloseInOrderAndSaveApplicationData)
 {
-    Sandbox run;
-    QDir().mkpath(run.data());
-    QProcess process;
-    run.prepare(process);
-    process.start();
-    ASSERT_TRUE(process.waitForStarted());
-    QThread::msleep(1500); // let start-up install its signal handling
-    ::kill(pid_t(process.processId()), SIGTERM);
-    ASSERT_TRUE(process.waitForFinished(10000)) << "still running 10 s after SIGTERM";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-    const QByteArray status = fileBytes(run.statusFile());
-    EXPECT_TRUE(status.contains("[general]")) << "status.txt written at close";
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Sandbox run;
+        QDir().mkpath(run.data());
+        QProcess process;
+        run.prepare(process);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(1500); // let start-up install its signal handling
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(10000)) << "still running 10 s after the signal";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        const QByteArray status = fileBytes(run.statusFile());
+        EXPECT_TRUE(status.contains("[general]")) << "status.txt written at close";
+    }
 }
 
 TEST(TellavineProcess, MissingEnglishTextsStopStartWithoutWritingAnything)

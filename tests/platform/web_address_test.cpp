@@ -11,6 +11,7 @@ TEST(WebAddress, OnlyCompleteWebAddressesAreOpened)
     const Row rows[] = {
         {"https://tellavine.example.org/download.html", true},
         {"  http://example.org/ ", true},
+        {"Https://example.org/", true}, // the catalogue capitalises texts of capitalised keys
         {"file:///etc/passwd", false},
         {"/usr/bin/xterm", false},
         {"javascript:alert(1)", false},

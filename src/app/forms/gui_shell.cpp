@@ -25,9 +25,10 @@ void GuiShell::messageAdded(const QString &line, bool isError)
     m_messages.refresh();
     const Program &program = Program::current();
     if (isError) {
-        ShowStatus(program.uiText(QStringLiteral("ErrorReported")), true);
+        // Shown first: showing the window clears the status text, which must then tell of the error.
         m_messages.show();
         m_messages.raise();
+        ShowStatus(program.uiText(QStringLiteral("ErrorReported")), true);
     } else {
         ShowStatus(program.uiText(QStringLiteral("MessageReported")), false);
     }

@@ -3,6 +3,7 @@
 #include "app/forms/gui_shell.h"
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
+#include "gedcom/forms/gedcom_xlate_form.h"
 #include "platform/forms/web_view.h"
 #include "settings/forms/form_settings.h"
 
@@ -46,12 +47,19 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tellavine"));
     resize(1000, 700);
-    m_messages = new TMessagesForm(m_program.messages, this);
+    restoreWindow(this, QStringLiteral("MainForm"));
+    createWindows();
     m_shell = new GuiShell(*this, *m_messages);
     m_program.setShell(m_shell);
     m_messages->clearStatus = [this] { ShowStatus(QString(), false); };
     m_messages->personExists = [this](const QString &id) { return m_program.persons.find(id) != nullptr; };
     // The GEDCOM viewer, the errors window and the parameter repair attach here when they exist.
+    // A missing UI text (noticed while debugging) goes to the debug log and the status line; no
+    // message box, so an unattended run never waits, and no further text lookups.
+    m_program.ui.setMissingTextHook([this](const QString &message) {
+        m_program.DebugLog(message);
+        SetStatusText(QLatin1String("  ") + message);
+    });
 
     buildWorkspaces();
     buildStatusLine();
@@ -70,6 +78,32 @@ TMainForm::~TMainForm()
 {
     m_program.setShell(nullptr);
     delete m_shell;
+}
+
+// The program's other windows, in their fixed order; each exists once. Windows not built yet are
+// created here as they arrive.
+void TMainForm::createWindows()
+{
+    m_gedcomXlate = new TGedcomXlateForm(m_program.dateInterpretor, this);
+    m_gedcomXlate->settingsChanged = [this] { settingsChangedInWindow(); };
+    restoreWindow(m_gedcomXlate, QStringLiteral("GedcomXlateForm"));
+    m_messages = new TMessagesForm(m_program.messages, this);
+    restoreWindow(m_messages, QStringLiteral("MessagesForm"));
+}
+
+void TMainForm::restoreWindow(QWidget *window, const QString &name)
+{
+    FormSettings::LoadFormSettings(window, name, true, m_program.applicationData);
+    m_windows.append({window, name});
+}
+
+// A settings window changed the live settings: the next visit of the tree builds anew and the
+// pages are written again.
+void TMainForm::settingsChangedInWindow()
+{
+    m_program.lastBuildParameters.clear();
+    m_program.advanceNextOutputNumber();
+    setRedoButtonsEnabled(true);
 }
 
 void TMainForm::buildWorkspaces()
@@ -144,8 +178,6 @@ void TMainForm::Loaded()
     m_initialized = false;
     m_newUser = false;
     m_newVersion = false;
-    FormSettings::LoadFormSettings(this, QStringLiteral("MainForm"), true, m_program.applicationData);
-    FormSettings::LoadFormSettings(m_messages, QStringLiteral("MessagesForm"), true, m_program.applicationData);
     m_program.folders.working.clear();
     m_pages->setCurrentWidget(m_familyPage);
     m_htmlPages->setCurrentIndex(0);

@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class TGedcomXlateForm;
 class TMessagesForm;
 class TwebView;
 class GuiShell;
@@ -67,6 +68,7 @@ public:
     bool debugging() const;
 
     TMessagesForm *messagesForm() const { return m_messages; }
+    TGedcomXlateForm *gedcomXlateForm() const { return m_gedcomXlate; }
     QMenu *recentFilesMenu() const { return m_recentMenu; }
     QTabWidget *workspaces() const { return m_pages; }
     Workspace visibleWorkspace() const;
@@ -78,6 +80,10 @@ protected:
 
 private:
     // Layout and menus (main_form.cpp, main_form_menus.cpp).
+    void createWindows();
+    // Gives `window` its saved position and remembers it for saving at close.
+    void restoreWindow(QWidget *window, const QString &name);
+    void settingsChangedInWindow();
     void buildWorkspaces();
     void buildStatusLine();
     void buildMenus();
@@ -103,7 +109,7 @@ private:
     void RefreshButtonClick();
     void setRedoButtonsEnabled(bool enabled);
 
-    // Project helpers (main_form_project.cpp).
+    // Project helpers (main_form_project.cpp, main_form_startup.cpp).
     void MakeNameIndex();
     void registerTableau();
     void unregisterTableau();
@@ -116,7 +122,7 @@ private:
     // dialogs (auto-run, quiet close) the answer is `quietAnswer`.
     bool confirm(const QString &textKey, bool *ask, bool quietAnswer);
 
-    // Idle work and closing (main_form_idle.cpp, main_form_close.cpp).
+    // Idle work, keyboard commands and closing (main_form_close.cpp).
     void restartIdleWork();
     void IdleWork();
     void CloseTimerTimer();
@@ -128,6 +134,8 @@ private:
     Program &m_program;
     GuiShell *m_shell = nullptr;
     TMessagesForm *m_messages = nullptr;
+    TGedcomXlateForm *m_gedcomXlate = nullptr;
+    QList<QPair<QWidget *, QString>> m_windows; // every window whose position is saved
 
     QTabWidget *m_pages = nullptr;
     QWidget *m_familyPage = nullptr;

@@ -53,6 +53,7 @@ void TMainForm::IdleWork()
     }
     if (!more) {
         m_idleTimer.stop();
+        p.idleWork.reset(); // the next request starts a fresh pass
         // A newer version found by the web thread is offered here once the update check exists.
     }
     m_idleProcessing = false;
@@ -92,16 +93,22 @@ void TMainForm::requestQuietClose()
         QTimer::singleShot(100, this, &TMainForm::requestQuietClose);
         return;
     }
-    // A modal window waiting for an answer would keep its own loop running: answer it "no".
+    // A modal window waiting for an answer runs its own loop: answer it "no", and close once that
+    // loop has unwound, so that the code waiting for the answer never runs after the close.
+    bool answered = false;
     while (QWidget *modal = QApplication::activeModalWidget()) {
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else
             modal->close();
+        answered = true;
         if (QApplication::activeModalWidget() == modal)
             break;
     }
-    close();
+    if (answered)
+        QTimer::singleShot(0, this, &QWidget::close);
+    else
+        close();
 }
 
 int TMainForm::exitStatus() const
@@ -170,8 +177,8 @@ void TMainForm::FormClose()
     Program &p = m_program;
     p.DebugLog(QStringLiteral("Form close"));
     // The help viewer closes here once help exists.
-    FormSettings::SaveFormSettings(this, QStringLiteral("MainForm"), true, p.applicationData);
-    FormSettings::SaveFormSettings(m_messages, QStringLiteral("MessagesForm"), true, p.applicationData);
+    for (const auto &[window, name] : m_windows)
+        FormSettings::SaveFormSettings(window, name, true, p.applicationData);
     p.SaveApplicationData();
     m_idleTimer.stop();
     unregisterTableau();

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/status_texts.h"
 #include "foundation/forms/messages_form.h"
+#include "gedcom/forms/gedcom_xlate_form.h"
 #include "platform/web_address.h"
 
 #include <QAction>
@@ -100,8 +101,13 @@ void TMainForm::buildMenus()
     addItem(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    for (const char *caption : {"Gedom checks", "Gedcom date translation", "Gedcom INDI definitions",
-                                "Gedcom FAM definitions", "UI preferences", "Report phrases", "Language rules"})
+    addItem(options, QStringLiteral("Gedom checks"));
+    connect(addItem(options, QStringLiteral("Gedcom date translation"), {}, true), &QAction::triggered, this, [this] {
+        m_gedcomXlate->show();
+        m_gedcomXlate->raise();
+    });
+    for (const char *caption : {"Gedcom INDI definitions", "Gedcom FAM definitions", "UI preferences",
+                                "Report phrases", "Language rules"})
         addItem(options, QLatin1String(caption));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));

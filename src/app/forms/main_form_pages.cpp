@@ -1,26 +1,16 @@
 // The three workspaces and the pages of the HTML workspace.
 #include "app/forms/main_form.h"
 
+#include "app/output_pages.h"
 #include "app/program.h"
 #include "platform/forms/web_view.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-constexpr qint64 largestShownFile = 5000000;
-constexpr qint64 largestShownTotal = 10000000;
-
-// Size in bytes of a file below the working folder; a missing file counts as 0.
-qint64 fileSize(const QString &working, const QString &relative)
-{
-    const QFileInfo info(working + relative);
-    return info.exists() ? info.size() : 0;
-}
-
 // Keeps the hourglass up while `this` scope runs.
 struct BusyCursor {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -169,19 +159,14 @@ void TMainForm::FramesTSShow()
     if (!tableau || p.framesOutputNumber == p.nextOutputNumber)
         return;
     const QString &working = p.folders.working;
-    qint64 total = 0, largest = 0;
-    auto count = [&](const QString &file) {
-        const qint64 size = fileSize(working, file);
-        total += size;
-        largest = qMax(largest, size);
-    };
+    QList<qint64> sizes;
     if (!tableau->textFile().isEmpty())
-        count(tableau->textFile());
+        sizes.append(OutputPages::fileSize(working, tableau->textFile()));
     if (tableau->makesNameIndex() && !tableau->namesFile().isEmpty())
-        count(tableau->namesFile());
+        sizes.append(OutputPages::fileSize(working, tableau->namesFile()));
     if (!tableau->chartFile().isEmpty())
-        count(tableau->chartFile());
-    if (largest > largestShownFile || total > largestShownTotal)
+        sizes.append(OutputPages::fileSize(working, tableau->chartFile()));
+    if (OutputPages::framesTooBig(sizes))
         loadTooBigPage(webView(0));
     else if (!tableau->framesFile().isEmpty())
         webView(0)->navigateToFile(working + tableau->framesFile());
@@ -195,7 +180,7 @@ void TMainForm::showPageFile(int page, const QString &file, int &runNumber)
         return;
     if (!file.isEmpty()) {
         const QString &working = m_program.folders.working;
-        if (fileSize(working, file) > largestShownFile)
+        if (OutputPages::pageTooBig(OutputPages::fileSize(working, file)))
             loadTooBigPage(webView(page));
         else
             webView(page)->navigateToFile(working + file);

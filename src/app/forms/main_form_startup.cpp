@@ -70,7 +70,7 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     // The translation window, the tableau layout window and the family view are set up here once
     // they exist.
 
-    if (p.applicationData.load(p.applicationDataFile()) && p.applicationData.hasSection(QStringLiteral("general")))
+    if (p.applicationData.hasSection(QStringLiteral("general")))
         p.applicationData.LdKeyParameters(p.preferences, p.globals);
     Tpreferences &prefs = p.preferences;
     prefs.UISfile = FolderRules::relocateUiPath(prefs.UISfile, p.folders.program);
