@@ -49,7 +49,7 @@ struct MainWindowWorld {
         writeFile(other(), "[general/P]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
         writeFile(root() + QStringLiteral("data/status.txt"),
                   "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
-                  "confirmExit=-1\r\n[MainForm]\r\ngeometry=10,20,640,480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
+                  "confirmExit=-1\r\n[form_MainForm]\r\ntop=20\r\nleft=10\r\nwidth=640\r\nheigth=480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
         ProgramOptions o;
         o.programFolder = root() + QStringLiteral("prog");
         o.applicationDataFolder = root() + QStringLiteral("data");
