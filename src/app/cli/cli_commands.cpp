@@ -4,11 +4,12 @@ namespace Cli {
 
 Command dateCommand();
 Command settingsCommand();
+Command storeCommand();
 
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {dateCommand(), settingsCommand()};
+    static const QList<Command> list = {dateCommand(), settingsCommand(), storeCommand()};
     return list;
 }
 

@@ -1,0 +1,206 @@
+// Benchmark of reading GEDCOM files into the line store. For generated files of 10,000, 100,000 and
+// 1,000,000 persons it prints the time and peak memory of reading the file into the store, beside the
+// time of only splitting the same file into lines (the floor) and the file size. Each measurement runs
+// in a fresh child process so its peak memory is its own.
+//
+//   gedcom_store_bench [--charset utf8|ansel|ansi|ascii] [--dir DIR] [--sizes 10000,100000,1000000]
+//   gedcom_store_bench --generate PERSONS FILE [--charset ...]
+#include "gedcom_generator.h"
+
+#include "gedcom/gedcom_file_loader.h"
+#include "gedcom/gedcom_messages.h"
+#include "gedcom/line_source.h"
+#include "gedcom/line_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// Peak resident memory of this process in bytes (VmHWM).
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+// CPU time of this process in seconds: on a machine shared with other work it varies far less than the
+// elapsed time, so the ratios are computed from it.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+class QuietMessages : public GedcomMessages {
+public:
+    QString uiText(const QString &key) const override { return key; }
+    void message(const QString &) override {}
+    void error(const QString &) override { ++errors; }
+    int errors = 0;
+};
+
+// One measurement in this process: prints "seconds peakBytes lines".
+int measure(const QString &mode, const QString &path)
+{
+    QElapsedTimer timer;
+    qint64 lines = 0;
+    const qint64 before = peakMemory();
+    const double cpuStart = cpuSeconds();
+    timer.start();
+    if (mode == QLatin1String("split")) {
+        GedcomLineSource source;
+        if (!source.open(path))
+            return 1;
+        QByteArrayView line;
+        qint64 bytes = 0;
+        while (source.nextBytes(line)) {
+            ++lines;
+            bytes += line.size();
+        }
+        if (bytes < 0)
+            return 1;
+    } else if (mode == QLatin1String("text")) {
+        // What a plain text reader does: every line becomes a string of its own.
+        GedcomLineSource source;
+        if (!source.open(path))
+            return 1;
+        QByteArrayView line;
+        qint64 chars = 0;
+        while (source.nextBytes(line)) {
+            ++lines;
+            chars += QString::fromUtf8(line).size();
+        }
+        if (chars < 0)
+            return 1;
+    } else {
+        Tgedcom store;
+        QuietMessages messages;
+        if (!GedcomFileLoader::readIntoStore(path, store, messages))
+            return 1;
+        lines = store.count();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds() - cpuStart;
+    std::printf("%.3f %.3f %lld %lld %lld\n", seconds, cpu, static_cast<long long>(peakMemory()),
+                static_cast<long long>(before), static_cast<long long>(lines));
+    return 0;
+}
+
+struct Figures {
+    double seconds = 0, cpu = 0;
+    qint64 peak = 0, baseline = 0, lines = 0;
+};
+
+Figures runChild(const QString &mode, const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), mode, path});
+    child.waitForFinished(-1);
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    Figures f;
+    if (parts.size() == 5) {
+        f.seconds = parts[0].toDouble();
+        f.cpu = parts[1].toDouble();
+        f.peak = parts[2].toLongLong();
+        f.baseline = parts[3].toLongLong();
+        f.lines = parts[4].toLongLong();
+    }
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 3 && args[0] == QLatin1String("--measure"))
+        return measure(args[1], args[2]);
+
+    GedcomGenerator::Options options;
+    QString dir = QDir::tempPath() + QLatin1String("/tellavine-bench");
+    QList<int> sizes = {10000, 100000, 1000000};
+    QString generateTo;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        const QString value = i + 1 < args.size() ? args[i + 1] : QString();
+        if (a == QLatin1String("--charset") && GedcomGenerator::charSetFromName(value, options.charSet)) {
+            ++i;
+        } else if (a == QLatin1String("--dir")) {
+            dir = value;
+            ++i;
+        } else if (a == QLatin1String("--sizes")) {
+            sizes.clear();
+            for (const QString &s : value.split(QLatin1Char(',')))
+                sizes << s.toInt();
+            ++i;
+        } else if (a == QLatin1String("--generate") && i + 2 < args.size()) {
+            options.persons = value.toInt();
+            generateTo = args[i + 2];
+            i += 2;
+        } else {
+            std::fprintf(stderr, "usage: gedcom_store_bench [--charset utf8|ansel|ansi|ascii] [--dir DIR] "
+                                 "[--sizes N,N,...] | --generate PERSONS FILE [--charset ...]\n");
+            return 2;
+        }
+    }
+    auto generate = [&](const QString &path) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        GedcomGenerator::write(f, options);
+        return true;
+    };
+    if (!generateTo.isEmpty())
+        return generate(generateTo) ? 0 : 1;
+
+    QDir().mkpath(dir);
+    QTextStream out(stdout);
+    out << "persons    file MB   lines      split s           text s            store s           store/split  store/text  peak MB   peak/file\n"
+           "                                 (CPU seconds; elapsed seconds in brackets)\n";
+    for (int persons : sizes) {
+        options.persons = persons;
+        const QString path = QStringLiteral("%1/bench-%2-%3.ged").arg(dir).arg(persons).arg(int(options.charSet));
+        if (!QFileInfo::exists(path) && !generate(path)) {
+            out << "cannot write " << path << '\n';
+            return 1;
+        }
+        const double size = double(QFileInfo(path).size());
+        runChild(QStringLiteral("split"), path); // warm the page cache
+        const Figures split = runChild(QStringLiteral("split"), path);
+        const Figures text = runChild(QStringLiteral("text"), path);
+        const Figures store = runChild(QStringLiteral("store"), path);
+        auto secs = [](const Figures &f) {
+            return (QString::number(f.cpu, 'f', 3) + QLatin1String(" (") + QString::number(f.seconds, 'f', 3)
+                    + QLatin1Char(')')).leftJustified(17);
+        };
+        out << QString::number(persons).leftJustified(10) << ' '
+            << QString::number(size / 1e6, 'f', 1).leftJustified(9) << ' '
+            << QString::number(store.lines).leftJustified(10) << ' ' << secs(split) << ' ' << secs(text) << ' '
+            << secs(store) << ' '
+            << QString::number(store.cpu / qMax(split.cpu, 1e-6), 'f', 2).leftJustified(12) << ' '
+            << QString::number(store.cpu / qMax(text.cpu, 1e-6), 'f', 2).leftJustified(11) << ' '
+            << QString::number(store.peak / 1e6, 'f', 1).leftJustified(9) << ' '
+            << QString::number(store.peak / size, 'f', 2) << '\n';
+        out.flush();
+    }
+    out << "split = the floor: reading the file and finding its line ends only; text = the same plus one\n"
+           "string per line; store = reading into the line store; peak = peak resident memory of the whole\n"
+           "reading process (Qt included) while reading into the store.\n";
+    return 0;
+}

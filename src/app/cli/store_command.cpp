@@ -1,0 +1,108 @@
+// `tellavine-cli store FILE [--json]`: reads a GEDCOM file into the line store and prints every stored
+// line, or with --json a summary of what was read. The reader's messages go to stderr.
+#include "app/cli/cli.h"
+
+#include "gedcom/gedcom_file_loader.h"
+#include "gedcom/gedcom_messages.h"
+#include "gedcom/line_store.h"
+
+#include "foundation/ui_text.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace Cli {
+
+namespace {
+
+// The English UI texts from the shipped UID.EN next to the tool, and messages printed as plain text.
+class StderrMessages : public GedcomMessages {
+public:
+    explicit StderrMessages(QTextStream &err) : m_err(err)
+    {
+        m_texts.LoadFromFile(QCoreApplication::applicationDirPath() + QLatin1String("/languages/english/UID.EN"));
+    }
+    QString uiText(const QString &key) const override
+    {
+        const QString text = m_texts.getValue(key);
+        return text.isEmpty() ? key + QLatin1String(" %1 %2 %3") : text;
+    }
+    void message(const QString &html) override { m_err << plain(html) << '\n'; }
+    void error(const QString &html) override { m_err << plain(html) << '\n'; }
+
+private:
+    static QString plain(QString html)
+    {
+        html.replace(QLatin1String("&nbsp;<br>"), QLatin1String("\n  "));
+        html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        html.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+        html.replace(QLatin1String("&lt;"), QLatin1String("<"));
+        html.replace(QLatin1String("&gt;"), QLatin1String(">"));
+        html.replace(QLatin1String("&quot;"), QLatin1String("\""));
+        html.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        return html;
+    }
+
+    QTextStream &m_err;
+    TUI m_texts;
+};
+
+int runStore(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    bool json = false;
+    QString path;
+    for (const QString &a : args) {
+        if (a == QLatin1String("--json")) {
+            json = true;
+        } else if (a.startsWith(QLatin1String("--")) || !path.isEmpty()) {
+            err << "tellavine-cli store: unexpected argument \"" << a << "\"; see tellavine-cli store --help\n";
+            return exitUsage;
+        } else {
+            path = a;
+        }
+    }
+    if (path.isEmpty()) {
+        err << "tellavine-cli store: no GEDCOM file given; see tellavine-cli store --help\n";
+        return exitUsage;
+    }
+    StderrMessages messages(err);
+    Tgedcom store;
+    const Result<GedcomLoadSummary> read = GedcomFileLoader::readIntoStore(path, store, messages);
+    if (!read) {
+        err << "tellavine-cli store: " << read.error() << '\n';
+        return exitBadInput;
+    }
+    if (json) {
+        const GedcomLoadSummary &s = read.value();
+        const QJsonObject o{{QStringLiteral("characterSet"), s.characterSet},
+                            {QStringLiteral("characterSetName"), s.characterSetName},
+                            {QStringLiteral("sourceProgram"), store.sourceProgram()},
+                            {QStringLiteral("lines"), store.count()},
+                            {QStringLiteral("corruptLines"), s.corruptLines}};
+        out << QJsonDocument(o).toJson(QJsonDocument::Compact) << '\n';
+        return exitOk;
+    }
+    const int n = store.count();
+    for (int i = 0; i < n; ++i)
+        out << store.view(i) << '\n';
+    return exitOk;
+}
+
+} // namespace
+
+Command storeCommand()
+{
+    return {QStringLiteral("store"), QStringLiteral("read a GEDCOM file into the line store and print its lines"),
+            QStringLiteral("Usage: tellavine-cli store FILE [--json]\n\n"
+                           "Reads FILE into the line store and prints every stored line, index 0 first, one\n"
+                           "per line (UTF-8). With --json prints {\"characterSet\", \"characterSetName\",\n"
+                           "\"sourceProgram\", \"lines\", \"corruptLines\"} instead. The reader's messages\n"
+                           "(character set, corrupt lines) go to stderr."),
+            runStore};
+}
+
+} // namespace Cli

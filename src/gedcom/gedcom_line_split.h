@@ -1,0 +1,114 @@
+#pragma once
+// The splitting of one GEDCOM line into level, xref, tag and value, written once for UTF-16 text and
+// for plain ASCII bytes (the reader's fast path). Positions are offsets into the line.
+#include <QtGlobal>
+
+namespace GedcomLine {
+
+struct LineSpans {
+    int level = 0;
+    qsizetype xref = 0, xrefLength = 0;
+    qsizetype tag = 0, tagLength = 0;
+    qsizetype value = 0, valueLength = 0;
+    bool lowerCaseTag = false; // the tag has characters to put in capitals
+};
+
+// CONT, CONC and NOTE values keep their trailing blanks.
+template <typename CharT>
+bool keepsTrailingBlanks(const CharT *tag, qsizetype n)
+{
+    if (n >= 3 && tag[0] == 'C' && tag[1] == 'O' && tag[2] == 'N')
+        return true;
+    return n == 4 && tag[0] == 'N' && tag[1] == 'O' && tag[2] == 'T' && tag[3] == 'E';
+}
+
+// Returns 0 for a sound line, else the 1-based position where it is corrupt. `storedForm`: the level
+// is one character of code 48 + level, as the line store writes it; otherwise decimal digits.
+template <typename CharT>
+int splitLine(const CharT *p, qsizetype n, bool storedForm, LineSpans &s)
+{
+    s = LineSpans();
+    if (n <= 1)
+        return 1;
+    const unsigned first = p[0];
+    qsizetype pos = 1;
+    int level = 0;
+    if (storedForm) {
+        if (first < '0' || first > '0' + 99u)
+            return 3;
+        level = int(first - '0');
+    } else {
+        if (first < '0' || first > '9')
+            return 3;
+        level = int(first - '0');
+        if (p[1] != ' ') {
+            while (pos < n && p[pos] >= '0' && p[pos] <= '9') {
+                level = level * 10 + int(p[pos] - '0');
+                ++pos;
+                if (level > 99) {
+                    while (pos < n && p[pos] >= '0' && p[pos] <= '9')
+                        ++pos;
+                    return int(pos) + 1;
+                }
+            }
+        }
+    }
+    ++pos; // one separator after the level
+    while (pos < n && unsigned(p[pos]) <= 32)
+        ++pos;
+
+    // Cross-reference id between two "@".
+    if (n - pos >= 2 && p[pos] == '@') {
+        qsizetype close = pos + 1;
+        while (close < n && p[close] != '@')
+            ++close;
+        s.xref = pos + 1;
+        s.xrefLength = close - pos - 1;
+        pos = close + 1;
+        while (pos < n && unsigned(p[pos]) < 33)
+            ++pos;
+    }
+
+    s.tag = qMin(pos, n);
+    bool lower = false;
+    while (pos < n && unsigned(p[pos]) > 32) {
+        lower |= unsigned(p[pos]) >= 'a';
+        ++pos;
+    }
+    s.tagLength = qMax<qsizetype>(0, pos - s.tag);
+    s.lowerCaseTag = lower;
+    while (pos < n && unsigned(p[pos]) <= 32)
+        ++pos;
+
+    qsizetype end = n;
+    if (pos < n && p[pos] == '@') {
+        ++pos;
+        while (end > pos && unsigned(p[end - 1]) < 33)
+            --end;
+        if (end - pos > 1 && p[end - 1] == '@')
+            --end;
+    } else if (!lower && keepsTrailingBlanks(p + s.tag, s.tagLength)) {
+        // Continuation and note text keeps its trailing blanks; only other control characters go.
+        while (end > pos && unsigned(p[end - 1]) < 32)
+            --end;
+    } else if (lower) {
+        // A tag in small letters ("note", "cont") is judged in capitals.
+        CharT upper[8] = {};
+        for (qsizetype i = 0; i < qMin<qsizetype>(4, s.tagLength); ++i)
+            upper[i] = (p[s.tag + i] >= 'a' && p[s.tag + i] <= 'z') ? CharT(p[s.tag + i] - 32) : p[s.tag + i];
+        const bool keep = keepsTrailingBlanks(upper, s.tagLength);
+        while (end > pos && unsigned(p[end - 1]) < (keep ? 32u : 33u))
+            --end;
+    } else {
+        while (end > pos && unsigned(p[end - 1]) < 33)
+            --end;
+    }
+    if (end > pos) {
+        s.value = pos;
+        s.valueLength = end - pos;
+    }
+    s.level = level;
+    return 0;
+}
+
+} // namespace GedcomLine

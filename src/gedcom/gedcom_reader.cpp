@@ -1,0 +1,348 @@
+#include "gedcom/gedcom_reader.h"
+
+#include "gedcom/ansel.h"
+#include "gedcom/gedcom_line_split.h"
+#include "gedcom/gedcom_messages.h"
+#include "gedcom/html_references.h"
+#include "gedcom/ibm_pc.h"
+#include "gedcom/line_store.h"
+
+#include "foundation/html_escape.h"
+#include "foundation/ui_text.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+qsizetype leadingControls(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && uchar(p[i]) < 33)
+        ++i;
+    return i;
+}
+
+qsizetype leadingControls(const QChar *p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && p[i].unicode() < 33)
+        ++i;
+    return i;
+}
+
+const char *const kRecordTags[4] = {"INDI", "FAM", "NOTE", "SOUR"};
+const char *const kPreviousRecordKeys[4] = {"PrevINDIrec", "PrevFAMrec", "PrevNOTErec", "PrevSOURrec"};
+
+} // namespace
+
+Result<std::unique_ptr<TgedcomReader>> TgedcomReader::create(const QString &filename, Tgedcom &store,
+                                                             GedcomMessages &messages)
+{
+    std::unique_ptr<TgedcomReader> reader(new TgedcomReader(store, messages));
+    const Status opened = reader->m_source.open(filename);
+    if (!opened)
+        return Result<std::unique_ptr<TgedcomReader>>::failure(opened.error());
+    switch (reader->m_source.mark()) {
+    case GedcomLineSource::Utf8Mark: reader->m_characterSet = CharSets::csUTF8; break;
+    case GedcomLineSource::Utf16Mark: reader->m_characterSet = CharSets::csUNICODE; break;
+    case GedcomLineSource::NoMark: break;
+    }
+    // The first non-empty line, trimmed at both ends.
+    TgedcomReader &r = *reader;
+    r.Read_New_line();
+    if (r.m_source.isText()) {
+        while (!r.m_rawText.isEmpty() && r.m_rawText.back().unicode() < 33)
+            r.m_rawText.chop(1);
+    } else {
+        while (!r.m_rawBytes.isEmpty() && uchar(r.m_rawBytes.back()) < 33)
+            r.m_rawBytes.chop(1);
+    }
+    // The first line is decoded only as the mark says; the header decides the rest.
+    r.decodeAs(r.m_characterSet == CharSets::csUTF8 || r.m_characterSet == CharSets::csUNICODE
+                   ? r.m_characterSet
+                   : CharSets::csUndeclared);
+    return Result<std::unique_ptr<TgedcomReader>>(std::move(reader));
+}
+
+TgedcomReader::~TgedcomReader() = default;
+
+bool TgedcomReader::eof() const { return m_atEnd || m_source.atEnd(); }
+
+void TgedcomReader::Read_New_line()
+{
+    if (m_source.isText()) {
+        QStringView line;
+        while (m_source.nextText(line)) {
+            ++m_lineCounter;
+            const qsizetype skip = leadingControls(line.data(), line.size());
+            if (skip < line.size()) {
+                m_rawText = line.mid(skip);
+                return;
+            }
+        }
+        m_rawText = QStringView();
+    } else {
+        QByteArrayView line;
+        while (m_source.nextBytes(line)) {
+            ++m_lineCounter;
+            const qsizetype skip = leadingControls(line.data(), line.size());
+            if (skip < line.size()) {
+                m_rawBytes = line.sliced(skip);
+                return;
+            }
+        }
+        m_rawBytes = QByteArrayView();
+    }
+    m_atEnd = true;
+}
+
+void TgedcomReader::decodeAs(int code)
+{
+    if (m_source.isText()) {
+        // A UTF-16 file is text already, whatever its header says.
+        char16_t *dst = m_raw.prepare(m_rawText.size());
+        for (qsizetype i = 0; i < m_rawText.size(); ++i) {
+            const char16_t c = m_rawText[i].unicode();
+            dst[i] = c == u'\t' ? u' ' : c;
+        }
+        return;
+    }
+    // Most lines are plain ASCII, which every 8-bit set decodes alike: widen them straight into the
+    // line buffer and leave the real decoders to lines with bytes above 127.
+    qsizetype n = m_rawBytes.size();
+    char16_t *dst = m_raw.prepare(n);
+    bool tab = false;
+    const uchar *src = reinterpret_cast<const uchar *>(m_rawBytes.data());
+    if (CharSets::widen(src, n, dst, tab) & 0x80) {
+        if (code == CharSets::csUTF8) {
+            // UTF-8 never has fewer bytes than UTF-16 code units: decode in place of the widened text.
+            QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(dst), m_rawBytes);
+            m_raw.length = end - reinterpret_cast<const QChar *>(dst);
+            n = m_raw.length;
+        } else if (code != CharSets::csANSEL) {
+            for (qsizetype i = 0; i < n; ++i)
+                if (src[i] >= 0x80)
+                    dst[i] = code == CharSets::csASCII || code == CharSets::csUnused ? IbmPc::character(src[i])
+                                                                                       : CharSets::windows1252(src[i]);
+        } else {
+            QString decoded;
+            Ansel::DecodeANSEL(m_rawBytes, decoded);
+            m_raw.assign(decoded);
+            return;
+        }
+    }
+    if (tab)
+        for (qsizetype i = 0; i < n; ++i)
+            if (dst[i] == u'\t')
+                dst[i] = u' ';
+}
+
+int TgedcomReader::DecodeLine()
+{
+    decodeAs(m_characterSet);
+    if (m_source.isText())
+        return 0;
+    int nul = 0;
+    if (m_characterSet == CharSets::csASCII || m_characterSet == CharSets::csUnused
+        || m_characterSet == CharSets::cs8859) {
+        char16_t *p = m_raw.chars.data();
+        for (qsizetype i = m_raw.length - 1; i >= 0; --i)
+            if (p[i] == 0) {
+                p[i] = u'?';
+                nul = int(i) + 1;
+            }
+    }
+    if (m_characterSet == CharSets::cs8859 && m_raw.view().contains(QLatin1Char('&'))) {
+        QString text = m_raw.view().toString();
+        HtmlReferences::decodeInPlace(text);
+        m_raw.assign(text);
+    }
+    return nul;
+}
+
+int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw.view(), m_line); }
+
+void TgedcomReader::noteRecord()
+{
+    if (m_line.level != 0 || m_line.xref_id.isEmpty())
+        return;
+    for (int i = 0; i < 4; ++i)
+        if (m_line.tag == QLatin1String(kRecordTags[i]))
+            m_lastIds[i] = m_line.xref_id.toString();
+}
+
+QStringView TgedcomReader::rawLine() const
+{
+    if (m_rawIsBytes) {
+        // Plain ASCII: the text is the bytes widened.
+        char16_t *dst = m_raw.prepare(m_rawBytes.size());
+        bool tab = false;
+        CharSets::widen(reinterpret_cast<const uchar *>(m_rawBytes.data()), m_rawBytes.size(), dst, tab);
+        m_rawIsBytes = false;
+    }
+    return m_raw.view();
+}
+
+QStringView TgedcomReader::previousRawLine() const
+{
+    if (m_previousIsBytes) {
+        char16_t *dst = m_previousRaw.prepare(qsizetype(m_previousBytes.size()));
+        bool tab = false;
+        CharSets::widen(reinterpret_cast<const uchar *>(m_previousBytes.data()), qsizetype(m_previousBytes.size()),
+                        dst, tab);
+        m_previousIsBytes = false;
+    }
+    return m_previousRaw.view();
+}
+
+// The fast path for the common line: plain printable ASCII, which every 8-bit character set decodes
+// alike. It is split on its bytes and written straight into the store; the current line's parts are
+// views of the stored line. Returns false, having done nothing, for any other line.
+bool TgedcomReader::storePlainLine()
+{
+    if (m_source.isText())
+        return false;
+    const auto *src = reinterpret_cast<const uchar *>(m_rawBytes.data());
+    const qsizetype n = m_rawBytes.size();
+    uchar any = 0, control = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        any |= src[i];
+        control |= uchar(src[i] < 32);
+    }
+    if ((any & 0x80) || control)
+        return false;
+    if (m_characterSet == CharSets::cs8859 && m_rawBytes.contains('&'))
+        return false;
+    GedcomLine::LineSpans s;
+    if (GedcomLine::splitLine(src, n, false, s) != 0)
+        return false;
+    if (s.level == 0)
+        m_store.appendEmpty();
+    const QStringView stored = m_store.appendNormalisedAscii(s.level, m_rawBytes.sliced(s.tag, s.tagLength),
+                                                             m_rawBytes.sliced(s.xref, s.xrefLength),
+                                                             m_rawBytes.sliced(s.value, s.valueLength));
+    m_line.level = s.level;
+    m_line.tag = stored.mid(2, s.tagLength);
+    m_line.xref_id = stored.mid(3 + s.tagLength, s.xrefLength);
+    m_line.line_value = stored.mid(4 + s.tagLength + s.xrefLength, s.valueLength);
+    m_rawIsBytes = true;
+    if (s.level == 0)
+        noteRecord();
+    return true;
+}
+
+void TgedcomReader::AdvanceLine()
+{
+    for (;;) {
+        // The current raw line becomes the previous one.
+        if (m_rawIsBytes) {
+            m_previousBytes.assign(m_rawBytes.data(), m_rawBytes.data() + m_rawBytes.size());
+            m_previousIsBytes = true;
+            m_rawIsBytes = false;
+        } else {
+            std::swap(m_previousRaw, m_raw);
+            m_previousIsBytes = false;
+        }
+        Read_New_line();
+        if (m_atEnd) {
+            m_raw.length = 0;
+            m_line.clear();
+            return;
+        }
+        if (storePlainLine())
+            return;
+        if (const int nul = DecodeLine())
+            reportCorrupt(nul);
+        const int corruptAt = ParseLine();
+        if (corruptAt == 0) {
+            if (m_line.level == 0) {
+                m_store.appendEmpty();
+                noteRecord();
+            }
+            m_store.appendNormalised(m_line.level, m_line.tag, m_line.xref_id, m_line.line_value);
+            return;
+        }
+        // A line broken inside its value: glue it back onto the line it belongs to and read on.
+        reportCorrupt(corruptAt);
+        m_store.appendToLast(m_raw.view());
+    }
+}
+
+void TgedcomReader::SkipDeeperLines(int level)
+{
+    do {
+        AdvanceLine();
+    } while (m_line.level > level && !m_atEnd);
+    if (m_atEnd && m_line.level > level)
+        m_line.clear();
+}
+
+void TgedcomReader::storeFirstLine()
+{
+    m_lineCounter = 1;
+    m_store.append(m_raw.view());
+    m_previousRaw.length = 0;
+    if (const int nul = DecodeLine())
+        reportCorrupt(nul);
+    if (ParseLine() != 0)
+        reportCorrupt(1);
+}
+
+void TgedcomReader::reportCorrupt(int position)
+{
+    ++m_corruptLines;
+    // Only the message is cut: the line itself keeps all its text.
+    QString shown = rawLine().toString();
+    if (shown.size() > 255)
+        shown = shown.left(255) + QLatin1String(" *** + more***");
+    QString text = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
+                                           {QString::number(m_lineCounter), QString::number(position),
+                                            HtmlEscape::text(shown)});
+    for (int i = 0; i < 4; ++i)
+        if (!m_lastIds[i].isEmpty())
+            text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QLatin1String(kPreviousRecordKeys[i]))
+                    + QLatin1Char(' ') + HtmlEscape::text(m_lastIds[i]);
+    QString previous = previousRawLine().toString();
+    if (previous.size() > 255)
+        previous = previous.left(255) + QLatin1String(" *** + more***");
+    text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QStringLiteral("PrevLine")) + QLatin1Char(' ')
+            + HtmlEscape::text(previous);
+    m_messages.error(text);
+}
+
+void TgedcomReader::readHeader()
+{
+    // Header lines are read undecoded, except where a byte-order mark has already told the encoding.
+    const int marked = m_characterSet;
+    if (marked != CharSets::csUTF8 && marked != CharSets::csUNICODE)
+        m_characterSet = CharSets::csUndeclared;
+    AdvanceLine();
+    while (m_line.level > 0 && !m_atEnd) {
+        if (m_line.level == 1) {
+            if (m_line.tag == QLatin1String("CHAR"))
+                m_characterSetName = m_line.line_value.toString().toUpper();
+            else if (m_line.tag == QLatin1String("SOUR"))
+                m_sourceProgram = m_line.line_value.toString().toUpper();
+        }
+        SkipDeeperLines(1);
+    }
+    int code = CharSets::codeFromName(m_characterSetName);
+    if (marked == CharSets::csUNICODE)
+        code = CharSets::csUNICODE; // a UTF-16 file stays UTF-16 whatever it declares
+    else if (code == CharSets::csUndeclared && marked == CharSets::csUTF8)
+        code = CharSets::csUTF8; // no usable CHAR: the mark decides
+    m_characterSet = code;
+
+    QString coding = code == CharSets::csUndeclared
+                         ? m_messages.uiText(QStringLiteral("GedcomNoCoding"))
+                         : TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCoding")),
+                                                   {HtmlEscape::text(m_characterSetName.isEmpty()
+                                                                           ? CharSets::nameOf(code)
+                                                                           : m_characterSetName)});
+    if (m_sourceProgram != QLatin1String("?") && !m_sourceProgram.isEmpty())
+        coding = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomSource")),
+                                         {HtmlEscape::text(m_sourceProgram)})
+                 + QLatin1String("&nbsp;<br>") + coding;
+    m_messages.message(coding);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// TgedcomReader: reads one GEDCOM file line by line into the line store. Each line is decoded
+// according to the file's character set, split into its parts (the current line) and stored in its
+// normalised form. The record-by-record reading loop calls AdvanceLine and SkipDeeperLines.
+#include "gedcom/char_sets.h"
+#include "gedcom/gedcom_line.h"
+#include "gedcom/line_source.h"
+
+#include "foundation/result.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class GedcomMessages;
+class Tgedcom;
+
+class TgedcomReader {
+public:
+    // Opens `filename` and reads its first non-empty line (trimmed at both ends) into the raw line; a
+    // byte-order mark sets the character set (UTF-8 6, UTF-16 7). Fails with a message naming the file.
+    static Result<std::unique_ptr<TgedcomReader>> create(const QString &filename, Tgedcom &store,
+                                                         GedcomMessages &messages);
+    ~TgedcomReader();
+
+    bool eof() const;           // no further physical line
+    void Read_New_line();       // next non-empty line, left-trimmed; empty at the end
+    int DecodeLine();           // decodes the raw line; the 1-based position of a NUL found, else 0
+    int ParseLine();            // splits the raw line; 0, or the position where it is corrupt
+    // Reads, decodes, parses and stores the next line. A corrupt line is glued onto the line before
+    // it, reported, and reading goes on, so the current line is never a corrupt one. At the end of the
+    // file the current line becomes level 0 with empty tag and value, and nothing is stored.
+    void AdvanceLine();
+    // Advances until the current line's level is at most `level` or the file ends.
+    void SkipDeeperLines(int level);
+
+    // Stores the first line as read, then decodes and parses it (the start of reading a file).
+    void storeFirstLine();
+    // The header (current line "0 HEAD"): reads its lines, takes the character set from CHAR and the
+    // source program from SOUR, and reports both.
+    void readHeader();
+
+    // The current line. Its parts are views (into the raw line or the stored line), valid until the next
+    // line is read; copy what must be kept.
+    QStringView rawLine() const;
+    QStringView previousRawLine() const;
+    int lineCounter() const { return m_lineCounter; }
+    const Rgedcom_line &line() const { return m_line; }
+    int characterSet() const { return m_characterSet; }
+    void setCharacterSet(int code) { m_characterSet = code; }
+    QString characterSetName() const { return m_characterSetName; } // CHAR value, in capitals
+    QString sourceProgram() const { return m_sourceProgram; }       // HEAD.SOUR, in capitals; "?"
+    int corruptLines() const { return m_corruptLines; }
+    qint64 fileSize() const { return m_source.fileSize(); }
+
+private:
+    TgedcomReader(Tgedcom &store, GedcomMessages &messages) : m_store(store), m_messages(messages) {}
+    void decodeAs(int code);
+    bool storePlainLine();
+    void reportCorrupt(int position);
+    void noteRecord();
+
+    Tgedcom &m_store;
+    GedcomMessages &m_messages;
+    GedcomLineSource m_source;
+    QByteArrayView m_rawBytes; // the undecoded line of a byte file
+    QStringView m_rawText;     // the undecoded line of a UTF-16 file
+    // A reusable line buffer: the hot path writes into it without any allocation.
+    struct LineBuffer {
+        std::vector<char16_t> chars;
+        qsizetype length = 0;
+        char16_t *prepare(qsizetype n)
+        {
+            if (size_t(n) > chars.size())
+                chars.resize(size_t(n) + 64);
+            length = n;
+            return chars.data();
+        }
+        void assign(QStringView text)
+        {
+            char16_t *p = prepare(text.size());
+            std::copy(text.utf16(), text.utf16() + text.size(), p);
+        }
+        QStringView view() const { return QStringView(chars.data(), length); }
+    };
+    // The raw line is text in m_raw, or, for a plain ASCII line stored on the fast path, only the bytes
+    // (m_rawBytes) until someone asks for it; the previous one likewise in m_previousBytes.
+    mutable LineBuffer m_raw, m_previousRaw;
+    mutable bool m_rawIsBytes = false, m_previousIsBytes = false;
+    std::vector<char> m_previousBytes;
+    int m_lineCounter = 0;
+    Rgedcom_line m_line;
+    int m_characterSet = CharSets::csUndeclared;
+    QString m_characterSetName;
+    QString m_sourceProgram = QStringLiteral("?");
+    int m_corruptLines = 0;
+    bool m_atEnd = false;
+    // IDs of the last INDI, FAM, NOTE and SOUR records read, for the corrupt-line report.
+    QString m_lastIds[4];
+};

@@ -1,0 +1,112 @@
+#pragma once
+// Tgedcom, the line store: every line of the GEDCOM file read, in its normalised form, with an empty
+// line before every record. Persons and families keep only the index of their record's first line and
+// fetch everything else through the navigation operations.
+//
+// Memory: the text of all lines lives in large UTF-16 blocks, one after the other, and each line costs
+// one 32-bit start position besides its text; no line has an allocation of its own. Edited lines and
+// the rare line longer than a block are kept apart in a small table.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gedcom/record_lookup.h"
+
+class Tgedcom {
+public:
+    enum TloopsDetected { ldLOOPSunknown, ldNOloops, ldLOOPSdetected };
+
+    Tgedcom();
+    ~Tgedcom();
+    Tgedcom(const Tgedcom &) = delete;
+    Tgedcom &operator=(const Tgedcom &) = delete;
+
+    QString filename;
+    bool modified = false;
+    TloopsDetected loopsDetected = ldLOOPSunknown;
+
+    // --- the list of lines ---
+    int count() const { return int(m_starts.size()); }
+    QString line(int index) const { return view(index).toString(); } // empty when out of range
+    QString operator[](int index) const { return line(index); }
+    // The text of a line, valid until the store is next changed; empty when out of range.
+    QStringView view(int index) const;
+    void append(QStringView text);
+    void appendEmpty() { append(QStringView()); }
+    // Appends the normalised line made of these parts (see GedcomLine::normalise).
+    void appendNormalised(int level, QStringView tag, QStringView xref, QStringView value);
+    // The same from plain ASCII bytes (the tag is put in capitals); returns the stored line.
+    QStringView appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
+    // Glues `text` onto the last line with one blank between; nothing when the store is empty.
+    void appendToLast(QStringView text);
+    void setLine(int index, const QString &text);
+    void clear();
+    void reserve(int lines);
+    void squeeze();
+    qint64 textBytes() const; // memory held by the text blocks
+
+    // --- navigation ("from"/"index" are store indices; a tag matches the first characters of a tag) ---
+    int locateTag(int from, QStringView tag) const;
+    QList<int> locateAllTags(int from, QStringView tag) const;
+    QString getTag(int from, QStringView tag) const;
+    QString getTagValue(int index) const;
+    QString getTagCONT(int from, QStringView tag) const;
+    QString readTagCONT(int index) const;
+    int nextTagAtThisLevel(int from) const;
+    QString getTagType(int index) const;
+
+    // --- records of other kinds, found through the record lookup ---
+    // The lookup of persons, families, NOTE and SOUR records by ID; without one the store indexes
+    // its own level-0 lines. Not owned.
+    void setRecordLookup(const GedcomRecordLookup *lookup) { m_lookup = lookup; }
+    const GedcomRecordLookup &recordLookup() const;
+
+    int extractNOTElocation(int index) const;
+    QString extractNOTErecord(int index) const;
+    int extractSOURlocation(int index) const;
+    QString extractSOURrecord(int index) const;
+    // `includeTags` holds "TAG=label" entries; see the .cpp for the rules.
+    QString selectiveSOURCErecord(int index, const QStringList &includeTags) const;
+    QString sourceProgram() const;
+
+    // --- HTML for the "Gedcom contents" window ---
+    QString extractRecord(int index) const;
+    QString extractINDIrecord(const QString &id) const;
+    QString extractFAMrecord(const QString &id) const;
+    QString extractHeader() const;
+
+    // Writes the store back as a GEDCOM file (UTF-8 with byte-order mark, CR LF, replacing the file
+    // only once it is complete). Fails with a message naming the file.
+    struct SaveResult {
+        bool ok = true;
+        QString error;
+    };
+    SaveResult SaveFormattedToFile(const QString &path) const;
+
+private:
+    static constexpr int kBlockBits = 20;
+    static constexpr qsizetype kBlockSize = qsizetype(1) << kBlockBits; // characters per block
+
+    char16_t *reserveRoom(qsizetype length); // room for a line at the end of the text
+    qsizetype lineEnd(int index) const;      // end position inside the line's block
+    void changed() { m_ownLookup.reset(); }
+
+    struct BlockFree {
+        void operator()(char16_t *p) const;
+    };
+    using Block = std::unique_ptr<char16_t[], BlockFree>;
+    static Block newBlock();
+
+    std::vector<Block> m_blocks;
+    std::vector<qsizetype> m_used;      // characters used in each block
+    std::vector<uint32_t> m_starts;     // block << kBlockBits | offset of each line's text
+    QHash<int, QString> m_separate;     // edited and outsized lines by index
+
+    const GedcomRecordLookup *m_lookup = nullptr;
+    mutable std::unique_ptr<GedcomRecordLookup> m_ownLookup;
+};

@@ -1,0 +1,133 @@
+// Navigation in the line store: every operation works on the structure that starts at a given line,
+// whose direct children are the following lines one level deeper, up to the first empty line or the
+// first line that is not deeper than the start. Level characters compare by code, so level 10 (":")
+// is deeper than level 9.
+#include "gedcom/line_store.h"
+
+#include "gedcom/gedcom_line.h"
+#include "gedcom/store_text.h"
+
+namespace {
+
+// Calls `visit(index, line)` for each direct child of the structure starting at `start`; stops early
+// when `visit` returns false.
+template <typename Visit>
+void forEachChild(const Tgedcom &store, int start, Visit visit)
+{
+    const QStringView head = store.view(start);
+    if (head.isEmpty())
+        return;
+    const char16_t level = head.front().unicode();
+    const int n = store.count();
+    for (int i = start + 1; i < n; ++i) {
+        const QStringView line = store.view(i);
+        if (line.isEmpty() || line.front().unicode() <= level)
+            return;
+        if (line.front().unicode() == level + 1 && !visit(i, line))
+            return;
+    }
+}
+
+} // namespace
+
+int Tgedcom::locateTag(int from, QStringView tag) const
+{
+    if (from < 0)
+        return -1;
+    const int n = count();
+    int start = from;
+    while (start < n && view(start).isEmpty())
+        ++start;
+    if (start >= n)
+        return -1;
+    int found = -1;
+    forEachChild(*this, start, [&](int i, QStringView line) {
+        if (!StoreText::tagMatches(line, tag))
+            return true;
+        found = i;
+        return false;
+    });
+    return found;
+}
+
+QList<int> Tgedcom::locateAllTags(int from, QStringView tag) const
+{
+    QList<int> found;
+    if (from < 0 || from >= count())
+        return found;
+    forEachChild(*this, from, [&](int i, QStringView line) {
+        if (StoreText::tagMatches(line, tag))
+            found.append(i);
+        return true;
+    });
+    return found;
+}
+
+QString Tgedcom::getTag(int from, QStringView tag) const
+{
+    if (from <= 0 || view(from).isEmpty())
+        return QString();
+    QString result;
+    forEachChild(*this, from, [&](int, QStringView line) {
+        if (!StoreText::tagMatches(line, tag))
+            return true;
+        result = StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3))).toString();
+        return false;
+    });
+    return result;
+}
+
+QString Tgedcom::getTagValue(int index) const
+{
+    return StoreText::trimControls(GedcomLine::storedRest(view(index))).toString();
+}
+
+QString Tgedcom::readTagCONT(int index) const
+{
+    if (index <= 0 || index >= count())
+        return QString();
+    Rgedcom_line parsed;
+    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
+    QString result = parsed.line_value.toString();
+    // The store's last line counts like any other: a file without TRLR keeps its last continuation.
+    const int n = count();
+    for (int i = index + 1; i < n; ++i) {
+        const QStringView line = view(i);
+        if (line.isEmpty())
+            break;
+        const QStringView tag = GedcomLine::storedTag(line);
+        const bool conc = tag == QLatin1String("CONC");
+        if (!conc && tag != QLatin1String("CONT"))
+            break;
+        GedcomLine::ParseLine(line, parsed, GedcomLine::LevelForm::StoreCharacter);
+        if (!conc)
+            result += QLatin1String("\r\n");
+        result += parsed.line_value;
+    }
+    return result;
+}
+
+QString Tgedcom::getTagCONT(int from, QStringView tag) const
+{
+    const int at = locateTag(from, tag);
+    return at < 0 ? QString() : readTagCONT(at);
+}
+
+int Tgedcom::nextTagAtThisLevel(int from) const
+{
+    const QStringView start = view(from);
+    if (start.isEmpty())
+        return -1;
+    const char16_t level = start.front().unicode();
+    const int n = count();
+    for (int i = from + 1; i < n; ++i) {
+        const QStringView line = view(i);
+        if (line.isEmpty() || line.front().unicode() < level)
+            return -1;
+        if (line.front().unicode() == level)
+            return i;
+    }
+    return -1;
+}
+
+QString Tgedcom::getTagType(int index) const { return GedcomLine::storedTag(view(index)).toString(); }

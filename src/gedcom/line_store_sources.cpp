@@ -1,0 +1,118 @@
+// Notes and sources: following a NOTE or SOUR pointer to its record, and collecting the text below a
+// source citation.
+#include "gedcom/line_store.h"
+
+#include "gedcom/gedcom_line.h"
+#include "gedcom/record_lookup.h"
+
+namespace {
+
+// The label of `tag` in "TAG=label" entries (names compared without regard to case); `listed` tells
+// whether the entry exists at all.
+QString labelOf(const QStringList &includeTags, QStringView tag, bool &listed)
+{
+    listed = false;
+    for (const QString &entry : includeTags) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        const QStringView name = eq < 0 ? QStringView(entry) : QStringView(entry).left(eq);
+        if (name.compare(tag, Qt::CaseInsensitive) != 0)
+            continue;
+        listed = eq >= 0;
+        return eq < 0 ? QString() : entry.mid(eq + 1);
+    }
+    return QString();
+}
+
+} // namespace
+
+int Tgedcom::extractNOTElocation(int index) const
+{
+    if (index <= 0 || index >= count() || GedcomLine::storedTag(view(index)) != QLatin1String("NOTE"))
+        return 0;
+    Rgedcom_line parsed;
+    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
+    const int record = recordLookup().noteIndex(parsed.line_value.toString());
+    return record >= 0 ? record + 1 : index;
+}
+
+QString Tgedcom::extractNOTErecord(int index) const
+{
+    const int at = extractNOTElocation(index);
+    return at > 0 ? readTagCONT(at) : QString();
+}
+
+int Tgedcom::extractSOURlocation(int index) const
+{
+    if (index <= 0 || index >= count() || GedcomLine::storedTag(view(index)) != QLatin1String("SOUR"))
+        return 0;
+    Rgedcom_line parsed;
+    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
+    if (parsed.line_value.size() >= 10)
+        return 0;
+    const int record = recordLookup().sourceIndex(parsed.line_value.toString());
+    return record > 0 ? record : 0;
+}
+
+QString Tgedcom::extractSOURrecord(int index) const
+{
+    const int at = extractSOURlocation(index);
+    return at > 0 ? readTagCONT(at) : QString();
+}
+
+// Walks the lines below `index` (up to an empty line or one that is not deeper). CONC values are
+// appended directly, CONT values after a line break, any other line after a line break as its label
+// and value. With a non-empty `includeTags`, a tag that has neither a non-empty label nor the bare entry
+// "TAG=" is left out together with its deeper lines.
+QString Tgedcom::selectiveSOURCErecord(int index, const QStringList &includeTags) const
+{
+    const QStringView head = view(index);
+    if (index < 0 || head.isEmpty())
+        return QString();
+    const char16_t level = head.front().unicode();
+    QString result;
+    bool first = true;
+    Rgedcom_line parsed;
+    const int n = count();
+    int i = index + 1;
+    while (i < n) {
+        const QStringView line = view(i);
+        if (line.isEmpty() || line.front().unicode() <= level)
+            break;
+        GedcomLine::ParseLine(line, parsed, GedcomLine::LevelForm::StoreCharacter);
+        if (parsed.tag == QLatin1String("CONC")) {
+            result += parsed.line_value;
+        } else if (parsed.tag == QLatin1String("CONT")) {
+            result += QLatin1String("\r\n");
+            result += parsed.line_value;
+        } else {
+            bool listed = false;
+            const QString label = labelOf(includeTags, parsed.tag, listed);
+            if (!includeTags.isEmpty() && label.isEmpty() && !listed) {
+                const char16_t own = line.front().unicode();
+                ++i;
+                while (i < n && !view(i).isEmpty() && view(i).front().unicode() > own)
+                    ++i;
+                continue;
+            }
+            if (!first)
+                result += QLatin1String("\r\n");
+            result += label;
+            result += parsed.line_value;
+        }
+        first = false;
+        ++i;
+    }
+    return result;
+}
+
+QString Tgedcom::sourceProgram() const
+{
+    const int at = locateTag(0, u"SOUR");
+    if (at <= 0)
+        return QStringLiteral("Source unknown");
+    QString value = getTagValue(at);
+    const qsizetype mods = value.indexOf(QLatin1String("(with Tellavine mods)"));
+    if (mods >= 0)
+        value.remove(mods, 21);
+    return value;
+}

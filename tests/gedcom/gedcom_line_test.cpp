@@ -1,0 +1,75 @@
+#include "gedcom/gedcom_line.h"
+
+#include "gedcom/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+TEST(ParseLine, FileLines)
+{
+    struct Row {
+        const char *name;
+        QString raw;
+        int corruptAt; // 0: sound
+        int level;
+        QString xref, tag, value, stored;
+    };
+    const Row rows[] = {
+        {"record", "0 @I12@ INDI", 0, 0, "I12", "INDI", "", "0 INDI I12 "},
+        {"pointer", "1 FAMC @F3@", 0, 1, "", "FAMC", "F3", "1 FAMC  F3"},
+        {"value", "1 NAME John /Smith/   ", 0, 1, "", "NAME", "John /Smith/", "1 NAME  John /Smith/"},
+        {"lower-case tag", "2 date 1 JAN 1900", 0, 2, "", "DATE", "1 JAN 1900", "2 DATE  1 JAN 1900"},
+        {"note keeps trailing blanks", "1 NOTE text  ", 0, 1, "", "NOTE", "text  ", "1 NOTE  text  "},
+        {"conc keeps trailing, drops leading", "2 CONC   part  ", 0, 2, "", "CONC", "part  ", "2 CONC  part  "},
+        {"cont", "2 CONT", 0, 2, "", "CONT", "", "2 CONT  "},
+        {"level 12 gets '<'", "12 NOTE x", 0, 12, "", "NOTE", "x", "< NOTE  x"},
+        {"level 99", "99 X y", 0, 99, "", "X", "y", QString(QChar(char16_t(147))) + " X  y"},
+        {"level 100 corrupt", "100 NOTE x", 4, -1, "", "", "", ""},
+        {"letter first corrupt", "A broken line", 3, -1, "", "", "", ""},
+        {"one character corrupt", "1", 1, -1, "", "", "", ""},
+        {"pointer without closing @", "1 HUSB @I1", 0, 1, "", "HUSB", "I1", "1 HUSB  I1"},
+        {"lone @ value", "1 NOTE @", 0, 1, "", "NOTE", "", "1 NOTE  "},
+        {"calendar escape", "2 DATE @#DJULIAN@ 1700", 0, 2, "", "DATE", "#DJULIAN@ 1700", "2 DATE  #DJULIAN@ 1700"},
+        {"record with value", "0 @N1@ NOTE Text here", 0, 0, "N1", "NOTE", "Text here", "0 NOTE N1 Text here"},
+        {"blanks between parts", "1   SEX    M", 0, 1, "", "SEX", "M", "1 SEX  M"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Rgedcom_line line;
+        EXPECT_EQ(GedcomLine::ParseLine(row.raw, line), row.corruptAt);
+        EXPECT_EQ(line.level, row.level);
+        EXPECT_EQ(line.xref_id.toString(), row.xref);
+        EXPECT_EQ(line.tag.toString(), row.tag);
+        EXPECT_EQ(line.line_value.toString(), row.value);
+        if (row.corruptAt == 0) {
+            QString stored;
+            GedcomLine::normalise(line, stored);
+            EXPECT_EQ(stored, row.stored);
+        }
+    }
+}
+
+TEST(ParseLine, StoredLinesRoundTripEveryLevel)
+{
+    // Every level the store writes re-parses to the same level, tag and value; a stored record line
+    // gives its ID as the start of the value.
+    for (int level = 0; level <= 99; ++level) {
+        SCOPED_TRACE(level);
+        Rgedcom_line in;
+        in.level = level;
+        in.tag = u"NOTE";
+        in.line_value = u"a b ";
+        QString stored;
+        GedcomLine::normalise(in, stored);
+        Rgedcom_line out;
+        ASSERT_EQ(GedcomLine::ParseLine(stored, out, GedcomLine::LevelForm::StoreCharacter), 0);
+        EXPECT_EQ(out.level, level);
+        EXPECT_EQ(out.tag.toString(), "NOTE");
+        EXPECT_EQ(out.line_value.toString(), "a b ");
+        EXPECT_EQ(GedcomLine::storedLevel(stored), level);
+        EXPECT_EQ(GedcomLine::storedTag(stored).toString(), "NOTE");
+    }
+    Rgedcom_line out;
+    GedcomLine::ParseLine(u"0 INDI I12 ", out, GedcomLine::LevelForm::StoreCharacter);
+    EXPECT_EQ(out.xref_id.toString(), "");
+    EXPECT_EQ(out.line_value.toString(), "I12");
+}

@@ -1,0 +1,179 @@
+#include "gedcom/gedcom_file_loader.h"
+#include "gedcom/gedcom_messages.h"
+#include "gedcom/line_store.h"
+
+#include "test_paths.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "gedcom/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fixture's store indices: 0 HEAD .. 4 CHAR, 5 empty, 6 INDI I1, 7 NAME, 8 BIRT, 9 DATE, 10 SOUR,
+// 11 DATE (level 3), 12 PAGE, 13 CONC, 14 NOTE (level 3), 15 PLAC, 16 FAMS, 17 NOTE @N1@, 18 NOTE First,
+// 19 CONC, 20 CONT, 22 INDI I2, 26 INDI I3, 30 FAM F1, 35 NOTE N1, 36 CONT, 38 SOUR S1, 39 TITL, 42 TRLR.
+class LineStoreNavigation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RecordingGedcomMessages messages;
+        ASSERT_TRUE(GedcomFileLoader::readIntoStore(TestPaths::fixture("gedcom/navigation.ged"), store, messages).ok());
+        ASSERT_EQ(store.count(), 43);
+    }
+    Tgedcom store;
+};
+
+} // namespace
+
+TEST_F(LineStoreNavigation, LocateAndGet)
+{
+    EXPECT_EQ(store.locateTag(8, u"DATE"), 9);  // not the DATE below the citation
+    EXPECT_EQ(store.locateTag(5, u"NAME"), 7);  // empty lines before the start are skipped
+    EXPECT_EQ(store.locateTag(6, u"NAM"), 7);   // a tag matches the start of a longer tag
+    EXPECT_EQ(store.locateTag(6, u"XYZ"), -1);
+    EXPECT_EQ(store.locateTag(41, u"SOUR"), -1);
+    EXPECT_EQ(store.locateTag(99, u"SOUR"), -1);
+    EXPECT_EQ(store.locateTag(0, u"CHAR"), 4);
+    EXPECT_EQ(store.locateAllTags(6, u"NOTE"), (QList<int>{17, 18}));
+    EXPECT_EQ(store.locateAllTags(21, u"NOTE"), QList<int>());
+
+    EXPECT_EQ(store.getTag(0, u"SOUR"), "");  // index 0 cannot be a start
+    EXPECT_EQ(store.getTag(5, u"NAME"), "");  // nor an empty line
+    EXPECT_EQ(store.getTag(6, u"NAME"), "John /Smith/");
+    EXPECT_EQ(store.getTag(30, u"HUSB"), "I1");
+    EXPECT_EQ(store.getTagValue(7), "John /Smith/");
+    EXPECT_EQ(store.getTagValue(6), "I1");
+    EXPECT_EQ(store.getTagValue(-1), "");
+    EXPECT_EQ(store.getTagType(7), "NAME");
+    EXPECT_EQ(store.getTagType(5), "");
+}
+
+TEST_F(LineStoreNavigation, ContinuationsAndSiblings)
+{
+    EXPECT_EQ(store.readTagCONT(18), "Firstpart\r\nSecond");
+    EXPECT_EQ(store.getTagCONT(6, u"NOTE"), "N1");
+    EXPECT_EQ(store.getTagCONT(6, u"XYZ"), "");
+    EXPECT_EQ(store.readTagCONT(0), "");
+    EXPECT_EQ(store.readTagCONT(12), "p. 4more");
+
+    struct Row {
+        int from, next;
+    };
+    for (const Row row : {Row{7, 8}, Row{9, 10}, Row{10, 15}, Row{15, -1}, Row{18, -1}, Row{5, -1}, Row{42, -1}}) {
+        SCOPED_TRACE(row.from);
+        EXPECT_EQ(store.nextTagAtThisLevel(row.from), row.next);
+    }
+}
+
+TEST_F(LineStoreNavigation, NotesAndSources)
+{
+    EXPECT_EQ(store.extractNOTElocation(17), 36);
+    EXPECT_EQ(store.extractNOTErecord(17), "more"); // the record's own text is not part of it
+    EXPECT_EQ(store.extractNOTElocation(18), 18);
+    EXPECT_EQ(store.extractNOTErecord(18), "Firstpart\r\nSecond");
+    EXPECT_EQ(store.extractNOTElocation(7), 0);
+    EXPECT_EQ(store.extractNOTElocation(0), 0);
+    EXPECT_EQ(store.extractSOURlocation(10), 38);
+    EXPECT_EQ(store.extractSOURlocation(9), 0);
+
+    EXPECT_EQ(store.selectiveSOURCErecord(10, {}), "2 JAN 1900\r\np. 4more\r\ncited");
+    EXPECT_EQ(store.selectiveSOURCErecord(10, {"PAGE=Page: ", "DATE="}), "2 JAN 1900\r\nPage: p. 4more");
+    EXPECT_EQ(store.selectiveSOURCErecord(10, {"NOTE"}), "");
+    EXPECT_EQ(store.selectiveSOURCErecord(38, {"TITL=Title: "}), "Title: Parish <book> & \"register\"");
+    EXPECT_EQ(store.sourceProgram(), "Tellavine test ");
+}
+
+TEST_F(LineStoreNavigation, HtmlRendering)
+{
+    const QString family = store.extractFAMrecord("F1");
+    EXPECT_TRUE(family.startsWith("<b>&nbsp;<font color=#666666>FAM</font>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<font color=maroon>F1"));
+    EXPECT_TRUE(family.contains("<A HREF=\"INDI-I1\">I1</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=maroon>(John Smith)</font>"))
+        << qPrintable(family);
+    EXPECT_TRUE(family.contains("<A HREF=\"INDI-I3\">I3</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=maroon>(Kid)</font>"));
+    const QString person = store.extractINDIrecord("I1");
+    EXPECT_TRUE(person.contains("<A HREF=\"FAM-F1\">F1</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=maroon>(John x Mary)</font>"));
+    EXPECT_TRUE(person.contains("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;more&nbsp;<br>")); // CONC at level 4
+    EXPECT_TRUE(person.contains("<font color=#666666>NAME</font>&nbsp;&nbsp; &nbsp;John /Smith/&nbsp;<br>"));
+    EXPECT_TRUE(store.extractINDIrecord("I3").contains("(John + Mary)"));
+    EXPECT_EQ(store.extractINDIrecord("I99"), "");
+    // Text from the file is escaped; an entity the store holds stays.
+    EXPECT_TRUE(store.extractRecord(38).contains("Parish &lt;book&gt; &amp; &quot;register&quot;"));
+    const QString header = store.extractHeader();
+    EXPECT_TRUE(header.contains("CHAR"));
+    EXPECT_FALSE(header.contains("John"));
+}
+
+TEST_F(LineStoreNavigation, SaveWritesUtf8WithPointers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.ged");
+    store.setLine(7, u"1 NAME J\u00F8hn /Smith/"_qs);
+    ASSERT_TRUE(store.SaveFormattedToFile(path).ok);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "0 HEAD\r\n1 SOUR Tellavine test (with Tellavine mods)\r\n"));
+    const QString text = QString::fromUtf8(bytes);
+    for (const char *expected : {"\r\n1 CHAR UTF-8\r\n", "\r\n0 @I1@ INDI\r\n", "\r\n1 NAME J\xC3\xB8hn /Smith/\r\n", "\r\n1 FAMS @F1@\r\n",
+                                 "\r\n2 SOUR @S1@\r\n", "\r\n1 NOTE @N1@\r\n", "\r\n1 CHIL @I3@\r\n", "\r\n0 @N1@ NOTE Text here\r\n",
+                                 "\r\n4 CONC more\r\n", "\r\n0 TRLR\r\n", "\r\n1 DATE 1 JAN 2020 (KQ mods: "}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(bytes.contains(expected));
+    }
+    EXPECT_FALSE(bytes.contains("CHAR ANSI"));
+    EXPECT_FALSE(bytes.contains("\r\n\r\n"));
+
+    // Reading the written file gives the same store, apart from the header's marks.
+    Tgedcom again;
+    RecordingGedcomMessages messages;
+    const auto r = GedcomFileLoader::readIntoStore(path, again, messages);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value().characterSet, 6);
+    ASSERT_EQ(again.count(), store.count());
+    for (int i = 5; i < store.count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(again.line(i), i == 7 ? u"1 NAME  J\u00F8hn /Smith/"_qs : store.line(i));
+    }
+}
+
+TEST(LineStore, LinesAcrossBlocksGluingAndEdits)
+{
+    Tgedcom store;
+    // Enough text for several blocks, with lines of varying length and empty lines between.
+    QStringList expected;
+    for (int i = 0; i < 60000; ++i) {
+        const QString line = i % 7 == 0 ? QString() : QString("1 NOTE  %1 ").arg(i) + QString(i % 97, QLatin1Char('x'));
+        store.append(line);
+        expected << line;
+    }
+    ASSERT_GT(store.textBytes(), 4 << 20);
+    // Gluing onto the last line until it has to move to a block of its own, then past a block.
+    QString last = expected.back();
+    for (int i = 0; i < 300; ++i) {
+        const QString piece(5000, QChar(u'a' + i % 26));
+        store.appendToLast(piece);
+        last += QLatin1Char(' ') + piece;
+    }
+    expected.back() = last;
+    store.setLine(3, "edited");
+    expected[3] = "edited";
+    store.append(QString(1 << 21, QLatin1Char('z')));
+    expected << QString(1 << 21, QLatin1Char('z'));
+    store.append(u"after");
+    expected << "after";
+    ASSERT_EQ(store.count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        if (store.line(i) != expected[i]) {
+            ADD_FAILURE() << "line " << i;
+            break;
+        }
+    }
+    EXPECT_EQ(store.line(-1), "");
+    EXPECT_EQ(store.line(store.count()), "");
+    store.clear();
+    EXPECT_EQ(store.count(), 0);
+}
