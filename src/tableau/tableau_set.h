@@ -1,5 +1,6 @@
 #pragma once
 // The eleven tableaux of the program, in creation order (also the order of lookups by type name).
+// Minimal until the real chart types are built: every tableau is a plain TtableauArea.
 #include "tableau/tableau_area.h"
 
 #include <memory>
