@@ -12,12 +12,13 @@ Program::Program(const ProgramOptions &options)
     : folders(ProgramFolders::compute(options.programFolder, options.applicationDataFolder, options.temporaryFolder))
 {
     m_headlessShell.attach(&messages, &runNumber, &debugLog);
+    preferences.dialectsFolder = folders.dialects;
+    // Windows restore their positions while they are created, before the start-up step runs.
+    applicationData.open(applicationDataFile());
     debugLog.open(folders.temporary);
     gedcom.reserve(5000);
     focus.setHistory(&history);
     focus.watch(persons, families);
-    // Read now, so that every window can restore its position while it is created.
-    applicationData.load(applicationDataFile());
     currentProgram = this;
 }
 

@@ -3,90 +3,117 @@
 #include "settings/globals.h"
 #include "settings/preferences.h"
 
+#include "foundation/path_utils.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
-QString boolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
-bool textBool(const QString &t, bool fallback) { return t.isEmpty() ? fallback : t != QLatin1String("0"); }
+const QString general = QStringLiteral("general");
+const QString recentFiles = QStringLiteral("recent files");
+
+QString formSection(const QString &window) { return QLatin1String("form_") + window; }
 } // namespace
 
-bool TapplicationData::load(const QString &path)
+bool TapplicationData::open(const QString &path)
 {
     clear();
-    return bool(m_store.load(path));
-}
-
-Status TapplicationData::save(const QString &path) const { return m_store.save(path); }
-
-bool TapplicationData::hasSection(const QString &name) const { return m_store.sectionExists(name); }
-
-QString TapplicationData::value(const QString &section, const QString &key, const QString &fallback) const
-{
-    return m_store.readString(section, key, fallback);
-}
-
-void TapplicationData::setValue(const QString &section, const QString &key, const QString &value)
-{
-    m_store.writeString(section, key, value);
-}
-
-QStringList TapplicationData::sectionLines(const QString &section) const
-{
-    QStringList lines;
-    for (const QString &key : m_store.readSection(section))
-        lines.append(m_store.readString(section, key));
-    return lines;
+    present = false;
+    if (!QFileInfo::exists(path) || !load(path))
+        return false;
+    present = sectionExists(general);
+    return true;
 }
 
 void TapplicationData::LdKeyParameters(Tpreferences &p, Tglobals &g) const
 {
-    const QString general = QStringLiteral("general");
-    p.UISfile = value(general, QStringLiteral("UISfile"));
-    p.UIDfile = value(general, QStringLiteral("UIDfile"));
-    p.parameters = value(general, QStringLiteral("parameters"));
-    p.defaultDialect = value(general, QStringLiteral("defaultDialect"));
-    p.confirmExit = textBool(value(general, QStringLiteral("confirmExit")), true);
-    p.confirmSave = textBool(value(general, QStringLiteral("confirmSave")), true);
-    p.confirmBlankFiles = textBool(value(general, QStringLiteral("confirmBlankFiles")), true);
-    p.confirmWindowsError = textBool(value(general, QStringLiteral("confirmWindowsError")), true);
-    p.autoVersionCheck = textBool(value(general, QStringLiteral("autoVersionCheck")), true);
-    g.oldVersion = value(general, QStringLiteral("version"));
-    p.recentFiles = sectionLines(QStringLiteral("recent files"));
+    p.parameters = PathUtils::normalized(readString(general, QStringLiteral("parameters")));
+    p.defaultDialect = readString(general, QStringLiteral("defaultDialect"));
+    p.homeURL = readString(general, QStringLiteral("homeURL"));
+    p.UISfile = PathUtils::normalized(readString(general, QStringLiteral("UIS")));
+    p.UIDfile = PathUtils::normalized(readString(general, QStringLiteral("UID")));
+    g.oldVersion = readString(general, QStringLiteral("version"));
+    p.confirmExit = readBool(general, QStringLiteral("confirmExit"), true);
+    p.confirmSave = readBool(general, QStringLiteral("confirmSave"), true);
+    p.autoVersionCheck = readBool(general, QStringLiteral("autoVersionCheck"), true);
+    p.confirmWindowsError = readBool(general, QStringLiteral("confirmWindowsError"), true);
+    p.confirmBlankFiles = readBool(general, QStringLiteral("confirmBlankFiles"), true);
+    LdRecentFiles(p);
+}
+
+QString recentFileKey(const QString &path)
+{
+    const QString p = PathUtils::normalized(path);
+    const qsizetype fileStart = p.lastIndexOf(u'/');
+    if (fileStart < 0)
+        return p;
+    QString folder = p.left(fileStart);
+    const QString folderName = folder.mid(folder.lastIndexOf(u'/') + 1);
+    if (folderName.startsWith(QLatin1String("KQ"), Qt::CaseInsensitive))
+        folder = folder.left(std::max<qsizetype>(folder.lastIndexOf(u'/'), 0));
+    return folder + p.mid(fileStart);
+}
+
+void TapplicationData::LdRecentFiles(Tpreferences &p) const
+{
+    p.recentFiles.clear();
+    QList<QPair<QString, QString>> entries; // key, path
+    for (const QString &name : readSection(recentFiles)) {
+        const QString path = PathUtils::normalized(readString(recentFiles, name));
+        if (path.isEmpty() || p.insideDialects(path))
+            continue;
+        entries.append({recentFileKey(path), path});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto &e : entries)
+        p.recentFiles.append(e.second);
 }
 
 void TapplicationData::StoreKeyParameters(const Tpreferences &p, const QString &version)
 {
-    const QString general = QStringLiteral("general");
-    setValue(general, QStringLiteral("version"), version);
-    setValue(general, QStringLiteral("UISfile"), p.UISfile);
-    setValue(general, QStringLiteral("UIDfile"), p.UIDfile);
-    setValue(general, QStringLiteral("parameters"), p.parameters);
-    setValue(general, QStringLiteral("defaultDialect"), p.defaultDialect);
-    setValue(general, QStringLiteral("confirmExit"), boolText(p.confirmExit));
-    setValue(general, QStringLiteral("confirmSave"), boolText(p.confirmSave));
-    setValue(general, QStringLiteral("confirmBlankFiles"), boolText(p.confirmBlankFiles));
-    setValue(general, QStringLiteral("confirmWindowsError"), boolText(p.confirmWindowsError));
-    setValue(general, QStringLiteral("autoVersionCheck"), boolText(p.autoVersionCheck));
-    m_store.eraseSection(QStringLiteral("recent files"));
+    eraseSection(general);
+    eraseSection(recentFiles);
+    writeString(general, QStringLiteral("version"), version);
+    QStringList lines;
+    p.SaveToList(lines);
+    for (const QString &line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        writeString(general, line.left(eq), line.mid(eq + 1));
+    }
     for (int i = 0; i < p.recentFiles.size(); ++i)
-        setValue(QStringLiteral("recent files"), QString::number(i), p.recentFiles.at(i));
+        writeString(recentFiles, QLatin1String("recentFile") + QString::number(i), p.recentFiles.at(i));
+}
+
+TformPlacement TapplicationData::LdFormSettings(const QString &window) const
+{
+    const QString section = formSection(window);
+    TformPlacement f;
+    f.top = readInteger(section, QStringLiteral("top"), TformPlacement::missing);
+    f.left = readInteger(section, QStringLiteral("left"), TformPlacement::missing);
+    f.width = readInteger(section, QStringLiteral("width"), TformPlacement::missing);
+    f.heigth = readInteger(section, QStringLiteral("heigth"), TformPlacement::missing);
+    return f;
+}
+
+void TapplicationData::setFormSettings(const QString &window, const QRect &geometry, bool sizeable)
+{
+    const QString section = formSection(window);
+    eraseSection(section);
+    writeInteger(section, QStringLiteral("top"), geometry.top());
+    writeInteger(section, QStringLiteral("left"), geometry.left());
+    if (sizeable) {
+        writeInteger(section, QStringLiteral("width"), geometry.width());
+        writeInteger(section, QStringLiteral("heigth"), geometry.height());
+    }
 }
 
 QRect TapplicationData::windowRect(const QString &window) const
 {
-    const QStringList parts = value(window, QStringLiteral("geometry")).split(QLatin1Char(','));
-    if (parts.size() != 4)
+    const TformPlacement f = LdFormSettings(window);
+    if (!f.hasPosition() || f.width == TformPlacement::missing || f.heigth == TformPlacement::missing)
         return {};
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        v[i] = parts.at(i).trimmed().toInt(&ok);
-        if (!ok)
-            return {};
-    }
-    return QRect(v[0], v[1], v[2], v[3]);
-}
-
-void TapplicationData::setWindowRect(const QString &window, const QRect &r)
-{
-    setValue(window, QStringLiteral("geometry"), QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    return QRect(f.left, f.top, f.width, f.heigth);
 }

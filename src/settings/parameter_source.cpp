@@ -1,18 +1,12 @@
 #include "settings/parameter_source.h"
 
 #include "settings/globals.h"
+#include "settings/parameter_text.h"
 
 #include "foundation/text_file.h"
 
-namespace {
-const char *const keys[] = {"gedcom", "tableauType", "focusID", "dialect"};
 
-QString *field(Tglobals &g, int i)
-{
-    QString *fields[] = {&g.gedcom, &g.tableauType, &g.focusID, &g.dialect};
-    return fields[i];
-}
-} // namespace
+QStringList TparameterSource::section(const QString &name) const { return ParameterText::sectionLines(lines, name); }
 
 QString TparameterSource::value(const QString &key) const
 {
@@ -29,27 +23,22 @@ bool LoadParameterFile(const QString &path, TparameterSource &source, Tglobals &
     if (!read)
         return false;
     source.clear();
-    for (const QString &line : read.value())
-        if (!line.isEmpty())
-            source.lines.append(line);
-    for (int i = 0; i < 4; ++i)
-        *field(globals, i) = source.value(QLatin1String(keys[i]));
-    globals.gedcom.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    source.lines = read.value();
+    globals.LoadFromList(source);
     return true;
 }
 
 void BuildParameterSource(TparameterSource &source, const Tglobals &globals)
 {
     source.clear();
-    source.lines.append(QStringLiteral("[general]"));
-    Tglobals copy = globals;
-    for (int i = 0; i < 4; ++i)
-        source.lines.append(QLatin1String(keys[i]) + QLatin1Char('=') + *field(copy, i));
+    StringList lines;
+    globals.SaveToList(lines);
+    source.lines = lines.toStringList();
 }
 
 bool SaveParameterFile(const QString &path, const TparameterSource &source)
 {
-    return bool(TextFile::writeLines(path, source.lines));
+    return TextFile::writeLines(path, source.lines).ok();
 }
 
 QString GuessDialect(const Tglobals &) { return QStringLiteral("EN"); }
@@ -58,9 +47,13 @@ QString ListMissingParameters(const TparameterSource &) { return QString(); }
 
 bool ParametersChanged(const TparameterSource &source, const Tglobals &globals)
 {
-    Tglobals copy = globals;
-    for (int i = 0; i < 4; ++i)
-        if (source.value(QLatin1String(keys[i])) != *field(copy, i))
-            return true;
-    return false;
+    // Both sides are written through the settings, so comments, order and spelling in the file
+    // do not count as changes.
+    Tglobals stored;
+    stored.LoadFromList(source);
+    TparameterSource a;
+    TparameterSource b;
+    BuildParameterSource(a, stored);
+    BuildParameterSource(b, globals);
+    return a.lines != b.lines;
 }

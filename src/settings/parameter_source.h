@@ -13,6 +13,8 @@ public:
     QStringList lines;
     bool betterSaved = false; // set when the source was repaired or is otherwise worth saving
     QString value(const QString &key) const;
+    // The lines of section `name` (letter case ignored); empty when the section is absent.
+    QStringList section(const QString &name) const;
     void clear() { lines.clear(); betterSaved = false; }
 };
 

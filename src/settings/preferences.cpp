@@ -1,17 +1,44 @@
 #include "settings/preferences.h"
 
-void Tpreferences::AddCurrentFile()
+#include "foundation/path_utils.h"
+#include "foundation/settings_values.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool Tpreferences::insideDialects(const QString &path) const
 {
-    if (parameters.isEmpty())
+    if (dialectsFolder.isEmpty())
+        return false;
+    QString folder = PathUtils::normalized(dialectsFolder).toUpper();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return PathUtils::normalized(path).toUpper().startsWith(folder);
+}
+
+void Tpreferences::AddRecentFile(const QString &path)
+{
+    if (path.isEmpty() || insideDialects(path))
         return;
-    recentFiles.removeAll(parameters);
-    recentFiles.prepend(parameters);
-    while (recentFiles.size() > maxRecentFiles)
-        recentFiles.removeLast();
+    recentFiles.removeAll(path);
+    recentFiles.prepend(path);
+}
+
+void Tpreferences::SaveToList(QStringList &list) const
+{
+    using SettingsValues::boolToText;
+    list << QLatin1String("parameters=") + parameters << QLatin1String("defaultDialect=") + defaultDialect
+         << QLatin1String("homeURL=") + homeURL << QLatin1String("confirmExit=") + boolToText(confirmExit)
+         << QLatin1String("confirmSave=") + boolToText(confirmSave)
+         << QLatin1String("autoVersionCheck=") + boolToText(autoVersionCheck)
+         << QLatin1String("confirmWindowsError=") + boolToText(confirmWindowsError)
+         << QLatin1String("confirmBlankFiles=") + boolToText(confirmBlankFiles) << QLatin1String("UIS=") + UISfile
+         << QLatin1String("UID=") + UIDfile;
 }
 
 void Tpreferences::GuessDefaultDialect()
 {
-    if (defaultDialect.isEmpty() || defaultDialect == QLatin1String("?"))
-        defaultDialect = QStringLiteral("EN");
+    if (!defaultDialect.isEmpty() || UISfile.isEmpty())
+        return;
+    defaultDialect = QFileInfo(PathUtils::normalized(UISfile)).dir().dirName();
 }

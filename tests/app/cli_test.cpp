@@ -1,5 +1,10 @@
 #include "app/cli/cli.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -36,4 +41,35 @@ TEST(Cli, VersionHelpAndUsageErrors)
     const CliRun unknown = runCli({QStringLiteral("frobnicate")});
     EXPECT_EQ(unknown.status, Cli::exitUsage);
     EXPECT_TRUE(unknown.err.contains(QLatin1String("frobnicate")));
+}
+
+TEST(Cli, SettingsPrintsTheParameterFileAsSaved)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("project.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[general/P]\r\nfocusID=I3\r\n[gedcom checks]\r\ncheckAI=True\r\nminMarrAge=-1600:6;16\r\n");
+    file.close();
+
+    const CliRun text = runCli({QStringLiteral("settings"), path});
+    EXPECT_EQ(text.status, Cli::exitOk) << text.err.toStdString();
+    EXPECT_TRUE(text.out.startsWith(QLatin1String("[general/P]\nparamVersion=2\n")));
+    EXPECT_TRUE(text.out.contains(QLatin1String("\nfocusID=I3\n")));
+    EXPECT_TRUE(text.out.contains(QLatin1String("\ncheckAI=-1\n")));
+    EXPECT_TRUE(text.out.contains(QLatin1String("\nminMarrAge=<1600:6;16;\n")));
+    EXPECT_TRUE(text.out.contains(QLatin1String("\nNOTEphrase=[note: %]\n"))) << "defaults from the UI texts";
+
+    const CliRun json = runCli({QStringLiteral("settings"), QStringLiteral("--json"), path});
+    EXPECT_EQ(json.status, Cli::exitOk);
+    const QJsonObject doc = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_EQ(doc.value(QStringLiteral("file")).toString(), path);
+    const QJsonArray sections = doc.value(QStringLiteral("sections")).toArray();
+    ASSERT_FALSE(sections.isEmpty());
+    EXPECT_EQ(sections.at(2).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("gedcom checks"));
+    EXPECT_EQ(sections.at(2).toObject().value(QStringLiteral("lines")).toArray().at(0).toString(),
+              QStringLiteral("checkFAMC=-1"));
+
+    EXPECT_EQ(runCli({QStringLiteral("settings"), dir.filePath(QStringLiteral("absent.txt"))}).status, Cli::exitBadInput);
+    EXPECT_EQ(runCli({QStringLiteral("settings")}).status, Cli::exitUsage);
 }

@@ -45,11 +45,11 @@ struct MainWindowWorld {
         QDir().mkpath(root() + QStringLiteral("prog/languages/english"));
         QFile::copy(TestPaths::binary(QStringLiteral("languages/english/UID.EN")),
                     root() + QStringLiteral("prog/languages/english/UID.EN"));
-        writeFile(project(), "[general]\r\ngedcom=/home/ann/trees/family.ged\r\ntableauType=TdescendantTree\r\n");
-        writeFile(other(), "[general]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
+        writeFile(project(), "[general/P]\r\ngedcom=/home/ann/trees/family.ged\r\ntableauType=TdescendantTree\r\n");
+        writeFile(other(), "[general/P]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
         writeFile(root() + QStringLiteral("data/status.txt"),
                   "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
-                  "confirmExit=-1\r\n[MainForm]\r\ngeometry=10,20,640,480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
+                  "confirmExit=-1\r\n[form_MainForm]\r\ntop=20\r\nleft=10\r\nwidth=640\r\nheigth=480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
         ProgramOptions o;
         o.programFolder = root() + QStringLiteral("prog");
         o.applicationDataFolder = root() + QStringLiteral("data");
@@ -154,7 +154,7 @@ TEST(MainWindow, QuietCloseSavesTheApplicationData)
     QFile status(w.program->applicationDataFile());
     ASSERT_TRUE(status.open(QIODevice::ReadOnly));
     const QByteArray bytes = status.readAll();
-    EXPECT_TRUE(bytes.contains("[MainForm]"));
+    EXPECT_TRUE(bytes.contains("[form_MainForm]"));
     EXPECT_TRUE(bytes.contains("parameters=" + w.project().toUtf8()));
     EXPECT_EQ(w.form->exitStatus(), 0);
     EXPECT_TRUE(w.program->tableaux.empty()) << "the tableaux are freed at close";
@@ -299,14 +299,16 @@ TEST(MainWindow, IdleWorkRunsBetweenEventsAndPausesWhileLoading)
     MainWindowWorld w;
     w.form->StartUp({}, false);
     Program &p = *w.program;
+    p.shell().gedcomLoading = true;
+    w.form->OpenParameterFile(w.other()); // ends the loading and starts idle work
+    // Opening a project empties the model, so the families come after it.
     for (int i = 0; i < 50; ++i)
         p.families.add(new Tfamily(QStringLiteral("F%1").arg(i)));
     p.families.PhrasesToDo = true;
-    p.shell().gedcomLoading = true;
-    w.form->OpenParameterFile(w.other()); // ends the loading and starts idle work
     for (int i = 0; i < 200 && p.families.PhrasesToDo; ++i)
         QCoreApplication::processEvents();
     EXPECT_FALSE(p.families.PhrasesToDo);
+    ASSERT_EQ(p.families.count(), 50);
     for (int i = 0; i < p.families.count(); ++i)
         EXPECT_GE(p.families.getFamily(i)->phraseIndex, 0);
 

@@ -92,7 +92,7 @@ TEST(TellavineProcess, AutoRunNeverWaitsForAnswersAndFailsWithoutPages)
 {
     Sandbox run;
     const QString params = run.dir.path() + QStringLiteral("/KQproject/project.txt");
-    writeFile(params, "[general]\r\ngedcom=" + run.dir.path().toUtf8() + "/none.ged\r\ntableauType=TgenealogyTableau\r\n");
+    writeFile(params, "[general/P]\r\ngedcom=" + run.dir.path().toUtf8() + "/none.ged\r\ntableauType=TgenealogyTableau\r\n");
     QProcess process;
     run.prepare(process);
     process.setArguments({params});

@@ -3,12 +3,13 @@
 namespace Cli {
 
 Command dateCommand();
+Command settingsCommand();
 Command storeCommand();
 
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {dateCommand(), storeCommand()};
+    static const QList<Command> list = {dateCommand(), settingsCommand(), storeCommand()};
     return list;
 }
 

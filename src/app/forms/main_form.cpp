@@ -9,6 +9,7 @@
 #include "model/family.h"
 #include "model/forms/model_viewer_host.h"
 #include "platform/forms/web_view.h"
+#include "settings/forms/form_settings.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -127,9 +128,7 @@ void TMainForm::createWindows()
 
 void TMainForm::restoreWindow(QWidget *window, const QString &name)
 {
-    const QRect saved = m_program.applicationData.windowRect(name);
-    if (saved.isValid())
-        window->setGeometry(saved);
+    FormSettings::LoadFormSettings(window, name, true, m_program.applicationData);
     m_windows.append({window, name});
 }
 

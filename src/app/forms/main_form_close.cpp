@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
+#include "settings/forms/form_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -177,7 +178,7 @@ void TMainForm::FormClose()
     p.DebugLog(QStringLiteral("Form close"));
     // The help viewer closes here once help exists.
     for (const auto &[window, name] : m_windows)
-        p.applicationData.setWindowRect(name, window == this ? normalGeometry() : window->geometry());
+        FormSettings::SaveFormSettings(window, name, true, p.applicationData);
     p.SaveApplicationData();
     m_idleTimer.stop();
     unregisterTableau();
