@@ -110,9 +110,13 @@ public:
     void DebugLog(const QString &text) { m_shell->DebugLog(text); }
     QString applicationDataFile() const { return folders.applicationData + QLatin1String("status.txt"); }
 
-    // The settings the event data and years read: the defaults until the settings store holds
-    // the still-born rule.
-    EventSettings eventSettings() const { return {}; }
+    // The settings the event data and years read.
+    EventSettings eventSettings() const
+    {
+        EventSettings settings;
+        settings.stillBorn = StillBornRule{globals.STILLBORNtag, globals.STILLBORNvalue};
+        return settings;
+    }
     EventContext eventContext() const { return EventContext{gedcom, dateInterpretor, eventSettings()}; }
     // Refills the event records of every person and family (after a file is read or the date
     // interpretation changed).
