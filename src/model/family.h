@@ -1,6 +1,7 @@
 #pragma once
 // A family (one per FAM record): the index of its record in the line store, its partners and
 // children, and a few derived values. Everything else is read from the line store on demand.
+#include "model/fam_conventions.h"
 #include "model/individual.h"
 
 #include "foundation/string_list.h"
@@ -12,6 +13,11 @@
 
 class Tgedcom;
 struct ReventData;
+
+struct EventContext;
+struct EventSettings;
+
+enum TmarriageEndType { meDivorce, meDeath, meUnknown };
 
 enum TbloodRelated { relUnchecked, relPartnersRelated, relPartnersUnrelated };
 
@@ -52,4 +58,28 @@ public:
     // Values of the record's HUSB and WIFE lines without "@"; empty when absent.
     QString husbandID(const Tgedcom &store) const;
     QString wifeID(const Tgedcom &store) const;
+
+    // Looks up the start and end events by the family's conventions ("MARR" and "DIV") and refills
+    // StartRef and EndRef. A tag that is not found keeps the earlier event line.
+    void RecalculateEventData(const EventContext &context,
+                              const FamConventions &conventions = FamConventions::standIn());
+    const ReventData *startData() const { return StartRef.get(); }
+    const ReventData *endData() const { return EndRef.get(); }
+    QString StartDate() const;
+    QString EndDate() const;
+    // The start when it has a year, else the start of the first child (in child order) with a
+    // year; nullptr when none.
+    const ReventData *firstKnownData() const;
+    // The end when it has a year; else the partners' end that may lie first; else the start of the
+    // last child with a year; else the start (nullptr without one).
+    const ReventData *lastKnownData() const;
+    int StartedInYear() const;
+    // The year of lastKnownData, minus 2 for "BEF"; 0 when unknown.
+    int LastKnownYear() const;
+    // The year the family ended at the latest: its end year, else bounded by the partners'
+    // estimated death years and the start of their next families, else the current year.
+    int EstimateEndYear() const;
+    // True by an end event, a dead partner (by event or by age) or later families of a partner.
+    bool Ended(const EventSettings &settings, const FamConventions &conventions = FamConventions::standIn()) const;
+    TmarriageEndType EndType() const;
 };

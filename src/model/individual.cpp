@@ -146,10 +146,9 @@ QString Tindividual::indexName()
 
 QString Tindividual::birthyrIndication() const
 {
-    // The known year is cached in LbirthYr once the events are read; the estimate comes from the
-    // life-span checks.
-    if (LbirthYr != 0)
-        return QLatin1String(" [") + QString::number(LbirthYr) + QLatin1Char(']');
+    // The estimate comes from the life-span checks.
+    if (const int year = birthYr(); year != 0)
+        return QLatin1String(" [") + QString::number(year) + QLatin1Char(']');
     if (LestBirthYr != 0)
         return QLatin1String(" [~") + QString::number(LestBirthYr) + QLatin1Char(']');
     return QString();

@@ -15,6 +15,7 @@
 class Tfamily;
 class Tgedcom;
 class TnameSplitter;
+struct EventContext;
 struct ReventData;
 
 // The settings that make a person still-born by the value of a level-1 line of its record.
@@ -51,7 +52,10 @@ public:
     bool reported = false;
     quint8 generation = 0;
     std::shared_ptr<ReventData> birthRef, baptiseRef, deathRef, burialRef;
-    qint16 LbirthYr = 0, LdeathYr = 0, LestBirthYr = 0, LestDeathYr = 0;
+    // Year caches, 0 until known; filled on first use, cleared by RecalculateEventData.
+    mutable qint16 LbirthYr = 0, LdeathYr = 0;
+    qint16 LestBirthYr = 0, LestDeathYr = 0; // estimates from the life-span checks; 0 for none
+    bool LstillBorn = false;                 // still-born, as of the last RecalculateEventData
 
     // Frees the child links, the family list and the event data.
     void clear();
@@ -79,8 +83,36 @@ public:
     // The part of `sortName` after its ";" ("?" when none), cached, followed by the birth-year
     // indication.
     QString indexName();
-    // " [year]", " [~estimated year]" or empty.
+    // " [birthYr]", " [~estimated birth year]" or empty.
     QString birthyrIndication() const;
+
+    // Refills the four event records from the four event lines, notes whether the person is
+    // still-born and clears the year caches.
+    void RecalculateEventData(const EventContext &context);
+    // Event records; nullptr without the event.
+    const ReventData *birthData() const { return birthRef.get(); }
+    const ReventData *baptiseData() const { return baptiseRef.get(); }
+    const ReventData *deathData() const { return deathRef.get(); }
+    const ReventData *burialData() const { return burialRef.get(); }
+    // Birth when its date was read correctly and is not empty, else baptism; likewise death, else
+    // burial.
+    const ReventData *startData() const;
+    const ReventData *endData() const;
+    // Birth year (else baptism year) of a correctly read date; 0 when unknown. Cached.
+    qint16 birthYr() const;
+    // The birth year for a still-born person; else the death year (else burial year) whatever the
+    // date's error, minus 2 for "BEF"; 0 when unknown. Cached.
+    qint16 deathYr() const;
+    qint16 estimateBirthYr() const { return LestBirthYr; }
+    qint16 estimateDeathYr() const { return LestDeathYr; }
+    // The date texts as written; empty without the event.
+    QString BirthDate() const;
+    QString BaptiseDate() const;
+    QString DeathDate() const;
+    QString BurialDate() const;
+    // birthYr and deathYr as decimal text ("0" when unknown).
+    QString BirthYear() const { return QString::number(birthYr()); }
+    QString DeathYear() const { return QString::number(deathYr()); }
 
     // Text of the first NOTE (inline or from its record) and of the first SOUR of the record.
     QString NOTE(const Tgedcom &store) const;

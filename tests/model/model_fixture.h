@@ -37,6 +37,13 @@ struct ModelFixture {
     Tfamily *family(const QString &id) const { return families.Retrieve(id); }
 
 private:
+    // The index of the record's first `tag` line, else of its first `other` line; 0 without either.
+    int firstOf(int record, QStringView tag, QStringView other) const
+    {
+        const int at = store.locateTag(record, tag);
+        return at > 0 ? at : qMax(0, store.locateTag(record, other));
+    }
+
     void build(const TnameSplitter &splitter)
     {
         for (int i = 1; i < store.count(); ++i) {
@@ -46,6 +53,9 @@ private:
                 if (store.locateTag(i, u"SEX") > 0)
                     p->sex = sex.isEmpty() || (sex != "M" && sex != "F") ? QLatin1Char('?') : sex[0];
                 p->BirthEvent = qMax(0, store.locateTag(i, u"BIRT"));
+                p->BaptiseEvent = firstOf(i, u"BAPM", u"CHR");
+                p->DeathEvent = qMax(0, store.locateTag(i, u"DEAT"));
+                p->BurialEvent = firstOf(i, u"BURI", u"CREM");
                 for (int at : store.locateAllTags(i, u"FAMC"))
                     p->FAMClist.add(new Tchild{store.getTagValue(at), nullptr, store.getTag(at, u"PEDI").toUpper().left(4)});
                 for (int at : store.locateAllTags(i, u"FAMS"))

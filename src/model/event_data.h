@@ -1,0 +1,48 @@
+#pragma once
+// The record of one dated event (birth, baptism, death, burial of a person; start or end of a
+// family), filled from its line in the store, and what filling one needs.
+#include "model/date_record.h"
+#include "model/individual.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class Tgedcom;
+class TdateInterpretor;
+
+struct ReventData {
+    RdateRecord date;
+    QString place;      // value of the event's PLAC line; empty when none
+    qint32 source = -1; // store index of the event's first SOUR line; -1 when none
+    qint32 calcNr = 0;  // 1 once filled
+};
+using PeventData = std::shared_ptr<ReventData>;
+
+// The settings the event data and the years read. Kept together so that they can be taken from
+// the settings store in one place.
+struct EventSettings {
+    StillBornRule stillBorn;      // none by default
+    int maximumAge = 110;         // a partner born more years ago than this counts as dead
+};
+
+// What filling event records needs: the store, the date interpreter and the settings.
+struct EventContext {
+    const Tgedcom &store;
+    const TdateInterpretor &dates;
+    EventSettings settings = {};
+};
+
+namespace EventData {
+
+// Fills `record` from the event at `lineIndex`: its PLAC value, its interpreted DATE, its first
+// SOUR line; calcNr becomes 1.
+void FillEventData(const EventContext &context, int lineIndex, ReventData &record);
+// With `lineIndex` above 0: resets the record to empty (creating it when `reference` is empty) and
+// fills it. Otherwise frees the record.
+void SetEventData(const EventContext &context, PeventData &reference, int lineIndex);
+// The year of a record, minus 2 when its qualifier is "BEF" (the event happened before that year).
+int yearBefore(const ReventData &record);
+
+} // namespace EventData

@@ -1,0 +1,67 @@
+// A person's event records and the years derived from them.
+#include "model/individual.h"
+
+#include "model/event_data.h"
+
+namespace {
+
+bool readDate(const ReventData *record) { return record && !record->date.original.isEmpty() && record->date.isCorrect(); }
+
+int correctYear(const ReventData *record) { return record && record->date.isCorrect() ? record->date.year : 0; }
+
+QString originalOf(const ReventData *record) { return record ? record->date.original : QString(); }
+
+} // namespace
+
+void Tindividual::RecalculateEventData(const EventContext &context)
+{
+    EventData::SetEventData(context, birthRef, BirthEvent);
+    EventData::SetEventData(context, baptiseRef, BaptiseEvent);
+    EventData::SetEventData(context, deathRef, DeathEvent);
+    EventData::SetEventData(context, burialRef, BurialEvent);
+    LstillBorn = StillBorn(context.store, context.settings.stillBorn);
+    // The years come from the records just refilled: a cache kept from before an edit would show
+    // the old dates.
+    LbirthYr = 0;
+    LdeathYr = 0;
+}
+
+const ReventData *Tindividual::startData() const { return readDate(birthData()) ? birthData() : baptiseData(); }
+
+const ReventData *Tindividual::endData() const { return readDate(deathData()) ? deathData() : burialData(); }
+
+qint16 Tindividual::birthYr() const
+{
+    if (LbirthYr != 0)
+        return LbirthYr;
+    int year = correctYear(birthData());
+    if (year == 0)
+        year = correctYear(baptiseData());
+    LbirthYr = qint16(year);
+    return LbirthYr;
+}
+
+qint16 Tindividual::deathYr() const
+{
+    if (LdeathYr != 0)
+        return LdeathYr;
+    int year = 0;
+    if (LstillBorn) {
+        year = birthYr();
+    } else {
+        // A death record counts whatever its error: an unreadable date has year 0 anyway.
+        if (const ReventData *death = deathData())
+            year = EventData::yearBefore(*death);
+        if (year == 0) {
+            if (const ReventData *burial = burialData())
+                year = EventData::yearBefore(*burial);
+        }
+    }
+    LdeathYr = qint16(year);
+    return LdeathYr;
+}
+
+QString Tindividual::BirthDate() const { return originalOf(birthData()); }
+QString Tindividual::BaptiseDate() const { return originalOf(baptiseData()); }
+QString Tindividual::DeathDate() const { return originalOf(deathData()); }
+QString Tindividual::BurialDate() const { return originalOf(burialData()); }
