@@ -9,6 +9,7 @@
 #include "foundation/message_list.h"
 #include "foundation/ui_text.h"
 #include "gedcom/date_interpretor.h"
+#include "gedcom/gedcom_read_state.h"
 #include "gedcom/line_store.h"
 #include "model/date_record.h"
 #include "model/family_list.h"
@@ -83,6 +84,7 @@ public:
     // Phrases, line store, date interpreter, checks.
     TfamSituationList famSituations;
     Tgedcom gedcom;
+    GedcomReadState gedcomRead; // what the last GEDCOM read left besides the model
     TdateInterpretor dateInterpretor;
     TknownErrors knownErrors;
 
