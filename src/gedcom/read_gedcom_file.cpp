@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "checks/check_run_stand_in.h"
 #include "gedcom/gedcom_read_state.h"
+#include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
 #include "model/event_data.h"
 #include "model/split_name.h"
@@ -196,7 +197,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
     p.gedcom.loopsDetected = Tgedcom::ldLOOPSunknown;
     state.reset();
     const QString fileName = QFileInfo(requested).fileName();
-    shell.ReportMessage(QLatin1String("V") + Version::current() + QLatin1String("; Gedcom: ") + fileName, false);
+    shell.ReportMessage(ProgramVersion::current() + QLatin1String("; Gedcom: ") + fileName, false);
 
     const QString path = locateGedcom(requested, p.folders.working);
     if (path.isEmpty()) {
