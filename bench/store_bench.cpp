@@ -1,16 +1,19 @@
-// Benchmark of reading GEDCOM files into the line store. For generated files of 10,000, 100,000 and
-// 1,000,000 persons it prints the time and peak memory of reading the file into the store, beside the
-// time of only splitting the same file into lines (the floor) and the file size. Each measurement runs
+// Benchmark of reading GEDCOM files into the line store and of the whole open of a file (read, build
+// the persons and families, sort, link, event data, names). For generated files of 10,000, 100,000 and
+// 1,000,000 persons it prints the time and peak memory of both, beside the time of only splitting the
+// same file into lines (the floor) and the file size. Each measurement runs
 // in a fresh child process so its peak memory is its own.
 //
 //   gedcom_store_bench [--charset utf8|ansel|ansi|ascii] [--dir DIR] [--sizes 10000,100000,1000000]
 //   gedcom_store_bench --generate PERSONS FILE [--charset ...]
 #include "gedcom_generator.h"
 
+#include "app/program.h"
 #include "gedcom/gedcom_file_loader.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/line_source.h"
 #include "gedcom/line_store.h"
+#include "gedcom/read_gedcom_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -87,6 +91,16 @@ int measure(const QString &mode, const QString &path)
         }
         if (chars < 0)
             return 1;
+    } else if (mode == QLatin1String("open")) {
+        // The whole open as the program does it, in a headless program with private folders.
+        QTemporaryDir scratch;
+        ProgramOptions options;
+        options.applicationDataFolder = scratch.filePath(QStringLiteral("data"));
+        options.temporaryFolder = scratch.filePath(QStringLiteral("tmp"));
+        Program program(options);
+        if (!GedcomModel::ReadGedcomFile(program, path))
+            return 1;
+        lines = program.persons.count();
     } else {
         Tgedcom store;
         QuietMessages messages;
@@ -171,7 +185,7 @@ int main(int argc, char **argv)
 
     QDir().mkpath(dir);
     QTextStream out(stdout);
-    out << "persons    file MB   lines      split s           text s            store s           store/split  store/text  peak MB   peak/file\n"
+    out << "persons    file MB   lines      split s           text s            store s           store/split  store/text  peak MB   peak/file  open s            open/split  open peak MB  open peak/file\n"
            "                                 (CPU seconds; elapsed seconds in brackets)\n";
     for (int persons : sizes) {
         options.persons = persons;
@@ -185,6 +199,7 @@ int main(int argc, char **argv)
         const Figures split = runChild(QStringLiteral("split"), path);
         const Figures text = runChild(QStringLiteral("text"), path);
         const Figures store = runChild(QStringLiteral("store"), path);
+        const Figures open = runChild(QStringLiteral("open"), path);
         auto secs = [](const Figures &f) {
             return (QString::number(f.cpu, 'f', 3) + QLatin1String(" (") + QString::number(f.seconds, 'f', 3)
                     + QLatin1Char(')')).leftJustified(17);
@@ -196,11 +211,15 @@ int main(int argc, char **argv)
             << QString::number(store.cpu / qMax(split.cpu, 1e-6), 'f', 2).leftJustified(12) << ' '
             << QString::number(store.cpu / qMax(text.cpu, 1e-6), 'f', 2).leftJustified(11) << ' '
             << QString::number(store.peak / 1e6, 'f', 1).leftJustified(9) << ' '
-            << QString::number(store.peak / size, 'f', 2) << '\n';
+            << QString::number(store.peak / size, 'f', 2).leftJustified(10) << ' ' << secs(open) << ' '
+            << QString::number(open.cpu / qMax(split.cpu, 1e-6), 'f', 2).leftJustified(11) << ' '
+            << QString::number(open.peak / 1e6, 'f', 1).leftJustified(13) << ' '
+            << QString::number(open.peak / size, 'f', 2) << '\n';
         out.flush();
     }
     out << "split = the floor: reading the file and finding its line ends only; text = the same plus one\n"
            "string per line; store = reading into the line store; peak = peak resident memory of the whole\n"
-           "reading process (Qt included) while reading into the store.\n";
+           "reading process (Qt included) while reading into the store; open = the whole open of the file\n"
+           "into the model (read, build, sort, link, event data, names), with its own peak memory.\n";
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "gedcom/read_gedcom_file.h"
+
 #include "app/version.h"
 
 #include "model/event_recalculation.h"
@@ -19,6 +21,7 @@ Program::Program(const ProgramOptions &options)
     gedcom.reserve(5000);
     focus.setHistory(&history);
     focus.watch(persons, families);
+    globals.readGedcomFile = [this](const QString &path) { GedcomModel::ReadGedcomFile(*this, path); };
     currentProgram = this;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/message_list.h"
 #include "foundation/ui_text.h"
 #include "gedcom/date_interpretor.h"
+#include "gedcom/gedcom_read_state.h"
 #include "gedcom/line_store.h"
 #include "model/clock.h"
 #include "model/date_record.h"
@@ -85,6 +86,7 @@ public:
     // Phrases, line store, date interpreter, checks.
     TfamSituationList famSituations;
     Tgedcom gedcom;
+    GedcomReadState gedcomRead; // what the last GEDCOM read left besides the model
     TdateInterpretor dateInterpretor;
     TknownErrors knownErrors;
 

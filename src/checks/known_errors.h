@@ -9,4 +9,7 @@ public:
     QStringList lines;
     // Writes the list to `path` atomically; false on failure.
     bool writeTo(const QString &path) const;
+    // Replaces the list with the lines of `path`; on failure the list is left empty and false is
+    // returned.
+    bool loadFrom(const QString &path);
 };

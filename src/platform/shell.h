@@ -16,6 +16,14 @@ public:
     virtual void ShowStatusBriefly(const QString &text, bool emphasised = false) = 0;
     // Lets pending window messages (input, repaints) be processed during long work.
     virtual void processPendingInput() = 0;
+    // The status panels of the GEDCOM file and of the numbers of persons, families and tree nodes.
+    virtual void SetStatusGedcom(const QString &) {}
+    virtual void SetStatusINDI(qsizetype) {}
+    virtual void SetStatusFAM(qsizetype) {}
+    virtual void SetStatusTREE(int) {}
+    // While a GEDCOM is read: busy cursor, every top-level menu but the last disabled, and no input
+    // but a close request; all undone with `false`.
+    virtual void setReadingMode(bool) {}
 
     // Adds a line to the message list (errors get the run prefix) and tells the user.
     void ReportMessage(const QString &text, bool isError);

@@ -1,5 +1,7 @@
 #include "settings/globals.h"
 
+#include "gedcom/read_gedcom_file.h"
+
 #include "settings/globals_steps.h"
 #include "settings/globals_table.h"
 #include "settings/parameter_source.h"
@@ -161,10 +163,7 @@ void Tglobals::implementChange()
     if (Program *p = Program::currentOrNull()) {
         // The model is emptied even without a new GEDCOM, so nothing of the previous file (its
         // focus person above all) can reach a later save.
-        p->focus.forgetFocus();
-        p->persons.Clear();
-        p->families.Clear();
-        p->gedcom.clear();
+        GedcomModel::ClearModel(*p);
         if (!gedcom.isEmpty() && readGedcomFile)
             readGedcomFile(gedcom);
     }

@@ -3,13 +3,17 @@
 namespace Cli {
 
 Command dateCommand();
+Command familyCommand();
+Command infoCommand();
+Command personCommand();
 Command settingsCommand();
 Command storeCommand();
 
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {dateCommand(), settingsCommand(), storeCommand()};
+    static const QList<Command> list = {dateCommand(),    familyCommand(), infoCommand(),
+                                         personCommand(), settingsCommand(), storeCommand()};
     return list;
 }
 

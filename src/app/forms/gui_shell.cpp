@@ -6,6 +6,7 @@
 #include "platform/headless_shell.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -14,6 +15,22 @@ void GuiShell::ShowStatus(const QString &text, bool emphasised) { m_form.ShowSta
 void GuiShell::ShowStatusBriefly(const QString &text, bool emphasised) { m_form.ShowStatusBriefly(text, emphasised); }
 
 void GuiShell::processPendingInput() { QCoreApplication::processEvents(); }
+
+void GuiShell::SetStatusGedcom(const QString &path) { m_form.SetStatusGedcom(path); }
+
+void GuiShell::SetStatusINDI(qsizetype count) { m_form.SetStatusINDI(count); }
+
+void GuiShell::SetStatusFAM(qsizetype count) { m_form.SetStatusFAM(count); }
+
+void GuiShell::SetStatusTREE(int count) { m_form.SetStatusTREE(count); }
+
+void GuiShell::setReadingMode(bool reading)
+{
+    if (reading)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
 
 void GuiShell::messageAdded(const QString &line, bool isError)
 {

@@ -12,6 +12,11 @@ public:
     void ShowStatus(const QString &text, bool emphasised = false) override;
     void ShowStatusBriefly(const QString &text, bool emphasised = false) override;
     void processPendingInput() override;
+    void SetStatusGedcom(const QString &path) override;
+    void SetStatusINDI(qsizetype count) override;
+    void SetStatusFAM(qsizetype count) override;
+    void SetStatusTREE(int count) override;
+    void setReadingMode(bool reading) override; // the busy cursor while reading
     // In an unattended run plain messages go to stderr too.
     bool echoMessages = false;
 

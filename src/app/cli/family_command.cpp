@@ -1,0 +1,74 @@
+// `tellavine-cli family FILE ID [--json]`: one family as the model holds it after reading the file.
+#include "app/cli/cli.h"
+#include "app/cli/model_session.h"
+
+#include "model/event_data.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace Cli {
+
+int parseFileArguments(const QString &command, const QStringList &args, int wanted, QStringList &values,
+                       bool &json, QTextStream &err); // person_command.cpp
+QString bareID(QString id);                           // person_command.cpp
+
+namespace {
+
+QString idOf(const Tindividual *person) { return person ? person->ID : QString(); }
+
+int runFamily(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QStringList values;
+    bool json = false;
+    if (const int status = parseFileArguments(QStringLiteral("family"), args, 2, values, json, err); status != exitOk)
+        return status;
+    ModelSession session;
+    QString error;
+    if (!session.open(values[0], error)) {
+        err << "tellavine-cli family: " << error << '\n';
+        return exitBadInput;
+    }
+    const QString id = bareID(values[1]);
+    const Tfamily *family = session.program().families.Retrieve(id);
+    if (!family) {
+        err << "tellavine-cli family: " << values[0] << ": no family with ID " << id << '\n';
+        return exitBadInput;
+    }
+    QJsonArray children;
+    for (int i = 0; i < family->children.count(); ++i)
+        children.append(family->children.at(i));
+    const bool ended = family->Ended(EventSettings{});
+    QJsonObject o{{QStringLiteral("id"), family->ID},
+                  {QStringLiteral("husband"), idOf(family->husbandREF)},
+                  {QStringLiteral("wife"), idOf(family->wifeREF)},
+                  {QStringLiteral("children"), children},
+                  {QStringLiteral("startYear"), family->StartedInYear()},
+                  {QStringLiteral("ended"), ended}};
+    if (json) {
+        out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
+        return exitOk;
+    }
+    out << "Family " << family->ID << '\n'
+        << "  husband: " << idOf(family->husbandREF) << ", wife: " << idOf(family->wifeREF) << '\n'
+        << "  started " << family->StartedInYear() << (ended ? ", ended" : "") << '\n';
+    for (int i = 0; i < family->children.count(); ++i)
+        out << "  child " << family->children.at(i) << '\n';
+    return exitOk;
+}
+
+} // namespace
+
+Command familyCommand()
+{
+    return {QStringLiteral("family"), QStringLiteral("print one family of a GEDCOM file as the model holds it"),
+            QStringLiteral("Usage: tellavine-cli family FILE ID [--json]\n"
+                           "Reads FILE as the program does and prints the family ID (with or without \"@\"):\n"
+                           "partners, children, the year it started and whether it has ended.\n"
+                           "An unknown ID ends with status 1."),
+            runFamily};
+}
+
+} // namespace Cli

@@ -1,0 +1,86 @@
+// `tellavine-cli info FILE [--json]`: reads a GEDCOM file into the model as the program does and
+// prints a summary: character set, source program, counts, loop state and the messages of the read.
+#include "app/cli/cli.h"
+#include "app/cli/model_session.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace Cli {
+
+int parseFileArguments(const QString &command, const QStringList &args, int wanted, QStringList &values,
+                       bool &json, QTextStream &err); // person_command.cpp
+
+namespace {
+
+QString loopState(Tgedcom::TloopsDetected state)
+{
+    switch (state) {
+    case Tgedcom::ldNOloops:
+        return QStringLiteral("ldNOloops");
+    case Tgedcom::ldLOOPSdetected:
+        return QStringLiteral("ldLOOPSdetected");
+    default:
+        return QStringLiteral("ldLOOPSunknown");
+    }
+}
+
+int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QStringList values;
+    bool json = false;
+    if (const int status = parseFileArguments(QStringLiteral("info"), args, 1, values, json, err); status != exitOk)
+        return status;
+    ModelSession session;
+    QString error;
+    if (!session.open(values[0], error)) {
+        err << "tellavine-cli info: " << error << '\n';
+        return exitBadInput;
+    }
+    const Program &p = session.program();
+    const GedcomReadState &state = p.gedcomRead;
+    QJsonObject o;
+    o.insert(QStringLiteral("file"), values[0]);
+    o.insert(QStringLiteral("characterSet"), state.characterSet);
+    o.insert(QStringLiteral("sourceProgram"), state.sourceProgram);
+    o.insert(QStringLiteral("persons"), p.persons.count());
+    o.insert(QStringLiteral("families"), p.families.count());
+    o.insert(QStringLiteral("notes"), p.noteReferals.count());
+    o.insert(QStringLiteral("sources"), p.sourReferals.count());
+    o.insert(QStringLiteral("loops"), loopState(p.gedcom.loopsDetected));
+    o.insert(QStringLiteral("errors"), session.shell().errors);
+    o.insert(QStringLiteral("messages"), QJsonArray::fromStringList(session.shell().messages));
+    if (json) {
+        out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
+        return exitOk;
+    }
+    out << "File:           " << values[0] << '\n'
+        << "Character set:  " << state.characterSet << '\n'
+        << "Source program: " << state.sourceProgram << '\n'
+        << "Persons:        " << p.persons.count() << '\n'
+        << "Families:       " << p.families.count() << '\n'
+        << "Notes:          " << p.noteReferals.count() << '\n'
+        << "Sources:        " << p.sourReferals.count() << '\n'
+        << "Loops:          " << loopState(p.gedcom.loopsDetected) << '\n'
+        << "Errors:         " << session.shell().errors << '\n';
+    for (const QString &m : session.shell().messages)
+        out << "  " << m << '\n';
+    return exitOk;
+}
+
+} // namespace
+
+Command infoCommand()
+{
+    return {QStringLiteral("info"), QStringLiteral("read a GEDCOM file into the model and print a summary"),
+            QStringLiteral("Usage: tellavine-cli info FILE [--json]\n"
+                           "Reads FILE as the program does (persons, families, links, names) and prints its\n"
+                           "character set, source program, numbers of persons, families, notes and sources, the\n"
+                           "loop state and the messages of the read. --json prints one JSON object."),
+            runInfo};
+}
+
+} // namespace Cli

@@ -1,0 +1,43 @@
+#include "app/cli/model_session.h"
+
+#include "gedcom/read_gedcom_file.h"
+#include "platform/headless_shell.h"
+
+#include <QFileInfo>
+
+namespace Cli {
+
+void CollectingShell::messageAdded(const QString &line, bool isError)
+{
+    messages << plainMessageText(line);
+    if (isError)
+        ++errors;
+}
+
+ModelSession::ModelSession()
+{
+    ProgramOptions options;
+    options.applicationDataFolder = m_scratch.filePath(QStringLiteral("data"));
+    options.temporaryFolder = m_scratch.filePath(QStringLiteral("tmp"));
+    m_program = std::make_unique<Program>(options);
+    m_program->ui.LoadFromFile(m_program->folders.englishUI + QLatin1String("UID.EN"));
+    m_program->setShell(&m_shell);
+}
+
+ModelSession::~ModelSession() { m_program->setShell(nullptr); }
+
+bool ModelSession::open(const QString &path, QString &error)
+{
+    if (!QFileInfo(path).isFile()) {
+        error = path + QLatin1String(": no such file");
+        return false;
+    }
+    // A read that broke off keeps what it read; only a file that gave nothing is refused.
+    if (!GedcomModel::ReadGedcomFile(*m_program, path) && m_program->gedcom.count() == 0) {
+        error = m_shell.messages.isEmpty() ? path + QLatin1String(": could not be read") : m_shell.messages.last();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Cli

@@ -1,0 +1,43 @@
+#pragma once
+// A headless program for the commands that read a GEDCOM file into the model as the program does:
+// private user and temporary folders, the shipped English UI texts, and a shell that keeps the
+// messages instead of printing them.
+#include "app/program.h"
+#include "platform/shell.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace Cli {
+
+class CollectingShell : public Shell {
+public:
+    void ShowStatus(const QString &, bool = false) override {}
+    void ShowStatusBriefly(const QString &, bool = false) override {}
+    void processPendingInput() override {}
+    QStringList messages; // plain text, in order
+    int errors = 0;
+
+protected:
+    void messageAdded(const QString &line, bool isError) override;
+};
+
+class ModelSession {
+public:
+    ModelSession();
+    ~ModelSession();
+    // Reads `path` into the model; false (with `error` set to a one-line reason) when the file could
+    // not be used.
+    bool open(const QString &path, QString &error);
+    Program &program() { return *m_program; }
+    CollectingShell &shell() { return m_shell; }
+
+private:
+    QTemporaryDir m_scratch;
+    CollectingShell m_shell;
+    std::unique_ptr<Program> m_program;
+};
+
+} // namespace Cli

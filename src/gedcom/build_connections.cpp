@@ -1,0 +1,79 @@
+// Linking persons and families by ID from both sides. A FAMC link finds its family even when the
+// family lacks the CHIL line, and a CHIL line creates no link the person's record lacks; the checks
+// report the differences. Lookups go through the lists' ID index.
+#include "gedcom/read_gedcom_file.h"
+
+#include "gedcom/line_store.h"
+#include "model/family_list.h"
+#include "model/individual_list.h"
+
+namespace GedcomModel {
+
+namespace {
+
+// Attaches `family` to the entry of its ID in the partner's family list.
+void attachToPartner(Tindividual *partner, Tfamily *family)
+{
+    if (!partner)
+        return;
+    const int at = partner->FAMSlist.indexOf(family->ID);
+    if (at >= 0)
+        partner->FAMSlist.setObject(at, family);
+}
+
+} // namespace
+
+void BuildFamilyConnections(const Tgedcom &store, TfamilyList &families, const TindividualList &persons)
+{
+    families.SortIDwise();
+    for (Tfamily *family : families) {
+        family->husbandREF = persons.Retrieve(family->husbandID(store));
+        attachToPartner(family->husbandREF, family);
+        family->wifeREF = persons.Retrieve(family->wifeID(store));
+        attachToPartner(family->wifeREF, family);
+        for (int c = 0; c < family->children.count(); ++c) {
+            Tindividual *child = persons.Retrieve(family->children.at(c));
+            family->children.setObject(c, child);
+            if (!child)
+                continue;
+            for (Tchild *link : child->FAMClist) {
+                if (link->familyID == family->ID) {
+                    link->familyREF = family;
+                    break;
+                }
+            }
+        }
+    }
+    families.releaseOrder();
+}
+
+void BuildPersonConnections(TindividualList &persons, const TfamilyList &families)
+{
+    persons.SortIDwise();
+    for (Tindividual *person : persons) {
+        for (Tchild *link : person->FAMClist)
+            if (!link->familyREF)
+                link->familyREF = families.Retrieve(link->familyID);
+        for (int s = 0; s < person->FAMSlist.count(); ++s)
+            if (!person->FAMSlist.object(s))
+                person->FAMSlist.setObject(s, families.Retrieve(person->FAMSlist.at(s)));
+    }
+    for (Tindividual *person : persons)
+        person->recomputeParents();
+    persons.releaseOrder();
+}
+
+void RemoveChildLink(Tfamily &family, Tindividual &child)
+{
+    const int at = family.indexOfChild(&child);
+    if (at >= 0)
+        family.children.removeAt(at);
+    for (int i = 0; i < child.FAMClist.count(); ++i) {
+        if (child.FAMClist.getItem(i)->familyREF == &family) {
+            child.FAMClist.deleteItem(i); // father and mother follow the remaining links
+            break;
+        }
+    }
+}
+
+} // namespace GedcomModel

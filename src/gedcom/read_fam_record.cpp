@@ -1,0 +1,76 @@
+// Extraction of one FAM record: the family, its first start and end event lines and its child IDs.
+#include "gedcom/read_gedcom_file.h"
+
+#include "gedcom/gedcom_read_state.h"
+#include "gedcom/gedcom_reader.h"
+#include "gedcom/line_store.h"
+#include "model/family_list.h"
+
+namespace GedcomModel {
+
+// A pointer value without its "@" signs and surrounding blanks.
+QString pointerValue(QStringView value)
+{
+    QStringView v = value.trimmed();
+    if (v.startsWith(u'@'))
+        v = v.mid(1);
+    if (v.endsWith(u'@'))
+        v.chop(1);
+    return v.toString();
+}
+
+namespace {
+
+void noteEvent(qint32 &event, int index, Tfamily *family, GedcomReadState &state)
+{
+    if (event == 0)
+        event = index;
+    else
+        state.repeatedEventFamilies.add(family);
+}
+
+// MARR, any other tag of four or more letters beginning "MAR", and ENGA start a family.
+bool isStartTag(QStringView tag)
+{
+    return tag == QLatin1String("ENGA") || (tag.size() >= 4 && tag.startsWith(QLatin1String("MAR")));
+}
+
+// A census records who lived together; it does not end a family.
+bool isEndTag(QStringView tag)
+{
+    return tag == QLatin1String("ANUL") || tag == QLatin1String("DIV") || tag == QLatin1String("DIVF");
+}
+
+} // namespace
+
+void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &families, GedcomReadState &state)
+{
+    // The FAM line is the last one stored.
+    auto *family = new Tfamily(reader.line().xref_id.toString(), store.count() - 1);
+    families.add(family);
+    reader.AdvanceLine();
+    while (reader.line().level >= 1) {
+        if (reader.line().level != 1) {
+            reader.SkipDeeperLines(1);
+            continue;
+        }
+        const QStringView tag = reader.line().tag;
+        const int here = store.count() - 1;
+        if (isStartTag(tag)) {
+            noteEvent(family->StartEvent, here, family, state);
+            reader.SkipDeeperLines(1);
+        } else if (isEndTag(tag)) {
+            noteEvent(family->EndEvent, here, family, state);
+            reader.SkipDeeperLines(1);
+        } else if (tag == QLatin1String("CHIL")) {
+            family->children.add(pointerValue(reader.line().line_value));
+            reader.AdvanceLine();
+        } else if (tag == QLatin1String("HUSB") || tag == QLatin1String("WIFE")) {
+            reader.AdvanceLine();
+        } else {
+            reader.SkipDeeperLines(1);
+        }
+    }
+}
+
+} // namespace GedcomModel

@@ -1,0 +1,316 @@
+// Building the model from GEDCOM text: records, events, child links, linking from both sides, the
+// working-folder fallback, interruption and the reservations.
+#include "app/program.h"
+#include "gedcom/read_gedcom_file.h"
+#include "test_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shell that keeps messages and can ask to stop once a number of persons has been read.
+class TestShell : public Shell {
+public:
+    void ShowStatus(const QString &, bool) override {}
+    void ShowStatusBriefly(const QString &, bool) override {}
+    void processPendingInput() override {}
+    void SetStatusINDI(qsizetype count) override
+    {
+        if (stopAtPersons > 0 && count >= stopAtPersons)
+            userInterrupted = true;
+    }
+    QStringList messages, errors;
+    qsizetype stopAtPersons = 0;
+
+protected:
+    void messageAdded(const QString &line, bool isError) override { (isError ? errors : messages) << line; }
+};
+
+class ReadGedcomFileTest : public ::testing::Test {
+protected:
+    ReadGedcomFileTest()
+    {
+        ProgramOptions options;
+        options.applicationDataFolder = dir.filePath(QStringLiteral("data"));
+        options.temporaryFolder = dir.filePath(QStringLiteral("tmp"));
+        program = std::make_unique<Program>(options);
+        program->ui.LoadFromFile(program->folders.englishUI + QLatin1String("UID.EN"));
+        program->setShell(&shell);
+    }
+    ~ReadGedcomFileTest() override { program->setShell(nullptr); }
+
+    QString write(const QString &name, const QString &records)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("0 HEAD\n1 CHAR UTF-8\n" + records + "\n0 TRLR\n").toUtf8());
+        return path;
+    }
+    bool read(const QString &records) { return GedcomModel::ReadGedcomFile(*program, write("t.ged", records)); }
+    Tindividual *person(const char *id) const { return program->persons.Retrieve(QLatin1String(id)); }
+    Tfamily *family(const char *id) const { return program->families.Retrieve(QLatin1String(id)); }
+    QString lineAt(int index) const { return program->gedcom.line(index); }
+
+    QTemporaryDir dir;
+    TestShell shell;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(ReadGedcomFileTest, RecordsBecomePersonsFamiliesAndReferrals)
+{
+    ASSERT_TRUE(read("0 @I1@ INDI\n1 NAME John /Ash/\n1 SEX M\n1 FAMS @F1@\n"
+                     "0 @I2@ INDI\n1 NAME Mary /Birch/\n1 SEX F\n1 FAMS @F1@\n"
+                     "0 @I3@ INDI\n1 NAME Tom /Ash/\n1 FAMC @F1@\n"
+                     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"
+                     "0 @n1@ NOTE A note\n0 @S1@ SOUR\n1 TITL Register\n0 @U1@ SUBM\n1 NAME Someone\n"
+                     "0 @O1@ OBJE\n1 FILE x.jpg"));
+    EXPECT_EQ(program->persons.count(), 3);
+    EXPECT_EQ(program->families.count(), 1);
+    ASSERT_EQ(program->noteReferals.count(), 1);
+    EXPECT_EQ(program->noteReferals.GetItem(0)->ID, "N1");
+    EXPECT_EQ(program->sourReferals.count(), 1);
+    // SUBM and OBJE records are stored, nothing else.
+    int stored = 0;
+    for (int i = 0; i < program->gedcom.count(); ++i)
+        stored += program->gedcom.view(i).startsWith(u"0 SUBM") || program->gedcom.view(i).startsWith(u"0 OBJE");
+    EXPECT_EQ(stored, 2);
+    Tindividual *tom = person("I3");
+    ASSERT_TRUE(tom);
+    EXPECT_EQ(tom->father, person("I1"));
+    EXPECT_EQ(tom->mother, person("I2"));
+    EXPECT_EQ(person("I1")->getFAMS(0), family("F1"));
+    EXPECT_EQ(family("F1")->getChild(0), tom);
+    EXPECT_EQ(tom->name.surname, "Ash");
+    EXPECT_EQ(program->gedcom.loopsDetected, Tgedcom::ldLOOPSunknown);
+    EXPECT_EQ(program->persons.sortOrder, soID);
+    EXPECT_FALSE(program->persons.keepOrder);
+    EXPECT_TRUE(shell.errors.isEmpty()) << shell.errors.join('\n').toStdString();
+}
+
+TEST_F(ReadGedcomFileTest, LinesAfterTheTrailerAreNeitherStoredNorRead)
+{
+    const QString path = dir.filePath("after.ged");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n0 TRLR\n0 @I2@ INDI\nrubbish\n");
+    file.close();
+    ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, path));
+    EXPECT_EQ(program->persons.count(), 1);
+    EXPECT_TRUE(program->gedcom.line(program->gedcom.count() - 1).contains(QLatin1String("TRLR")));
+    EXPECT_TRUE(shell.errors.isEmpty());
+}
+
+TEST_F(ReadGedcomFileTest, FirstEventIsUsedAndRepeatsAreNoted)
+{
+    ASSERT_TRUE(read("0 @I1@ INDI\n1 BIRT\n2 DATE 1900\n1 BIRT\n2 DATE 1901\n1 CHR\n1 BAPM\n1 DEAT\n1 CREM\n1 BURI\n"
+                     "0 @I2@ INDI\n1 BIRT\n"
+                     "0 @F1@ FAM\n1 MARB\n2 DATE 1920\n1 MARR\n2 DATE 1921\n1 CENS\n1 DIV\n1 ANUL\n"
+                     "0 @F2@ FAM\n1 CENS\n2 DATE 1930\n1 ENGA"));
+    Tindividual *p1 = person("I1");
+    EXPECT_TRUE(lineAt(p1->BirthEvent).contains(QLatin1String("BIRT")));
+    EXPECT_TRUE(lineAt(p1->BirthEvent + 1).contains(QLatin1String("1900")));
+    EXPECT_TRUE(lineAt(p1->BaptiseEvent).contains(QLatin1String("CHR")));
+    EXPECT_TRUE(lineAt(p1->BurialEvent).contains(QLatin1String("CREM")));
+    EXPECT_EQ(p1->birthYr(), 1900);
+    // Repeated BIRT, BAPM after CHR, BURI after CREM: three entries, all of I1.
+    ASSERT_EQ(program->gedcomRead.repeatedEventPersons.count(), 3);
+    for (Tindividual *p : program->gedcomRead.repeatedEventPersons)
+        EXPECT_EQ(p, p1);
+
+    // MARB comes first and starts the family; a census does not end it, the divorce does.
+    Tfamily *f1 = family("F1");
+    EXPECT_TRUE(lineAt(f1->StartEvent).contains(QLatin1String("MARB")));
+    EXPECT_TRUE(lineAt(f1->EndEvent).contains(QLatin1String("DIV")));
+    EXPECT_EQ(f1->StartedInYear(), 1920);
+    ASSERT_EQ(program->gedcomRead.repeatedEventFamilies.count(), 2); // MARR and ANUL
+    Tfamily *f2 = family("F2");
+    EXPECT_EQ(f2->EndEvent, 0);
+    EXPECT_TRUE(lineAt(f2->StartEvent).contains(QLatin1String("ENGA")));
+}
+
+TEST_F(ReadGedcomFileTest, SexValues)
+{
+    const struct {
+        const char *line;
+        QChar sex;
+    } rows[] = {{"1 SEX M", 'M'}, {"1 SEX f", 'F'}, {"1 SEX Female", 'F'}, {"1 SEX X", '?'},
+                {"1 SEX U", '?'}, {"1 SEX", '?'},  {"1 NAME A /B/", ' '}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.line);
+        ASSERT_TRUE(read(QStringLiteral("0 @I1@ INDI\n") + QLatin1String(row.line)));
+        EXPECT_EQ(person("I1")->sex, row.sex);
+    }
+}
+
+TEST_F(ReadGedcomFileTest, ChildLinksWithPedigreeAndAdoption)
+{
+    const QString families = QStringLiteral("0 @F1@ FAM\n1 CHIL @I1@\n0 @F2@ FAM\n");
+    const struct {
+        const char *lines;
+        const char *links; // "family:type" joined by blanks, after reading
+    } rows[] = {
+        {"1 FAMC @F1@", "F1:BIRT"},
+        {"1 FAMC @F1@\n2 PEDI adopted", "F1:ADOP"},
+        {"1 FAMC @F1@\n2 PEDI Foster", "F1:FOST"},
+        {"1 FAMC @F1@\n2 PEDI sealing", "F1:SEAL"},
+        {"1 FAMC @F1@\n2 PEDI birth", "F1:BIRT"},
+        // A plain repetition of the same family is one birth link, not an adoption.
+        {"1 FAMC @F1@\n1 FAMC @F1@", "F1:BIRT"},
+        {"1 FAMC @F1@\n1 FAMC @F1@\n2 PEDI foster", "F1:FOST"},
+        // An ADOP event after or before the FAMC makes the one link an adoption.
+        {"1 FAMC @F1@\n1 ADOP\n2 DATE 1950\n2 FAMC @F1@\n3 ADOP BOTH", "F1:ADOP"},
+        {"1 ADOP\n2 FAMC @F1@\n1 FAMC @F1@", "F1:ADOP"},
+        {"1 ADOP\n2 DATE 1950", ""},
+        {"1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI foster", "F1:BIRT F2:FOST"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.lines);
+        ASSERT_TRUE(read(families + QStringLiteral("0 @I1@ INDI\n") + QLatin1String(row.lines)));
+        QStringList links;
+        for (const Tchild *link : person("I1")->FAMClist) {
+            links << link->familyID + ':' + link->linkageType;
+            EXPECT_EQ(link->familyREF, program->families.Retrieve(link->familyID));
+        }
+        EXPECT_EQ(links.join(' '), QLatin1String(row.links));
+    }
+}
+
+TEST_F(ReadGedcomFileTest, LinksResolveFromBothSidesAndDanglingPointersAreDropped)
+{
+    ASSERT_TRUE(read("0 @I1@ INDI\n1 FAMS @F1@\n1 FAMS @F9@\n"
+                     "0 @I2@ INDI\n1 FAMC @F1@\n"        // no CHIL line in F1
+                     "0 @I3@ INDI\n"                       // CHIL of F1 without a FAMC line
+                     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I99@\n1 CHIL @I3@\n1 CHIL @I77@"));
+    EXPECT_EQ(program->persons.count(), 3);
+    Tfamily *f1 = family("F1");
+    EXPECT_EQ(f1->husbandREF, person("I1"));
+    EXPECT_EQ(f1->wifeREF, nullptr);
+    ASSERT_EQ(f1->childCount(), 2);
+    EXPECT_EQ(f1->getChild(0), person("I3"));
+    EXPECT_EQ(f1->getChild(1), nullptr);
+    // The FAMC link finds its family without the CHIL line; the CHIL line makes no link.
+    EXPECT_EQ(person("I2")->BirthFamily(), f1);
+    EXPECT_EQ(person("I2")->father, person("I1"));
+    EXPECT_EQ(person("I2")->mother, nullptr);
+    EXPECT_TRUE(person("I3")->FAMClist.isEmpty());
+    EXPECT_EQ(person("I3")->father, nullptr);
+    EXPECT_EQ(person("I1")->getFAMS(0), f1);
+    EXPECT_EQ(person("I1")->getFAMS(1), nullptr);
+}
+
+TEST_F(ReadGedcomFileTest, ParentsFollowTheChildLinksAfterARemoval)
+{
+    ASSERT_TRUE(read("0 @I1@ INDI\n0 @I2@ INDI\n0 @I3@ INDI\n1 FAMC @F1@\n1 FAMC @F2@\n"
+                     "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I3@\n0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I3@"));
+    Tindividual *child = person("I3");
+    ASSERT_EQ(child->father, person("I1"));
+    GedcomModel::RemoveChildLink(*family("F1"), *child);
+    EXPECT_EQ(family("F1")->childCount(), 0);
+    ASSERT_EQ(child->FAMClist.count(), 1);
+    EXPECT_EQ(child->father, person("I2"));
+    GedcomModel::RemoveChildLink(*family("F2"), *child);
+    EXPECT_EQ(child->father, nullptr);
+}
+
+TEST_F(ReadGedcomFileTest, MissingFileIsLookedForInTheWorkingFolder)
+{
+    const QString found = write("moved.ged", "0 @I1@ INDI\n0 @I2@ INDI");
+    program->folders.working = dir.path() + '/';
+    ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, "/no/such/folder/moved.ged"));
+    EXPECT_EQ(program->persons.count(), 2);
+    EXPECT_EQ(program->gedcom.filename, found);
+
+    // Nowhere to be found: an error naming the file, and an empty model.
+    EXPECT_FALSE(GedcomModel::ReadGedcomFile(*program, "/no/such/folder/other.ged"));
+    EXPECT_EQ(program->persons.count(), 0);
+    EXPECT_EQ(program->gedcom.count(), 0);
+    ASSERT_EQ(shell.errors.size(), 1);
+    EXPECT_TRUE(shell.errors[0].contains(QLatin1String("other.ged")));
+    EXPECT_TRUE(shell.errors[0].contains(QLatin1String("/no/such/folder")));
+
+    EXPECT_FALSE(GedcomModel::ReadGedcomFile(*program, QString()));
+}
+
+TEST_F(ReadGedcomFileTest, KnownErrorsAreLoadedFromBesideTheFile)
+{
+    const QString path = write("k.ged", "0 @I1@ INDI");
+    program->knownErrors.lines = {QStringLiteral("stale")};
+    ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, path));
+    EXPECT_TRUE(program->knownErrors.lines.isEmpty());
+    QFile err(path + ".ERR");
+    ASSERT_TRUE(err.open(QIODevice::WriteOnly));
+    err.write("I1 error one\r\n");
+    err.close();
+    ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, path));
+    EXPECT_EQ(program->knownErrors.lines, QStringList{QStringLiteral("I1 error one")});
+}
+
+TEST_F(ReadGedcomFileTest, InterruptionEmptiesTheModel)
+{
+    QString records;
+    for (int i = 0; i < 3000; ++i)
+        records += QStringLiteral("0 @I%1@ INDI\n1 NAME A /B/\n").arg(i);
+    shell.stopAtPersons = 500;
+    EXPECT_FALSE(read(records));
+    EXPECT_TRUE(program->gedcomRead.interrupted);
+    EXPECT_EQ(program->persons.count(), 0);
+    EXPECT_EQ(program->gedcom.count(), 0);
+
+    shell.stopAtPersons = 0;
+    EXPECT_TRUE(read(records));
+    EXPECT_EQ(program->persons.count(), 3000);
+}
+
+TEST(GedcomReservation, FollowsTheFileSizeWithinACap)
+{
+    const struct {
+        qint64 size, lines, persons, families;
+    } rows[] = {
+        {0, 10000, 5000, 1000},
+        {99999, 10000, 5000, 1000},
+        {2000000, 100000, 5000, 2000},
+        {400000000, 20000000, 1000000, 400000},
+        {qint64(1) << 40, 20000000, 1000000, 400000},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.size);
+        const GedcomModel::Reservation r = GedcomModel::reservationFor(row.size);
+        EXPECT_EQ(r.lines, row.lines);
+        EXPECT_EQ(r.persons, row.persons);
+        EXPECT_EQ(r.families, row.families);
+    }
+}
+
+// Every file of the corpus reads without a crash, with the numbers of persons and families that
+// its manifest gives for its INDI and FAM records.
+TEST_F(ReadGedcomFileTest, CorpusFilesGiveTheirRecordCounts)
+{
+    if (!TestPaths::haveCorpus())
+        GTEST_SKIP() << "no corpus";
+    QFile manifest(TestPaths::corpus(QStringLiteral("MANIFEST.md")));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    int checked = 0;
+    for (const QString &row : QString::fromUtf8(manifest.readAll()).split('\n')) {
+        const QStringList cells = row.split('|');
+        if (cells.size() < 7)
+            continue;
+        const QString name = cells[1].trimmed();
+        const QStringList counts = cells[5].trimmed().split('/');
+        if (!name.endsWith(QLatin1String(".ged"), Qt::CaseInsensitive) || counts.size() != 2)
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        GedcomModel::ReadGedcomFile(*program, TestPaths::corpus(name));
+        EXPECT_GT(program->gedcom.count(), 0);
+        EXPECT_EQ(program->persons.count(), counts[0].toInt());
+        EXPECT_EQ(program->families.count(), counts[1].toInt());
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+} // namespace
