@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/version.h"
+#include "settings/parameter_files.h"
 
 namespace {
 Program *currentProgram = nullptr;
@@ -17,6 +18,7 @@ Program::Program(const ProgramOptions &options)
     gedcom.reserve(5000);
     focus.setHistory(&history);
     focus.watch(persons, families);
+    registerParameterSections();
     currentProgram = this;
 }
 
@@ -72,15 +74,15 @@ void Program::selectTableau(const QString &typeName)
 bool Program::settingsChangedSinceBuild() const
 {
     TparameterSource live;
-    BuildParameterSource(live, globals);
-    return lastBuildParameters.isEmpty() || live.lines != lastBuildParameters;
+    BuildParameterSource(live, const_cast<Program &>(*this));
+    return lastBuildParameters.isEmpty() || live.toLines() != lastBuildParameters;
 }
 
 void Program::rememberBuildSettings()
 {
     TparameterSource live;
-    BuildParameterSource(live, globals);
-    lastBuildParameters = live.lines;
+    BuildParameterSource(live, *this);
+    lastBuildParameters = live.toLines();
 }
 
 bool Program::SaveApplicationData()

@@ -21,6 +21,7 @@
 #include "report/fam_situation_list.h"
 #include "settings/application_data.h"
 #include "settings/globals.h"
+#include "settings/parameter_sections.h"
 #include "settings/parameter_source.h"
 #include "settings/preferences.h"
 #include "tableau/tableau_set.h"
@@ -62,7 +63,8 @@ public:
     // Settings.
     Tglobals globals;
     Tpreferences preferences;
-    TparameterSource parameterSource;
+    TparameterSource parameterSource; // the global parameter source
+    TparameterSections parameterSections; // who writes and applies which sections
     TapplicationData applicationData;
     int currentYear = QDate::currentDate().year();
     // Data model.
@@ -111,6 +113,8 @@ public:
     void ResetRunNumbers();
     // One more than the larger of the two output numbers (the focus person changed).
     void advanceNextOutputNumber();
+    // Registers the sections of the settings, the date interpreter and the tableaux.
+    void registerParameterSections();
     // Creates the eleven tableaux; the ancestor chart becomes current.
     void createTableaux();
     // Makes the tableau of `typeName` current (the ancestor chart when none matches); the previous

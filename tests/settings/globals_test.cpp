@@ -15,7 +15,7 @@ namespace {
 TparameterSource sourceOf(const QString &text)
 {
     TparameterSource s;
-    s.lines = text.split(u'\n');
+    s.loadFromList(text.split(u'\n'));
     return s;
 }
 

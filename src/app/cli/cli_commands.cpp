@@ -3,13 +3,14 @@
 namespace Cli {
 
 Command dateCommand();
+Command projectCommand();
 Command settingsCommand();
 Command storeCommand();
 
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {dateCommand(), settingsCommand(), storeCommand()};
+    static const QList<Command> list = {dateCommand(), projectCommand(), settingsCommand(), storeCommand()};
     return list;
 }
 
