@@ -3,6 +3,7 @@
 #include "gedcom/read_gedcom_file.h"
 
 #include "app/version.h"
+#include "settings/parameter_files.h"
 
 #include "model/event_recalculation.h"
 
@@ -22,6 +23,7 @@ Program::Program(const ProgramOptions &options)
     focus.setHistory(&history);
     focus.watch(persons, families);
     globals.readGedcomFile = [this](const QString &path) { GedcomModel::ReadGedcomFile(*this, path); };
+    registerParameterSections();
     currentProgram = this;
 }
 
@@ -82,15 +84,15 @@ void Program::selectTableau(const QString &typeName)
 bool Program::settingsChangedSinceBuild() const
 {
     TparameterSource live;
-    BuildParameterSource(live, globals);
-    return lastBuildParameters.isEmpty() || live.lines != lastBuildParameters;
+    BuildParameterSource(live, const_cast<Program &>(*this));
+    return lastBuildParameters.isEmpty() || live.toLines() != lastBuildParameters;
 }
 
 void Program::rememberBuildSettings()
 {
     TparameterSource live;
-    BuildParameterSource(live, globals);
-    lastBuildParameters = live.lines;
+    BuildParameterSource(live, *this);
+    lastBuildParameters = live.toLines();
 }
 
 bool Program::SaveApplicationData()

@@ -24,6 +24,7 @@
 #include "report/fam_situation_list.h"
 #include "settings/application_data.h"
 #include "settings/globals.h"
+#include "settings/parameter_sections.h"
 #include "settings/parameter_source.h"
 #include "settings/preferences.h"
 #include "tableau/tableau_set.h"
@@ -65,7 +66,8 @@ public:
     // Settings.
     Tglobals globals;
     Tpreferences preferences;
-    TparameterSource parameterSource;
+    TparameterSource parameterSource; // the global parameter source
+    TparameterSections parameterSections; // who writes and applies which sections
     TapplicationData applicationData;
     int currentYear = ModelClock::currentYear();
     // Data model.
@@ -127,6 +129,8 @@ public:
     void ResetRunNumbers();
     // One more than the larger of the two output numbers (the focus person changed).
     void advanceNextOutputNumber();
+    // Registers the sections of the settings, the date interpreter and the tableaux.
+    void registerParameterSections();
     // Creates the eleven tableaux; the ancestor chart becomes current.
     void createTableaux();
     // Makes the tableau of `typeName` current (the ancestor chart when none matches); the previous

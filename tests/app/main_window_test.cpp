@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
 #include "test_paths.h"
+#include "test_projects.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,8 +50,8 @@ struct MainWindowWorld {
         const QByteArray emptyGedcom = "0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n";
         writeFile(root() + QStringLiteral("trees/family.ged"), emptyGedcom);
         writeFile(root() + QStringLiteral("other.ged"), emptyGedcom);
-        writeFile(project(), "[general/P]\r\ngedcom=" + root().toUtf8() + "trees/family.ged\r\ntableauType=TdescendantTree\r\n");
-        writeFile(other(), "[general/P]\r\ngedcom=" + root().toUtf8() + "other.ged\r\ntableauType=TpedigreeCircle\r\n");
+        writeFile(project(), TestProjects::complete(root() + QStringLiteral("trees/family.ged"), QStringLiteral("TdescendantTree")));
+        writeFile(other(), TestProjects::complete(root() + QStringLiteral("other.ged"), QStringLiteral("TpedigreeCircle")));
         writeFile(root() + QStringLiteral("data/status.txt"),
                   "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
                   "confirmExit=-1\r\n[form_MainForm]\r\ntop=20\r\nleft=10\r\nwidth=640\r\nheigth=480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
@@ -121,7 +122,8 @@ TEST(MainWindow, RecentFilesMenuLeavesOutTheOpenProject)
     QMenu *menu = w.form->recentFilesMenu();
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("trees/second.txt"));
-    EXPECT_EQ(menu->actions().at(0)->data().toInt(), 1);
+    // Opening the project took it out of the recent files, so the other one is entry 0.
+    EXPECT_EQ(menu->actions().at(0)->data().toInt(), 0);
     EXPECT_TRUE(menu->isEnabled());
 
     w.program->preferences.recentFiles = {w.project()};

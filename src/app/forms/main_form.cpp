@@ -64,7 +64,8 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
         m_gedcomViewer->show();
         m_gedcomViewer->raise();
     };
-    // The errors window and the parameter repair attach here when they exist.
+    m_messages->repairParameters = [this] { RepairParametersClick(); };
+    // The errors window attaches here when it exists.
     // A missing UI text (noticed while debugging) goes to the debug log and the status line; no
     // message box, so an unattended run never waits, and no further text lookups.
     m_program.ui.setMissingTextHook([this](const QString &message) {
