@@ -4,8 +4,10 @@
 
 #include "app/program.h"
 #include "app/version.h"
+#include "checks/check_run.h"
 #include "checks/check_run_stand_in.h"
 #include "gedcom/gedcom_read_state.h"
+#include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
 #include "model/event_data.h"
 #include "model/split_name.h"
@@ -196,7 +198,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
     p.gedcom.loopsDetected = Tgedcom::ldLOOPSunknown;
     state.reset();
     const QString fileName = QFileInfo(requested).fileName();
-    shell.ReportMessage(QLatin1String("V") + Version::current() + QLatin1String("; Gedcom: ") + fileName, false);
+    shell.ReportMessage(ProgramVersion::current() + QLatin1String("; Gedcom: ") + fileName, false);
 
     const QString path = locateGedcom(requested, p.folders.working);
     if (path.isEmpty()) {
@@ -244,7 +246,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
     }
 
     if (!p.knownErrors.loadFrom(path + QLatin1String(".ERR")))
-        p.knownErrors.lines.clear();
+        p.knownErrors.clear();
     p.gedcom.squeeze();
     p.gedcom.modified = false;
     shell.SetStatusINDI(p.persons.count());
@@ -272,7 +274,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
     p.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
 
     CheckRun::CheckThisGedcom(p);
-    CheckRun::CheckGedcom(p);
+    p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
 
     status(p, "BuildLists", "ADOP");
     for (Tindividual *person : p.persons)

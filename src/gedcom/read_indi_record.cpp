@@ -67,6 +67,8 @@ void readChildLink(TgedcomReader &reader, Tindividual &person)
     person.FAMClist.add(link);
 }
 
+// SkipDeeperLines always moves on at least one line, so it is called only on a line to be skipped.
+
 // ADOP event: its first FAMC names the adoptive family; that link (made first when missing) becomes
 // an adoption.
 void readAdoption(TgedcomReader &reader, Tindividual &person)
@@ -86,7 +88,8 @@ void readAdoption(TgedcomReader &reader, Tindividual &person)
         }
         reader.SkipDeeperLines(2);
     }
-    reader.SkipDeeperLines(1);
+    if (reader.line().level > 1) // the rest of the event
+        reader.SkipDeeperLines(1);
 }
 
 QChar sexOf(QStringView value)
@@ -129,7 +132,8 @@ void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList
         } else if (tag == QLatin1String("FAMS")) {
             person->FAMSlist.add(pointerValue(reader.line().line_value));
             reader.AdvanceLine();
-            reader.SkipDeeperLines(1);
+            if (reader.line().level > 1)
+                reader.SkipDeeperLines(1);
         } else if (tag == QLatin1String("ADOP")) {
             readAdoption(reader, *person);
         } else if (tag == QLatin1String("REFN")) {

@@ -14,13 +14,13 @@
 
 namespace {
 
-struct Run {
+struct CliResult {
     int status;
     QJsonObject json;
     QString out, err;
 };
 
-Run runCli(const QStringList &args)
+CliResult runCli(const QStringList &args)
 {
     QString out, err;
     QTextStream o(&out), e(&err);
@@ -34,8 +34,8 @@ const QString smallFamily = TestPaths::fixture(QStringLiteral("gedcom/small-fami
 
 TEST(ModelCommands, InfoSummarisesTheFile)
 {
-    const Run run = runCli({QStringLiteral("info"), smallFamily, QStringLiteral("--json")});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const CliResult run = runCli({QStringLiteral("info"), smallFamily, QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.json["file"].toString(), smallFamily);
     EXPECT_EQ(run.json["characterSet"].toString(), "UTF-8");
     EXPECT_EQ(run.json["sourceProgram"].toString(), "TESTER");
@@ -47,15 +47,15 @@ TEST(ModelCommands, InfoSummarisesTheFile)
     EXPECT_EQ(run.json["errors"].toInt(), 0);
     EXPECT_TRUE(run.json["messages"].isArray());
 
-    const Run text = runCli({QStringLiteral("info"), smallFamily});
+    const CliResult text = runCli({QStringLiteral("info"), smallFamily});
     ASSERT_EQ(text.status, 0);
     EXPECT_TRUE(text.out.contains(QLatin1String("Persons:        3")));
 }
 
 TEST(ModelCommands, PersonAsTheModelHoldsIt)
 {
-    const Run run = runCli({QStringLiteral("person"), smallFamily, QStringLiteral("@I3@"), QStringLiteral("--json")});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const CliResult run = runCli({QStringLiteral("person"), smallFamily, QStringLiteral("@I3@"), QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.json["id"].toString(), "I3");
     EXPECT_EQ(run.json["sex"].toString(), "M");
     EXPECT_EQ(run.json["surname"].toString(), "Ash");
@@ -71,8 +71,8 @@ TEST(ModelCommands, PersonAsTheModelHoldsIt)
     EXPECT_EQ(childOf[1].toObject()["type"].toString(), "FOST");
     EXPECT_TRUE(run.json["families"].toArray().isEmpty());
 
-    const Run father = runCli({QStringLiteral("person"), smallFamily, QStringLiteral("I1"), QStringLiteral("--json")});
-    ASSERT_EQ(father.status, 0) << father.err;
+    const CliResult father = runCli({QStringLiteral("person"), smallFamily, QStringLiteral("I1"), QStringLiteral("--json")});
+    ASSERT_EQ(father.status, 0) << father.err.toStdString();
     EXPECT_EQ(father.json["birthYear"].toInt(), 1900);
     EXPECT_EQ(father.json["deathYear"].toInt(), 1970);
     EXPECT_EQ(father.json["suffix"].toString(), "Jr");
@@ -82,8 +82,8 @@ TEST(ModelCommands, PersonAsTheModelHoldsIt)
 
 TEST(ModelCommands, FamilyAsTheModelHoldsIt)
 {
-    const Run run = runCli({QStringLiteral("family"), smallFamily, QStringLiteral("F1"), QStringLiteral("--json")});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const CliResult run = runCli({QStringLiteral("family"), smallFamily, QStringLiteral("F1"), QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.json["husband"].toString(), "I1");
     EXPECT_EQ(run.json["wife"].toString(), "I2");
     EXPECT_EQ(run.json["children"].toArray(), QJsonArray{QStringLiteral("I3")});
@@ -91,8 +91,8 @@ TEST(ModelCommands, FamilyAsTheModelHoldsIt)
     EXPECT_TRUE(run.json["ended"].toBool());
 
     // A HUSB pointer to nobody leaves the family without a husband.
-    const Run f2 = runCli({QStringLiteral("family"), smallFamily, QStringLiteral("F2"), QStringLiteral("--json")});
-    ASSERT_EQ(f2.status, 0) << f2.err;
+    const CliResult f2 = runCli({QStringLiteral("family"), smallFamily, QStringLiteral("F2"), QStringLiteral("--json")});
+    ASSERT_EQ(f2.status, 0) << f2.err.toStdString();
     EXPECT_EQ(f2.json["husband"].toString(), "");
     EXPECT_EQ(f2.json["startYear"].toInt(), 0);
 }
@@ -112,18 +112,18 @@ TEST(ModelCommands, BadInputAndUsage)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.args.join(' ').toStdString());
-        const Run run = runCli(row.args);
+        const CliResult run = runCli(row.args);
         EXPECT_EQ(run.status, row.status);
-        EXPECT_TRUE(run.err.contains(QLatin1String(row.inMessage))) << run.err;
+        EXPECT_TRUE(run.err.contains(QLatin1String(row.inMessage))) << run.err.toStdString();
     }
 }
 
 // The bundled sample opens cleanly and has its promised size.
 TEST(ModelCommands, BundledSampleOpens)
 {
-    const Run run = runCli({QStringLiteral("info"), TestPaths::binary(QStringLiteral("samples/harrow-family.ged")),
+    const CliResult run = runCli({QStringLiteral("info"), TestPaths::binary(QStringLiteral("samples/harrow-family.ged")),
                             QStringLiteral("--json")});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_GE(run.json["persons"].toInt(), 150);
     EXPECT_LE(run.json["persons"].toInt(), 300);
     EXPECT_EQ(run.json["characterSet"].toString(), "UTF-8");

@@ -2,6 +2,7 @@
 
 namespace Cli {
 
+Command checkCommand();
 Command dateCommand();
 Command familyCommand();
 Command infoCommand();
@@ -12,7 +13,7 @@ Command storeCommand();
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {dateCommand(),    familyCommand(), infoCommand(),
+    static const QList<Command> list = {checkCommand(), dateCommand(),    familyCommand(), infoCommand(),
                                          personCommand(), settingsCommand(), storeCommand()};
     return list;
 }

@@ -176,8 +176,9 @@ void TMainForm::CloseProject()
         SaveSettings1Click();
     if (named) {
         // The "Gedcom errors" window closes here once it exists.
-        const QString errFile = p.globals.gedcom + QLatin1String(".ERR");
-        if (!p.knownErrors.lines.isEmpty() && !p.knownErrors.writeTo(errFile))
+        // An empty list removes the file, so unticking every finding is remembered as well.
+        const QString errFile = TknownErrorsList::fileFor(p.globals.gedcom);
+        if (!p.knownErrors.writeTo(errFile))
             p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), errFile), true);
     }
     p.preferences.AddCurrentFile();
