@@ -4,6 +4,8 @@
 
 #include "app/version.h"
 
+#include "model/event_recalculation.h"
+
 namespace {
 Program *currentProgram = nullptr;
 }
@@ -42,6 +44,11 @@ void Program::setShell(Shell *shell)
 {
     m_shell = shell ? shell : &m_headlessShell;
     m_shell->attach(&messages, &runNumber, &debugLog);
+}
+
+void Program::RecalculateEventData()
+{
+    EventRecalculation::RecalculateAll(persons, families, eventContext(), FamConventions::standIn());
 }
 
 void Program::ResetRunNumbers()

@@ -12,7 +12,9 @@
 #include "gedcom/date_interpretor.h"
 #include "gedcom/gedcom_read_state.h"
 #include "gedcom/line_store.h"
+#include "model/clock.h"
 #include "model/date_record.h"
+#include "model/event_data.h"
 #include "model/family_list.h"
 #include "model/focus_manager.h"
 #include "model/history.h"
@@ -66,7 +68,7 @@ public:
     Tpreferences preferences;
     TparameterSource parameterSource;
     TapplicationData applicationData;
-    int currentYear = QDate::currentDate().year();
+    int currentYear = ModelClock::currentYear();
     // Data model.
     TindividualList persons;
     TfamilyList families;
@@ -111,6 +113,18 @@ public:
     bool debugging() const { return debugLog.debugging(); }
     void DebugLog(const QString &text) { m_shell->DebugLog(text); }
     QString applicationDataFile() const { return folders.applicationData + QLatin1String("status.txt"); }
+
+    // The settings the event data and years read.
+    EventSettings eventSettings() const
+    {
+        EventSettings settings;
+        settings.stillBorn = StillBornRule{globals.STILLBORNtag, globals.STILLBORNvalue};
+        return settings;
+    }
+    EventContext eventContext() const { return EventContext{gedcom, dateInterpretor, eventSettings()}; }
+    // Refills the event records of every person and family (after a file is read or the date
+    // interpretation changed).
+    void RecalculateEventData();
 
     void ResetRunNumbers();
     // One more than the larger of the two output numbers (the focus person changed).

@@ -22,22 +22,11 @@ namespace {
 
 int runSettings(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    bool json = false;
-    QString path;
-    for (const QString &a : args) {
-        if (a == QLatin1String("--json")) {
-            json = true;
-        } else if (a.startsWith(QLatin1String("--")) || !path.isEmpty()) {
-            err << "tellavine-cli settings: unexpected argument \"" << a << "\"; see tellavine-cli settings --help\n";
-            return exitUsage;
-        } else {
-            path = a;
-        }
-    }
-    if (path.isEmpty()) {
-        err << "tellavine-cli settings: no parameter file given; see tellavine-cli settings --help\n";
+    FileArguments parsed;
+    if (!parseFileArguments(QStringLiteral("settings"), QStringLiteral("parameter file"), args, parsed, err))
         return exitUsage;
-    }
+    const QString &path = parsed.path;
+    const bool json = parsed.json;
     const Result<QStringList> lines = TextFile::readLines(path);
     if (!lines) {
         err << "tellavine-cli settings: " << lines.error() << '\n';
