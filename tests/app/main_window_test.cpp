@@ -382,6 +382,9 @@ TEST(CheckWindows, OpenFromTheMainWindowAndKnownErrorsAreWrittenAtClose)
     ASSERT_TRUE(p.lastCheckRun.pagesWritten.isEmpty());
     TCheckOptionsForm *options = w.form->checkOptionsForm();
     options->show();
+    // Built before the UI texts were loaded, captioned when shown.
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Gedcom checks"));
+    EXPECT_EQ(options->switchFor(QStringLiteral("checkFAMC"))->text(), QStringLiteral("FAMC links consistent with CHIL links"));
     ASSERT_TRUE(options->recheckButton()->isEnabled());
     options->switchFor(QStringLiteral("checkAI"))->setChecked(true);
     options->recheckButton()->click();
@@ -389,6 +392,7 @@ TEST(CheckWindows, OpenFromTheMainWindowAndKnownErrorsAreWrittenAtClose)
     EXPECT_FALSE(p.lastCheckRun.pagesWritten.isEmpty());
     TGedcomErrorsForm *errors = w.form->gedcomErrorsForm();
     EXPECT_TRUE(errors->isVisible());
+    EXPECT_EQ(errors->windowTitle(), QStringLiteral("Gedcom errors"));
     errors->close();
 
     w.form->messagesForm()->handleLink(QStringLiteral("gotoGedcomErrors"));

@@ -3,6 +3,7 @@
 #include "foundation/ui_text.h"
 #include "settings/globals.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -80,10 +81,9 @@ TCheckOptionsForm::TCheckOptionsForm(Tglobals &globals, const TUI &ui, QWidget *
     : QDialog(parent), m_globals(globals), m_ui(ui)
 {
     setObjectName(QStringLiteral("CheckOptionsForm"));
-    setWindowTitle(m_ui.getValue(QStringLiteral("CheckOptionsCaption")));
-    const auto text = [this](const QString &key) { return m_ui.getValue(key); };
-    const auto ageButton = [this, &text](const char *key, AgeList which) {
-        auto *button = new QPushButton(text(QLatin1String(key)));
+    const auto ageButton = [this](const char *key, AgeList which) {
+        auto *button = new QPushButton;
+        captioned(button, QLatin1String(key));
         connect(button, &QPushButton::clicked, this, [this, which] { editAgeList(which); });
         return button;
     };
@@ -93,12 +93,13 @@ TCheckOptionsForm::TCheckOptionsForm(Tglobals &globals, const TUI &ui, QWidget *
     for (int i = 0; i < 4; ++i) {
         auto *page = new QWidget;
         pageLayouts[size_t(i)] = new QVBoxLayout(page);
-        m_pages->addTab(page, text(QLatin1String(pageKeys[i])));
+        m_pages->addTab(page, QString());
     }
     QHBoxLayout *line = nullptr;
     for (const SwitchRow &row : switchRows) {
         const QString flag = QLatin1String(row.flag);
-        auto *box = new QCheckBox(text(QLatin1String("Caption_") + flag));
+        auto *box = new QCheckBox;
+        captioned(box, QLatin1String("Caption_") + flag);
         box->setObjectName(flag);
         m_bindings.push_back({flag, row.member, false, box});
         if (row.extra != Extra::sameLine) {
@@ -121,19 +122,24 @@ TCheckOptionsForm::TCheckOptionsForm(Tglobals &globals, const TUI &ui, QWidget *
     m_explicit = new QPlainTextEdit;
     m_explicit->setObjectName(QStringLiteral("explicitDateFormats"));
     m_explicit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    pageLayouts[1]->addWidget(new QLabel(text(QStringLiteral("Caption_explicitDateFormats"))));
+    pageLayouts[1]->addWidget(captioned(new QLabel, QStringLiteral("Caption_explicitDateFormats")));
     pageLayouts[1]->addWidget(m_explicit, 1);
     for (QVBoxLayout *layout : pageLayouts)
         layout->addStretch(1);
 
-    auto *noLimit = new QCheckBox(text(QStringLiteral("Caption_noLimitAbbrReport")));
+    auto *noLimit = new QCheckBox;
+    captioned(noLimit, QStringLiteral("Caption_noLimitAbbrReport"));
     noLimit->setObjectName(QStringLiteral("noLimitAbbrReport"));
     m_bindings.push_back({QStringLiteral("noLimitAbbrReport"), &Tglobals::limitAbbrReport, true, noLimit});
 
-    auto *okButton = new QPushButton(text(QStringLiteral("CheckButtonOK")));
-    auto *cancelButton = new QPushButton(text(QStringLiteral("CheckButtonCancel")));
-    m_recheck = new QPushButton(text(QStringLiteral("CheckButtonRecheck")));
-    auto *importButton = new QPushButton(text(QStringLiteral("CheckButtonImport")));
+    auto *okButton = new QPushButton;
+    auto *cancelButton = new QPushButton;
+    m_recheck = new QPushButton;
+    auto *importButton = new QPushButton;
+    captioned(okButton, QStringLiteral("CheckButtonOK"));
+    captioned(cancelButton, QStringLiteral("CheckButtonCancel"));
+    captioned(m_recheck, QStringLiteral("CheckButtonRecheck"));
+    captioned(importButton, QStringLiteral("CheckButtonImport"));
     importButton->setEnabled(false); // the settings import window is not part of the program yet
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &TCheckOptionsForm::ok);
@@ -159,6 +165,27 @@ TCheckOptionsForm::TCheckOptionsForm(Tglobals &globals, const TUI &ui, QWidget *
         return accepted;
     };
     showMessage = [this](const QString &message) { QMessageBox::warning(this, windowTitle(), message); };
+    applyTexts();
+}
+
+QWidget *TCheckOptionsForm::captioned(QWidget *widget, const QString &key)
+{
+    m_captions.emplace_back(widget, key);
+    return widget;
+}
+
+void TCheckOptionsForm::applyTexts()
+{
+    setWindowTitle(m_ui.getValue(QStringLiteral("CheckOptionsCaption")));
+    for (int i = 0; i < 4; ++i)
+        m_pages->setTabText(i, m_ui.getValue(QLatin1String(pageKeys[i])));
+    for (const auto &[widget, key] : m_captions) {
+        const QString text = m_ui.getValue(key);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            button->setText(text);
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setText(text);
+    }
 }
 
 QCheckBox *TCheckOptionsForm::switchFor(const QString &name) const
@@ -171,6 +198,7 @@ QCheckBox *TCheckOptionsForm::switchFor(const QString &name) const
 
 void TCheckOptionsForm::takeSettings()
 {
+    applyTexts();
     for (const Binding &b : m_bindings)
         b.box->setChecked(m_globals.*b.flag != b.inverted);
     m_explicit->setPlainText(m_globals.explicitDateFormats.join(QLatin1Char('\n')));

@@ -59,10 +59,14 @@ private:
         QCheckBox *box;
     };
     void storeSettings();
+    // The UI texts are loaded at start-up, after the window was built: they are set on showing.
+    void applyTexts();
+    QWidget *captioned(QWidget *widget, const QString &key);
 
     Tglobals &m_globals;
     const TUI &m_ui;
     std::vector<Binding> m_bindings;
+    std::vector<std::pair<QWidget *, QString>> m_captions; // check boxes, labels, buttons and their keys
     QTabWidget *m_pages = nullptr;
     QPlainTextEdit *m_explicit = nullptr;
     QPushButton *m_recheck = nullptr;

@@ -35,7 +35,6 @@ TGedcomErrorsForm::TGedcomErrorsForm(TknownErrorsList &known, std::function<QStr
     : QWidget(parent, Qt::Window), m_known(known), m_uiText(std::move(uiText))
 {
     setObjectName(QStringLiteral("GedcomErrorsForm"));
-    setWindowTitle(m_uiText(QStringLiteral("GedcomErrorsCaption")));
     resize(700, 500);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,6 +99,13 @@ void TGedcomErrorsForm::ShowGedcomErrorsFile(const QString &file)
     }
     show();
     raise();
+}
+
+void TGedcomErrorsForm::showEvent(QShowEvent *event)
+{
+    // The UI texts are loaded at start-up, after the window was built.
+    setWindowTitle(m_uiText(QStringLiteral("GedcomErrorsCaption")));
+    QWidget::showEvent(event);
 }
 
 void TGedcomErrorsForm::showText(const QString &html)
