@@ -14,6 +14,7 @@
 #include "platform/forms/web_view.h"
 #include "settings/forms/form_settings.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
@@ -158,7 +159,9 @@ void TMainForm::recheckGedcom()
     // The ticks of the page shown count for the new run.
     if (m_gedcomErrors->isVisible())
         m_gedcomErrors->takeTicksAndClose();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
+    QApplication::restoreOverrideCursor();
     showGedcomErrors();
 }
 
