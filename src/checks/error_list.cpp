@@ -57,7 +57,16 @@ QString tickBoxName(const QString &row)
         return QString();
     const qsizetype start = at + marker.size();
     const qsizetype end = row.indexOf(QLatin1Char('"'), start);
-    return end < 0 ? QString() : row.mid(start, end - start);
+    if (end < 0)
+        return QString();
+    // The name as the browser reports it, so that ticks given on the page are recognised: the
+    // entities that escaping put into the attribute are turned back.
+    QString name = row.mid(start, end - start);
+    name.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    name.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    name.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    name.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return name;
 }
 
 QString shortenName(const QString &name, int n)

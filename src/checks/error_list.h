@@ -32,7 +32,7 @@ QString row(const QString &text);
 QString smallTable(const QString &text);
 // A tick box named `id` + "#" + `check`; `serial` counts the boxes of this check from 0.
 QString tickBox(const QString &id, int check, int serial);
-// The tick-box name held by a row, empty without one.
+// The tick-box name held by a row as a browser reads it (entities turned back), empty without one.
 QString tickBoxName(const QString &row);
 // Shortens a GEDCOM name to `n` characters, cutting in front of the surname's "/" where it can.
 QString shortenName(const QString &name, int n);

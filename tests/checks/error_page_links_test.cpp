@@ -1,5 +1,6 @@
 #include "checks/error_page_links.h"
 
+#include "checks/error_list.h"
 #include "checks/known_errors.h"
 #include "checks/tick_box_script.h"
 
@@ -82,4 +83,16 @@ TEST(TickBoxScript, PageStatesUpdateTheKnownErrors)
     EXPECT_TRUE(script.contains(QLatin1String("[\"f3#12\",\"i2#5\"]"))) << qPrintable(script);
     known.update(QStringLiteral("x\"</script>#1"), true);
     EXPECT_FALSE(TickBoxScript::showKnown(known).contains(QLatin1String("x\"<"))) << "names are escaped";
+}
+
+TEST(TickBoxScript, NamesReadFromRowsMatchWhatThePageReports)
+{
+    // The page reports a box's name with its entities resolved; the report must read it alike.
+    for (const char *id : {"I12", "I&1", "I<2>", "I\"3"}) {
+        SCOPED_TRACE(id);
+        const QString row = QLatin1String("<tr><td>") + CheckHtml::tickBox(QString::fromLatin1(id), 20, 0)
+            + QLatin1String("</td></tr>");
+        EXPECT_EQ(CheckHtml::tickBoxName(row), QString::fromLatin1(id) + QLatin1String("#20"));
+    }
+    EXPECT_TRUE(CheckHtml::tickBoxName(QStringLiteral("<tr><td>no box</td></tr>")).isEmpty());
 }
