@@ -4,6 +4,7 @@
 #include "app/idle_work.h"
 #include "app/program_folders.h"
 #include "app/worker_threads.h"
+#include "checks/check_run.h"
 #include "checks/known_errors.h"
 #include "foundation/debug_log.h"
 #include "foundation/message_list.h"
@@ -90,7 +91,8 @@ public:
     Tgedcom gedcom;
     GedcomReadState gedcomRead; // what the last GEDCOM read left besides the model
     TdateInterpretor dateInterpretor;
-    TknownErrors knownErrors;
+    TknownErrorsList knownErrors;
+    CheckRunResult lastCheckRun; // what the last check run found
 
     // The eleven tableaux (made by the start-up step) and the current one.
     TableauList tableaux;

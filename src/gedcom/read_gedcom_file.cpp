@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "app/version.h"
+#include "checks/check_run.h"
 #include "checks/check_run_stand_in.h"
 #include "gedcom/gedcom_read_state.h"
 #include "gedcom/gedcom_messages.h"
@@ -244,7 +245,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
     }
 
     if (!p.knownErrors.loadFrom(path + QLatin1String(".ERR")))
-        p.knownErrors.lines.clear();
+        p.knownErrors.clear();
     p.gedcom.squeeze();
     p.gedcom.modified = false;
     shell.SetStatusINDI(p.persons.count());
@@ -272,7 +273,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
     p.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
 
     CheckRun::CheckThisGedcom(p);
-    CheckRun::CheckGedcom(p);
+    p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
 
     status(p, "BuildLists", "ADOP");
     for (Tindividual *person : p.persons)

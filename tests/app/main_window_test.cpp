@@ -1,6 +1,9 @@
 // The main window on its own Program, offscreen, with a program folder and user data of its own.
 #include "app/forms/main_form.h"
 #include "app/program.h"
+#include "checks/forms/check_options_form.h"
+#include "checks/forms/gedcom_errors_form.h"
+#include "gedcom/forms/gedcom_viewer_form.h"
 #include "foundation/forms/messages_form.h"
 #include "test_paths.h"
 #include "test_projects.h"
@@ -10,6 +13,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -353,4 +358,59 @@ TEST(MessagesWindow, ErrorsPopUpTheWindowAndPlainMessagesDoNot)
     EXPECT_TRUE(messages->pageText().indexOf(QLatin1String("R2: Something failed"))
                 < messages->pageText().indexOf(QLatin1String("Just so you know")));
     messages->close();
+}
+
+TEST(CheckWindows, OpenFromTheMainWindowAndKnownErrorsAreWrittenAtClose)
+{
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    MainWindowWorld w;
+    // A person who died before being born: the check run writes its pages.
+    writeFile(w.root() + QStringLiteral("trees/family.ged"),
+              "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 BIRT\r\n2 DATE 1850\r\n1 DEAT\r\n2 DATE 1840\r\n0 TRLR\r\n");
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+
+    QStringList enabled;
+    for (QAction *top : w.form->menuBar()->actions())
+        for (QAction *item : top->menu()->actions())
+            if (item->isEnabled())
+                enabled << item->text();
+    EXPECT_TRUE(enabled.contains(QStringLiteral("Gedcom errors")));
+    EXPECT_TRUE(enabled.contains(QStringLiteral("Gedom checks")));
+
+    // The life-span rules are off in the project: switched on in the options window, the re-check
+    // finds the person.
+    ASSERT_TRUE(p.lastCheckRun.pagesWritten.isEmpty());
+    TCheckOptionsForm *options = w.form->checkOptionsForm();
+    options->show();
+    // Built before the UI texts were loaded, captioned when shown.
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Gedcom checks"));
+    EXPECT_EQ(options->switchFor(QStringLiteral("checkFAMC"))->text(), QStringLiteral("FAMC links consistent with CHIL links"));
+    ASSERT_TRUE(options->recheckButton()->isEnabled());
+    options->switchFor(QStringLiteral("checkAI"))->setChecked(true);
+    options->recheckButton()->click();
+    EXPECT_TRUE(p.globals.checkAI);
+    EXPECT_FALSE(p.lastCheckRun.pagesWritten.isEmpty());
+    TGedcomErrorsForm *errors = w.form->gedcomErrorsForm();
+    EXPECT_TRUE(errors->isVisible());
+    EXPECT_EQ(errors->windowTitle(), QStringLiteral("Gedcom errors"));
+    errors->close();
+
+    w.form->messagesForm()->handleLink(QStringLiteral("gotoGedcomErrors"));
+    EXPECT_TRUE(errors->isVisible());
+    EXPECT_EQ(errors->shownFile(), TGedcomErrorsForm::abbreviatedPage());
+
+    // A record link reaches the GEDCOM viewer.
+    errors->followLink(QStringLiteral("INDI-I1"));
+    EXPECT_TRUE(w.form->gedcomViewerForm()->isVisible());
+
+    const QString name = p.lastCheckRun.checks.value(0).tickNames.value(0);
+    ASSERT_FALSE(name.isEmpty());
+    errors->close(); // the ticks of its page (none) are taken over here
+    p.knownErrors.update(name, true);
+    w.form->requestQuietClose();
+    QFile err(w.root() + QStringLiteral("trees/family.ged.ERR"));
+    ASSERT_TRUE(err.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(err.readAll().contains(name.toUtf8()));
 }

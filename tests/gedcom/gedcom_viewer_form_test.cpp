@@ -67,9 +67,10 @@ TEST_F(GedcomViewer, ShowsRecordsWithTheirLineMenu)
     form->followLink("http://elsewhere");
     EXPECT_TRUE(form->html().isEmpty());
 
-    form->showHeader();
+    form->showHeader(); // the line menu is built anew after the view was cleared
     EXPECT_EQ(form->startIndex(), 0);
     EXPECT_TRUE(form->html().contains("CHAR"));
+    EXPECT_EQ(lineCaptions().value(0), QStringLiteral("UndoEdit (off)"));
 }
 
 TEST_F(GedcomViewer, EditAndUndoALine)

@@ -2,6 +2,7 @@
 
 namespace Cli {
 
+Command checkCommand();
 Command dateCommand();
 Command familyCommand();
 Command infoCommand();
@@ -13,8 +14,8 @@ Command storeCommand();
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {dateCommand(),   familyCommand(),   infoCommand(), personCommand(),
-                                         projectCommand(), settingsCommand(), storeCommand()};
+    static const QList<Command> list = {checkCommand(),   dateCommand(),     familyCommand(), infoCommand(),
+                                         personCommand(), projectCommand(), settingsCommand(), storeCommand()};
     return list;
 }
 

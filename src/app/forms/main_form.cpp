@@ -2,6 +2,9 @@
 
 #include "app/forms/gui_shell.h"
 #include "app/program.h"
+#include "checks/check_run.h"
+#include "checks/forms/check_options_form.h"
+#include "checks/forms/gedcom_errors_form.h"
 #include "foundation/forms/messages_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
@@ -11,6 +14,7 @@
 #include "platform/forms/web_view.h"
 #include "settings/forms/form_settings.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
@@ -65,7 +69,7 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
         m_gedcomViewer->raise();
     };
     m_messages->repairParameters = [this] { RepairParametersClick(); };
-    // The errors window attaches here when it exists.
+    m_messages->showGedcomErrors = [this] { showGedcomErrors(); };
     // A missing UI text (noticed while debugging) goes to the debug log and the status line; no
     // message box, so an unattended run never waits, and no further text lookups.
     m_program.ui.setMissingTextHook([this](const QString &message) {
@@ -125,6 +129,40 @@ void TMainForm::createWindows()
     restoreWindow(m_gedcomXlate, QStringLiteral("GedcomXlateForm"));
     m_messages = new TMessagesForm(m_program.messages, this);
     restoreWindow(m_messages, QStringLiteral("MessagesForm"));
+    m_gedcomErrors = new TGedcomErrorsForm(p.knownErrors, [this](const QString &key) { return m_program.uiText(key); },
+                                           this);
+    m_gedcomErrors->pageFolder = [this] { return CheckRun::pageFolder(m_program); };
+    m_gedcomErrors->showRecord = [this](const QString &link) {
+        m_gedcomViewer->followLink(link);
+        m_gedcomViewer->show();
+        m_gedcomViewer->raise();
+    };
+    restoreWindow(m_gedcomErrors, QStringLiteral("GedcomErrorsForm"));
+    m_checkOptions = new TCheckOptionsForm(p.globals, p.ui, this);
+    m_checkOptions->canRecheck = [this] { return !m_program.globals.gedcom.isEmpty() && m_program.gedcom.count() > 0; };
+    m_checkOptions->recheck = [this] { recheckGedcom(); };
+    restoreWindow(m_checkOptions, QStringLiteral("CheckOptionsForm"));
+}
+
+void TMainForm::showGedcomErrors()
+{
+    if (m_program.globals.gedcom.isEmpty())
+        return;
+    m_gedcomErrors->ShowGedcomErrorsFile(TGedcomErrorsForm::abbreviatedPage());
+}
+
+void TMainForm::recheckGedcom()
+{
+    Program &p = m_program;
+    if (p.globals.gedcom.isEmpty() || p.gedcom.count() == 0)
+        return;
+    // The ticks of the page shown count for the new run.
+    if (m_gedcomErrors->isVisible())
+        m_gedcomErrors->takeTicksAndClose();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
+    QApplication::restoreOverrideCursor();
+    showGedcomErrors();
 }
 
 void TMainForm::restoreWindow(QWidget *window, const QString &name)

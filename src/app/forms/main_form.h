@@ -20,6 +20,8 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class TmodelViewerHost;
+class TCheckOptionsForm;
+class TGedcomErrorsForm;
 class TGedcomViewerForm;
 class TGedcomXlateForm;
 class TMessagesForm;
@@ -74,6 +76,12 @@ public:
     TMessagesForm *messagesForm() const { return m_messages; }
     TGedcomXlateForm *gedcomXlateForm() const { return m_gedcomXlate; }
     TGedcomViewerForm *gedcomViewerForm() const { return m_gedcomViewer; }
+    TGedcomErrorsForm *gedcomErrorsForm() const { return m_gedcomErrors; }
+    TCheckOptionsForm *checkOptionsForm() const { return m_checkOptions; }
+    // Shows the abbreviated error page of the last check run.
+    void showGedcomErrors();
+    // Runs every check again on the GEDCOM loaded and shows the errors window.
+    void recheckGedcom();
     QMenu *recentFilesMenu() const { return m_recentMenu; }
     QTabWidget *workspaces() const { return m_pages; }
     Workspace visibleWorkspace() const;
@@ -141,6 +149,8 @@ private:
     TMessagesForm *m_messages = nullptr;
     TGedcomXlateForm *m_gedcomXlate = nullptr;
     TGedcomViewerForm *m_gedcomViewer = nullptr;
+    TGedcomErrorsForm *m_gedcomErrors = nullptr;
+    TCheckOptionsForm *m_checkOptions = nullptr;
     std::unique_ptr<TmodelViewerHost> m_viewerHost; // the viewer on the focus, history and lists
     QList<QPair<QWidget *, QString>> m_windows; // every window whose position is saved
 

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "app/status_texts.h"
+#include "checks/forms/check_options_form.h"
 #include "foundation/forms/messages_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
@@ -91,7 +92,8 @@ void TMainForm::buildMenus()
                 m_gedcomViewer->show();
                 m_gedcomViewer->raise();
             });
-    addItem(view, QStringLiteral("Gedcom errors"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(addItem(view, QStringLiteral("Gedcom errors"), QKeySequence(Qt::CTRL | Qt::Key_E), true),
+            &QAction::triggered, this, &TMainForm::showGedcomErrors);
     connect(addItem(view, QStringLiteral("Messages"), QKeySequence(Qt::CTRL | Qt::Key_M), true),
             &QAction::triggered, this, [this] {
                 m_messages->show();
@@ -106,7 +108,10 @@ void TMainForm::buildMenus()
     addItem(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    addItem(options, QStringLiteral("Gedom checks"));
+    connect(addItem(options, QStringLiteral("Gedom checks"), {}, true), &QAction::triggered, this, [this] {
+        m_checkOptions->show();
+        m_checkOptions->raise();
+    });
     connect(addItem(options, QStringLiteral("Gedcom date translation"), {}, true), &QAction::triggered, this, [this] {
         m_gedcomXlate->show();
         m_gedcomXlate->raise();

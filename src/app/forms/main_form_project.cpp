@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "app/version.h"
+#include "checks/forms/gedcom_errors_form.h"
 #include "foundation/forms/messages_form.h"
 #include "settings/dialects.h"
 #include "settings/parameter_files.h"
@@ -176,9 +177,11 @@ void TMainForm::CloseProject()
         && confirm(QStringLiteral("ConfirmSave"), &p.preferences.confirmSave, false))
         SaveSettings1Click();
     if (named) {
-        // The "Gedcom errors" window closes here once it exists.
-        const QString errFile = p.globals.gedcom + QLatin1String(".ERR");
-        if (!p.knownErrors.lines.isEmpty() && !p.knownErrors.writeTo(errFile))
+        // The errors window hands over the ticks of the page it shows before the list is written.
+        m_gedcomErrors->takeTicksAndClose();
+        // An empty list removes the file, so unticking every finding is remembered as well.
+        const QString errFile = TknownErrorsList::fileFor(p.globals.gedcom);
+        if (!p.knownErrors.writeTo(errFile))
             p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), errFile), true);
     }
     p.preferences.AddCurrentFile();

@@ -73,7 +73,9 @@ void TGedcomViewerForm::clearView()
     m_html.clear();
     m_browser->clear();
     m_startIndex = 0;
+    // Clearing the menu deletes its actions, the undo item among them.
     m_lineMenu->clear();
+    m_undo = nullptr;
 }
 
 bool TGedcomViewerForm::canUndo() const { return m_undo && m_undo->isEnabled(); }
@@ -120,7 +122,8 @@ void TGedcomViewerForm::undoEdit()
         m_originalIndex = 0;
         afterChange();
     }
-    m_undo->setEnabled(false);
+    if (m_undo)
+        m_undo->setEnabled(false);
 }
 
 void TGedcomViewerForm::afterChange()

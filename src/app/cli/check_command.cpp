@@ -1,0 +1,102 @@
+// `tellavine-cli check FILE [--out DIR] [--known FILE] [--json]`: reads a GEDCOM file as the program
+// does, runs the checks and writes the error pages into DIR (default: the GEDCOM's folder). The
+// known-errors file is read, never written.
+#include "app/cli/cli.h"
+#include "app/cli/model_session.h"
+
+#include "checks/check_run.h"
+#include "foundation/message_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace Cli {
+
+namespace {
+
+int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QString file, outDir, known;
+    bool json = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--json")) {
+            json = true;
+        } else if ((a == QLatin1String("--out") || a == QLatin1String("--known")) && i + 1 < args.size()) {
+            (a == QLatin1String("--out") ? outDir : known) = args[++i];
+        } else if (a.startsWith(QLatin1String("--")) || !file.isEmpty()) {
+            err << "tellavine-cli check: unexpected argument \"" << a << "\"; see tellavine-cli check --help\n";
+            return exitUsage;
+        } else {
+            file = a;
+        }
+    }
+    if (file.isEmpty()) {
+        err << "tellavine-cli check: missing arguments; see tellavine-cli check --help\n";
+        return exitUsage;
+    }
+    if (outDir.isEmpty())
+        outDir = QFileInfo(file).absolutePath();
+    if (!QFileInfo(outDir).isDir()) {
+        err << "tellavine-cli check: " << outDir << ": no such folder\n";
+        return exitBadInput;
+    }
+    if (!known.isEmpty() && !QFileInfo(known).isFile()) {
+        err << "tellavine-cli check: " << known << ": no such file\n";
+        return exitBadInput;
+    }
+    ModelSession session;
+    Program &p = session.program();
+    p.folders.working = QDir(outDir).absolutePath() + QLatin1Char('/');
+    QString error;
+    if (!session.open(file, error)) {
+        err << "tellavine-cli check: " << error << '\n';
+        return exitBadInput;
+    }
+    if (!known.isEmpty()) {
+        p.knownErrors.loadFrom(known);
+        p.lastCheckRun = CheckRun::RunAllChecks(p, p.folders.working);
+    }
+    const CheckRunResult &r = p.lastCheckRun;
+    if (json) {
+        QJsonObject o;
+        o.insert(QStringLiteral("persons"), p.persons.count());
+        o.insert(QStringLiteral("families"), p.families.count());
+        QJsonArray checks;
+        for (const CheckFindings &c : r.checks)
+            checks.append(QJsonObject{{QStringLiteral("title"), c.title},
+                                      {QStringLiteral("count"), c.count},
+                                      {QStringLiteral("rows"), QJsonArray::fromStringList(c.tickNames)}});
+        o.insert(QStringLiteral("checks"), checks);
+        o.insert(QStringLiteral("pages"), QJsonArray::fromStringList(r.pagesWritten));
+        out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
+        return exitOk;
+    }
+    out << "Persons:  " << p.persons.count() << '\n' << "Families: " << p.families.count() << '\n';
+    QString summary = r.summary;
+    summary.replace(QLatin1String("&nbsp;<br>"), QLatin1String("\n")).replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    out << (summary.isEmpty() ? QStringLiteral("No findings.") : summary.trimmed()) << '\n';
+    for (const CheckFindings &c : r.checks)
+        out << c.title << " (" << c.count << "x): " << c.tickNames.join(QLatin1Char(' ')) << '\n';
+    for (const QString &page : r.pagesWritten)
+        out << "Wrote " << page << '\n';
+    return exitOk;
+}
+
+} // namespace
+
+Command checkCommand()
+{
+    return {QStringLiteral("check"), QStringLiteral("run the GEDCOM checks and write the error pages"),
+            QStringLiteral("Usage: tellavine-cli check FILE [--out DIR] [--known FILE] [--json]\n"
+                           "Reads FILE as the program does, runs the checks and writes GedcomErrors.htm and\n"
+                           "GedcomErrorsAbbr.htm into DIR (default: the folder of FILE), or removes them when\n"
+                           "nothing is found. --known reads the ticked findings from FILE instead of FILE.ERR.\n"),
+            runCheck};
+}
+
+} // namespace Cli

@@ -1,0 +1,110 @@
+#include "checks/check_report.h"
+
+#include "checks/known_errors.h"
+
+#include "app/program.h"
+#include "app/version.h"
+#include "foundation/html_escape.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+const QLatin1String crlf("\r\n");
+const QLatin1String nbsp4("&nbsp;&nbsp;&nbsp;&nbsp;");
+
+QString anchorOf(const QString &title)
+{
+    QString a = title;
+    return a.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+} // namespace
+
+int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString &title)
+{
+    const int n = list.count();
+    int shown = n;
+    if (n >= limit)
+        shown = qMin(limit, n / 2);
+    CheckFindings findings{title, 0, {}};
+    list.insertHeader(title);
+    QStringList taken;
+    int known = 0;
+    for (const QString &line : std::as_const(list.rows)) {
+        full.append(line + crlf);
+        const QString name = CheckHtml::tickBoxName(line);
+        if (!name.isEmpty())
+            findings.tickNames.append(name);
+        if (!name.isEmpty() && m_known.contains(name))
+            ++known;
+        else if (taken.size() < shown + 1 || !m_limit)
+            taken.append(line);
+    }
+    // The heading is one of the taken lines; a finding was taken when more than it was.
+    if (taken.size() > 1 || !always) {
+        abbreviated.append(taken.join(crlf) + QLatin1String("</table>") + crlf);
+        if (taken.size() + known < list.count())
+            abbreviated.append(QLatin1String("<A HREF=\"") + TcheckReport::fullPageName() + QLatin1Char('#')
+                               + HtmlEscape::text(anchorOf(title)) + QLatin1String("\">")
+                               + TUI::Format1(m_moreText, HtmlEscape::text(title))
+                               + QLatin1String("</A>&nbsp;<br>&nbsp;<br>") + crlf);
+        else
+            abbreviated.append(QLatin1String("&nbsp;<br>") + crlf);
+    }
+    full.append(QLatin1String("</table>") + crlf + QLatin1String("&nbsp;<br>"));
+    list.clear();
+    findings.count = n - known;
+    checks.append(findings);
+    return n - known;
+}
+
+namespace CheckPages {
+
+QString checkCode(const Program &p)
+{
+    const Tglobals &g = p.globals;
+    const auto yn = [&p](bool on) { return p.uiText(on ? QStringLiteral("Y") : QStringLiteral("N")); };
+    const auto group = [&yn](std::initializer_list<bool> flags) {
+        QStringList parts;
+        for (bool f : flags)
+            parts.append(yn(f));
+        return parts.join(QLatin1Char('-')) + nbsp4;
+    };
+    return group({g.checkFAMC, g.checkFAMS, g.checkSEX, g.checkCHIL, g.checkHUSBWIFE, g.checkHUSBWIFEsex, g.checkADOP,
+                  g.checkForLoops, g.checkLooseEnds})
+        + group({g.checkDATEformats})
+        + group({g.checkFUTUREdates, g.checkBIRT, g.checkBAPT, g.checkDEAT, g.checkMARR, g.checkMARRoverlp1,
+                 g.checkBIRTage, g.checkBIRTdeath, g.checkAI})
+        + group({g.checkMARRorder, g.checkMARRoverlp2, g.checkCHILorder, g.check9months, g.checkBAPTpract,
+                 g.checkFAMSsimilar, g.checkMissingWifes, g.checkDoubleEvents});
+}
+
+QString pageHead(const Program &p, const QString &pageName)
+{
+    const auto value = [](const QString &v) { return CheckHtml::note(CheckHtml::bold(HtmlEscape::text(v))); };
+    const auto fact = [&p, &value](const char *key, const QString &v) {
+        return CheckHtml::row(CheckHtml::cell(p.uiText(QLatin1String(key)) + QLatin1String(" : ")) + CheckHtml::cell(v));
+    };
+    const QFileInfo gedcom(p.gedcom.filename);
+    QString h = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">\r\n"
+        "<html><head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"
+        "<title>Gedcom verification</title>\r\n<style type=\"text/css\">\r\n"
+        "table { border: 0pt; }\r\ntd { padding-left: 10pt; }\r\n"
+        "a:link { color: blue; text-decoration: none; }\r\na:visited { color: purple; text-decoration: none; }\r\n"
+        "body, td, p { font-family: Verdana; font-size: 10pt; }\r\n</style>\r\n</head>\r\n<body>\r\n");
+    h += CheckHtml::note(p.uiText(QStringLiteral("GedcomErrorsHead"))) + QLatin1String("&nbsp;<br>\r\n<table>");
+    h += fact("Path", value(gedcom.absolutePath() + QLatin1Char('/')));
+    h += fact("Gedcom", value(gedcom.fileName()));
+    h += fact("ThisFile", value(pageName));
+    h += fact("Date", value(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    h += fact("Checks", CheckHtml::note(CheckHtml::bold(checkCode(p))));
+    h += fact("Version", value(ProgramVersion::current()));
+    h += QLatin1String("</table>&nbsp;<br>") + p.uiText(QStringLiteral("CtrlPforPrint")) + QLatin1String("&nbsp;<br>")
+        + p.uiText(QStringLiteral("TryHyperlinks")) + QLatin1String("&nbsp;<br>&nbsp;<br>\r\n");
+    return h;
+}
+
+} // namespace CheckPages

@@ -1,0 +1,54 @@
+#pragma once
+// The two error pages of a check run: the full page and the abbreviated one, filled check by check
+// and written to the page folder (or removed when the run found nothing).
+#include "checks/error_list.h"
+
+#include <QString>
+#include <QStringList>
+
+class Program;
+class TknownErrorsList;
+
+// What one check handed to the pages: its title, the findings that are not known errors, and the
+// tick-box names of all its rows.
+struct CheckFindings {
+    QString title;
+    int count = 0;
+    QStringList tickNames;
+};
+
+class TcheckReport {
+public:
+    // `moreText`: the link text to the rest of a check on the full page, with "%1" for the title.
+    TcheckReport(const TknownErrorsList &known, bool limitAbbreviated, const QString &moreText)
+        : m_known(known), m_limit(limitAbbreviated), m_moreText(moreText)
+    {
+    }
+
+    static QString fullPageName() { return QStringLiteral("GedcomErrors.htm"); }
+    static QString abbreviatedPageName() { return QStringLiteral("GedcomErrorsAbbr.htm"); }
+
+    QStringList full;
+    QStringList abbreviated;
+    QList<CheckFindings> checks;
+
+    // Hands the rows of one check to both pages and empties `list`. The abbreviated page gets at
+    // most `limit` rows (or half of them when fewer than twice the limit) unless the limit is off;
+    // rows the user ticked as known stay on the full page only. `always` false: the check's heading
+    // goes to the abbreviated page even when every row is known. Returns the rows not known.
+    int flush(bool always, TerrorList &list, int limit, const QString &title);
+
+private:
+    const TknownErrorsList &m_known;
+    bool m_limit;
+    QString m_moreText;
+};
+
+namespace CheckPages {
+
+// The head of page `pageName` up to and including the table of run facts.
+QString pageHead(const Program &p, const QString &pageName);
+// The states of the check switches as "Y"/"N" groups.
+QString checkCode(const Program &p);
+
+} // namespace CheckPages

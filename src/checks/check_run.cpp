@@ -1,0 +1,122 @@
+#include "checks/check_run.h"
+
+#include "checks/life_span.h"
+
+#include "app/program.h"
+#include "foundation/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <exception>
+
+namespace CheckRun {
+
+namespace {
+
+const QLatin1String nbsp4("&nbsp;&nbsp;&nbsp;&nbsp;");
+
+QString summaryLine(const QString &text) { return QLatin1String("&nbsp;<br>") + nbsp4 + text; }
+
+QString counted(const Program &p, const char *key, int n)
+{
+    return summaryLine(p.uiText(QLatin1String(key)) + QLatin1String(" (") + QString::number(n) + QLatin1String("x)"));
+}
+
+bool hasHeaderRecord(const Program &p)
+{
+    return p.gedcom.count() > 0 && p.gedcom.view(0).startsWith(QLatin1String("0 HEAD"));
+}
+
+} // namespace
+
+QString pageFolder(const Program &p)
+{
+    if (!p.folders.working.isEmpty())
+        return p.folders.working;
+    return QFileInfo(p.gedcom.filename).absolutePath() + QLatin1Char('/');
+}
+
+CheckRunResult RunAllChecks(Program &p, const QString &folder)
+{
+    CheckRunResult result;
+    Shell &shell = p.shell();
+    TcheckReport report(p.knownErrors, p.globals.limitAbbrReport, p.uiText(QStringLiteral("MoreInFullReport")));
+    TlifeSpanList spans(p);
+    // Each step may end the run: whatever was found before still goes to the pages.
+    try {
+        spans.setUp();
+        // The link, date-format, future-date and date-group checks hand their lists in here.
+        result.dubiousDates += spans.runPass(report);
+        spans.estimateYears();
+    } catch (const std::exception &) {
+        result.trapped = true;
+    } catch (...) {
+        result.trapped = true;
+    }
+    if (result.trapped)
+        shell.ReportMessage(QLatin1String("<font color=maroon>") + p.uiText(QStringLiteral("ErrorTrapped"))
+                                + QLatin1String("</font>"),
+                            true);
+
+    QString summary;
+    if (result.inconsistentLinks)
+        summary += counted(p, "InconsistentLinks", result.inconsistentLinks);
+    if (result.wrongDateFormats)
+        summary += counted(p, "WrongDateFormats", result.wrongDateFormats);
+    if (result.dubiousDates)
+        summary += counted(p, "DubiousDates", result.dubiousDates);
+    if (result.loops)
+        summary += summaryLine(TUI::Format1(p.uiText(QStringLiteral("GedcomHasLoops")), result.loops));
+    if (result.islands >= 2)
+        summary += counted(p, "GedcomHasUnconnectedParts", result.islands);
+    result.summary = summary;
+    result.checks = report.checks;
+
+    const QString fullPath = QDir(folder).filePath(TcheckReport::fullPageName());
+    const QString abbrPath = QDir(folder).filePath(TcheckReport::abbreviatedPageName());
+    if (summary.isEmpty()) {
+        QFile::remove(fullPath);
+        QFile::remove(abbrPath);
+    } else {
+        shell.ReportMessage(QLatin1String("<font color=maroon>")
+                                + TUI::Format1(p.uiText(QStringLiteral("GedcomErrorsFound")), QStringLiteral("gotoGedcomErrors"))
+                                + QLatin1String("</font>") + summary,
+                            true);
+        const QString form = QStringLiteral("<form method=\"GET\" action=\"empty\">\r\n");
+        report.full.prepend(form);
+        report.abbreviated.prepend(form);
+        if (hasHeaderRecord(p)) {
+            report.full.prepend(CheckPages::pageHead(p, TcheckReport::fullPageName()));
+            report.abbreviated.prepend(CheckPages::pageHead(p, TcheckReport::abbreviatedPageName())
+                                       + QLatin1String("<A HREF=\"") + TcheckReport::fullPageName() + QLatin1String("\">")
+                                       + p.uiText(QStringLiteral("SuppressErrors"))
+                                       + QLatin1String("</A>&nbsp;<br>&nbsp;<br>\r\n"));
+        } else {
+            const QString bare = QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" "
+                                                "content=\"text/html; charset=utf-8\"></head><body>\r\n")
+                + summary + QLatin1String("&nbsp;<br>&nbsp;<br>") + nbsp4 + p.uiText(QStringLiteral("NoGedcomHEAD"))
+                + QLatin1String("&nbsp;<br>&nbsp;<br>\r\n");
+            report.full.prepend(bare);
+            report.abbreviated.prepend(bare);
+        }
+        const QString end = QStringLiteral("</form></body></html>\r\n");
+        report.full.append(end);
+        report.abbreviated.append(end);
+        for (const auto &[path, lines] : {std::pair{fullPath, report.full}, std::pair{abbrPath, report.abbreviated}}) {
+            // The pages are UTF-8, as their head says; no byte-order mark in front of the doctype.
+            QByteArray bytes = lines.join(QString()).toUtf8();
+            QSaveFile file(path);
+            if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+                result.pagesWritten.append(path);
+            else
+                shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
+        }
+    }
+    shell.ShowStatus(p.uiText(QStringLiteral("ReadyToCalculate")));
+    return result;
+}
+
+} // namespace CheckRun

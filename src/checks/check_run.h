@@ -1,0 +1,30 @@
+#pragma once
+// The run of all GEDCOM checks after a file was read (or on request): the checks in their fixed
+// order, each guarded, the summary in the message list and the two error pages.
+#include "checks/check_report.h"
+
+#include <QString>
+#include <QStringList>
+
+class Program;
+
+struct CheckRunResult {
+    int inconsistentLinks = 0;
+    int wrongDateFormats = 0;
+    int dubiousDates = 0;
+    int loops = 0;
+    int islands = 0;
+    QString summary;          // empty when nothing was found
+    QList<CheckFindings> checks;
+    QStringList pagesWritten; // full paths
+    bool trapped = false;     // a check failed and the rest of the run was skipped
+};
+
+namespace CheckRun {
+
+// Runs every check and writes the pages to `pageFolder` (removes them when nothing was found).
+CheckRunResult RunAllChecks(Program &p, const QString &pageFolder);
+// The folder the program keeps the error pages in: the working folder, else the GEDCOM's folder.
+QString pageFolder(const Program &p);
+
+} // namespace CheckRun

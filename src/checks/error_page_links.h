@@ -1,0 +1,34 @@
+#pragma once
+// What a link clicked in the GEDCOM errors window leads to. The pages hold relative links (person
+// and family records, the other error page, duplicate instructions, "BACK") and the odd web
+// address; the window only carries out what this decides.
+#include <QString>
+#include <QUrl>
+
+struct ErrorPageLink {
+    enum Kind {
+        webPage,      // `url`: an http or https address, opened by the system
+        errorsPage,   // `target`: "GedcomErrors.htm", possibly with "#" + anchor
+        instructions, // `first`, `second`: the two persons of a possible duplicate
+        back,         // the abbreviated page again
+        record,       // `target`: "INDI-" or "FAM-" + identifier, for the GEDCOM viewer
+        ignored,      // nothing to do (an empty link, a web link of another scheme)
+    };
+    Kind kind = ignored;
+    QString target;
+    QString first, second;
+    QUrl url;
+};
+
+namespace ErrorPageLinks {
+
+// Decides where `link` (as written in the page) leads. A link starting with "http" has its blanks
+// turned into "%20" and is accepted only as a complete http or https address.
+ErrorPageLink classify(const QString &link);
+
+// The link as written in the page, given the address the browser resolved it to: for a file in
+// `pageFolder` (or the folder's own address, as the stand-in pages use) the name after the folder
+// with any "#" anchor; any other address as it stands.
+QString linkOf(const QUrl &url, const QString &pageFolder);
+
+} // namespace ErrorPageLinks

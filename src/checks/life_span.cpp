@@ -1,0 +1,411 @@
+#include "checks/life_span.h"
+
+#include "checks/check_report.h"
+#include "checks/error_list.h"
+
+#include "app/program.h"
+#include "foundation/html_escape.h"
+#include "model/date_limits.h"
+#include "model/event_data.h"
+
+namespace {
+
+constexpr int noLower = -1000;
+constexpr int unknownBelow = -500;
+// The check number the AI rows carry: the last date check runs just before the life spans.
+constexpr int aiCheckNumber = 20;
+
+// A year as the rules use it: clamped, so that a typo in a date cannot push sums out of range.
+int clampYear(qint64 year, int now) { return int(qBound<qint64>(noLower, year, qint64(now) + 1000)); }
+
+struct Range {
+    int low, high;
+};
+
+Range rangeOf(const RdateRecord *d, int now)
+{
+    Range none{noLower, now};
+    if (!d || d->original.isEmpty() || d->error != dateCORRECT || d->year == 0 || d->year > now)
+        return none;
+    const int y = clampYear(d->year, now);
+    if (DateLimits::hasQualifier(*d, "BEF"))
+        return {noLower, y - 1};
+    if (DateLimits::hasQualifier(*d, "AFT"))
+        return {y + 1, now};
+    if (DateLimits::hasQualifier(*d, "ABT") || DateLimits::hasQualifier(*d, "EST") || DateLimits::hasQualifier(*d, "CAL")) {
+        if (d->month != 0)
+            return {y, y};
+        const DateLimits::YearRange r = DateLimits::aboutRange(y);
+        return {r.low, qMin(r.high, now)};
+    }
+    if (DateLimits::hasQualifier(*d, "BET"))
+        return {y, qMin(clampYear(d->toYear ? d->toYear : y, now), now)};
+    if (!d->qualifier.isEmpty())
+        return {y, now};
+    return {y, y};
+}
+
+const RdateRecord *dateOf(const ReventData *e) { return e ? &e->date : nullptr; }
+
+QString yearText(int y) { return y == 0 ? QStringLiteral("????") : QString::number(y); }
+
+int choice(int lo, int hi, bool birth, int now)
+{
+    const int d = hi - lo;
+    if (d == 0)
+        return lo;
+    if (d < 10)
+        return (lo + hi) / 2;
+    if (d <= 120)
+        return birth ? hi - d / 4 : lo + d / 4;
+    if (birth)
+        return lo > 0 ? lo : qMax(hi, 0);
+    return hi <= now ? hi : qMax(lo, 0);
+}
+
+} // namespace
+
+TlifeSpanList::TlifeSpanList(Program &p) : m_p(p), m_now(p.currentYear) {}
+
+int TlifeSpanList::create(int last, const QString &code, int comparingWith)
+{
+    TlifeSpan s = m_spans[size_t(last)];
+    s.previous = last;
+    s.comparingWith = comparingWith;
+    s.Lskip = false;
+    s.code = code;
+    s.event.clear();
+    m_spans.push_back(s);
+    const int at = int(m_spans.size()) - 1;
+    m_current.insert(s.reference, at);
+    return at;
+}
+
+void TlifeSpanList::setUp()
+{
+    m_spans.clear();
+    m_current.clear();
+    m_spans.reserve(size_t(m_p.persons.count()) * 3 + 1);
+    m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, nullptr, false, {}, {}});
+    for (Tindividual *person : m_p.persons) {
+        m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, person, false, {}, {}});
+        m_current.insert(person, int(m_spans.size()) - 1);
+    }
+}
+
+int TlifeSpanList::maxAge(int s) const { return DateLimits::maximumAge(m_spans[size_t(s)].birthMin); }
+
+bool TlifeSpanList::consistent(int s)
+{
+    const TlifeSpan &x = m_spans[size_t(s)];
+    if (x.birthMax >= x.birthMin && x.deathMax >= x.deathMin && x.birthMax + maxAge(s) >= x.deathMin
+        && x.deathMax >= x.birthMin)
+        return true;
+    reportIncompatibility(s);
+    m_spans[size_t(s)].Lskip = true;
+    if (const int other = m_spans[size_t(s)].comparingWith; other > 0 && other < count())
+        m_spans[size_t(other)].Lskip = true;
+    return false;
+}
+
+int TlifeSpanList::adjust(int s)
+{
+    if (!consistent(s))
+        return 0;
+    if (m_spans[size_t(s)].deathMax < m_spans[size_t(s)].birthMax) {
+        s = create(s, QStringLiteral("Bmx"), s);
+        m_spans[size_t(s)].birthMax = m_spans[size_t(s)].deathMax;
+        if (!consistent(s))
+            return 0;
+    }
+    if (m_spans[size_t(s)].deathMin < m_spans[size_t(s)].birthMin) {
+        s = create(s, QStringLiteral("Dmn"), s);
+        m_spans[size_t(s)].deathMin = m_spans[size_t(s)].birthMin;
+        if (!consistent(s))
+            return 0;
+    }
+    const int a = maxAge(s);
+    if (m_spans[size_t(s)].birthMin < m_spans[size_t(s)].deathMin - a) {
+        s = create(s, QStringLiteral("BMn"), s);
+        m_spans[size_t(s)].birthMin = m_spans[size_t(s)].deathMin - a;
+        if (!consistent(s))
+            return 0;
+    }
+    if (m_spans[size_t(s)].birthMax + a < m_spans[size_t(s)].deathMax) {
+        s = create(s, QStringLiteral("Dmx"), s);
+        m_spans[size_t(s)].deathMax = m_spans[size_t(s)].birthMax + a;
+        if (!consistent(s))
+            return 0;
+    }
+    return s;
+}
+
+void TlifeSpanList::ownDates(int s)
+{
+    TlifeSpan &x = m_spans[size_t(s)];
+    const Range b = rangeOf(dateOf(x.reference->startData()), m_now);
+    const Range d = rangeOf(dateOf(x.reference->endData()), m_now);
+    x.birthMin = b.low;
+    x.birthMax = b.high;
+    x.deathMin = d.low;
+    x.deathMax = d.high;
+    s = adjust(s);
+    if (s)
+        marriageRules(s);
+}
+
+int TlifeSpanList::marriageRules(int s)
+{
+    Tindividual *person = m_spans[size_t(s)].reference;
+    const int n = person->FAMSlist.count();
+    const auto usableRange = [this](const ReventData *e, Range &r) {
+        r = rangeOf(dateOf(e), m_now);
+        return r.low >= 0 && r.high < m_now;
+    };
+    Range r{};
+    for (int i = 0; i < n; ++i) {
+        const Tfamily *f = person->getFAMS(i);
+        if (!f || !usableRange(f->startData(), r))
+            continue;
+        const int l = m_p.globals.minMarrAge.limit(r.low);
+        if (r.high - l < m_spans[size_t(s)].birthMax) {
+            s = create(s, QStringLiteral("MB"), i);
+            m_spans[size_t(s)].birthMax = r.high - l;
+            m_spans[size_t(s)].event = f->StartDate();
+            if (!(s = adjust(s)))
+                return 0;
+        }
+        break;
+    }
+    const struct {
+        bool end;
+        const char *code;
+    } lastRules[] = {{true, "DD"}, {false, "MD"}};
+    for (const auto &rule : lastRules) {
+        for (int i = n - 1; i >= 0; --i) {
+            const Tfamily *f = person->getFAMS(i);
+            if (!f || !usableRange(rule.end ? f->endData() : f->startData(), r))
+                continue;
+            if (m_spans[size_t(s)].deathMin < r.low) {
+                s = create(s, QLatin1String(rule.code), i);
+                m_spans[size_t(s)].deathMin = r.low;
+                m_spans[size_t(s)].event = rule.end ? f->EndDate() : f->StartDate();
+                if (!(s = adjust(s)))
+                    return 0;
+            }
+            break;
+        }
+    }
+    return s;
+}
+
+void TlifeSpanList::parentRules(int c)
+{
+    Tindividual *child = m_spans[size_t(c)].reference;
+    const Tfamily *family = child->BirthFamily();
+    if (!family)
+        return;
+    const int k = family->indexOfChild(child);
+    const int n = family->childCount();
+    if (k < 0)
+        return;
+    const Tglobals &g = m_p.globals;
+    if (Tindividual *mother = child->mother; mother && !m_spans[size_t(currentOf(mother))].Lskip) {
+        const auto M = [&]() -> const TlifeSpan & { return m_spans[size_t(currentOf(mother))]; };
+        const auto C = [&]() -> const TlifeSpan & { return m_spans[size_t(c)]; };
+        const auto onChild = [&](const char *code, auto set) {
+            const int m = currentOf(mother);
+            const int s = create(c, QLatin1String(code), m);
+            set(m_spans[size_t(s)]);
+            return (c = adjust(s)) != 0;
+        };
+        const auto onMother = [&](const char *code, auto set) {
+            const int s = create(currentOf(mother), QLatin1String(code), c);
+            set(m_spans[size_t(s)]);
+            return adjust(s) != 0;
+        };
+        int v = 0;
+        bool ok = true;
+        if (ok && M().birthMin > unknownBelow
+            && C().birthMin < (v = M().birthMin + g.minBirthAge.limit(C().birthMin) + (3 * k) / 4) - 1)
+            ok = onChild("MfBm", [v](TlifeSpan &x) { x.birthMin = v; });
+        if (ok && (v = C().birthMax - g.minBirthAge.limit(C().birthMax) - (3 * k) / 4) + 1 < M().birthMax)
+            ok = onMother("CfBx", [v](TlifeSpan &x) { x.birthMax = v; });
+        if (ok && C().birthMin > unknownBelow
+            && M().birthMin < (v = C().birthMin - g.maxBirthAge.limit(C().birthMax) + (3 * (n - k)) / 4) - 1)
+            ok = onMother("CfBm", [v](TlifeSpan &x) { x.birthMin = v; });
+        if (ok && (v = M().birthMax + g.maxBirthAge.limit(C().birthMax) - (3 * (n - k)) / 4) + 1 < C().birthMax)
+            ok = onChild("MfBx", [v](TlifeSpan &x) { x.birthMax = v; });
+        if (ok && M().deathMin > unknownBelow && M().deathMin < C().birthMin)
+            ok = onMother("CaM", [b = C().birthMin](TlifeSpan &x) { x.deathMin = b; });
+        if (ok && M().deathMax < C().birthMax)
+            ok = onChild("MA", [d = M().deathMax](TlifeSpan &x) { x.birthMax = d; });
+        if (!ok || !c || m_spans[size_t(c)].Lskip)
+            return;
+    }
+    Tindividual *father = child->father;
+    if (!father || m_spans[size_t(currentOf(father))].Lskip)
+        return;
+    const auto F = [&]() -> const TlifeSpan & { return m_spans[size_t(currentOf(father))]; };
+    const auto C = [&]() -> const TlifeSpan & { return m_spans[size_t(c)]; };
+    const auto onChild = [&](const char *code, auto set) {
+        const int s = create(c, QLatin1String(code), currentOf(father));
+        set(m_spans[size_t(s)]);
+        return (c = adjust(s)) != 0;
+    };
+    const auto onFather = [&](const char *code, auto set) {
+        const int s = create(currentOf(father), QLatin1String(code), c);
+        set(m_spans[size_t(s)]);
+        return adjust(s) != 0;
+    };
+    int v = 0;
+    bool ok = true;
+    if (F().birthMin > unknownBelow && C().birthMin < (v = F().birthMin + g.minBirthAge.limit(C().birthMin) + k / 2) - 1)
+        ok = onChild("Fmn", [v](TlifeSpan &x) { x.birthMin = v; });
+    if (ok && (v = C().birthMax - g.minBirthAge.limit(C().birthMax) - k / 2) + 1 < F().birthMax)
+        ok = onFather("Fmx", [v](TlifeSpan &x) { x.birthMax = v; });
+    if (ok && F().deathMin > unknownBelow && F().deathMin < C().birthMin - 1)
+        ok = onFather("CaF", [b = C().birthMin - 1](TlifeSpan &x) { x.deathMin = b; });
+    if (ok && F().deathMax + 1 < C().birthMax)
+        onChild("FA", [d = F().deathMax + 1](TlifeSpan &x) { x.birthMax = d; });
+}
+
+int TlifeSpanList::runPass(TcheckReport &report)
+{
+    TerrorList rows;
+    m_rows = m_p.globals.checkAI ? &rows : nullptr;
+    m_tickSerial = 0;
+    const int persons = count();
+    for (int i = 1; i < persons; ++i)
+        if (!m_spans[size_t(i)].Lskip)
+            ownDates(i);
+    for (int i = 1; i < count(); ++i) {
+        const TlifeSpan &x = m_spans[size_t(i)];
+        if (x.reference && currentOf(x.reference) == i && !x.Lskip)
+            parentRules(i);
+    }
+    m_rows = nullptr;
+    if (rows.isEmpty())
+        return 0;
+    return report.flush(true, rows, 10, m_p.uiText(QStringLiteral("AIerrors")));
+}
+
+void TlifeSpanList::reportIncompatibility(int s)
+{
+    const TlifeSpan &x = m_spans[size_t(s)];
+    if (!m_rows || x.Lskip || !x.reference)
+        return;
+    const QString B = m_p.uiText(QStringLiteral("BIRTH")).toUpper();
+    const QString D = m_p.uiText(QStringLiteral("DEATH")).toUpper();
+    const auto bound = [](const QString &what, const char *op, int year) {
+        return what + QLatin1String(op) + yearText(year);
+    };
+    QString conflict;
+    int size = 0;
+    if (x.birthMax < x.birthMin) {
+        conflict = bound(B, " >= ", x.birthMin) + QLatin1String(" & ") + bound(B, " <= ", x.birthMax);
+        size = x.birthMin - x.birthMax;
+    } else if (x.deathMax < x.deathMin) {
+        conflict = bound(D, " >= ", x.deathMin) + QLatin1String(" & ") + bound(D, " <= ", x.deathMax);
+        size = x.deathMin - x.deathMax;
+    } else if (x.deathMax < x.birthMin) {
+        conflict = bound(B, " >= ", x.birthMin) + QLatin1String(" & ") + bound(D, " <= ", x.deathMax);
+        size = x.birthMin - x.deathMax;
+    } else {
+        conflict = bound(B, " <= ", x.birthMax) + QLatin1String(" & ") + bound(D, " >= ", x.deathMin)
+            + QLatin1String(" (too old: >= ") + QString::number(x.deathMin - x.birthMax) + QLatin1Char(')');
+        size = x.deathMin - x.birthMax - maxAge(s);
+    }
+    if (size <= 2)
+        return;
+    const QString head = CheckHtml::row(CheckHtml::cell(CheckHtml::note(QStringLiteral("ID")))
+                                        + CheckHtml::cell(CheckHtml::note(QStringLiteral("event")))
+                                        + CheckHtml::cell(CheckHtml::note(QStringLiteral("consideration")))
+                                        + CheckHtml::cell(CheckHtml::note(QStringLiteral("deduction"))));
+    m_rows->addRow({CheckHtml::tickBox(x.reference->ID, aiCheckNumber, m_tickSerial++),
+                    CheckHtml::personLink(x.reference->ID),
+                    HtmlEscape::text(CheckHtml::shortenName(x.reference->gedcomName(m_p.gedcom), 220)),
+                    CheckHtml::mark(conflict) + CheckHtml::smallTable(head + traceRows(s, 0))});
+}
+
+// The chain of narrowings that led to span `s`, oldest first, with the other person's chain
+// indented in gray below each rule that relied on it.
+QString TlifeSpanList::traceRows(int s, int depth)
+{
+    QString out;
+    std::vector<int> chain;
+    for (int i = s; i > 0; i = m_spans[size_t(i)].previous)
+        chain.push_back(i);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const TlifeSpan &x = m_spans[size_t(*it)];
+        const QString bounds = QLatin1String("[") + yearText(x.birthMin) + QLatin1Char('-') + yearText(x.birthMax)
+            + QLatin1String("] [") + yearText(x.deathMin) + QLatin1Char('-') + yearText(x.deathMax) + QLatin1Char(']');
+        QString line = CheckHtml::cell(HtmlEscape::text(x.reference ? x.reference->ID : QString()))
+            + CheckHtml::cell(HtmlEscape::text(x.code.isEmpty() ? QStringLiteral("gedcom") : x.event))
+            + CheckHtml::cell(QString()) + CheckHtml::cell(bounds + QString(QLatin1String("&nbsp;")).repeated(8)
+                                                          + QLatin1Char('[') + (x.code.isEmpty() ? QStringLiteral("G") : x.code)
+                                                          + QLatin1Char(']'));
+        out += CheckHtml::row(depth ? CheckHtml::gray(line) : line);
+        const bool otherPerson = x.comparingWith > 0 && x.comparingWith < count() && !x.code.startsWith(QLatin1Char('M'))
+            && x.code != QLatin1String("DD") && m_spans[size_t(x.comparingWith)].reference != x.reference;
+        if (otherPerson && depth < 2)
+            out += traceRows(x.comparingWith, depth + 1);
+    }
+    return out;
+}
+
+void TlifeSpanList::estimateYears()
+{
+    const auto toYear = [](int y) { return qint16(qBound(-32000, y, 32000)); };
+    for (Tindividual *person : m_p.persons) {
+        const int s = currentOf(person);
+        if (!s)
+            continue;
+        TlifeSpan x = m_spans[size_t(s)];
+        if (x.Lskip) {
+            person->LestBirthYr = person->birthYr();
+            person->LestDeathYr = person->deathYr();
+            continue;
+        }
+        if (const Tfamily *family = person->BirthFamily()) {
+            const int k = family->indexOfChild(person);
+            for (int i = 0; i < family->childCount(); ++i) {
+                const Tindividual *sibling = family->getChild(i);
+                const int y = sibling ? sibling->birthYr() : 0;
+                if (i < k && y > x.birthMin)
+                    x.birthMin = y;
+                if (i > k && y > 0 && y < x.birthMax)
+                    x.birthMax = y;
+            }
+        }
+        const int birth = choice(x.birthMin, x.birthMax, true, m_now);
+        person->LestBirthYr = toYear(birth);
+        person->LestDeathYr = toYear(x.deathMax < m_now || x.deathMax > birth + 107 ? choice(x.deathMin, x.deathMax, false, m_now)
+                                                                                   : m_now);
+    }
+    for (Tindividual *person : m_p.persons) {
+        const int s = currentOf(person);
+        if (!s)
+            continue;
+        const int n = person->FAMSlist.count();
+        if (m_spans[size_t(s)].birthMin < unknownBelow) {
+            for (int i = n - 1; i >= 0; --i)
+                if (const Tindividual *partner = person->partner(i); partner && partner->LestBirthYr > 0) {
+                    person->LestBirthYr = partner->LestBirthYr;
+                    break;
+                }
+        }
+        const auto implausible = [person] {
+            return person->LestDeathYr == 0 || person->LestDeathYr > person->LestBirthYr + 120;
+        };
+        if (implausible()) {
+            for (int i = 0; i < n; ++i)
+                if (const Tindividual *partner = person->partner(i); partner && partner->LestDeathYr > 0) {
+                    person->LestDeathYr = partner->LestDeathYr;
+                    break;
+                }
+            if (implausible())
+                person->LestDeathYr = toYear(person->LestBirthYr + 60);
+        }
+    }
+}

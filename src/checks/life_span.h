@@ -1,0 +1,61 @@
+#pragma once
+// Life spans: for every person a range of possible birth years and of possible death years,
+// narrowed rule by rule through marriages, parents and children. Every narrowing is a new span
+// that remembers its predecessor and the other person's span it relied on, so a contradiction can
+// be explained step by step. The final ranges give every person's estimated birth and death year.
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+class Program;
+class Tindividual;
+class TcheckReport;
+class TerrorList;
+
+struct TlifeSpan {
+    int previous = 0;      // the same person's previous span; 0 for the first
+    int comparingWith = 0; // the other person's span this narrowing relied on; 0 for none
+    int birthMin = 0, birthMax = 0, deathMin = 0, deathMax = 0;
+    Tindividual *reference = nullptr;
+    bool Lskip = false;
+    QString code;          // the rule: "MB", "Dmx", "CfBx", ...; empty for a person's first span
+    QString event;         // what the rule considered, for the explanation
+};
+
+// The spans of one check run, in creation order; position 0 is a dummy. The run owns the positions
+// of every person's current span, so nothing is left on the persons but the estimates.
+class TlifeSpanList {
+public:
+    explicit TlifeSpanList(Program &p);
+
+    // One span without bounds per person.
+    void setUp();
+    // Own dates, marriage rules and family rules; with the AI check on, each contradiction is one
+    // row of the "AIerrors" list handed to `report`. Returns the number of rows not known.
+    int runPass(TcheckReport &report);
+    // LestBirthYr and LestDeathYr of every person.
+    void estimateYears();
+
+    const TlifeSpan &at(int position) const { return m_spans[size_t(position)]; }
+    int currentOf(const Tindividual *person) const { return m_current.value(person, 0); }
+    int count() const { return int(m_spans.size()); }
+
+private:
+    int create(int last, const QString &code, int comparingWith = 0);
+    int adjust(int s);
+    bool consistent(int s);
+    void ownDates(int s);
+    int marriageRules(int s);
+    void parentRules(int c);
+    void reportIncompatibility(int s);
+    QString traceRows(int s, int depth);
+    int maxAge(int s) const;
+
+    Program &m_p;
+    int m_now;
+    std::vector<TlifeSpan> m_spans;
+    QHash<const Tindividual *, int> m_current;
+    TerrorList *m_rows = nullptr;
+    int m_tickSerial = 0;
+};

@@ -1,0 +1,117 @@
+#include "model/date_limits.h"
+
+#include <QStringList>
+
+namespace DateLimits {
+
+YearRange aboutRange(int year)
+{
+    if (year % 100 == 0)
+        return {year - 15, year + 30};
+    if (year % 10 == 0)
+        return {year - 7, year + 14};
+    return {year - 3, year + 6};
+}
+
+int maximumAge(int year)
+{
+    if (year == 0 || year > 1800)
+        return 112;
+    return year <= 1700 ? 96 : 100;
+}
+
+bool usable(const RdateRecord *date)
+{
+    return date && !date->original.isEmpty() && date->error != dateERROR && date->year != 0;
+}
+
+bool hasQualifier(const RdateRecord &date, const char *word)
+{
+    return date.qualifier.split(QLatin1Char(' ')).contains(QLatin1String(word));
+}
+
+namespace {
+
+bool missing(const RdateRecord *d) { return !d || d->original.isEmpty(); }
+
+bool aboutWithoutMonth(const RdateRecord &d) { return hasQualifier(d, "ABT") && d.month == 0; }
+
+// A date's own point, or its second date for "BET".
+struct Point {
+    qint64 year, month, day;
+};
+
+Point latestPoint(const RdateRecord &d)
+{
+    if (hasQualifier(d, "BET") && d.toYear != 0)
+        return {d.toYear, d.toMonth, d.toDay};
+    return {d.year, d.month, d.day};
+}
+
+Point ownPoint(const RdateRecord &d) { return {d.year, d.month, d.day}; }
+
+} // namespace
+
+bool canBeOnOrBefore(const RdateRecord *a, const RdateRecord *b)
+{
+    if (!usable(a) || !usable(b) || hasQualifier(*a, "BEF") || hasQualifier(*b, "AFT"))
+        return true;
+    Point pb = latestPoint(*b);
+    Point pa = ownPoint(*a);
+    if (pb.year == 0 || pa.year == 0)
+        return true;
+    if (aboutWithoutMonth(*a))
+        pa.year = aboutRange(int(pa.year)).low;
+    if (aboutWithoutMonth(*b))
+        pb.year = aboutRange(int(pb.year)).high;
+    if (pb.year != pa.year)
+        return pb.year > pa.year;
+    const bool before = hasQualifier(*b, "BEF");
+    const qint64 am = pa.month ? pa.month : 1;
+    const qint64 bm = pb.month ? pb.month : (before ? 0 : 12);
+    if (am != bm)
+        return bm > am;
+    const qint64 ad = pa.day ? pa.day : 1;
+    const qint64 bd = pb.day ? pb.day : (before ? 0 : 31);
+    return before ? bd > ad : bd >= ad;
+}
+
+bool canBeWithin(const RdateRecord *a, const RdateRecord *b, qint64 days)
+{
+    if (!usable(a) || !usable(b))
+        return true;
+    if (hasQualifier(*a, "AFT") || hasQualifier(*b, "BEF"))
+        return qAbs(qint64(b->year) - a->year) < 120;
+    Point pa = latestPoint(*a);
+    if (pa.year == 0)
+        return true;
+    if (aboutWithoutMonth(*a))
+        pa.year = aboutRange(int(pa.year)).high;
+    Point pb = ownPoint(*b);
+    if (pb.year == 0)
+        return true;
+    if (aboutWithoutMonth(*b))
+        pb.year = aboutRange(int(pb.year)).low;
+    const qint64 gap = (pb.year - pa.year) * 365 + ((pb.month ? pb.month : 1) - (pa.month ? pa.month : 12)) * 30
+        + (pb.day ? pb.day : 1) - (pa.day ? pa.day : 30);
+    return days >= gap;
+}
+
+bool canBeAtLeast(const RdateRecord *a, const RdateRecord *b, qint64 days)
+{
+    if (missing(a) || missing(b) || !usable(a) || hasQualifier(*a, "BEF") || hasQualifier(*b, "AFT"))
+        return true;
+    Point pb = latestPoint(*b);
+    Point pa = ownPoint(*a);
+    if (pb.year == 0 || pa.year == 0)
+        return true;
+    if (aboutWithoutMonth(*a))
+        pa.year = aboutRange(int(pa.year)).low;
+    if (aboutWithoutMonth(*b))
+        pb.year = aboutRange(int(pb.year)).high;
+    const qint64 gap = (pb.year - pa.year) * 365 + ((pb.month ? pb.month : 12) - (pa.month ? pa.month : 1)) * 30
+        + (pb.day ? pb.day : 30) - (pa.day ? pa.day : 1);
+    return gap >= days;
+}
+
+} // namespace DateLimits

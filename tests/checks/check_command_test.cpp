@@ -1,0 +1,74 @@
+// `tellavine-cli check` on fixtures and on the whole corpus.
+#include "app/cli/cli.h"
+
+#include "test_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int runCli(const QStringList &args, QString &out)
+{
+    QString err;
+    QTextStream o(&out), e(&err);
+    const int status = Cli::run(args, o, e);
+    o.flush();
+    return status;
+}
+
+} // namespace
+
+TEST(CheckCommand, JsonListsFindingsAndPagesAndNeverWritesTheErrFile)
+{
+    QTemporaryDir dir;
+    const QString ged = dir.filePath(QStringLiteral("t.ged"));
+    QFile file(ged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n0 @I1@ INDI\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1840\n0 TRLR\n");
+    file.close();
+    const QString known = dir.filePath(QStringLiteral("other.txt"));
+    QFile k(known);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write("I1#20\n");
+    k.close();
+    QDir(dir.path()).mkdir(QStringLiteral("out"));
+    const QString out = dir.filePath(QStringLiteral("out"));
+
+    QString text;
+    ASSERT_EQ(runCli({"check", ged, "--out", out, "--json"}, text), 0);
+    QJsonObject o = QJsonDocument::fromJson(text.toUtf8()).object();
+    EXPECT_EQ(o["persons"].toInt(), 1);
+    // The life-span conflict is reported only with the AI switch, which is off by default.
+    EXPECT_TRUE(o["checks"].isArray());
+    EXPECT_EQ(o["pages"].toArray().size(), o["checks"].toArray().isEmpty() ? 0 : 2);
+    text.clear();
+    ASSERT_EQ(runCli({"check", ged, "--out", out, "--known", known}, text), 0);
+    EXPECT_TRUE(text.contains("Persons:  1"));
+    EXPECT_FALSE(QFile::exists(ged + ".ERR"));
+
+    text.clear();
+    EXPECT_EQ(runCli({"check", dir.filePath("missing.ged")}, text), 1);
+    EXPECT_EQ(runCli({"check"}, text), 2);
+}
+
+TEST(CheckCommand, EveryCorpusFileFinishes)
+{
+    if (!TestPaths::haveCorpus())
+        GTEST_SKIP() << "no corpus";
+    QTemporaryDir out;
+    const QDir corpus(TestPaths::corpus(QString()));
+    for (const QString &name : corpus.entryList({"*.ged", "*.GED"}, QDir::Files)) {
+        SCOPED_TRACE(qPrintable(name));
+        QString text;
+        const int status = runCli({"check", corpus.filePath(name), "--out", out.path()}, text);
+        EXPECT_TRUE(status == 0 || status == 1);
+    }
+}

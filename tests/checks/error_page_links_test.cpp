@@ -1,0 +1,98 @@
+#include "checks/error_page_links.h"
+
+#include "checks/error_list.h"
+#include "checks/known_errors.h"
+#include "checks/tick_box_script.h"
+
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+TEST(ErrorPageLinks, EachLinkLeadsToItsPlace)
+{
+    using K = ErrorPageLink::Kind;
+    struct Row {
+        const char *link;
+        K kind;
+        const char *target;
+    };
+    const Row rows[] = {
+        {"http://example.org/a page", K::webPage, "http://example.org/a%20page"},
+        {"https://example.org/", K::webPage, "https://example.org/"},
+        {"httpx:whatever", K::ignored, ""},
+        {"http:/no-host", K::ignored, ""},
+        {"GedcomErrors.htm", K::errorsPage, "GedcomErrors.htm"},
+        {"GedcomErrors.htm#Dubious_dates", K::errorsPage, "GedcomErrors.htm#Dubious_dates"},
+        {"/some/where/GedcomErrors.htm#A", K::errorsPage, "GedcomErrors.htm#A"},
+        {"GedcomErrors.htm/../../etc/passwd", K::ignored, ""},
+        {"INSTRUCTIONS-I1-I22", K::instructions, ""},
+        {"INSTRUCTIONS-I1", K::ignored, ""},
+        {"BACK", K::back, ""},
+        {"INDI-I12", K::record, "INDI-I12"},
+        {"FAM-F3", K::record, "FAM-F3"},
+        {"GedcomErrorsAbbr.htm#I7", K::record, "INDI-I7"},
+        {"", K::ignored, ""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.link);
+        const ErrorPageLink link = ErrorPageLinks::classify(QString::fromLatin1(r.link));
+        EXPECT_EQ(link.kind, r.kind);
+        const QString expected = QString::fromLatin1(r.target);
+        if (r.kind == K::webPage) {
+            EXPECT_EQ(link.url.toString(QUrl::FullyEncoded), expected);
+        } else if (!expected.isEmpty()) {
+            EXPECT_EQ(link.target, expected);
+        }
+    }
+    const ErrorPageLink pair = ErrorPageLinks::classify(QStringLiteral("INSTRUCTIONS-I1-I22"));
+    EXPECT_EQ(pair.first, QStringLiteral("I1"));
+    EXPECT_EQ(pair.second, QStringLiteral("I22"));
+}
+
+TEST(ErrorPageLinks, ClickedAddressesBecomeTheLinksOfThePage)
+{
+    const QString folder = QStringLiteral("/home/ann/trees/");
+    EXPECT_EQ(ErrorPageLinks::linkOf(QUrl::fromLocalFile(folder + QStringLiteral("INDI-I12")), folder),
+              QStringLiteral("INDI-I12"));
+    QUrl anchored = QUrl::fromLocalFile(folder + QStringLiteral("GedcomErrors.htm"));
+    anchored.setFragment(QStringLiteral("Dubious_dates"));
+    EXPECT_EQ(ErrorPageLinks::linkOf(anchored, QStringLiteral("/home/ann/trees")),
+              QStringLiteral("GedcomErrors.htm#Dubious_dates"));
+    EXPECT_EQ(ErrorPageLinks::linkOf(QUrl(QStringLiteral("https://example.org/x")), folder),
+              QStringLiteral("https://example.org/x"));
+    EXPECT_EQ(ErrorPageLinks::linkOf(QUrl::fromLocalFile(QStringLiteral("/elsewhere/BACK")), folder),
+              QStringLiteral("file:///elsewhere/BACK"));
+}
+
+TEST(TickBoxScript, PageStatesUpdateTheKnownErrors)
+{
+    TknownErrorsList known;
+    known.update(QStringLiteral("I1#5"), true);
+    known.update(QStringLiteral("I2#5"), true);
+    const QVariantList states{
+        QVariantList{QStringLiteral("i1#5"), false}, // unticked, in another case
+        QVariantList{QStringLiteral("F3#12"), true},
+        QVariantList{QStringLiteral("I9#5")},        // malformed entries are passed over
+        QStringLiteral("junk"),
+    };
+    EXPECT_EQ(TickBoxScript::takeStates(known, states), 2);
+    EXPECT_EQ(known.names(), (QStringList{QStringLiteral("F3#12"), QStringLiteral("I2#5")}));
+    EXPECT_EQ(TickBoxScript::takeStates(known, QVariant()), 0);
+
+    const QString script = TickBoxScript::showKnown(known);
+    EXPECT_TRUE(script.contains(QLatin1String("[\"f3#12\",\"i2#5\"]"))) << qPrintable(script);
+    known.update(QStringLiteral("x\"</script>#1"), true);
+    EXPECT_FALSE(TickBoxScript::showKnown(known).contains(QLatin1String("x\"<"))) << "names are escaped";
+}
+
+TEST(TickBoxScript, NamesReadFromRowsMatchWhatThePageReports)
+{
+    // The page reports a box's name with its entities resolved; the report must read it alike.
+    for (const char *id : {"I12", "I&1", "I<2>", "I\"3"}) {
+        SCOPED_TRACE(id);
+        const QString row = QLatin1String("<tr><td>") + CheckHtml::tickBox(QString::fromLatin1(id), 20, 0)
+            + QLatin1String("</td></tr>");
+        EXPECT_EQ(CheckHtml::tickBoxName(row), QString::fromLatin1(id) + QLatin1String("#20"));
+    }
+    EXPECT_TRUE(CheckHtml::tickBoxName(QStringLiteral("<tr><td>no box</td></tr>")).isEmpty());
+}

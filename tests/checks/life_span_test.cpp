@@ -1,0 +1,126 @@
+#include "checks/life_span.h"
+
+#include "checks/check_report.h"
+
+#include "check_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A run of the rules on a model read from `records`, keeping the spans for inspection.
+struct SpanRun : CheckFixture {
+    std::unique_ptr<TlifeSpanList> spans;
+    TcheckReport report{p.knownErrors, true, QStringLiteral("%1")};
+    int rows = 0;
+    void run(const QString &records)
+    {
+        p.globals.checkAI = true;
+        open(records);
+        spans = std::make_unique<TlifeSpanList>(p);
+        spans->setUp();
+        rows = spans->runPass(report);
+        spans->estimateYears();
+    }
+    const TlifeSpan &of(const char *id) const { return spans->at(spans->currentOf(p.persons.Retrieve(QLatin1String(id)))); }
+    QString aiRows() const { return report.full.join(QString()); }
+};
+
+const char *motherAndChild = "0 @M@ INDI\n1 SEX F\n1 BIRT\n2 DATE %1\n1 FAMS @F@\n"
+                             "0 @C@ INDI\n1 BIRT\n2 DATE %2\n1 FAMC @F@\n"
+                             "0 @F@ FAM\n1 WIFE @M@\n1 CHIL @C@";
+
+} // namespace
+
+TEST(LifeSpan, OwnDatesAndMarriageBoundTheRanges)
+{
+    struct Row {
+        const char *name;
+        QString records;
+        int birthMin, birthMax, deathMin, deathMax;
+        bool skipped;
+    };
+    const int now = QDate::currentDate().year();
+    const Row rows[] = {
+        {"plain dates", "0 @P@ INDI\n1 BIRT\n2 DATE 1800\n1 DEAT\n2 DATE 1870", 1800, 1800, 1870, 1870, false},
+        {"before and after", "0 @P@ INDI\n1 BIRT\n2 DATE AFT 1800\n1 DEAT\n2 DATE BEF 1870", 1801, 1869, 1801, 1869, false},
+        {"about a round year", "0 @P@ INDI\n1 BIRT\n2 DATE ABT 1800", 1785, 1830, 1785, 1830 + 100, false},
+        {"between", "0 @P@ INDI\n1 BIRT\n2 DATE BET 1850 AND 1853", 1850, 1853, 1850, 1853 + 112, false},
+        {"death before birth", "0 @P@ INDI\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1840", 1850, 1850, 1840, 1840, true},
+        {"marriage bounds the birth", "0 @P@ INDI\n1 SEX F\n1 FAMS @F@\n0 @F@ FAM\n1 WIFE @P@\n1 MARR\n2 DATE 1850",
+         1850 - 96, 1834, 1850, 1834 + 96, false},
+        {"a typo far in the future counts as no date", "0 @P@ INDI\n1 BIRT\n2 DATE BEF 30000", -1000, now, -1000, now,
+         false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SpanRun r;
+        r.run(row.records);
+        const TlifeSpan &s = r.of("P");
+        EXPECT_EQ(s.Lskip, row.skipped);
+        if (row.skipped)
+            continue;
+        EXPECT_EQ(s.birthMin, row.birthMin);
+        EXPECT_EQ(s.birthMax, row.birthMax);
+        EXPECT_EQ(s.deathMin, row.deathMin);
+        EXPECT_EQ(s.deathMax, row.deathMax);
+    }
+}
+
+TEST(LifeSpan, ConflictsAreReportedWithTheirExplanation)
+{
+    SpanRun r;
+    r.run("0 @P@ INDI\n1 NAME Ann /Smith/\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1840");
+    EXPECT_EQ(r.rows, 1);
+    EXPECT_TRUE(r.aiRows().contains("BIRTH &gt;= 1850 &amp; DEATH &lt;= 1840") || r.aiRows().contains("BIRTH >= 1850 & DEATH <= 1840"))
+        << qPrintable(r.aiRows());
+    EXPECT_TRUE(r.aiRows().contains("name=\"P#20\""));
+}
+
+TEST(LifeSpan, MotherRules)
+{
+    struct Row {
+        const char *name, *motherBirth, *childBirth;
+        int motherBirthMax; // -1: the mother is excluded
+        int aiRows;
+    };
+    const Row rows[] = {
+        {"a child narrows the mother's about-range", "ABT 1800", "1805", 1790, 0},
+        {"a too-young mother is reported", "1800", "1810", -1, 1},
+        {"a conflict of two years is not reported", "1800", "1813", -1, 0},
+        {"a plausible mother is left alone", "1800", "1830", 1800, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SpanRun r;
+        r.run(QString::fromLatin1(motherAndChild).arg(QLatin1String(row.motherBirth), QLatin1String(row.childBirth)));
+        if (row.motherBirthMax < 0)
+            EXPECT_TRUE(r.of("M").Lskip);
+        else
+            EXPECT_EQ(r.of("M").birthMax, row.motherBirthMax);
+        EXPECT_EQ(r.rows, row.aiRows) << qPrintable(r.aiRows());
+    }
+}
+
+TEST(LifeSpan, EstimatedYears)
+{
+    SpanRun r;
+    r.p.globals.checkAI = false;
+    r.run("0 @H@ INDI\n1 SEX M\n1 FAMS @F@\n"
+          "0 @W@ INDI\n1 SEX F\n1 BIRT\n2 DATE 1820\n1 DEAT\n2 DATE 1890\n1 FAMS @F@\n"
+          "0 @A@ INDI\n1 BIRT\n2 DATE 1845\n1 FAMC @F@\n"
+          "0 @B@ INDI\n1 FAMC @F@\n"
+          "0 @C@ INDI\n1 BIRT\n2 DATE 1850\n1 FAMC @F@\n"
+          "0 @F@ FAM\n1 HUSB @H@\n1 WIFE @W@\n1 CHIL @A@\n1 CHIL @B@\n1 CHIL @C@");
+    const auto person = [&r](const char *id) { return r.p.persons.Retrieve(QLatin1String(id)); };
+    EXPECT_EQ(person("W")->LestBirthYr, 1820);
+    EXPECT_EQ(person("W")->LestDeathYr, 1890);
+    // B lies between the siblings born 1845 and 1850.
+    EXPECT_GE(person("B")->LestBirthYr, 1845);
+    EXPECT_LE(person("B")->LestBirthYr, 1850);
+    // H has no dates: the partner's birth estimate, a death estimate within a lifetime.
+    EXPECT_EQ(person("H")->LestBirthYr, 1820);
+    EXPECT_GT(person("H")->LestDeathYr, 1820);
+    EXPECT_LE(person("H")->LestDeathYr, 1820 + 120);
+    EXPECT_EQ(r.rows, 0) << "no rows without the AI switch";
+}
