@@ -12,6 +12,7 @@ namespace {
 
 const QString birth = QStringLiteral("BIRT");
 const QString adopted = QStringLiteral("ADOP");
+const QString legitimated = QStringLiteral("LEGI");
 
 void removeChild(Tfamily *family, const Tindividual *person)
 {
@@ -52,12 +53,14 @@ bool partOfCouple(const Tindividual *father, const Tindividual *mother, Tfamily 
 }
 
 // Step 1 of check 13: links that are neither birth nor adoption are dropped; a family left without
-// children and without one of its partners goes altogether.
+// children and without one of its partners goes altogether. A legitimation is an adoption that
+// shares a parent with the birth family, as an earlier run of this check marked it: dropping it
+// would make every re-check remove a family the first run kept.
 void dropOtherLinks(LinkCheckContext &c, Tindividual *person)
 {
     for (int i = person->FAMClist.count() - 1; i >= 0; --i) {
         const Tchild *link = person->FAMClist.getItem(i);
-        if (link->linkageType == birth || link->linkageType == adopted)
+        if (link->linkageType == birth || link->linkageType == adopted || link->linkageType == legitimated)
             continue;
         Tfamily *family = link->familyREF;
         if (family) {
@@ -190,7 +193,9 @@ void birthFamilies(LinkCheckContext &c)
         }
         bool extra = false;
         for (int i = 1; i < person->FAMClist.count(); ++i)
-            extra = extra || person->FAMClist.getItem(i)->linkageType != adopted;
+            extra = extra
+                || (person->FAMClist.getItem(i)->linkageType != adopted
+                    && person->FAMClist.getItem(i)->linkageType != legitimated);
         if (rowsWanted && extra && !removedAny)
             extras.addRow({c.tick(person->ID), familiesTable(c, *person),
                            CheckHtml::note(TUI::Format1(c.text("DisregardBIRT"), person->FAMClist.getItem(0)->familyID))});
@@ -208,7 +213,7 @@ void birthFamilies(LinkCheckContext &c)
                 continue;
             if ((family->wifeREF && family->wifeREF == first->wifeREF)
                 || (family->husbandREF && family->husbandREF == first->husbandREF))
-                link->linkageType = QStringLiteral("LEGI");
+                link->linkageType = legitimated;
         }
     }
     c.flush(doubles, 4, "BIRTdouble");

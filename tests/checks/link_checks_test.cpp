@@ -196,3 +196,22 @@ TEST(LinkChecks, OneBirthFamilyOtherLinksAdoptedFosterDropped)
         EXPECT_EQ(child->father, p.persons.Retrieve(QStringLiteral("I2")));
     }
 }
+
+TEST(LinkChecks, ARecheckKeepsWhatTheFirstRunRepaired)
+{
+    // An adoption by the father of the birth family becomes a legitimation; checking again must
+    // neither drop it nor remove its family.
+    CheckFixture f;
+    f.open(QStringLiteral("0 @I1@ INDI\n1 SEX M\n1 FAMS @F1@\n1 FAMS @F2@\n0 @I2@ INDI\n1 SEX F\n1 FAMS @F1@\n"
+                          "0 @I3@ INDI\n1 FAMC @F1@\n1 FAMC @F2@\n1 ADOP\n2 FAMC @F2@\n"
+                          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 @F2@ FAM\n1 HUSB @I1@\n1 CHIL @I3@"));
+    Program &p = f.p;
+    const Tindividual *child = p.persons.Retrieve(QStringLiteral("I3"));
+    const QStringList links = familyIDs(*child);
+    EXPECT_EQ(links.size(), 2);
+    EXPECT_EQ(p.families.count(), 2);
+    const CheckRunResult again = CheckRun::RunAllChecks(p, f.dir.path());
+    EXPECT_EQ(familyIDs(*child), links);
+    EXPECT_EQ(p.families.count(), 2);
+    EXPECT_EQ(again.inconsistentLinks, 0);
+}
