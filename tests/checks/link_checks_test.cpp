@@ -215,3 +215,20 @@ TEST(LinkChecks, ARecheckKeepsWhatTheFirstRunRepaired)
     EXPECT_EQ(p.families.count(), 2);
     EXPECT_EQ(again.inconsistentLinks, 0);
 }
+
+TEST(LinkChecks, PartnersOfTheWrongSexAreLeftOutOfTheDateChecks)
+{
+    // Both partners died before they were born; the wrong sex of the husband keeps both out of the
+    // life-span rules, so no conflict is reported for them.
+    for (const bool wrongSex : {false, true}) {
+        SCOPED_TRACE(wrongSex ? "female husband" : "male husband");
+        CheckFixture f;
+        f.p.globals.checkAI = true;
+        f.open(QStringLiteral("0 @I1@ INDI\n1 SEX %1\n1 FAMS @F1@\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1840\n"
+                              "0 @I2@ INDI\n1 SEX F\n1 FAMS @F1@\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1840\n"
+                              "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@")
+                   .arg(wrongSex ? QLatin1Char('F') : QLatin1Char('M')));
+        EXPECT_EQ(rowsOf(f, "AIerrors").size(), wrongSex ? 0 : 2);
+        EXPECT_EQ(rowsOf(f, "HUSBwrongSex").size(), wrongSex ? 1 : 0);
+    }
+}

@@ -85,3 +85,19 @@ TEST(LooseEnds, DeepChainsAreFloodedWithoutRecursion)
     EXPECT_EQ(f.p.lastCheckRun.islands, 1);
     EXPECT_EQ(f.p.lastCheckRun.loops, 0);
 }
+
+TEST(LooseEnds, BeyondTheFirstHundredAndOneIslandsOneClosingRow)
+{
+    QStringList lines;
+    for (int i = 1; i <= 105; ++i)
+        lines << QStringLiteral("0 @I%1@ INDI\n1 NAME Person%1 /Name%1/").arg(i);
+    CheckFixture f;
+    f.open(lines.join(QLatin1Char('\n')));
+    const Program &p = f.p;
+    EXPECT_EQ(p.lastCheckRun.islands, 105);
+    const QString page = f.page(TcheckReport::fullPageName());
+    EXPECT_EQ(page.count(TUI::Format1(p.uiText(QStringLiteral("groupSize")), 1)), 101);
+    EXPECT_TRUE(page.contains(p.uiText(QStringLiteral("IslandsMore"))));
+    EXPECT_TRUE(page.contains(TUI::Format1(p.uiText(QStringLiteral("IslandsMorePersons")), 4)));
+    EXPECT_TRUE(page.contains(TUI::Format1(p.uiText(QStringLiteral("IslandsMoreGroups")), 4)));
+}
