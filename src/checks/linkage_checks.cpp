@@ -44,7 +44,7 @@ bool partOfCouple(const Tindividual *father, const Tindividual *mother, Tfamily 
 {
     for (int i = 0; i < father->FAMSlist.count(); ++i) {
         Tfamily *family = father->getFAMS(i);
-        if (family && family->wifeREF == mother) {
+        if (family && family->husbandREF == father && family->wifeREF == mother) {
             couple = family;
             return true;
         }
