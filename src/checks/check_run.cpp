@@ -1,6 +1,10 @@
 #include "checks/check_run.h"
 
 #include "checks/life_span.h"
+#include "checks/link_checks.h"
+#include "checks/loop_check.h"
+#include "checks/loose_ends.h"
+#include "checks/removed_families.h"
 
 #include "app/program.h"
 #include "foundation/text_file.h"
@@ -45,12 +49,16 @@ CheckRunResult RunAllChecks(Program &p, const QString &folder)
     Shell &shell = p.shell();
     TcheckReport report(p.knownErrors, p.globals.limitAbbrReport, p.uiText(QStringLiteral("MoreInFullReport")));
     TlifeSpanList spans(p);
+    TremovedFamilies removedFamilies(p); // freed when the run ends
     // Each step may end the run: whatever was found before still goes to the pages.
     try {
         spans.setUp();
+        result.inconsistentLinks += LinkChecks::run(p, report, spans, removedFamilies);
         // The link, date-format, future-date and date-group checks hand their lists in here.
         result.dubiousDates += spans.runPass(report);
         spans.estimateYears();
+        result.loops = LoopCheck::run(p, report);
+        result.islands = LooseEnds::run(p, report);
     } catch (const std::exception &) {
         result.trapped = true;
     } catch (...) {

@@ -37,6 +37,12 @@ public:
     // LestBirthYr and LestDeathYr of every person.
     void estimateYears();
 
+    // Leaves the person out of the date and life-span checks (sets Lskip on its current span).
+    void exclude(const Tindividual *person)
+    {
+        if (const int s = currentOf(person); s > 0)
+            m_spans[size_t(s)].Lskip = true;
+    }
     const TlifeSpan &at(int position) const { return m_spans[size_t(position)]; }
     int currentOf(const Tindividual *person) const { return m_current.value(person, 0); }
     int count() const { return int(m_spans.size()); }

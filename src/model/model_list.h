@@ -61,6 +61,14 @@ public:
             delete item;
         }
     }
+    // Frees an object taken out with extractAt (owning lists only), telling the watchers first.
+    void freeExtracted(T *item)
+    {
+        if (!owning() || !item)
+            return;
+        tellWatchers(item);
+        delete item;
+    }
     // Takes the object out without freeing it.
     T *extractAt(int index)
     {

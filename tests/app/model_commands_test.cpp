@@ -40,11 +40,12 @@ TEST(ModelCommands, InfoSummarisesTheFile)
     EXPECT_EQ(run.json["characterSet"].toString(), "UTF-8");
     EXPECT_EQ(run.json["sourceProgram"].toString(), "TESTER");
     EXPECT_EQ(run.json["persons"].toInt(), 3);
-    EXPECT_EQ(run.json["families"].toInt(), 2);
+    // The checks remove the foster family: only the dropped link made it a family of the file.
+    EXPECT_EQ(run.json["families"].toInt(), 1);
     EXPECT_EQ(run.json["notes"].toInt(), 1);
     EXPECT_EQ(run.json["sources"].toInt(), 0);
-    EXPECT_EQ(run.json["loops"].toString(), "ldLOOPSunknown");
-    EXPECT_EQ(run.json["errors"].toInt(), 0);
+    EXPECT_EQ(run.json["loops"].toString(), "ldNOloops");
+    EXPECT_EQ(run.json["errors"].toInt(), 1); // the findings of the checks
     EXPECT_TRUE(run.json["messages"].isArray());
 
     const CliResult text = runCli({QStringLiteral("info"), smallFamily});
@@ -64,11 +65,10 @@ TEST(ModelCommands, PersonAsTheModelHoldsIt)
     EXPECT_EQ(run.json["mother"].toString(), "I2");
     EXPECT_EQ(run.json["birthYear"].toInt(), 0);
     const QJsonArray childOf = run.json["childOf"].toArray();
-    ASSERT_EQ(childOf.size(), 2);
+    // The foster link is dropped by the checks.
+    ASSERT_EQ(childOf.size(), 1);
     EXPECT_EQ(childOf[0].toObject()["family"].toString(), "F1");
     EXPECT_EQ(childOf[0].toObject()["type"].toString(), "BIRT");
-    EXPECT_EQ(childOf[1].toObject()["family"].toString(), "F2");
-    EXPECT_EQ(childOf[1].toObject()["type"].toString(), "FOST");
     EXPECT_TRUE(run.json["families"].toArray().isEmpty());
 
     const CliResult father = runCli({QStringLiteral("person"), smallFamily, QStringLiteral("I1"), QStringLiteral("--json")});
@@ -90,11 +90,10 @@ TEST(ModelCommands, FamilyAsTheModelHoldsIt)
     EXPECT_EQ(run.json["startYear"].toInt(), 1925);
     EXPECT_TRUE(run.json["ended"].toBool());
 
-    // A HUSB pointer to nobody leaves the family without a husband.
+    // The foster family, with a HUSB pointer to nobody and no child left, is removed by the checks.
     const CliResult f2 = runCli({QStringLiteral("family"), smallFamily, QStringLiteral("F2"), QStringLiteral("--json")});
-    ASSERT_EQ(f2.status, 0) << f2.err.toStdString();
-    EXPECT_EQ(f2.json["husband"].toString(), "");
-    EXPECT_EQ(f2.json["startYear"].toInt(), 0);
+    EXPECT_EQ(f2.status, 1);
+    EXPECT_TRUE(f2.err.contains(QLatin1String("F2")));
 }
 
 TEST(ModelCommands, BadInputAndUsage)

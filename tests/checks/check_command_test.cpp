@@ -72,3 +72,23 @@ TEST(CheckCommand, EveryCorpusFileFinishes)
         EXPECT_TRUE(status == 0 || status == 1);
     }
 }
+
+TEST(CheckCommand, ShowsTheStructuralFindings)
+{
+    QTemporaryDir dir;
+    struct Row {
+        const char *fixture;
+        const char *expected; // a line of the text output
+    };
+    const Row rows[] = {
+        {"checks/broken-links.ged", "I3#2"},
+        {"checks/broken-links.ged", "F1#8"},
+        {"checks/loop-three.ged", "3 loop(s)"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.expected);
+        QString text;
+        ASSERT_EQ(runCli({"check", TestPaths::fixture(QLatin1String(row.fixture)), "--out", dir.path()}, text), 0);
+        EXPECT_TRUE(text.contains(QLatin1String(row.expected))) << text.toStdString();
+    }
+}

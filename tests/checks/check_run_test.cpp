@@ -78,6 +78,7 @@ TEST(CheckRun, KnownErrorsLeaveTheAbbreviatedPageOnly)
 {
     CheckFixture f;
     f.p.globals.checkAI = true;
+    f.p.globals.checkLooseEnds = false; // the two persons are two islands: one list only
     f.write(impossiblePersons(2));
     TknownErrorsList known;
     known.update(QStringLiteral("i1#20"), true); // compared without regard to case

@@ -86,7 +86,7 @@ TEST_F(ReadGedcomFileTest, RecordsBecomePersonsFamiliesAndReferrals)
     EXPECT_EQ(person("I1")->getFAMS(0), family("F1"));
     EXPECT_EQ(family("F1")->getChild(0), tom);
     EXPECT_EQ(tom->name.surname, "Ash");
-    EXPECT_EQ(program->gedcom.loopsDetected, Tgedcom::ldLOOPSunknown);
+    EXPECT_EQ(program->gedcom.loopsDetected, Tgedcom::ldNOloops); // the checks ran
     EXPECT_EQ(program->persons.sortOrder, soID);
     EXPECT_FALSE(program->persons.keepOrder);
     EXPECT_TRUE(shell.errors.isEmpty()) << shell.errors.join('\n').toStdString();
@@ -166,7 +166,8 @@ TEST_F(ReadGedcomFileTest, ChildLinksWithPedigreeAndAdoption)
         {"1 FAMC @F1@\n1 ADOP\n2 DATE 1950\n2 FAMC @F1@\n3 ADOP BOTH", "F1:ADOP"},
         {"1 ADOP\n2 FAMC @F1@\n1 FAMC @F1@", "F1:ADOP"},
         {"1 ADOP\n2 DATE 1950", ""},
-        {"1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI foster", "F1:BIRT F2:FOST"},
+        // The checks keep birth and adoption links only.
+        {"1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI foster", "F1:BIRT"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.lines);
@@ -182,6 +183,9 @@ TEST_F(ReadGedcomFileTest, ChildLinksWithPedigreeAndAdoption)
 
 TEST_F(ReadGedcomFileTest, LinksResolveFromBothSidesAndDanglingPointersAreDropped)
 {
+    // The links as read, without the repairs of the link checks.
+    Tglobals &g = program->globals;
+    g.checkFAMC = g.checkFAMS = g.checkSEX = g.checkCHIL = g.checkHUSBWIFE = g.checkHUSBWIFEsex = false;
     ASSERT_TRUE(read("0 @I1@ INDI\n1 FAMS @F1@\n1 FAMS @F9@\n"
                      "0 @I2@ INDI\n1 FAMC @F1@\n"        // no CHIL line in F1
                      "0 @I3@ INDI\n"                       // CHIL of F1 without a FAMC line
@@ -205,8 +209,10 @@ TEST_F(ReadGedcomFileTest, LinksResolveFromBothSidesAndDanglingPointersAreDroppe
 
 TEST_F(ReadGedcomFileTest, ParentsFollowTheChildLinksAfterARemoval)
 {
-    ASSERT_TRUE(read("0 @I1@ INDI\n0 @I2@ INDI\n0 @I3@ INDI\n1 FAMC @F1@\n1 FAMC @F2@\n"
-                     "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I3@\n0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I3@"));
+    ASSERT_TRUE(read("0 @I1@ INDI\n1 SEX M\n1 FAMS @F1@\n0 @I2@ INDI\n1 SEX M\n1 FAMS @F2@\n"
+                     "0 @I3@ INDI\n1 FAMC @F1@\n1 FAMC @F2@\n"
+                     "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I3@\n1 MARR\n2 DATE 1900\n"
+                     "0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1910"));
     Tindividual *child = person("I3");
     ASSERT_EQ(child->father, person("I1"));
     GedcomModel::RemoveChildLink(*family("F1"), *child);
@@ -219,7 +225,8 @@ TEST_F(ReadGedcomFileTest, ParentsFollowTheChildLinksAfterARemoval)
 
 TEST_F(ReadGedcomFileTest, MissingFileIsLookedForInTheWorkingFolder)
 {
-    const QString found = write("moved.ged", "0 @I1@ INDI\n0 @I2@ INDI");
+    const QString found = write("moved.ged", "0 @I1@ INDI\n1 SEX M\n1 FAMS @F1@\n0 @I2@ INDI\n1 FAMC @F1@\n"
+                                             "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@");
     program->folders.working = dir.path() + '/';
     ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, "/no/such/folder/moved.ged"));
     EXPECT_EQ(program->persons.count(), 2);

@@ -3,6 +3,7 @@
 #include "gedcom/read_gedcom_file.h"
 #include "platform/headless_shell.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace Cli {
@@ -22,6 +23,11 @@ ModelSession::ModelSession()
     m_program = std::make_unique<Program>(options);
     m_program->ui.LoadFromFile(m_program->folders.englishUI + QLatin1String("UID.EN"));
     m_program->setShell(&m_shell);
+    // The error pages of the check run go to a private folder unless a command chooses one:
+    // nothing is written next to the input.
+    const QString pages = m_scratch.filePath(QStringLiteral("pages"));
+    if (QDir().mkpath(pages))
+        m_program->folders.working = pages + QLatin1Char('/');
 }
 
 ModelSession::~ModelSession() { m_program->setShell(nullptr); }

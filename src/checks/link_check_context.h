@@ -1,0 +1,48 @@
+#pragma once
+// What the link checks share while they run: the program, the report, the spans (to exclude
+// persons from the date checks), the removed families, and the current check number with its
+// tick-box counter.
+#include <QString>
+
+class Program;
+class TcheckReport;
+class TerrorList;
+class Tfamily;
+class Tindividual;
+class TlifeSpanList;
+class TremovedFamilies;
+
+struct LinkCheckContext {
+    Program &p;
+    TcheckReport &report;
+    TlifeSpanList &spans;
+    TremovedFamilies &removed;
+    int check = 0;
+    int serial = 0;
+    int found = 0; // findings not known, over all checks so far
+
+    // A new check: its number, and the tick boxes counted from 0.
+    void start(int number)
+    {
+        check = number;
+        serial = 0;
+    }
+    QString tick(const QString &id);
+    QString text(const char *key) const;
+    // One-row tables "INDI" + person cell and "FAM" + family cell.
+    QString personTable(const Tindividual &person) const;
+    QString familyTable(const Tfamily &family) const;
+    QString personCell(const Tindividual &person) const;
+    void exclude(const Tindividual *person);
+    // Hands a non-empty list to the report under the UI text `titleKey`, adding to `found`.
+    void flush(TerrorList &rows, int limit, const char *titleKey);
+};
+
+namespace LinkChecks {
+
+// Check 12: adoptions recorded as two one-parent families of a couple.
+void adoptionsByCouples(LinkCheckContext &c);
+// Check 13: one birth family per person; other links become adoptions.
+void birthFamilies(LinkCheckContext &c);
+
+} // namespace LinkChecks

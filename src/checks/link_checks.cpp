@@ -1,0 +1,266 @@
+#include "checks/link_checks.h"
+
+#include "checks/check_report.h"
+#include "checks/error_list.h"
+#include "checks/life_span.h"
+#include "checks/link_check_context.h"
+#include "checks/removed_families.h"
+
+#include "app/program.h"
+
+namespace {
+
+const QChar male(QLatin1Char('M'));
+const QChar female(QLatin1Char('F'));
+
+void recomputeChildren(const Tfamily &family)
+{
+    for (int i = 0; i < family.childCount(); ++i)
+        if (Tindividual *child = family.getChild(i))
+            child->recomputeParents();
+}
+
+// 1 and 2: child links to missing families, and to families that do not list the person.
+void childLinks(LinkCheckContext &c)
+{
+    TerrorList missing, wrong;
+    c.start(1);
+    for (Tindividual *person : c.p.persons)
+        for (int i = person->FAMClist.count() - 1; i >= 0; --i)
+            if (!person->FAMClist.getItem(i)->familyREF) {
+                missing.addRow({c.tick(person->ID), c.personTable(*person)});
+                person->FAMClist.deleteItem(i);
+            }
+    c.flush(missing, 7, "FAMCmissing");
+    c.start(2);
+    for (Tindividual *person : c.p.persons)
+        for (int i = person->FAMClist.count() - 1; i >= 0; --i) {
+            const Tfamily *family = person->FAMClist.getItem(i)->familyREF;
+            if (!family || family->children.indexOf(person->ID) >= 0)
+                continue;
+            wrong.addRow({c.tick(person->ID), c.personTable(*person), c.familyTable(*family),
+                          CheckHtml::note(c.text("DisregardFAMClink"))});
+            // Father and mother follow the remaining first link, so neither still points through
+            // the dropped one.
+            person->FAMClist.deleteItem(i);
+        }
+    c.flush(wrong, 7, "FAMClinkError");
+}
+
+// 3, 4 and 5: family entries of missing families, of families without the person as a partner,
+// and repeated ones.
+void partnerLinks(LinkCheckContext &c)
+{
+    TerrorList missing, wrong, twice;
+    const QString disregard = CheckHtml::note(c.text("DisregardFAMSlink"));
+    c.start(3);
+    for (Tindividual *person : c.p.persons)
+        for (int i = person->FAMSlist.count() - 1; i >= 0; --i)
+            if (!person->getFAMS(i)) {
+                missing.addRow({c.tick(person->ID),
+                                CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(c.personTable(*person)))), disregard});
+                person->FAMSlist.removeAt(i);
+            }
+    c.flush(missing, 7, "FAMSmissing");
+    c.start(4);
+    for (Tindividual *person : c.p.persons)
+        for (int i = person->FAMSlist.count() - 1; i >= 0; --i) {
+            const Tfamily *family = person->getFAMS(i);
+            if (!family || family->husbandREF == person || family->wifeREF == person)
+                continue;
+            wrong.addRow({c.tick(person->ID), c.personTable(*person), c.familyTable(*family), disregard});
+            person->FAMSlist.removeAt(i);
+        }
+    c.flush(wrong, 7, "FAMSlinkError");
+    c.start(5);
+    for (Tindividual *person : c.p.persons)
+        for (int i = person->FAMSlist.count() - 1; i > 0; --i) {
+            const QString &id = person->FAMSlist.at(i);
+            bool earlier = false;
+            for (int j = 0; j < i && !earlier; ++j)
+                earlier = person->FAMSlist.at(j) == id;
+            if (!earlier)
+                continue;
+            const Tfamily *family = person->getFAMS(i);
+            twice.addRow({c.tick(person->ID), c.personTable(*person),
+                          family ? c.familyTable(*family) : CheckHtml::familyLink(id), disregard});
+            person->FAMSlist.removeAt(i);
+        }
+    c.flush(twice, 7, "FAMSdouble");
+}
+
+// 6: partners whose sex is neither M nor F take it from their place in a family.
+void sexes(LinkCheckContext &c)
+{
+    TerrorList rows;
+    c.start(6);
+    for (Tindividual *person : c.p.persons) {
+        if (person->sex == male || person->sex == female || person->FAMSlist.isEmpty())
+            continue;
+        rows.addRow({c.tick(person->ID), c.personCell(*person)});
+        bool decided = false;
+        for (int i = 0; i < person->FAMSlist.count() && !decided; ++i) {
+            const Tfamily *family = person->getFAMS(i);
+            if (!family)
+                continue;
+            if (family->husbandREF == person) {
+                person->sex = male;
+                decided = true;
+            } else if (family->wifeREF == person) {
+                person->sex = female;
+                decided = true;
+            }
+        }
+        if (!decided)
+            c.exclude(person);
+    }
+    c.flush(rows, 20, "SexError");
+}
+
+// 7 and 8: children that do not exist, and children without a child link to the family.
+void children(LinkCheckContext &c)
+{
+    TerrorList missing, wrong;
+    c.start(7);
+    for (Tfamily *family : c.p.families)
+        for (int i = family->childCount() - 1; i >= 0; --i)
+            if (!family->getChild(i)) {
+                missing.addRow({c.tick(family->ID), c.familyTable(*family)});
+                family->children.removeAt(i);
+            }
+    c.flush(missing, 7, "CHILmissing");
+    c.start(8);
+    for (Tfamily *family : c.p.families)
+        for (int i = family->childCount() - 1; i >= 0; --i) {
+            const Tindividual *child = family->getChild(i);
+            if (!child)
+                continue;
+            bool linked = false;
+            for (const Tchild *link : child->FAMClist)
+                linked = linked || link->familyREF == family;
+            if (linked)
+                continue;
+            wrong.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*child)});
+            family->children.removeAt(i);
+        }
+    c.flush(wrong, 7, "CHILlinkError");
+}
+
+// 9 and 10: partners named by the family that do not exist, or whose family list lacks it.
+void partners(LinkCheckContext &c)
+{
+    const Tgedcom &store = c.p.gedcom;
+    TerrorList husbands, wives;
+    c.start(9);
+    for (Tfamily *family : c.p.families) {
+        if (!family->husbandREF && !family->husbandID(store).isEmpty())
+            husbands.addRow({c.tick(family->ID), c.familyTable(*family)});
+        if (!family->wifeREF && !family->wifeID(store).isEmpty())
+            wives.addRow({c.tick(family->ID), c.familyTable(*family)});
+    }
+    c.flush(husbands, 7, "HUSBmissing");
+    c.flush(wives, 7, "WIFEmissing");
+    c.start(10);
+    for (Tfamily *family : c.p.families) {
+        bool changed = false;
+        if (Tindividual *husband = family->husbandREF; husband && !husband->FAMSlist.contains(family->ID)) {
+            husbands.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*husband)});
+            family->DeleteHUSB();
+            changed = true;
+        }
+        if (Tindividual *wife = family->wifeREF; wife && !wife->FAMSlist.contains(family->ID)) {
+            wives.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*wife)});
+            family->DeleteWIFE();
+            changed = true;
+        }
+        // The children's father and mother are the partners of their first family.
+        if (changed)
+            recomputeChildren(*family);
+    }
+    c.flush(husbands, 7, "HUSBwrong");
+    c.flush(wives, 7, "WIFEwrong");
+}
+
+// 11: a husband recorded as female or a wife as male; the partners stay, but their dates are left
+// out of the date checks.
+void partnerSexes(LinkCheckContext &c)
+{
+    TerrorList husbands, wives;
+    c.start(11);
+    for (Tfamily *family : c.p.families) {
+        Tindividual *husband = family->husbandREF;
+        Tindividual *wife = family->wifeREF;
+        const bool husbandWrong = husband && husband->sex == female;
+        const bool wifeWrong = wife && wife->sex == male;
+        if (husbandWrong)
+            husbands.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*husband)});
+        if (wifeWrong)
+            wives.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*wife)});
+        if (husbandWrong || wifeWrong) {
+            c.exclude(husband);
+            c.exclude(wife);
+        }
+    }
+    c.flush(husbands, 7, "HUSBwrongSex");
+    c.flush(wives, 7, "WIFEwrongSex");
+}
+
+} // namespace
+
+QString LinkCheckContext::tick(const QString &id) { return CheckHtml::tickBox(id, check, serial++); }
+
+QString LinkCheckContext::text(const char *key) const { return p.uiText(QLatin1String(key)); }
+
+QString LinkCheckContext::personCell(const Tindividual &person) const
+{
+    return CheckHtml::personCell(person, p.gedcom);
+}
+
+QString LinkCheckContext::personTable(const Tindividual &person) const
+{
+    return CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(QStringLiteral("INDI")) + personCell(person)));
+}
+
+QString LinkCheckContext::familyTable(const Tfamily &family) const
+{
+    return CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(QStringLiteral("FAM")) + CheckHtml::familyCell(family)));
+}
+
+void LinkCheckContext::exclude(const Tindividual *person)
+{
+    if (person)
+        spans.exclude(person);
+}
+
+void LinkCheckContext::flush(TerrorList &rows, int limit, const char *titleKey)
+{
+    if (!rows.isEmpty())
+        found += report.flush(true, rows, limit, text(titleKey));
+}
+
+namespace LinkChecks {
+
+int run(Program &p, TcheckReport &report, TlifeSpanList &spans, TremovedFamilies &removed)
+{
+    LinkCheckContext c{p, report, spans, removed};
+    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("LINKS")));
+    const Tglobals &g = p.globals;
+    if (g.checkFAMC)
+        childLinks(c);
+    if (g.checkFAMS)
+        partnerLinks(c);
+    if (g.checkSEX)
+        sexes(c);
+    if (g.checkCHIL)
+        children(c);
+    if (g.checkHUSBWIFE)
+        partners(c);
+    if (g.checkHUSBWIFEsex)
+        partnerSexes(c);
+    adoptionsByCouples(c);
+    birthFamilies(c);
+    removed.sweep();
+    return c.found;
+}
+
+} // namespace LinkChecks

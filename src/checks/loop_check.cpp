@@ -1,0 +1,180 @@
+// Persons are cleared from the top (every parent cleared) and from the bottom (every child
+// cleared); whoever is left lies on a loop or between loops. The state of a person counts its
+// parent links not yet cleared: 2 for the father plus 1 for the mother; -1 once cleared.
+//
+// Children are found through the persons' own father and mother, so that partner lists out of
+// step with the child links (possible when link checks are switched off) cannot make a loop
+// appear. Every walk is iterative: the depth of a file's pedigree is no limit.
+#include "checks/loop_check.h"
+
+#include "checks/check_report.h"
+#include "checks/error_list.h"
+
+#include "app/program.h"
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int cleared = -1;
+constexpr int fatherBit = 2;
+constexpr int motherBit = 1;
+
+struct Pedigree {
+    std::vector<Tindividual *> persons;
+    std::vector<int> state;
+    std::vector<std::vector<int>> children;
+    QHash<const Tindividual *, int> index;
+
+    explicit Pedigree(const TindividualList &list)
+    {
+        persons.assign(list.begin(), list.end());
+        const size_t n = persons.size();
+        state.assign(n, 0);
+        children.resize(n);
+        index.reserve(qsizetype(n));
+        for (size_t i = 0; i < n; ++i)
+            index.insert(persons[i], int(i));
+        for (size_t i = 0; i < n; ++i) {
+            const Tindividual *x = persons[i];
+            const int f = indexOf(x->father), m = indexOf(x->mother);
+            state[i] = (f >= 0 ? fatherBit : 0) + (m >= 0 ? motherBit : 0);
+            if (f >= 0)
+                children[size_t(f)].push_back(int(i));
+            if (m >= 0 && m != f)
+                children[size_t(m)].push_back(int(i));
+        }
+    }
+    int indexOf(const Tindividual *x) const { return x ? index.value(x, -1) : -1; }
+    bool uncleared(int i) const { return state[size_t(i)] > 0; }
+
+    // Clears `start` and every child whose last uncleared parent it was, and so on down.
+    void clearDown(int start)
+    {
+        std::vector<int> stack{start};
+        state[size_t(start)] = cleared;
+        while (!stack.empty()) {
+            const int x = stack.back();
+            stack.pop_back();
+            for (int c : children[size_t(x)]) {
+                int &s = state[size_t(c)];
+                if (s <= 0)
+                    continue;
+                const Tindividual *child = persons[size_t(c)];
+                if (child->father == persons[size_t(x)] && (s & fatherBit))
+                    s -= fatherBit;
+                if (child->mother == persons[size_t(x)] && (s & motherBit))
+                    s -= motherBit;
+                if (s == 0) {
+                    s = cleared;
+                    stack.push_back(c);
+                }
+            }
+        }
+    }
+
+    void clearFromTop()
+    {
+        for (size_t i = 0; i < persons.size(); ++i)
+            if (state[i] == 0)
+                clearDown(int(i));
+    }
+
+    void clearFromBottom()
+    {
+        std::vector<int> list;
+        for (size_t i = 0; i < persons.size(); ++i)
+            if (state[i] > 0 && children[i].empty())
+                list.push_back(int(i));
+        while (!list.empty()) {
+            std::vector<int> next;
+            for (int x : list) {
+                if (!uncleared(x))
+                    continue;
+                bool childLeft = false;
+                for (int c : children[size_t(x)])
+                    childLeft = childLeft || uncleared(c);
+                if (childLeft)
+                    continue;
+                const int s = state[size_t(x)];
+                state[size_t(x)] = cleared;
+                if (s & motherBit)
+                    next.push_back(indexOf(persons[size_t(x)]->mother));
+                if (s & fatherBit)
+                    next.push_back(indexOf(persons[size_t(x)]->father));
+            }
+            list.swap(next);
+        }
+    }
+};
+
+QString suspectMark(const Program &p, const Tindividual *x)
+{
+    const int year = x->birthYr();
+    if (year == 0)
+        return QString();
+    const auto bornLate = [year](const Tindividual *parent) {
+        return parent && parent->birthYr() != 0 && parent->birthYr() > year - 10;
+    };
+    if (!bornLate(x->father) && !bornLate(x->mother))
+        return QString();
+    return CheckHtml::note(QLatin1String("*** ") + p.uiText(QStringLiteral("SuspectForLoop")) + QLatin1String(" ***"));
+}
+
+// One row per step along each loop: from a person on a loop to its mother while its mother link is
+// pending, else to its father, until the walk reaches a person whose links are used up.
+void listLoops(const Program &p, Pedigree &g, TerrorList &rows)
+{
+    const QString mother = p.uiText(QStringLiteral("Mother"));
+    const QString father = p.uiText(QStringLiteral("Father"));
+    const auto addRow = [&](const QString &label, const Tindividual *x) {
+        rows.addRow({label, CheckHtml::personCell(*x, p.gedcom), suspectMark(p, x)});
+    };
+    for (size_t start = 0; start < g.persons.size(); ++start) {
+        if (!g.uncleared(int(start)))
+            continue;
+        addRow(QString(), g.persons[start]);
+        int x = int(start);
+        while (x >= 0 && g.uncleared(x)) {
+            int &s = g.state[size_t(x)];
+            const Tindividual *person = g.persons[size_t(x)];
+            const bool toMother = s == 1 || s == 3;
+            s = toMother ? s - 1 : 0;
+            x = g.indexOf(toMother ? person->mother : person->father);
+            if (x < 0)
+                break;
+            addRow(toMother ? mother : father, g.persons[size_t(x)]);
+        }
+    }
+}
+
+} // namespace
+
+namespace LoopCheck {
+
+int run(Program &p, TcheckReport &report)
+{
+    if (!p.globals.checkForLoops)
+        return 0;
+    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("LOOPS")));
+    Pedigree g(p.persons);
+    g.clearFromTop();
+    g.clearFromBottom();
+    int onLoops = 0;
+    for (size_t i = 0; i < g.persons.size(); ++i)
+        onLoops += g.uncleared(int(i)) ? 1 : 0;
+    if (onLoops == 0) {
+        p.gedcom.loopsDetected = Tgedcom::ldNOloops;
+        return 0;
+    }
+    p.gedcom.loopsDetected = Tgedcom::ldLOOPSdetected;
+    const QString title = TUI::Format1(p.uiText(QStringLiteral("GedcomHasLoops")), onLoops);
+    p.shell().ReportMessage(title + QLatin1String(". ") + p.uiText(QStringLiteral("TableausDisabled")), true);
+    TerrorList rows;
+    listLoops(p, g, rows);
+    report.flush(false, rows, std::numeric_limits<int>::max(), title);
+    return onLoops;
+}
+
+} // namespace LoopCheck
