@@ -58,6 +58,8 @@ TEST(CheckRun, FindingsGoToBothPagesWithinTheLimits)
         SCOPED_TRACE(row.name);
         CheckFixture f;
         f.p.globals.checkAI = true;
+    f.p.globals.checkBIRT = false;
+        f.p.globals.checkBIRT = false; // else the date checks report these persons first
         f.p.globals.limitAbbrReport = !row.limitOff;
         f.open(impossiblePersons(row.findings));
         const QString fullPage = f.page(full), abbrPage = f.page(abbr);
@@ -78,6 +80,7 @@ TEST(CheckRun, KnownErrorsLeaveTheAbbreviatedPageOnly)
 {
     CheckFixture f;
     f.p.globals.checkAI = true;
+    f.p.globals.checkBIRT = false;
     f.write(impossiblePersons(2));
     TknownErrorsList known;
     known.update(QStringLiteral("i1#20"), true); // compared without regard to case
@@ -96,6 +99,7 @@ TEST(CheckRun, FileWithoutHeaderStartsWithTheSummary)
 {
     CheckFixture f;
     f.p.globals.checkAI = true;
+    f.p.globals.checkBIRT = false;
     f.open(impossiblePersons(1), false);
     for (const QString &name : {full, abbr}) {
         SCOPED_TRACE(qPrintable(name));

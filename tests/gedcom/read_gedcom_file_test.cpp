@@ -239,15 +239,15 @@ TEST_F(ReadGedcomFileTest, MissingFileIsLookedForInTheWorkingFolder)
 TEST_F(ReadGedcomFileTest, KnownErrorsAreLoadedFromBesideTheFile)
 {
     const QString path = write("k.ged", "0 @I1@ INDI");
-    program->knownErrors.lines = {QStringLiteral("stale")};
+    program->knownErrors.update(QStringLiteral("stale"), true);
     ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, path));
-    EXPECT_TRUE(program->knownErrors.lines.isEmpty());
+    EXPECT_TRUE(program->knownErrors.isEmpty());
     QFile err(path + ".ERR");
     ASSERT_TRUE(err.open(QIODevice::WriteOnly));
     err.write("I1 error one\r\n");
     err.close();
     ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, path));
-    EXPECT_EQ(program->knownErrors.lines, QStringList{QStringLiteral("I1 error one")});
+    EXPECT_EQ(program->knownErrors.names(), QStringList{QStringLiteral("I1 error one")});
 }
 
 TEST_F(ReadGedcomFileTest, InterruptionEmptiesTheModel)
