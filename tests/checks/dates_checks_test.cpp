@@ -194,3 +194,25 @@ TEST(FutureDateCheck, FutureEventsOfPersonsAndFamilies)
     EXPECT_TRUE(findings(f.p, "DubiousDates").isEmpty());
     EXPECT_EQ(f.p.lastCheckRun.dubiousDates, 2);
 }
+
+TEST(DatesChecks, YearTyposAreComputedInFullIntegers)
+{
+    struct Row {
+        const char *name;
+        bool future;
+        const char *title;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {"a future date", true, "FutureDateErrors", {"I1#30"}},
+        {"without the future check", false, "DubiousDates", {"I1#14"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckFixture f;
+        f.p.globals.checkFUTUREdates = row.future;
+        f.open(person("I1", {"BIRT 1850", "DEAT BEF 30000"}));
+        EXPECT_EQ(findings(f.p, row.title), row.expected);
+        EXPECT_EQ(f.page(TcheckReport::fullPageName()).contains(QLatin1String(">28150</font> years")), !row.future);
+    }
+}
