@@ -56,23 +56,24 @@ void baptism(DatesRun &run)
         const ReventData *died = person->deathData();
         const ReventData *buried = person->burialData();
         const auto years = [](const ReventData *from, const ReventData *to) { return qint64(yearOf(to)) - yearOf(from); };
-        const QString baptismCell = DateCells::labelledDate(p, "Baptised", baptised);
+        // Cells are made only for a finding.
+        const auto baptismCell = [&p, baptised] { return DateCells::labelledDate(p, "Baptised", baptised); };
         QString cells;
         if (!canBeOnOrBefore(dateOf(born), dateOf(baptised))
             || !canBeWithin(dateOf(born), dateOf(baptised), latestBaptismDays))
-            cells = DateCells::labelledDate(p, "Born", born) + baptismCell + DateCells::yearsCell(p, years(born, baptised));
+            cells = DateCells::labelledDate(p, "Born", born) + baptismCell() + DateCells::yearsCell(p, years(born, baptised));
         else if (!canBeOnOrBefore(dateOf(baptised), dateOf(died)))
-            cells = baptismCell + DateCells::labelledDate(p, "Died", died) + DateCells::yearsCell(p, years(baptised, died));
+            cells = baptismCell() + DateCells::labelledDate(p, "Died", died) + DateCells::yearsCell(p, years(baptised, died));
         else if (!canBeOnOrBefore(dateOf(baptised), dateOf(buried)))
-            cells = baptismCell + DateCells::labelledDate(p, "Buried", buried)
+            cells = baptismCell() + DateCells::labelledDate(p, "Buried", buried)
                 + DateCells::yearsCell(p, years(baptised, buried));
         else if (!DateLimits::usable(dateOf(born))) {
             // Without a birth date the baptism stands in for it: nobody lives longer than the oldest.
             const qint64 life = longestLife * daysPerYear;
             if (!canBeWithin(dateOf(baptised), dateOf(died), life))
-                cells = baptismCell + DateCells::labelledDate(p, "Died", died) + DateCells::yearsCell(p, years(baptised, died));
+                cells = baptismCell() + DateCells::labelledDate(p, "Died", died) + DateCells::yearsCell(p, years(baptised, died));
             else if (!canBeWithin(dateOf(baptised), dateOf(buried), life))
-                cells = baptismCell + DateCells::labelledDate(p, "Buried", buried)
+                cells = baptismCell() + DateCells::labelledDate(p, "Buried", buried)
                     + DateCells::yearsCell(p, years(baptised, buried));
         }
         if (!cells.isEmpty())
@@ -88,16 +89,18 @@ void deathAndBurial(DatesRun &run)
             continue;
         const ReventData *died = person->deathData();
         const ReventData *buried = person->burialData();
-        const QString both = DateCells::labelledDate(p, "Died", died) + DateCells::labelledDate(p, "Buried", buried);
+        const auto both = [&p, died, buried] {
+            return DateCells::labelledDate(p, "Died", died) + DateCells::labelledDate(p, "Buried", buried);
+        };
         if (!canBeOnOrBefore(dateOf(died), dateOf(buried))) {
-            run.report(*person, both + CheckHtml::cell(CheckHtml::note(QStringLiteral("&lt;0 !"))));
+            run.report(*person, both() + CheckHtml::cell(CheckHtml::note(QStringLiteral("&lt;0 !"))));
         } else if (!canBeWithin(dateOf(died), dateOf(buried), 30)) {
             // The shortest interval the two dates allow, in days of a 365-day year and 30-day months.
             const RdateRecord &d = died->date, &b = buried->date;
             const qint64 days = (qint64(b.year) - d.year) * daysPerYear + (qint64(b.month ? b.month : 1) - (d.month ? d.month : 12)) * 30
                 + (qint64(b.day ? b.day : 1) - (d.day ? d.day : 30));
             const qint64 months = qRound64(double(days) / 30.0);
-            run.report(*person, both + (months < 12 ? DateCells::monthsCell(p, months) : DateCells::yearsCell(p, months / 12)));
+            run.report(*person, both() + (months < 12 ? DateCells::monthsCell(p, months) : DateCells::yearsCell(p, months / 12)));
         }
     }
 }

@@ -32,25 +32,26 @@ QString marriageCells(const Program &p, const Tfamily &family, const Tindividual
     const ReventData *start = partner.startData();
     const ReventData *end = partner.endData();
     const qint64 maxAge = DateLimits::maximumAge(yearOf(start));
-    const QString marriedCell = DateCells::labelledDate(p, "Married", married);
+    // Cells are made only for a finding.
+    const auto marriedCell = [&p, married] { return DateCells::labelledDate(p, "Married", married); };
     if (yearOf(married) != 0) {
         const qint64 minAge = p.globals.minMarrAge.limit(yearOf(married));
         if (!canBeAtLeast(dateOf(start), dateOf(married), minAge * daysPerYear))
-            return DateCells::bornCell(p, partner) + marriedCell + DateCells::yearsCell(p, years(start, married));
+            return DateCells::bornCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(start, married));
         if (!canBeWithin(dateOf(married), dateOf(end), (maxAge - minAge) * daysPerYear))
-            return marriedCell + DateCells::diedCell(p, partner) + DateCells::yearsCell(p, years(married, end));
+            return marriedCell() + DateCells::diedCell(p, partner) + DateCells::yearsCell(p, years(married, end));
         if (!canBeWithin(dateOf(start), dateOf(married), maxAge * daysPerYear))
-            return DateCells::bornCell(p, partner) + marriedCell + DateCells::yearsCell(p, years(start, married));
+            return DateCells::bornCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(start, married));
         if (!canBeOnOrBefore(dateOf(married), dateOf(end)))
-            return DateCells::diedCell(p, partner) + marriedCell + DateCells::yearsCell(p, years(end, married));
+            return DateCells::diedCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(end, married));
     }
     if (yearOf(ended) == 0)
         return QString();
-    const QString endCell = DateCells::labelledDate(p, "Separated", ended);
+    const auto endCell = [&p, ended] { return DateCells::labelledDate(p, "Separated", ended); };
     if (!canBeOnOrBefore(dateOf(ended), dateOf(end)))
-        return DateCells::diedCell(p, partner) + endCell + DateCells::yearsCell(p, years(end, ended));
+        return DateCells::diedCell(p, partner) + endCell() + DateCells::yearsCell(p, years(end, ended));
     if (!canBeOnOrBefore(dateOf(start), dateOf(ended)))
-        return DateCells::bornCell(p, partner) + endCell + DateCells::yearsCell(p, years(start, ended));
+        return DateCells::bornCell(p, partner) + endCell() + DateCells::yearsCell(p, years(start, ended));
     return QString();
 }
 
