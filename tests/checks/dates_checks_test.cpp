@@ -1,6 +1,8 @@
 // The date-format, future-date and DATES checks on small GEDCOMs read as the program reads them.
 #include "checks/future_date_check.h"
 
+#include "app/cli/cli.h"
+
 #include "check_fixture.h"
 #include "gedcom_records.h"
 
@@ -215,4 +217,17 @@ TEST(DatesChecks, YearTyposAreComputedInFullIntegers)
         EXPECT_EQ(findings(f.p, row.title), row.expected);
         EXPECT_EQ(f.page(TcheckReport::fullPageName()).contains(QLatin1String(">28150</font> years")), !row.future);
     }
+}
+
+TEST(DatesChecks, CheckCommandListsTheFindings)
+{
+    CheckFixture f;
+    f.write(join({person("I1", {"BIRT 1850", "DEAT 1840"}), person("I2", {"BIRT 2999"}), person("I3", {"BIRT sometime"})}));
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    ASSERT_EQ(Cli::run({QStringLiteral("check"), f.gedcomPath(), QStringLiteral("--out"), f.dir.path()}, o, e), 0);
+    o.flush();
+    EXPECT_TRUE(out.contains(f.p.uiText(QStringLiteral("DateFormatErrors")) + QLatin1String(" (1x): I3#29"))) << qPrintable(out);
+    EXPECT_TRUE(out.contains(f.p.uiText(QStringLiteral("FutureDateErrors")) + QLatin1String(" (1x): I2#30")));
+    EXPECT_TRUE(out.contains(f.p.uiText(QStringLiteral("DubiousDates")) + QLatin1String(" (1x): I1#14")));
 }

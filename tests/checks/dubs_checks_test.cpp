@@ -184,6 +184,11 @@ TEST(DubsChecks, EventsRecordedTwice)
     const Tfamily *f1 = f.p.families.Retrieve(QStringLiteral("F1"));
     ASSERT_NE(f1->endData(), nullptr);
     EXPECT_EQ(f1->endData()->date.year, 1880);
+
+    // A re-check finds what is still repeated; the bare repetitions are gone.
+    f.p.lastCheckRun = CheckRun::RunAllChecks(f.p, f.dir.path());
+    EXPECT_EQ(findings(f.p, "DoubleEvents"), (QStringList{"I1#31", "F2#31"}));
+    EXPECT_TRUE(f.page(TcheckReport::fullPageName()).contains(QLatin1String("<td>2x DEAT; </td>")));
 }
 
 TEST(ProperName, PlaceholdersAreNotNames)
