@@ -3,6 +3,9 @@
 #include "gedcom/read_gedcom_file.h"
 
 #include "app/version.h"
+#include "settings/parameter_files.h"
+
+#include "model/event_recalculation.h"
 
 namespace {
 Program *currentProgram = nullptr;
@@ -20,6 +23,7 @@ Program::Program(const ProgramOptions &options)
     focus.setHistory(&history);
     focus.watch(persons, families);
     globals.readGedcomFile = [this](const QString &path) { GedcomModel::ReadGedcomFile(*this, path); };
+    registerParameterSections();
     currentProgram = this;
 }
 
@@ -42,6 +46,11 @@ void Program::setShell(Shell *shell)
 {
     m_shell = shell ? shell : &m_headlessShell;
     m_shell->attach(&messages, &runNumber, &debugLog);
+}
+
+void Program::RecalculateEventData()
+{
+    EventRecalculation::RecalculateAll(persons, families, eventContext(), FamConventions::standIn());
 }
 
 void Program::ResetRunNumbers()
@@ -75,15 +84,15 @@ void Program::selectTableau(const QString &typeName)
 bool Program::settingsChangedSinceBuild() const
 {
     TparameterSource live;
-    BuildParameterSource(live, globals);
-    return lastBuildParameters.isEmpty() || live.lines != lastBuildParameters;
+    BuildParameterSource(live, const_cast<Program &>(*this));
+    return lastBuildParameters.isEmpty() || live.toLines() != lastBuildParameters;
 }
 
 void Program::rememberBuildSettings()
 {
     TparameterSource live;
-    BuildParameterSource(live, globals);
-    lastBuildParameters = live.lines;
+    BuildParameterSource(live, *this);
+    lastBuildParameters = live.toLines();
 }
 
 bool Program::SaveApplicationData()

@@ -12,7 +12,9 @@
 #include "gedcom/date_interpretor.h"
 #include "gedcom/gedcom_read_state.h"
 #include "gedcom/line_store.h"
+#include "model/clock.h"
 #include "model/date_record.h"
+#include "model/event_data.h"
 #include "model/family_list.h"
 #include "model/focus_manager.h"
 #include "model/history.h"
@@ -23,6 +25,7 @@
 #include "report/fam_situation_list.h"
 #include "settings/application_data.h"
 #include "settings/globals.h"
+#include "settings/parameter_sections.h"
 #include "settings/parameter_source.h"
 #include "settings/preferences.h"
 #include "tableau/tableau_set.h"
@@ -64,9 +67,10 @@ public:
     // Settings.
     Tglobals globals;
     Tpreferences preferences;
-    TparameterSource parameterSource;
+    TparameterSource parameterSource; // the global parameter source
+    TparameterSections parameterSections; // who writes and applies which sections
     TapplicationData applicationData;
-    int currentYear = QDate::currentDate().year();
+    int currentYear = ModelClock::currentYear();
     // Data model.
     TindividualList persons;
     TfamilyList families;
@@ -112,9 +116,23 @@ public:
     void DebugLog(const QString &text) { m_shell->DebugLog(text); }
     QString applicationDataFile() const { return folders.applicationData + QLatin1String("status.txt"); }
 
+    // The settings the event data and years read.
+    EventSettings eventSettings() const
+    {
+        EventSettings settings;
+        settings.stillBorn = StillBornRule{globals.STILLBORNtag, globals.STILLBORNvalue};
+        return settings;
+    }
+    EventContext eventContext() const { return EventContext{gedcom, dateInterpretor, eventSettings()}; }
+    // Refills the event records of every person and family (after a file is read or the date
+    // interpretation changed).
+    void RecalculateEventData();
+
     void ResetRunNumbers();
     // One more than the larger of the two output numbers (the focus person changed).
     void advanceNextOutputNumber();
+    // Registers the sections of the settings, the date interpreter and the tableaux.
+    void registerParameterSections();
     // Creates the eleven tableaux; the ancestor chart becomes current.
     void createTableaux();
     // Makes the tableau of `typeName` current (the ancestor chart when none matches); the previous

@@ -11,6 +11,7 @@
 #include "gedcom/gedcom_reader.h"
 #include "model/event_data.h"
 #include "model/split_name.h"
+#include "settings/project_paths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -164,12 +165,10 @@ Reservation reservationFor(qint64 size)
 
 QString locateGedcom(const QString &path, const QString &workingFolder)
 {
-    if (QFileInfo(path).isFile())
-        return path;
-    if (workingFolder.isEmpty())
-        return QString();
-    const QString inWorking = QDir(workingFolder).filePath(QFileInfo(path).fileName());
-    return QFileInfo(inWorking).isFile() ? inWorking : QString();
+    // A path written on another system ("C:\trees\x.ged") is looked for by its file name in the
+    // working folder.
+    const QString resolved = ProjectPaths::resolve(path, workingFolder);
+    return QFileInfo(resolved).isFile() ? resolved : QString();
 }
 
 void ClearModel(Program &p)

@@ -1,5 +1,6 @@
 #pragma once
-// Refilling the event data of a whole model, after a file is read or the date settings changed.
+// Refilling the event data of a whole model, after a file is read or the date settings changed,
+// with a status text (through the persons' notices) while it runs.
 class TindividualList;
 class TfamilyList;
 class FamConventions;

@@ -5,6 +5,7 @@
 #include "settings/globals_steps.h"
 #include "settings/globals_table.h"
 #include "settings/parameter_source.h"
+#include "settings/project_paths.h"
 
 #include "app/program.h"
 #include "foundation/param_text.h"
@@ -64,7 +65,7 @@ void loadGroup(Tglobals &g, const TparameterSource &source, Group group)
 {
     for (const GlobalsTable::Section &s : GlobalsTable::sections())
         if (s.group == group)
-            g.loadSection(QLatin1String(s.name), source.section(QLatin1String(s.name)));
+            g.loadSection(QLatin1String(s.name), source.sectionLines(QLatin1String(s.name)));
 }
 
 void saveGroup(const Tglobals &g, StringList &list, Group group)
@@ -104,20 +105,20 @@ void Tglobals::SaveToDIALECTlist(StringList &list) const { saveGroup(*this, list
 
 void Tglobals::loadReportLayout(const TparameterSource &source)
 {
-    loadSection(reportLayoutP, source.section(reportLayoutP));
-    loadSection(reportLayoutD, source.section(reportLayoutD));
+    loadSection(reportLayoutP, source.sectionLines(reportLayoutP));
+    loadSection(reportLayoutD, source.sectionLines(reportLayoutD));
 }
 
 void Tglobals::loadNameFormat(const TparameterSource &source)
 {
-    loadSection(nameFormatP, source.section(nameFormatP));
-    loadSection(nameFormatD, source.section(nameFormatD));
+    loadSection(nameFormatP, source.sectionLines(nameFormatP));
+    loadSection(nameFormatD, source.sectionLines(nameFormatD));
 }
 
 void Tglobals::loadSuppressRules(const TparameterSource &source)
 {
-    loadSection(suppressRulesP, source.section(suppressRulesP));
-    loadSection(suppressRulesD, source.section(suppressRulesD));
+    loadSection(suppressRulesP, source.sectionLines(suppressRulesP));
+    loadSection(suppressRulesD, source.sectionLines(suppressRulesD));
 }
 
 void Tglobals::saveReportLayout(StringList &list) const
@@ -165,7 +166,7 @@ void Tglobals::implementChange()
         // focus person above all) can reach a later save.
         GedcomModel::ClearModel(*p);
         if (!gedcom.isEmpty() && readGedcomFile)
-            readGedcomFile(gedcom);
+            readGedcomFile(ProjectPaths::resolve(gedcom, p->folders.working));
     }
     OCCUdictionaries.SetCurrent(dialect);
     PLACdictionaries.SetCurrent(dialect);

@@ -253,7 +253,7 @@ void loadValue(Tglobals &g, const Row &row, const QString &value)
             } else if constexpr (std::is_same_v<F, Colors::Color G::*>) {
                 g.*field = SettingsValues::colorOrDefault(value, SettingsValues::colorOrDefault(defaultText(row), 0));
             } else if constexpr (std::is_same_v<F, QString G::*>) {
-                g.*field = value.isEmpty() ? defaultText(row) : (row.isPath ? PathUtils::normalized(value) : value);
+                g.*field = value.isEmpty() ? defaultText(row) : value;
             } else if constexpr (std::is_same_v<F, QStringList G::*>) {
                 g.*field = commaItems(value.isEmpty() ? defaultText(row) : value);
             } else if constexpr (std::is_same_v<F, TagePeriodList G::*>) {

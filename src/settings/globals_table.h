@@ -35,7 +35,7 @@ struct Row {
     DefaultKind defaultKind = DefaultKind::Text;
     LoadStep load = nullptr; // replaces the plain "value or default" reading
     SaveStep save = nullptr; // replaces the plain key=value line
-    bool isPath = false;     // a file or folder path: "\\" read as "/"
+    bool isPath = false;     // a file or folder path: kept as written, resolved where used
 };
 
 struct Section {

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
 #include "test_paths.h"
+#include "test_projects.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,8 +46,12 @@ struct MainWindowWorld {
         QDir().mkpath(root() + QStringLiteral("prog/languages/english"));
         QFile::copy(TestPaths::binary(QStringLiteral("languages/english/UID.EN")),
                     root() + QStringLiteral("prog/languages/english/UID.EN"));
-        writeFile(project(), "[general/P]\r\ngedcom=/home/ann/trees/family.ged\r\ntableauType=TdescendantTree\r\n");
-        writeFile(other(), "[general/P]\r\ngedcom=/home/ann/other.ged\r\ntableauType=TpedigreeCircle\r\n");
+        // Both projects name GEDCOM files that exist, so opening them reports nothing.
+        const QByteArray emptyGedcom = "0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n";
+        writeFile(root() + QStringLiteral("trees/family.ged"), emptyGedcom);
+        writeFile(root() + QStringLiteral("other.ged"), emptyGedcom);
+        writeFile(project(), TestProjects::complete(root() + QStringLiteral("trees/family.ged"), QStringLiteral("TdescendantTree")));
+        writeFile(other(), TestProjects::complete(root() + QStringLiteral("other.ged"), QStringLiteral("TpedigreeCircle")));
         writeFile(root() + QStringLiteral("data/status.txt"),
                   "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
                   "confirmExit=-1\r\n[form_MainForm]\r\ntop=20\r\nleft=10\r\nwidth=640\r\nheigth=480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
@@ -84,7 +89,9 @@ TEST(MainWindow, StartUpReopensTheLastProject)
     EXPECT_EQ(w.form->statusPanelText(0), QStringLiteral("  Gedcom: .../trees/family.ged"));
     EXPECT_EQ(w.form->statusPanelText(1), QStringLiteral("  INDI:  0"));
     EXPECT_EQ(w.form->statusPanelText(2), QStringLiteral("  FAM:  0"));
-    EXPECT_TRUE(p.messages.lines().isEmpty()) << "a known user is not greeted";
+    // Only the reader's plain report of the GEDCOM it opened; a known user is not greeted.
+    EXPECT_FALSE(p.messages.lines().join(QLatin1Char('\n')).contains(p.uiText(QStringLiteral("Introduction"))));
+    EXPECT_FALSE(p.messages.lines().join(QLatin1Char('\n')).contains(QLatin1String("R0:"))) << "no errors";
     for (int panel = 0; panel < 6; ++panel) {
         SCOPED_TRACE(panel);
         const int widths[6] = {275, 100, 100, 100, 50, 50};
@@ -115,7 +122,8 @@ TEST(MainWindow, RecentFilesMenuLeavesOutTheOpenProject)
     QMenu *menu = w.form->recentFilesMenu();
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("trees/second.txt"));
-    EXPECT_EQ(menu->actions().at(0)->data().toInt(), 1);
+    // Opening the project took it out of the recent files, so the other one is entry 0.
+    EXPECT_EQ(menu->actions().at(0)->data().toInt(), 0);
     EXPECT_TRUE(menu->isEnabled());
 
     w.program->preferences.recentFiles = {w.project()};
@@ -133,7 +141,7 @@ TEST(MainWindow, OpeningAnotherProjectResetsMessagesAndChoosesTheWorkspace)
     w.form->showEditTabsheet();
     p.nextOutputNumber = 9;
     w.form->OpenParameterFile(w.other());
-    EXPECT_TRUE(p.messages.lines().isEmpty());
+    EXPECT_FALSE(p.messages.lines().join(QLatin1Char('\n')).contains(QLatin1String("old"))) << "the list was reset";
     EXPECT_EQ(p.currentTableau->typeName(), QStringLiteral("TpedigreeCircle"));
     EXPECT_EQ(w.form->visibleWorkspace(), Workspace::family) << "no previous tableau after a reset";
     EXPECT_EQ(p.nextOutputNumber, 1);

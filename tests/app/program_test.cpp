@@ -1,6 +1,9 @@
 #include "app/program.h"
 #include "platform/recording_shell.h"
 
+#include "gedcom/gedcom_file_loader.h"
+#include "gedcom/gedcom_messages.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -104,4 +107,31 @@ TEST(Program, ApplicationDataIsSavedOnceAndNeverWhenStartFailed)
     QFile kept(f.applicationDataFile());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+}
+
+TEST(Program, EventRecalculationReadsTheStillBornRuleFromTheSettings)
+{
+    TestProgram t;
+    Program &p = *t.program;
+    const QString path = t.dir.filePath(QStringLiteral("t.ged"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 BIRT\n2 DATE 1870\n1 _STAT born dead\n0 TRLR\n");
+    file.close();
+    RecordingGedcomMessages messages;
+    ASSERT_TRUE(GedcomFileLoader::readIntoStore(path, p.gedcom, messages).ok());
+    int record = 1;
+    while (record < p.gedcom.count() && !p.gedcom.line(record).startsWith(QLatin1String("0 INDI")))
+        ++record;
+    auto *person = new Tindividual(QStringLiteral("I1"), record);
+    person->BirthEvent = p.gedcom.locateTag(record, u"BIRT");
+    p.persons.add(person);
+
+    p.RecalculateEventData();
+    EXPECT_EQ(person->deathYr(), 0);
+    p.globals.STILLBORNtag = QStringLiteral("_STAT");
+    p.globals.STILLBORNvalue = QStringLiteral("Born Dead");
+    p.RecalculateEventData();
+    EXPECT_EQ(person->birthYr(), 1870);
+    EXPECT_EQ(person->deathYr(), 1870);
 }

@@ -163,6 +163,10 @@ struct Loaded {
     Loaded()
     {
         m.load(kFamilies);
+        // These families are read without the reader's event scan: their convention counts as
+        // known, so the conventions place their start and end events.
+        for (int i = 0; i < m.families.count(); ++i)
+            m.families.getFamily(i)->phraseIndex = 0;
         EventRecalculation::RecalculateAll(m.persons, m.families, context(), FamConventions::standIn());
     }
     EventContext context() const { return EventContext{m.store, dates}; }

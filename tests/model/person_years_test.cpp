@@ -143,3 +143,17 @@ TEST(PersonYears, RecalculationRereadsEditedDatesAndClearsTheYearCaches)
     EXPECT_EQ(p->deathData(), nullptr);
     EXPECT_EQ(p->deathYr(), 0);
 }
+
+TEST(PersonYears, NewDateSettingsReachEveryPersonOnRecalculation)
+{
+    Loaded l(R"(0 @I1@ INDI
+1 BIRT
+2 DATE 3 MAART 1850)");
+    Tindividual *p = l.m.person("I1");
+    ASSERT_EQ(p->birthYr(), 0);
+    l.dates.gedcomMonths.add(QStringLiteral("MAART=MAR"));
+    l.dates.setUp();
+    EventRecalculation::RecalculateAll(l.m.persons, l.m.families, l.context(), FamConventions::standIn());
+    EXPECT_EQ(p->birthYr(), 1850);
+    EXPECT_EQ(p->birthData()->date.month, 3);
+}

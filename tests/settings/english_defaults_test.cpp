@@ -16,12 +16,12 @@ TEST(EnglishDefaults, EveryDialectKeyHasAnEnglishValue)
     const Result<QStringList> lines = TextFile::readLines(TestPaths::binary(QStringLiteral("languages/english/KQdefaults.txt")));
     ASSERT_TRUE(lines.ok());
     TparameterSource source;
-    source.lines = lines.value();
+    source.loadFromList(lines.value());
 
     for (const auto &section : GlobalsTable::sections()) {
         if (section.group != GlobalsTable::Group::Dialect)
             continue;
-        const TsectionValues values(source.section(QLatin1String(section.name)));
+        const TsectionValues values(source.sectionLines(QLatin1String(section.name)));
         for (const auto &row : section.rows) {
             if (!row.key)
                 continue;
@@ -52,7 +52,7 @@ TEST(EnglishDefaults, EveryDialectKeyHasAnEnglishValue)
     StringList written;
     g.SaveToDIALECTlist(written);
     TparameterSource again;
-    again.lines = written.toStringList();
+    again.loadFromList(written.toStringList());
     Tglobals back;
     back.LoadFromDIALECTlist(again);
     StringList rewritten;

@@ -15,7 +15,7 @@ namespace {
 TparameterSource sourceOf(const QString &text)
 {
     TparameterSource s;
-    s.lines = text.split(u'\n');
+    s.loadFromList(text.split(u'\n'));
     return s;
 }
 
@@ -104,7 +104,7 @@ TEST(Globals, CreatedWithTheDefaultsAnEmptyFileGives)
     loaded.LoadFromList(sourceOf(QString()));
     EXPECT_EQ(withoutUiTexts(saved(Tglobals())), withoutUiTexts(saved(loaded)));
     loaded.LoadFromList(sourceOf(QStringLiteral("gedcom=C:\\trees\\a.ged")));
-    EXPECT_EQ(loaded.gedcom, QStringLiteral("C:/trees/a.ged"));
+    EXPECT_EQ(loaded.gedcom, QStringLiteral("C:\\trees\\a.ged")); // kept as written; resolved when opened
 }
 
 TEST(Globals, ReportItemsOfUnknownBitsAreSwitchedOn)

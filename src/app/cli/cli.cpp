@@ -18,6 +18,27 @@ static void printToolHelp(QTextStream &out)
            "Exit status: 0 done, 1 the input could not be used, 2 wrong usage.\n";
 }
 
+bool parseFileArguments(const QString &command, const QString &what, const QStringList &args,
+                        FileArguments &result, QTextStream &err)
+{
+    for (const QString &a : args) {
+        if (a == QLatin1String("--json")) {
+            result.json = true;
+        } else if (a.startsWith(QLatin1String("--")) || !result.path.isEmpty()) {
+            err << "tellavine-cli " << command << ": unexpected argument \"" << a << "\"; see tellavine-cli "
+                << command << " --help\n";
+            return false;
+        } else {
+            result.path = a;
+        }
+    }
+    if (result.path.isEmpty()) {
+        err << "tellavine-cli " << command << ": no " << what << " given; see tellavine-cli " << command << " --help\n";
+        return false;
+    }
+    return true;
+}
+
 int run(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     if (args.isEmpty()) {

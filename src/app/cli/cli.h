@@ -26,4 +26,14 @@ int run(const QStringList &args, QTextStream &out, QTextStream &err);
 
 QString versionLine(); // "Tellavine " + version
 
+// The arguments of a command that takes one file and an optional --json.
+struct FileArguments {
+    QString path;
+    bool json = false;
+};
+// Reads `args` of `command`; on a usage error writes a message naming `what` (for example "GEDCOM
+// file") to `err` and returns false.
+bool parseFileArguments(const QString &command, const QString &what, const QStringList &args,
+                        FileArguments &result, QTextStream &err);
+
 } // namespace Cli

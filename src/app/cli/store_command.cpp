@@ -53,22 +53,11 @@ private:
 
 int runStore(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    bool json = false;
-    QString path;
-    for (const QString &a : args) {
-        if (a == QLatin1String("--json")) {
-            json = true;
-        } else if (a.startsWith(QLatin1String("--")) || !path.isEmpty()) {
-            err << "tellavine-cli store: unexpected argument \"" << a << "\"; see tellavine-cli store --help\n";
-            return exitUsage;
-        } else {
-            path = a;
-        }
-    }
-    if (path.isEmpty()) {
-        err << "tellavine-cli store: no GEDCOM file given; see tellavine-cli store --help\n";
+    FileArguments parsed;
+    if (!parseFileArguments(QStringLiteral("store"), QStringLiteral("GEDCOM file"), args, parsed, err))
         return exitUsage;
-    }
+    const QString &path = parsed.path;
+    const bool json = parsed.json;
     StderrMessages messages(err);
     Tgedcom store;
     const Result<GedcomLoadSummary> read = GedcomFileLoader::readIntoStore(path, store, messages);

@@ -5,6 +5,8 @@
 #include "foundation/forms/messages_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
+#include "model/event_data.h"
+#include "model/family.h"
 #include "model/forms/model_viewer_host.h"
 #include "platform/forms/web_view.h"
 #include "settings/forms/form_settings.h"
@@ -62,7 +64,8 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
         m_gedcomViewer->show();
         m_gedcomViewer->raise();
     };
-    // The errors window and the parameter repair attach here when they exist.
+    m_messages->repairParameters = [this] { RepairParametersClick(); };
+    // The errors window attaches here when it exists.
     // A missing UI text (noticed while debugging) goes to the debug log and the status line; no
     // message box, so an unattended run never waits, and no further text lookups.
     m_program.ui.setMissingTextHook([this](const QString &message) {
@@ -101,9 +104,24 @@ void TMainForm::createWindows()
     m_gedcomViewer = new TGedcomViewerForm(p.gedcom, *m_viewerHost, [this](const QString &key) { return m_program.uiText(key); },
                                            this);
     m_viewerHost->attach(m_gedcomViewer);
+    // An edited line may be an event of the person, or of one of the person's families.
+    m_viewerHost->onPersonEdited = [this](Tindividual *person) {
+        const EventContext context = m_program.eventContext();
+        person->RecalculateEventData(context);
+        for (int i = 0; i < person->FAMSlist.count(); ++i) {
+            if (Tfamily *family = person->getFAMS(i))
+                family->RecalculateEventData(context);
+        }
+        if (Tfamily *family = m_program.focus.focusFAM())
+            family->RecalculateEventData(context);
+    };
     restoreWindow(m_gedcomViewer, QStringLiteral("GedcomViewerForm"));
     m_gedcomXlate = new TGedcomXlateForm(m_program.dateInterpretor, this);
-    m_gedcomXlate->settingsChanged = [this] { settingsChangedInWindow(); };
+    // New date settings change how every event date reads.
+    m_gedcomXlate->settingsChanged = [this] {
+        m_program.RecalculateEventData();
+        settingsChangedInWindow();
+    };
     restoreWindow(m_gedcomXlate, QStringLiteral("GedcomXlateForm"));
     m_messages = new TMessagesForm(m_program.messages, this);
     restoreWindow(m_messages, QStringLiteral("MessagesForm"));

@@ -41,6 +41,7 @@ public:
     void OpenGedcom1Click();
     void OpenTableau1Click();
     void SaveSettings1Click();
+    void RepairParametersClick(); // the repair link of the message list
     void File1Click(); // rebuilds the "Recent files ..." sub-menu
     void CloseProject();
     void ResetForNewGedcom();

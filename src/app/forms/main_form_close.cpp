@@ -3,7 +3,9 @@
 
 #include "app/program.h"
 #include "foundation/forms/messages_form.h"
+#include "settings/dialects.h"
 #include "settings/forms/form_settings.h"
+#include "settings/parameter_files.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,15 +74,15 @@ void TMainForm::saveDefaultParameters()
         return;
     Program &p = m_program;
     TparameterSource defaults;
-    BuildParameterSource(defaults, p.globals);
+    MakeDefaultsSource(defaults, p);
     QString folder = p.folders.dialects;
-    const QString dialect = defaults.value(QStringLiteral("defaultDialct"));
+    const QString dialect = defaults.section(QStringLiteral("general/D")).value(QStringLiteral("defaultDialct"));
     if (!dialect.isEmpty() && QDir(folder + dialect).exists())
         folder += dialect + QLatin1Char('/');
     const QString filter = p.uiText(QStringLiteral("ParameterFiles")) + QLatin1String(" (*.TXT *.txt)");
     const QString path = QFileDialog::getSaveFileName(this, p.uiText(QStringLiteral("SaveDefaultParameters")),
                                                       folder + QLatin1String("KQdefaults.txt"), filter);
-    if (!path.isEmpty() && !SaveParameterFile(path, defaults))
+    if (!path.isEmpty() && !SaveParameterFile(defaults, path, p))
         p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
 }
 

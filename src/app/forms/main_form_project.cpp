@@ -4,6 +4,9 @@
 #include "app/program.h"
 #include "app/version.h"
 #include "foundation/forms/messages_form.h"
+#include "settings/dialects.h"
+#include "settings/parameter_files.h"
+#include "settings/parameter_repair.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -52,11 +55,12 @@ bool TMainForm::ReopenTableau(const QString &filename)
     Program &p = m_program;
     const QString previousWorking = p.folders.working;
     p.folders.working = FolderRules::workingFolderFor(filename);
-    if (!LoadParameterFile(filename, p.parameterSource, p.globals)) {
+    // Reading applies the file to the settings, the date interpreter and every tableau, and makes
+    // it the file in use.
+    if (!LoadParameterFile(filename, p)) {
         p.folders.working = previousWorking;
         return false;
     }
-    p.preferences.parameters = filename; // the file open now, for the recent files and the next start
     p.shell().ShowStatus(p.uiText(QStringLiteral("Busy")));
     p.focus.forgetFocus();
     unregisterTableau();
@@ -66,20 +70,17 @@ bool TMainForm::ReopenTableau(const QString &filename)
     SetStatusGedcom(p.globals.gedcom);
     SetStatusINDI(p.persons.count());
     SetStatusFAM(p.families.count());
-    p.currentTableau->loadSettings(p.parameterSource);
     setTableauCaption();
     // The relationship chart shows the "Relationships" window, the intermarriage and pedigree-loss
     // charts run the "Intermarriage trees" search, once those exist.
-    for (const auto &tableau : p.tableaux)
-        tableau->importCustomNameStyles(p.parameterSource);
     MakeNameIndex();
     p.currentTableau->titleReference = p.globals.focusID;
     p.focus.changeINDI(p.globals.focusID.isEmpty() ? nullptr : p.persons.Retrieve(p.globals.focusID));
     if (p.globals.dialect.isEmpty() || p.globals.dialect == QLatin1String("?"))
-        p.globals.dialect = GuessDialect(p.globals);
-    BuildParameterSource(p.parameterSource, p.globals);
+        p.globals.dialect = GuessDialect(p.parameterSource, p);
+    BuildParameterSource(p.parameterSource, p);
     p.lastBuildParameters.clear();
-    const QString missing = ListMissingParameters(p.parameterSource);
+    const QString missing = ListMissingParameters(p);
     if (!missing.isEmpty())
         reportParameterErrors(missing);
     p.shell().ShowStatusBriefly(p.readyText());
@@ -171,7 +172,7 @@ void TMainForm::CloseProject()
 {
     Program &p = m_program;
     const bool named = !p.globals.gedcom.isEmpty();
-    if ((p.parameterSource.betterSaved || ParametersChanged(p.parameterSource, p.globals)) && named
+    if ((p.parameterSource.betterSave() || ParametersChanged(p.parameterSource, p)) && named
         && confirm(QStringLiteral("ConfirmSave"), &p.preferences.confirmSave, false))
         SaveSettings1Click();
     if (named) {
@@ -260,9 +261,27 @@ void TMainForm::SaveSettings1Click()
     }
     const QFileInfo info(path);
     path = FolderRules::withSeparator(info.absolutePath()) + info.completeBaseName() + QLatin1String(".txt");
-    p.preferences.parameters = path;
-    BuildParameterSource(p.parameterSource, p.globals);
-    if (!SaveParameterFile(path, p.parameterSource))
+    BuildParameterSource(p.parameterSource, p);
+    const Status saved = SaveParameterFile(p.parameterSource, path, p);
+    if (!saved) {
+        // The old file is untouched; the project stays the one in use.
+        p.DebugLog(saved.error());
         p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
+        return;
+    }
+    p.preferences.parameters = path;
     p.folders.working = FolderRules::withSeparator(info.absolutePath());
+}
+
+void TMainForm::RepairParametersClick()
+{
+    Program &p = m_program;
+    const QString d = p.preferences.defaultDialect;
+    if (d.isEmpty() || d == QLatin1String("?")) {
+        // The report language is chosen in the report layout window, once it exists.
+        p.shell().ReportMessage(p.uiText(QStringLiteral("RepairNeedsDialect")), true);
+        return;
+    }
+    if (RepairParameters(p))
+        p.shell().ReportMessage(p.uiText(QStringLiteral("AutomaticRepairDone")), false);
 }

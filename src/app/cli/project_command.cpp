@@ -1,0 +1,139 @@
+// `tellavine-cli project FILE [--missing | --repair OUT] [--json]` and `tellavine-cli project
+// --defaults`: opens a project as the program does (reading, converting old files, applying every
+// section) and prints it as the program would save it, lists its missing groups, or repairs it.
+#include "app/cli/cli.h"
+
+#include "app/cli/scratch_program.h"
+#include "settings/dialects.h"
+#include "settings/parameter_files.h"
+#include "settings/parameter_repair.h"
+#include "settings/parameter_source.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace Cli {
+
+namespace {
+
+struct ProjectArgs {
+    QString file;
+    QString repairTo;
+    bool missing = false;
+    bool defaults = false;
+    bool json = false;
+};
+
+// Empty on success, else the usage error.
+QString parse(const QStringList &args, ProjectArgs &a)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--json"))
+            a.json = true;
+        else if (arg == QLatin1String("--missing"))
+            a.missing = true;
+        else if (arg == QLatin1String("--defaults"))
+            a.defaults = true;
+        else if (arg == QLatin1String("--repair") && i + 1 < args.size())
+            a.repairTo = args.at(++i);
+        else if (arg.startsWith(QLatin1String("--")) || !a.file.isEmpty())
+            return QLatin1String("unexpected argument \"") + arg + u'"';
+        else
+            a.file = arg;
+    }
+    if (a.defaults == !a.file.isEmpty())
+        return a.defaults ? QStringLiteral("--defaults reads no file") : QStringLiteral("no parameter file given");
+    if (a.missing && !a.repairTo.isEmpty())
+        return QStringLiteral("--missing and --repair exclude each other");
+    return QString();
+}
+
+int runProject(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    ProjectArgs a;
+    if (const QString problem = parse(args, a); !problem.isEmpty()) {
+        err << "tellavine-cli project: " << problem << "; see tellavine-cli project --help\n";
+        return exitUsage;
+    }
+    ScratchProgram program;
+    Program &p = *program;
+    p.createTableaux();
+    // The user's default report language is the one of the UI texts in use.
+    p.preferences.defaultDialect = QDir(p.folders.englishUI).dirName();
+
+    TparameterSource source;
+    QString file = a.file;
+    if (a.defaults) {
+        file = dialectDefaultsFile(p.folders.dialects, p.preferences.defaultDialect);
+        TparameterSource dialect;
+        if (const Status read = dialect.LoadFromFile(file); !read) {
+            err << "tellavine-cli project: " << read.error() << '\n';
+            return exitBadInput;
+        }
+        ApplyParameterSource(dialect, p);
+        MakeDefaultsSource(source, p);
+    } else if (const Status read = source.LoadFromFile(file, p.preferences.defaultDialect); !read) {
+        err << "tellavine-cli project: " << read.error() << '\n';
+        return exitBadInput;
+    }
+    ApplyParameterSource(source, p);
+    standInFocusPerson(p);
+    if (p.globals.dialect.isEmpty() || p.globals.dialect == QLatin1String("?"))
+        p.globals.dialect = GuessDialect(source, p);
+
+    if (a.missing) {
+        const QStringList groups = missingParameterGroups(p);
+        if (a.json)
+            out << QJsonDocument(QJsonObject{{QStringLiteral("file"), file},
+                                             {QStringLiteral("missing"), QJsonArray::fromStringList(groups)}})
+                       .toJson(QJsonDocument::Compact)
+                << '\n';
+        else
+            for (const QString &group : groups)
+                out << group << '\n';
+        return exitOk;
+    }
+    if (!a.repairTo.isEmpty()) {
+        if (const Status repaired = RepairParameters(p); !repaired) {
+            err << "tellavine-cli project: " << file << ": repair failed: " << repaired.error() << '\n';
+            return exitBadInput;
+        }
+    }
+    TparameterSource project;
+    BuildParameterSource(project, p);
+    if (!a.repairTo.isEmpty()) {
+        if (const Status saved = SaveParameterFile(project, a.repairTo, p); !saved) {
+            err << "tellavine-cli project: " << saved.error() << '\n';
+            return exitBadInput;
+        }
+        return exitOk;
+    }
+    printParameterText(project.toLines(), file, a.json, out);
+    return exitOk;
+}
+
+} // namespace
+
+Command projectCommand()
+{
+    return {QStringLiteral("project"), QStringLiteral("open a parameter file as a project; list or repair missing groups"),
+            QStringLiteral("Usage: tellavine-cli project FILE [--missing | --repair OUT] [--json]\n"
+                           "       tellavine-cli project --defaults [--json]\n\n"
+                           "Opens the parameter file FILE as the program opens a project (files of the first\n"
+                           "version are converted) and prints the project as the program saves it.\n"
+                           "  --missing     print the groups of required settings the project lacks, one\n"
+                           "                per line (nothing when it is complete)\n"
+                           "  --repair OUT  fill the missing groups from the defaults of the project's report\n"
+                           "                language and write the repaired project to OUT\n"
+                           "  --defaults    use the defaults project of the default report language instead\n"
+                           "                of FILE\n"
+                           "  --json        print {\"file\", \"sections\": [{\"name\", \"lines\"}]} (with --missing:\n"
+                           "                {\"file\", \"missing\": [...]})"),
+            runProject};
+}
+
+} // namespace Cli

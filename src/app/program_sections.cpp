@@ -1,0 +1,87 @@
+// The owners of parameter-file sections that exist from the start: the settings, the date
+// interpreter and the tableaux. Language rules and conditional phrases register their own.
+#include "app/program.h"
+
+#include "settings/parameter_source.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using G = Tglobals;
+const QString G::*const reportPhrases[] = {&G::BIRTphrase, &G::BAPTphrase, &G::DEATphrase, &G::BURIphrase, &G::CREMphrase,
+                                           &G::ADOPphrase, &G::ADOPCHILphrase, &G::CHILDOFphrase, &G::LEGIphrase};
+
+StringList sectionOrEmpty(const TparameterSource &source, const QString &name)
+{
+    const StringList *found = source.findSection(name);
+    return found ? *found : StringList();
+}
+
+} // namespace
+
+void Program::registerParameterSections()
+{
+    TparameterSections &s = parameterSections;
+    s.add(
+        ParameterPart::parameter, SectionRank::globals, QStringLiteral("settings"),
+        [this](StringList &lines) { globals.SaveToPARAMlist(lines); },
+        [this](TparameterSource &source) { globals.LoadFromPARAMlist(source); });
+    s.add(
+        ParameterPart::parameter, SectionRank::dateInterpretation, TdateInterpretor::sectionName(),
+        [this](StringList &lines) {
+            dateInterpretor.saveToStringlist(lines);
+            lines.add(QString());
+        },
+        [this](TparameterSource &source) {
+            dateInterpretor.importFromStringlist(sectionOrEmpty(source, TdateInterpretor::sectionName()), false);
+        });
+    s.add(
+        ParameterPart::parameter, SectionRank::tableaux, QStringLiteral("tableaux"),
+        [this](StringList &lines) {
+            for (const auto &tableau : tableaux) {
+                TparameterSource own;
+                tableau->saveSettings(own);
+                for (int i = 0; i < own.sectionCount(); ++i) {
+                    lines.add(u'[' + own.sectionName(i) + u']');
+                    lines.append(own.sectionAt(i).toStringList());
+                }
+            }
+        },
+        [this](TparameterSource &source) {
+            for (const auto &tableau : tableaux) {
+                tableau->loadSettings(source);
+                tableau->importCustomNameStyles(source);
+            }
+        });
+    s.add(
+        ParameterPart::dialect, SectionRank::globals, QStringLiteral("settings"),
+        [this](StringList &lines) {
+            globals.SaveToDIALECTlist(lines);
+            lines.add(QString());
+        },
+        [this](TparameterSource &source) { globals.LoadFromDIALECTlist(source); });
+
+    s.addRequired(
+        RequiredGroup::reportPhrases,
+        [this] {
+            return std::any_of(std::begin(reportPhrases), std::end(reportPhrases),
+                               [this](const QString G::*phrase) { return (globals.*phrase).isEmpty(); });
+        },
+        [this](TparameterSource &defaults) {
+            globals.loadSection(QStringLiteral("phrases"), defaults.sectionLines(QStringLiteral("phrases")));
+        });
+    s.addRequired(
+        RequiredGroup::privacyPhrases,
+        [this] { return globals.PERSONphrase.isEmpty() || globals.CHILDphrase.isEmpty() || globals.NOSEXphrase.isEmpty(); },
+        [this](TparameterSource &defaults) {
+            globals.loadSection(QStringLiteral("suppress rules/D"), defaults.sectionLines(QStringLiteral("suppress rules/D")));
+        });
+    s.addRequired(
+        RequiredGroup::dateTranslation,
+        [this] { return dateInterpretor.gedcomMonths.isEmpty() || dateInterpretor.gedcomQualifiers.isEmpty(); },
+        [this](TparameterSource &defaults) {
+            dateInterpretor.importFromStringlist(sectionOrEmpty(defaults, TdateInterpretor::sectionName()), false);
+        });
+}

@@ -1,0 +1,72 @@
+#include "settings/parameter_files.h"
+
+#include "settings/parameter_sections.h"
+#include "settings/parameter_source.h"
+
+#include "app/program.h"
+
+bool LoadParameterFile(const QString &path, Program &p)
+{
+    TparameterSource read;
+    const Status status = read.LoadFromFile(path, p.preferences.defaultDialect);
+    if (!status) {
+        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
+        p.DebugLog(status.error());
+        return false;
+    }
+    p.parameterSource = read;
+    ApplyParameterSource(p.parameterSource, p);
+    p.preferences.parameters = path;
+    // The file in use is kept in `parameters`, not among the recent files.
+    p.preferences.AddRecentFile(path);
+    p.preferences.recentFiles.removeAll(path);
+    return true;
+}
+
+void ApplyParameterSource(TparameterSource &source, Program &p)
+{
+    ApplyDialectPart(source, p);
+    ApplyParamPart(source, p);
+}
+
+void ApplyDialectPart(TparameterSource &source, Program &p) { p.parameterSections.apply(ParameterPart::dialect, source); }
+
+void ApplyParamPart(TparameterSource &source, Program &p) { p.parameterSections.apply(ParameterPart::parameter, source); }
+
+void BuildParameterSource(TparameterSource &source, Program &p)
+{
+    StringList lines;
+    p.parameterSections.save(ParameterPart::parameter, lines);
+    p.parameterSections.save(ParameterPart::dialect, lines);
+    source.Clear();
+    source.loadFromList(lines.toStringList());
+}
+
+bool ParametersChanged(const TparameterSource &source, Program &p)
+{
+    if (source.isEmpty())
+        return true;
+    TparameterSource fresh;
+    BuildParameterSource(fresh, p);
+    if (fresh.sectionCount() != source.sectionCount())
+        return true;
+    for (int i = 0; i < source.sectionCount(); ++i) {
+        if (source.sectionName(i) != fresh.sectionName(i))
+            return true;
+        if (source.sectionAt(i).toStringList() != fresh.sectionAt(i).toStringList()) {
+            if (p.debugging())
+                p.DebugLog(QLatin1String("Parameter change:\r\n") + source.sectionAt(i).commaText()
+                           + QLatin1String("\r\n") + fresh.sectionAt(i).commaText());
+            return true;
+        }
+    }
+    return false;
+}
+
+Status SaveParameterFile(TparameterSource &source, const QString &path, Program &p)
+{
+    const Status written = source.SaveToFile(path);
+    if (written)
+        p.preferences.AddRecentFile(path);
+    return written;
+}

@@ -1,0 +1,57 @@
+#include "settings/parameter_repair.h"
+
+#include "settings/dialects.h"
+#include "settings/parameter_source.h"
+
+#include "app/program.h"
+
+namespace {
+bool unknownDialect(const QString &d) { return d.isEmpty() || d == QLatin1String("?"); }
+} // namespace
+
+QString requiredGroupCaption(RequiredGroup group, const Program &p)
+{
+    static const char *const keys[] = {"MissingReportPhrases", "MissingPrivacyPhrases", "MissingDateTranslation",
+                                        "MissingFamDefinitions", "MissingFamPhrases"};
+    return p.uiText(QLatin1String(keys[int(group)]));
+}
+
+QStringList missingParameterGroups(const Program &p)
+{
+    QStringList captions;
+    for (RequiredGroup group : p.parameterSections.missingGroups())
+        captions.append(requiredGroupCaption(group, p));
+    return captions;
+}
+
+QString ListMissingParameters(const Program &p)
+{
+    QStringList lines;
+    for (const QString &caption : missingParameterGroups(p))
+        lines.append(QLatin1String("&nbsp;&nbsp;&nbsp;&nbsp;") + caption);
+    return lines.join(QLatin1String("&nbsp;<br>"));
+}
+
+QString repairDialect(const Program &p)
+{
+    const QString d = unknownDialect(p.globals.dialect) ? p.preferences.defaultDialect : p.globals.dialect;
+    return unknownDialect(d) ? QString() : d;
+}
+
+Status RepairParameters(Program &p)
+{
+    const QString dialect = repairDialect(p);
+    Status status;
+    TparameterSource defaults;
+    if (dialect.isEmpty())
+        status = Status::failure(QStringLiteral("no report language is known for the repair"));
+    else
+        status = defaults.LoadFromFile(dialectDefaultsFile(p.folders.dialects, dialect));
+    if (!status) {
+        p.shell().ReportMessage(p.uiText(QStringLiteral("RepairFailed")), true);
+        return status;
+    }
+    for (RequiredGroup group : p.parameterSections.missingGroups())
+        p.parameterSections.repair(group, defaults);
+    return Status();
+}

@@ -1,0 +1,97 @@
+#include "app/cli/cli.h"
+
+#include "foundation/qstring_printer.h"
+#include "foundation/text_file.h"
+#include "test_paths.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &args)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = Cli::run(args, o, e);
+    o.flush();
+    e.flush();
+    return {status, out, err};
+}
+
+} // namespace
+
+TEST(ProjectCommand, DefaultsProjectReadsBackUnchanged)
+{
+    QTemporaryDir dir;
+    const CliRun defaults = runCli({"project", "--defaults"});
+    ASSERT_EQ(defaults.status, 0) << defaults.err.toStdString();
+    EXPECT_TRUE(defaults.out.contains("[date interpretation]\n"));
+    EXPECT_TRUE(defaults.out.contains("dialect=english\n"));
+    EXPECT_TRUE(defaults.out.contains("gedcom=\n"));
+    const QString path = dir.filePath("defaults.txt");
+    ASSERT_TRUE(TextFile::writeText(path, defaults.out));
+
+    const CliRun again = runCli({"project", path});
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, defaults.out);
+    EXPECT_EQ(runCli({"project", path, "--missing"}).out, QString());
+}
+
+TEST(ProjectCommand, ListsAndRepairsMissingGroups)
+{
+    QTemporaryDir dir;
+    const QString incomplete = TestPaths::fixture("params/incomplete.txt");
+    const CliRun missing = runCli({"project", incomplete, "--missing"});
+    ASSERT_EQ(missing.status, 0) << missing.err.toStdString();
+    EXPECT_EQ(missing.out, "Options - Report phrases (Personal life events & Children)\nLayout - Privacy rules\n"
+                           "Options - Gedcom date translation\n");
+    const CliRun json = runCli({"project", incomplete, "--missing", "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).object().value("missing").toArray().size(), 3);
+
+    const QString repaired = dir.filePath("repaired.txt");
+    const CliRun repair = runCli({"project", incomplete, "--repair", repaired});
+    ASSERT_EQ(repair.status, 0) << repair.err.toStdString();
+    EXPECT_EQ(runCli({"project", repaired, "--missing"}).out, QString());
+    const CliRun project = runCli({"project", repaired});
+    // The file's other settings stay, its GEDCOM path as written; an incomplete group is taken over
+    // whole from the defaults.
+    EXPECT_TRUE(project.out.contains("PERSONphrase=a private person/a private person\n"));
+    EXPECT_TRUE(project.out.contains("checkAI=-1\n"));
+    EXPECT_TRUE(project.out.contains("gedcom=C:\\trees\\family.ged\n"));
+    EXPECT_TRUE(project.out.contains("CHILDphrase=a son/a daughter\n"));
+}
+
+TEST(ProjectCommand, RejectsBadInputAndUsage)
+{
+    struct Row {
+        QStringList args;
+        int status;
+    };
+    const Row rows[] = {
+        {{"project"}, 2},
+        {{"project", "--defaults", "x.txt"}, 2},
+        {{"project", "x.txt", "--missing", "--repair", "y.txt"}, 2},
+        {{"project", "x.txt", "--bogus"}, 2},
+        {{"project", TestPaths::fixture("params/absent.txt")}, 1},
+        {{"project", TestPaths::fixture("params/incomplete.txt"), "--repair", "/no/such/folder/out.txt"}, 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        const CliRun r = runCli(row.args);
+        EXPECT_EQ(r.status, row.status);
+        EXPECT_FALSE(r.err.isEmpty());
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}

@@ -1,0 +1,205 @@
+#include "settings/parameter_files.h"
+
+#include "settings/dialects.h"
+#include "settings/parameter_repair.h"
+#include "settings/parameter_source.h"
+#include "settings/project_paths.h"
+
+#include "app/program.h"
+#include "foundation/qstring_printer.h"
+#include "foundation/text_file.h"
+#include "test_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program with the shipped dialects and UI texts and folders of its own.
+struct ProjectProgram {
+    QTemporaryDir dir;
+    std::unique_ptr<Program> program;
+    ProjectProgram()
+    {
+        ProgramOptions o;
+        o.programFolder = TestPaths::binary(QString());
+        o.applicationDataFolder = dir.filePath("data");
+        o.temporaryFolder = dir.filePath("tmp");
+        program = std::make_unique<Program>(o);
+        program->ui.LoadFromFile(program->folders.englishUI + "UID.EN");
+        program->createTableaux();
+        // As after start-up, which always applies a project: the defaults made of UI texts are set.
+        TparameterSource nothing;
+        program->globals.LoadFromDIALECTlist(nothing);
+        program->globals.LoadFromPARAMlist(nothing);
+    }
+    Program &p() { return *program; }
+    QString englishDefaults() const { return dialectDefaultsFile(program->folders.dialects, "english"); }
+};
+
+} // namespace
+
+TEST(ParameterFiles, BuildSaveLoadAndBuildAgainGiveTheSameLines)
+{
+    ProjectProgram t;
+    Program &p = t.p();
+    p.globals.checkAI = true;
+    p.globals.BIRTphrase = "born @";
+    p.globals.gedcom = "C:\\trees\\x.ged";
+    p.dateInterpretor.gedcomMonths.add("Maerz=MAR");
+
+    TparameterSource built;
+    BuildParameterSource(built, p);
+    EXPECT_FALSE(ParametersChanged(built, p));
+    const QString path = t.dir.filePath("project.txt");
+    ASSERT_TRUE(SaveParameterFile(built, path, p));
+    EXPECT_EQ(p.preferences.recentFiles.value(0), path);
+
+    ProjectProgram fresh;
+    Program &q = fresh.p();
+    ASSERT_TRUE(LoadParameterFile(path, q));
+    EXPECT_EQ(q.preferences.parameters, path);
+    EXPECT_FALSE(q.preferences.recentFiles.contains(path));
+    EXPECT_EQ(q.globals.gedcom, "C:\\trees\\x.ged"); // kept as written
+    EXPECT_EQ(q.dateInterpretor.gedcomMonths.toStringList(), QStringList{"Maerz=MAR"});
+    TparameterSource again;
+    BuildParameterSource(again, q);
+    EXPECT_EQ(again.toLines().join(u'\n').toStdString(), built.toLines().join(u'\n').toStdString());
+    EXPECT_EQ(q.parameterSource.toLines().join(u'\n').toStdString(), again.toLines().join(u'\n').toStdString());
+    EXPECT_FALSE(ParametersChanged(q.parameterSource, q));
+
+    q.globals.checkSEX = false;
+    EXPECT_TRUE(ParametersChanged(q.parameterSource, q));
+    EXPECT_TRUE(ParametersChanged(TparameterSource(), q));
+}
+
+TEST(ParameterFiles, UnreadableOrUnwritableFilesChangeNothing)
+{
+    ProjectProgram t;
+    Program &p = t.p();
+    p.globals.checkAI = true;
+    BuildParameterSource(p.parameterSource, p);
+    const QStringList before = p.parameterSource.toLines();
+
+    EXPECT_FALSE(LoadParameterFile(t.dir.filePath("absent.txt"), p));
+    EXPECT_TRUE(p.globals.checkAI);
+    EXPECT_EQ(p.parameterSource.toLines(), before);
+    ASSERT_EQ(p.messages.count(), 1);
+    EXPECT_TRUE(p.messages.lines().at(0).contains("absent.txt"));
+
+    QDir().mkdir(t.dir.filePath("blocked"));
+    // A folder in the place of the temporary file's target: the rename fails, the folder stays.
+    const Status failed = SaveParameterFile(p.parameterSource, t.dir.filePath("blocked"), p);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(QFileInfo(t.dir.filePath("blocked")).isDir());
+    EXPECT_FALSE(p.preferences.recentFiles.contains(t.dir.filePath("blocked")));
+}
+
+TEST(ParameterFiles, MissingGroupsAreListedAndRepairedFromTheDialectDefaults)
+{
+    ProjectProgram t;
+    Program &p = t.p();
+    TparameterSource defaults;
+    ASSERT_TRUE(defaults.LoadFromFile(t.englishDefaults()));
+    ApplyParameterSource(defaults, p);
+    EXPECT_EQ(missingParameterGroups(p), QStringList());
+    EXPECT_EQ(ListMissingParameters(p), QString());
+
+    p.globals.DEATphrase.clear();
+    p.globals.NOSEXphrase.clear();
+    p.dateInterpretor.gedcomQualifiers.clear();
+    EXPECT_EQ(missingParameterGroups(p), (QStringList{"Options - Report phrases (Personal life events & Children)",
+                                                     "Layout - Privacy rules", "Options - Gedcom date translation"}));
+    EXPECT_TRUE(ListMissingParameters(p).startsWith("&nbsp;&nbsp;&nbsp;&nbsp;Options - Report"));
+    EXPECT_EQ(ListMissingParameters(p).count("&nbsp;<br>"), 2);
+
+    p.globals.dialect = "?";
+    p.preferences.defaultDialect.clear();
+    EXPECT_FALSE(RepairParameters(p));
+    EXPECT_EQ(missingParameterGroups(p).size(), 3);
+
+    p.preferences.defaultDialect = "english";
+    p.globals.BIRTphrase = "mine";
+    ASSERT_TRUE(RepairParameters(p));
+    EXPECT_EQ(missingParameterGroups(p), QStringList());
+    EXPECT_EQ(p.globals.DEATphrase, "{he }died @/{she }died @");
+    EXPECT_EQ(p.globals.BIRTphrase, "{he }was born @/{she }was born @"); // the whole group is read
+    EXPECT_EQ(p.globals.NOSEXphrase, "a child");
+    EXPECT_EQ(p.dateInterpretor.QualifierOf("about"), "ABT");
+}
+
+TEST(ParameterFiles, GuessesTheDialectFromItsDefaults)
+{
+    ProjectProgram t;
+    Program &p = t.p();
+    EXPECT_EQ(ListDialects(p.folders.dialects), QStringList{"english"});
+    TparameterSource defaults;
+    ASSERT_TRUE(defaults.LoadFromFile(t.englishDefaults()));
+    ApplyParameterSource(defaults, p);
+    TparameterSource built;
+    BuildParameterSource(built, p);
+    EXPECT_GT(dialectScore(defaults, built), 20);
+    EXPECT_EQ(GuessDialect(built, p), "english");
+
+    TparameterSource other;
+    other.loadFromList({"[phrases]", "BIRTphrase=geboren @"});
+    EXPECT_EQ(GuessDialect(other, p), "?");
+}
+
+TEST(ParameterFiles, DefaultsSourceDropsProjectData)
+{
+    ProjectProgram t;
+    Program &p = t.p();
+    p.globals.gedcom = "x.ged";
+    p.globals.focusID = "I1";
+    p.globals.traceID = "I2";
+    p.globals.suppressDATEformatExplicit = true;
+    p.globals.explicitDateFormats = QStringList{"DD.MM.YYYY"};
+    p.globals.reportPicture = "me.jpg";
+    p.globals.home.setHyperlink("https://example.org/");
+    TparameterSource s;
+    MakeDefaultsSource(s, p);
+    const StringList &general = s.section("general/P");
+    EXPECT_EQ(general.value("tableauType"), p.currentTableau->typeName());
+    for (const char *key : {"gedcom", "focusID", "traceID"})
+        EXPECT_EQ(general.indexOfName(key), -1) << key;
+    EXPECT_EQ(s.section("gedcom checks").value("suppressDATEformatExplicit"), "0");
+    EXPECT_EQ(s.section("gedcom checks").indexOfName("explicitDateFormats"), -1);
+    EXPECT_EQ(s.section("report layout/P").indexOfName("reportPicture"), -1);
+    EXPECT_EQ(s.section("dictionaries").toStringList(), QStringList{QString()});
+
+    TlabelSetting home;
+    home.LoadFromString(s.section("tableau layout").value("TableauHome"));
+    EXPECT_EQ(home.hyperlink(), QString());
+    EXPECT_EQ(home.item("x") + "," + home.item("y") + "," + home.item("linkWindow"), "50,120,1");
+    TlabelSetting info;
+    info.LoadFromString(s.section("tableau layout").value("TableauInfo"));
+    EXPECT_EQ(info.item("y") + "," + info.item("linkWindow"), "100,0");
+}
+
+TEST(ProjectPaths, WindowsPathsAreFoundByNameInTheWorkingFolder)
+{
+    QTemporaryDir dir;
+    const QString working = dir.path() + "/";
+    QFile(working + "x.ged").open(QIODevice::WriteOnly);
+    QDir().mkdir(working + "sub");
+    QFile(working + "sub/y.ged").open(QIODevice::WriteOnly);
+    struct Row {
+        QString stored;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"C:\\trees\\x.ged", working + "x.ged"},
+        {"D:x.ged", working + "x.ged"},
+        {working + "sub\\y.ged", working + "sub/y.ged"}, // exists as it stands once "\" reads "/"
+        {"C:\\trees\\absent.ged", "C:/trees/absent.ged"},
+        {"", ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.stored.toStdString());
+        EXPECT_EQ(ProjectPaths::resolve(row.stored, working), row.expected);
+    }
+}
