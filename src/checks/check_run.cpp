@@ -1,5 +1,9 @@
 #include "checks/check_run.h"
 
+#include "checks/date_format_check.h"
+#include "checks/dates_checks.h"
+#include "checks/dubs_checks.h"
+#include "checks/future_date_check.h"
 #include "checks/life_span.h"
 #include "checks/link_checks.h"
 #include "checks/loop_check.h"
@@ -55,6 +59,10 @@ CheckRunResult RunAllChecks(Program &p, const QString &folder)
         spans.setUp();
         result.inconsistentLinks += LinkChecks::run(p, report, spans, removedFamilies);
         // The link, date-format, future-date and date-group checks hand their lists in here.
+        result.wrongDateFormats += DateFormatCheck::run(p, spans, report);
+        result.dubiousDates += FutureDateCheck::run(p, spans, report);
+        result.dubiousDates += DubsChecks::run(p, spans, report);
+        result.dubiousDates += DatesChecks::run(p, spans, report);
         result.dubiousDates += spans.runPass(report);
         spans.estimateYears();
         result.loops = LoopCheck::run(p, report);

@@ -93,6 +93,18 @@ void TlifeSpanList::setUp()
     }
 }
 
+bool TlifeSpanList::skipped(const Tindividual *person) const
+{
+    const int s = person ? currentOf(person) : 0;
+    return s > 0 && m_spans[size_t(s)].Lskip;
+}
+
+void TlifeSpanList::skip(const Tindividual *person)
+{
+    if (const int s = person ? currentOf(person) : 0; s > 0)
+        m_spans[size_t(s)].Lskip = true;
+}
+
 int TlifeSpanList::maxAge(int s) const { return DateLimits::maximumAge(m_spans[size_t(s)].birthMin); }
 
 bool TlifeSpanList::consistent(int s)

@@ -37,12 +37,11 @@ public:
     // LestBirthYr and LestDeathYr of every person.
     void estimateYears();
 
-    // Leaves the person out of the date and life-span checks (sets Lskip on its current span).
-    void exclude(const Tindividual *person)
-    {
-        if (const int s = currentOf(person); s > 0)
-            m_spans[size_t(s)].Lskip = true;
-    }
+    // Excluded from the date checks and from the rules: the person's data are known to be wrong.
+    // Neither counts a person without a span (none, or not set up).
+    bool skipped(const Tindividual *person) const;
+    void skip(const Tindividual *person);
+
     const TlifeSpan &at(int position) const { return m_spans[size_t(position)]; }
     int currentOf(const Tindividual *person) const { return m_current.value(person, 0); }
     int count() const { return int(m_spans.size()); }

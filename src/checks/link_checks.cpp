@@ -229,7 +229,7 @@ QString LinkCheckContext::familyTable(const Tfamily &family) const
 void LinkCheckContext::exclude(const Tindividual *person)
 {
     if (person)
-        spans.exclude(person);
+        spans.skip(person);
 }
 
 void LinkCheckContext::flush(TerrorList &rows, int limit, const char *titleKey)

@@ -27,7 +27,15 @@ bool usable(const RdateRecord *date)
 
 bool hasQualifier(const RdateRecord &date, const char *word)
 {
-    return date.qualifier.split(QLatin1Char(' ')).contains(QLatin1String(word));
+    // Called for every date of every comparison: a search for the whole word, without splitting.
+    const QLatin1String w(word);
+    const QString &q = date.qualifier;
+    for (qsizetype from = q.indexOf(w); from >= 0; from = q.indexOf(w, from + 1)) {
+        const qsizetype end = from + w.size();
+        if ((from == 0 || q.at(from - 1) == QLatin1Char(' ')) && (end == q.size() || q.at(end) == QLatin1Char(' ')))
+            return true;
+    }
+    return false;
 }
 
 namespace {

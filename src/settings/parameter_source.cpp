@@ -110,9 +110,9 @@ void TparameterSource::loadFromList(const QStringList &lines)
     // The blank line that closes a section separates it from the next one; it is not part of the
     // section, so a file read back compares equal to the settings it was saved from.
     for (const auto &owned : m_sections) {
-        StringList &lines = owned->lines;
-        while (lines.count() > 0 && lines.at(lines.count() - 1).isEmpty())
-            lines.removeAt(lines.count() - 1);
+        StringList &kept = owned->lines;
+        while (kept.count() > 0 && kept.at(kept.count() - 1).isEmpty())
+            kept.removeAt(kept.count() - 1);
     }
 }
 

@@ -368,6 +368,9 @@ TEST(CheckWindows, OpenFromTheMainWindowAndKnownErrorsAreWrittenAtClose)
     // A person who died before being born: the check run writes its pages.
     writeFile(w.root() + QStringLiteral("trees/family.ged"),
               "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 BIRT\r\n2 DATE 1850\r\n1 DEAT\r\n2 DATE 1840\r\n0 TRLR\r\n");
+    // The date-order check that would report it too is off in this project.
+    writeFile(w.project(), TestProjects::complete(w.root() + QStringLiteral("trees/family.ged"), QStringLiteral("TdescendantTree"))
+                               .replace("\ncheckBIRT=-1\n", "\ncheckBIRT=0\n"));
     w.form->StartUp({}, false);
     Program &p = *w.program;
 

@@ -58,6 +58,8 @@ TEST(CheckRun, FindingsGoToBothPagesWithinTheLimits)
         SCOPED_TRACE(row.name);
         CheckFixture f;
         f.p.globals.checkAI = true;
+    f.p.globals.checkBIRT = false;
+        f.p.globals.checkBIRT = false; // else the date checks report these persons first
         f.p.globals.limitAbbrReport = !row.limitOff;
         f.open(impossiblePersons(row.findings));
         const QString fullPage = f.page(full), abbrPage = f.page(abbr);
@@ -79,6 +81,7 @@ TEST(CheckRun, KnownErrorsLeaveTheAbbreviatedPageOnly)
     CheckFixture f;
     f.p.globals.checkAI = true;
     f.p.globals.checkLooseEnds = false; // the two persons are two islands: one list only
+    f.p.globals.checkBIRT = false;
     f.write(impossiblePersons(2));
     TknownErrorsList known;
     known.update(QStringLiteral("i1#20"), true); // compared without regard to case
@@ -97,6 +100,7 @@ TEST(CheckRun, FileWithoutHeaderStartsWithTheSummary)
 {
     CheckFixture f;
     f.p.globals.checkAI = true;
+    f.p.globals.checkBIRT = false;
     f.open(impossiblePersons(1), false);
     for (const QString &name : {full, abbr}) {
         SCOPED_TRACE(qPrintable(name));

@@ -224,6 +224,7 @@ TEST(LinkChecks, PartnersOfTheWrongSexAreLeftOutOfTheDateChecks)
         SCOPED_TRACE(wrongSex ? "female husband" : "male husband");
         CheckFixture f;
         f.p.globals.checkAI = true;
+        f.p.globals.checkBIRT = false; // the date-order check would report them before the rules
         f.open(QStringLiteral("0 @I1@ INDI\n1 SEX %1\n1 FAMS @F1@\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1840\n"
                               "0 @I2@ INDI\n1 SEX F\n1 FAMS @F1@\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1840\n"
                               "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@")

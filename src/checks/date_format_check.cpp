@@ -1,0 +1,70 @@
+#include "checks/date_format_check.h"
+
+#include "checks/check_report.h"
+#include "checks/finding_list.h"
+#include "checks/life_span.h"
+
+#include "app/program.h"
+#include "foundation/html_escape.h"
+#include "model/event_data.h"
+
+namespace DateFormatCheck {
+
+namespace {
+
+constexpr int checkNumber = 29;
+constexpr int abbreviatedLimit = 15;
+
+// The texts whose presence makes an unreadable date deliberate ("DECEASED"), in capitals.
+QStringList suppressingTexts(const Tglobals &g)
+{
+    QStringList texts;
+    if (!g.suppressDATEformatExplicit)
+        return texts;
+    for (const QString &t : g.explicitDateFormats)
+        if (const QString upper = t.trimmed().toUpper(); !upper.isEmpty())
+            texts.append(upper);
+    return texts;
+}
+
+bool wrong(const ReventData *event, const QStringList &suppressing)
+{
+    if (!event || event->date.error != dateERROR)
+        return false;
+    const QString upper = event->date.original.toUpper();
+    for (const QString &t : suppressing)
+        if (upper.contains(t))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int run(Program &p, TlifeSpanList &spans, TcheckReport &report)
+{
+    if (!p.globals.checkDATEformats)
+        return 0;
+    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
+    const QStringList suppressing = suppressingTexts(p.globals);
+    FindingList rows(checkNumber);
+    for (Tindividual *person : p.persons) {
+        for (const ReventData *event : {person->birthData(), person->baptiseData(), person->deathData(), person->burialData()}) {
+            if (!wrong(event, suppressing))
+                continue;
+            rows.add(person->ID, {HtmlEscape::text(event->date.original), CheckHtml::personCell(*person, p.gedcom)});
+            spans.skip(person);
+        }
+    }
+    for (Tfamily *family : p.families) {
+        for (const ReventData *event : {family->startData(), family->endData()}) {
+            if (!wrong(event, suppressing))
+                continue;
+            rows.add(family->ID, {HtmlEscape::text(event->date.original), CheckHtml::familyCell(*family)});
+            spans.skip(family->husbandREF);
+            spans.skip(family->wifeREF);
+        }
+    }
+    return rows.flush(report, abbreviatedLimit, p.uiText(QStringLiteral("DateFormatErrors")));
+}
+
+} // namespace DateFormatCheck

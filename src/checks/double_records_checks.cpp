@@ -1,0 +1,185 @@
+// Repetition checks of the DUBS group: a person's two families that are the same family recorded
+// twice, and key events recorded more than once in one record.
+#include "checks/date_cells.h"
+#include "checks/dubs_check_parts.h"
+
+#include "gedcom/gedcom_line.h"
+#include "model/event_data.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <utility>
+
+namespace DubsChecks {
+
+namespace {
+
+using CheckHtml::cell;
+using CheckHtml::row;
+
+// Both families have the same partner in each role where both have one, and neither role is empty
+// in both (two families without a husband do not share one); they started and ended in the same
+// years, unknown (0) included.
+bool identical(const Tfamily &a, const Tfamily &b)
+{
+    for (const auto &[x, y] : {std::pair{a.husbandREF, b.husbandREF}, std::pair{a.wifeREF, b.wifeREF}})
+        if ((x && y && x != y) || (!x && !y))
+            return false;
+    return a.StartedInYear() == b.StartedInYear() && a.LastKnownYear() == b.LastKnownYear();
+}
+
+// The level-1 lines of the record starting at `record`, by tag, in record order.
+QHash<QString, QList<int>> eventLines(const Tgedcom &store, int record, const QStringList &tags)
+{
+    QHash<QString, QList<int>> lines;
+    for (int i = record + 1; i < store.count(); ++i) {
+        const QStringView line = store.view(i);
+        const int level = GedcomLine::storedLevel(line);
+        if (level <= 0)
+            break;
+        if (level != 1)
+            continue;
+        const QString tag = GedcomLine::storedTag(line).toString();
+        if (tags.contains(tag))
+            lines[tag].append(i);
+    }
+    return lines;
+}
+
+// A first occurrence without details (the next line is at its level again) is a bare repetition:
+// it is renamed in the store so that nothing reads it as the event any more. Returns true when it
+// was, after pointing `event` (when it named that line) at the next occurrence.
+bool takeOutBareFirst(Tgedcom &store, const QList<int> &lines, const QString &tag, qint32 &event)
+{
+    const int first = lines.first();
+    if (GedcomLine::storedLevel(store.view(first + 1)) != 1)
+        return false;
+    store.setLine(first, QLatin1String("1 KQ REMOVED ") + tag);
+    if (event == first)
+        event = lines.at(1);
+    return true;
+}
+
+QString timesText(int count, const QString &tag)
+{
+    return QString::number(count) + QLatin1String("x ") + tag + QLatin1String("; ");
+}
+
+// Marriage-like events may rightly occur more than once when each has its own TYPE.
+bool typesRepeatOrMissing(const Tgedcom &store, const QList<int> &lines)
+{
+    QSet<QString> types;
+    for (int at : lines) {
+        QString type;
+        bool found = false;
+        for (int i = at + 1; i < store.count(); ++i) {
+            const QStringView line = store.view(i);
+            const int level = GedcomLine::storedLevel(line);
+            if (level <= 1)
+                break;
+            if (level == 2 && GedcomLine::storedTag(line) == QLatin1String("TYPE")) {
+                type = store.getTagValue(i).toUpper();
+                found = true;
+                break;
+            }
+        }
+        if (!found || types.contains(type))
+            return true;
+        types.insert(type);
+    }
+    return false;
+}
+
+QString personRepetitions(Program &p, Tindividual &person)
+{
+    static const QStringList tags = {QStringLiteral("BIRT"), QStringLiteral("BAPM"), QStringLiteral("CHR"),
+                                     QStringLiteral("BURI"), QStringLiteral("CREM"), QStringLiteral("DEAT")};
+    const QHash<QString, QList<int>> lines = eventLines(p.gedcom, person.GedcomIndex, tags);
+    QString text;
+    bool changed = false;
+    for (const QString &tag : tags) {
+        const QList<int> at = lines.value(tag);
+        if (at.size() < 2)
+            continue;
+        text += timesText(int(at.size()), tag);
+        qint32 &event = tag == QLatin1String("BIRT")                                 ? person.BirthEvent
+            : tag == QLatin1String("BAPM") || tag == QLatin1String("CHR")            ? person.BaptiseEvent
+            : tag == QLatin1String("DEAT")                                           ? person.DeathEvent
+                                                                                     : person.BurialEvent;
+        changed |= takeOutBareFirst(p.gedcom, at, tag, event);
+    }
+    if (changed)
+        person.RecalculateEventData(EventContext{p.gedcom, p.dateInterpretor});
+    return text;
+}
+
+QString familyRepetitions(Program &p, Tfamily &family)
+{
+    static const QStringList ends = {QStringLiteral("DIV"), QStringLiteral("ANUL")};
+    static const QStringList starts = {QStringLiteral("MARR"), QStringLiteral("MARB"), QStringLiteral("MARL")};
+    const QHash<QString, QList<int>> lines = eventLines(p.gedcom, family.GedcomIndex, ends + starts);
+    QString text;
+    bool changed = false;
+    for (const QString &tag : ends) {
+        const QList<int> at = lines.value(tag);
+        if (at.size() < 2)
+            continue;
+        text += timesText(int(at.size()), tag);
+        changed |= takeOutBareFirst(p.gedcom, at, tag, family.EndEvent);
+    }
+    for (const QString &tag : starts) {
+        const QList<int> at = lines.value(tag);
+        if (at.size() >= 2 && typesRepeatOrMissing(p.gedcom, at))
+            text += timesText(int(at.size()), tag);
+    }
+    if (changed)
+        family.RecalculateEventData(EventContext{p.gedcom, p.dateInterpretor});
+    return text;
+}
+
+} // namespace
+
+void familiesRecordedTwice(DubsRun &run, FindingList &rows)
+{
+    // Both partners see the same pair; it is one finding.
+    QSet<std::pair<const Tfamily *, const Tfamily *>> reported;
+    for (Tindividual *person : run.p.persons) {
+        const int n = person->FAMSlist.count();
+        for (int i = 0; i < n; ++i) {
+            const Tfamily *earlier = person->getFAMS(i);
+            for (int j = i + 1; j < n && earlier; ++j) {
+                const Tfamily *later = person->getFAMS(j);
+                if (!later || later == earlier || !identical(*earlier, *later) || reported.contains(std::pair{earlier, later}))
+                    continue;
+                reported.insert({earlier, later});
+                const QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*person, run.p.gedcom))
+                    + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*earlier))
+                    + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*later));
+                rows.add(later->ID, {cell(CheckHtml::smallTable(table))});
+            }
+        }
+    }
+}
+
+void eventsRecordedTwice(DubsRun &run, FindingList &rows)
+{
+    // The reader notes a record once per repeated line; the collections stay for a re-check.
+    QSet<const void *> seen;
+    for (Tindividual *person : run.p.gedcomRead.repeatedEventPersons) {
+        if (!person || seen.contains(person))
+            continue;
+        seen.insert(person);
+        if (const QString text = personRepetitions(run.p, *person); !text.isEmpty())
+            rows.add(person->ID, {CheckHtml::personCell(*person, run.p.gedcom) + cell(text)});
+    }
+    for (Tfamily *family : run.p.gedcomRead.repeatedEventFamilies) {
+        if (!family || seen.contains(family))
+            continue;
+        seen.insert(family);
+        if (const QString text = familyRepetitions(run.p, *family); !text.isEmpty())
+            rows.add(family->ID, {CheckHtml::familyCell(*family) + cell(text)});
+    }
+}
+
+} // namespace DubsChecks

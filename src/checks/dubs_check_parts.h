@@ -1,0 +1,28 @@
+#pragma once
+// The single checks of the DUBS group, for the group's run and its tests. Each adds its rows to the
+// list it is given.
+#include "checks/finding_list.h"
+#include "checks/life_span.h"
+
+#include "app/program.h"
+
+struct DubsRun {
+    Program &p;
+    TlifeSpanList &spans;
+};
+
+namespace DubsChecks {
+
+void marriageOrder(DubsRun &run, FindingList &rows);       // 21; may reorder a person's families
+void livesOverlap(DubsRun &run, FindingList &rows);        // 22
+void childOrder(DubsRun &run, FindingList &rows);          // 23; may reorder a family's children
+void birthsTooClose(DubsRun &run, FindingList &rows);      // 24
+void missingWife(DubsRun &run, FindingList &rows);         // 25
+void baptismPractice(DubsRun &run, FindingList &rows);     // 26
+void familiesRecordedTwice(DubsRun &run, FindingList &rows); // 27
+void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty repetitions out of the store
+
+// The cells of one person in the small tables of these rows: link and shortened name.
+QString personCells(const Program &p, const Tindividual *person);
+
+} // namespace DubsChecks

@@ -1,0 +1,49 @@
+#include "checks/dubs_checks.h"
+
+#include "checks/check_report.h"
+#include "checks/dubs_check_parts.h"
+
+#include "foundation/html_escape.h"
+
+namespace DubsChecks {
+
+QString personCells(const Program &p, const Tindividual *person)
+{
+    if (!person)
+        return CheckHtml::cell(QStringLiteral("?")) + CheckHtml::cell(QString());
+    return CheckHtml::personCell(*person, p.gedcom);
+}
+
+int run(Program &p, TlifeSpanList &spans, TcheckReport &report)
+{
+    const Tglobals &g = p.globals;
+    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("DUBS")));
+    DubsRun dubs{p, spans};
+    const struct {
+        int number;
+        bool on;
+        void (*check)(DubsRun &, FindingList &);
+        int limit;
+        const char *title;
+    } order[] = {
+        {21, g.checkMARRorder || g.correctMARRorder, marriageOrder, 5, "FAMOrder"},
+        {22, g.checkMARRoverlp2, livesOverlap, 4, "Overlap"},
+        {23, g.checkCHILorder || g.correctCHILorder, childOrder, 5, "ChildOrder"},
+        {24, g.check9months, birthsTooClose, 5, "9months"},
+        {25, g.checkMissingWifes, missingWife, 5, "MissingWife"},
+        {26, g.checkBAPTpract, baptismPractice, 5, "BaptPractDubious"},
+        {27, g.checkFAMSsimilar, familiesRecordedTwice, 5, "FAMSidentical"},
+        {31, g.checkDoubleEvents, eventsRecordedTwice, 10, "DoubleEvents"},
+    };
+    int found = 0;
+    for (const auto &step : order) {
+        if (!step.on)
+            continue;
+        FindingList rows(step.number);
+        step.check(dubs, rows);
+        found += rows.flush(report, step.limit, p.uiText(QLatin1String(step.title)));
+    }
+    return found;
+}
+
+} // namespace DubsChecks

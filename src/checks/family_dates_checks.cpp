@@ -1,0 +1,182 @@
+// The DATES group's checks across the persons of a family: marriages against the partners' lives,
+// marriages one after the other, and children against their parents' ages and deaths.
+#include "checks/date_cells.h"
+#include "checks/dates_check_parts.h"
+
+#include "model/date_limits.h"
+#include "model/event_data.h"
+
+namespace DatesChecks {
+
+namespace {
+
+using DateCells::dateOf;
+using DateCells::yearOf;
+using DateLimits::canBeAtLeast;
+using DateLimits::canBeOnOrBefore;
+using DateLimits::canBeWithin;
+
+constexpr qint64 daysPerYear = 365;
+// A marriage this many years before the end of the longest life leaves room for a first marriage.
+constexpr int youngestAtFirstMarriage = 13;
+// A child may be born this many days after its father's death; none after its mother's.
+constexpr qint64 afterFatherDays = 279;
+
+qint64 years(const ReventData *from, const ReventData *to) { return qint64(yearOf(to)) - yearOf(from); }
+
+// The partner's cells when the family's dates contradict his or her own; empty when they do not.
+QString marriageCells(const Program &p, const Tfamily &family, const Tindividual &partner)
+{
+    const ReventData *married = family.startData();
+    const ReventData *ended = family.endData();
+    const ReventData *start = partner.startData();
+    const ReventData *end = partner.endData();
+    const qint64 maxAge = DateLimits::maximumAge(yearOf(start));
+    // Cells are made only for a finding.
+    const auto marriedCell = [&p, married] { return DateCells::labelledDate(p, "Married", married); };
+    if (yearOf(married) != 0) {
+        const qint64 minAge = p.globals.minMarrAge.limit(yearOf(married));
+        if (!canBeAtLeast(dateOf(start), dateOf(married), minAge * daysPerYear))
+            return DateCells::bornCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(start, married));
+        if (!canBeWithin(dateOf(married), dateOf(end), (maxAge - minAge) * daysPerYear))
+            return marriedCell() + DateCells::diedCell(p, partner) + DateCells::yearsCell(p, years(married, end));
+        if (!canBeWithin(dateOf(start), dateOf(married), maxAge * daysPerYear))
+            return DateCells::bornCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(start, married));
+        if (!canBeOnOrBefore(dateOf(married), dateOf(end)))
+            return DateCells::diedCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(end, married));
+    }
+    if (yearOf(ended) == 0)
+        return QString();
+    const auto endCell = [&p, ended] { return DateCells::labelledDate(p, "Separated", ended); };
+    if (!canBeOnOrBefore(dateOf(ended), dateOf(end)))
+        return DateCells::diedCell(p, partner) + endCell() + DateCells::yearsCell(p, years(end, ended));
+    if (!canBeOnOrBefore(dateOf(start), dateOf(ended)))
+        return DateCells::bornCell(p, partner) + endCell() + DateCells::yearsCell(p, years(start, ended));
+    return QString();
+}
+
+// The years a person can have married in: from the first marriage to the last at most the longest
+// life less the youngest age at marriage; with known birth and death years, at most that life less
+// the same age.
+void marriageSpan(DatesRun &run, const Tindividual &person)
+{
+    const Tfamily *first = person.getFAMS(0);
+    const Tfamily *last = person.getFAMS(person.FAMSlist.count() - 1);
+    const int a = first ? yearOf(first->startData()) : 0;
+    const int b = last ? yearOf(last->startData()) : 0;
+    if (a <= 0 || b <= 0)
+        return;
+    const int born = yearOf(person.startData());
+    qint64 life = DateLimits::maximumAge(born);
+    if (const int died = yearOf(person.endData());
+        born > 0 && died > 0 && DateLimits::usable(dateOf(person.startData())) && DateLimits::usable(dateOf(person.endData())))
+        life = qMin<qint64>(life, qint64(died) - born);
+    if (qint64(b) - a <= life - youngestAtFirstMarriage)
+        return;
+    run.report(person, DateCells::labelled(run.p, QStringLiteral("Married"), QString::number(a))
+                           + DateCells::labelled(run.p, QStringLiteral("Remarried"), QString::number(b))
+                           + DateCells::yearsCell(run.p, qint64(b) - a));
+}
+
+QString childCell(const Program &p, const Tindividual &child)
+{
+    return DateCells::labelled(p, QStringLiteral("Child"),
+                               DateCells::dateText(child.startData()) + QLatin1String("&nbsp;")
+                                   + CheckHtml::personLink(child.ID));
+}
+
+} // namespace
+
+void marriage(DatesRun &run)
+{
+    for (Tfamily *family : run.p.families)
+        for (Tindividual *partner : {family->husbandREF, family->wifeREF})
+            if (partner && !run.skipped(partner))
+                if (const QString cells = marriageCells(run.p, *family, *partner); !cells.isEmpty())
+                    run.report(*partner, cells);
+    for (Tindividual *person : run.p.persons)
+        if (person->FAMSlist.count() > 1 && !run.skipped(person))
+            marriageSpan(run, *person);
+}
+
+void consecutiveMarriages(DatesRun &run)
+{
+    for (Tindividual *person : run.p.persons) {
+        if (person->FAMSlist.count() < 2 || run.skipped(person))
+            continue;
+        for (int i = 1; i < person->FAMSlist.count(); ++i) {
+            const Tfamily *previous = person->getFAMS(i - 1);
+            const Tfamily *next = person->getFAMS(i);
+            if (!previous || !next)
+                continue;
+            const ReventData *ended = previous->endData();
+            const ReventData *started = next->startData();
+            if (canBeOnOrBefore(dateOf(ended), dateOf(started)))
+                continue;
+            run.report(*person, DateCells::labelledDate(run.p, "Separated", ended)
+                                    + DateCells::labelledDate(run.p, "Remarried", started)
+                                    + DateCells::yearsCell(run.p, years(ended, started)));
+            break;
+        }
+    }
+}
+
+void ageAtChildbirth(DatesRun &run)
+{
+    const Tglobals &g = run.p.globals;
+    for (Tfamily *family : run.p.families) {
+        if (family->childCount() == 0)
+            continue;
+        for (Tindividual *parent : {family->husbandREF, family->wifeREF}) {
+            if (!parent || run.skipped(parent))
+                continue;
+            const ReventData *start = parent->startData();
+            const qint64 upper = parent == family->husbandREF ? DateLimits::maximumAge(yearOf(start))
+                                                              : g.maxBirthAge.limit(yearOf(start));
+            for (int i = family->childCount() - 1; i >= 0; --i) {
+                Tindividual *child = family->getChild(i);
+                if (!child || run.skipped(child))
+                    continue;
+                const ReventData *born = child->startData();
+                const qint64 lower = g.minBirthAge.limit(yearOf(born));
+                if (canBeAtLeast(dateOf(start), dateOf(born), lower * daysPerYear)
+                    && canBeWithin(dateOf(start), dateOf(born), upper * daysPerYear))
+                    continue;
+                run.report(*parent, DateCells::bornCell(run.p, *parent) + childCell(run.p, *child)
+                                        + DateCells::yearsCell(run.p, years(start, born)));
+                run.spans.skip(child);
+                break;
+            }
+        }
+    }
+}
+
+void bornAfterParentsDeath(DatesRun &run)
+{
+    for (Tfamily *family : run.p.families) {
+        if (family->childCount() == 0)
+            continue;
+        for (Tindividual *parent : {family->husbandREF, family->wifeREF}) {
+            if (!parent || run.skipped(parent))
+                continue;
+            const ReventData *end = parent->endData();
+            if (yearOf(end) == 0)
+                continue;
+            const qint64 allowance = parent == family->husbandREF ? afterFatherDays : 0;
+            for (int i = family->childCount() - 1; i >= 0; --i) {
+                Tindividual *child = family->getChild(i);
+                if (!child || run.skipped(child))
+                    continue;
+                const ReventData *born = child->startData();
+                if (canBeWithin(dateOf(end), dateOf(born), allowance))
+                    continue;
+                run.report(*parent, childCell(run.p, *child) + DateCells::diedCell(run.p, *parent)
+                                        + DateCells::yearsCell(run.p, years(end, born)));
+                run.spans.skip(child);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace DatesChecks

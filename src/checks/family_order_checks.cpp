@@ -1,0 +1,176 @@
+// Order checks of the DUBS group: a person's marriages and a family's children out of order (both
+// corrected on request), and partners whose lives overlap too little for a marriage.
+#include "checks/date_cells.h"
+#include "checks/dubs_check_parts.h"
+
+#include "foundation/html_escape.h"
+#include "model/event_data.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace DubsChecks {
+
+namespace {
+
+using CheckHtml::cell;
+using CheckHtml::row;
+
+QString yearText(int year) { return year > 0 ? QString::number(year) : QStringLiteral("?"); }
+
+// The family belongs after `b` when placed before it. Families compare by the year they started
+// in (else the first child's); a family without one is placed against the other's last known year,
+// and not at all when that is unknown too.
+bool later(const Tfamily *a, const Tfamily *b)
+{
+    const int ya = a ? a->StartedInYear() : 0;
+    const int yb = b ? b->StartedInYear() : 0;
+    if (ya > 0 && yb > 0)
+        return ya > yb;
+    if (ya > 0) {
+        const int lastB = b ? b->LastKnownYear() : 0;
+        return lastB > 0 && ya >= lastB;
+    }
+    if (yb > 0) {
+        const int lastA = a ? a->LastKnownYear() : 0;
+        return lastA > 0 && yb < lastA;
+    }
+    return false;
+}
+
+// Puts the lines of `list` in the order of `positions` (old positions), objects and all.
+void reorder(StringList &list, const std::vector<int> &positions)
+{
+    std::vector<std::pair<QString, void *>> items;
+    items.reserve(positions.size());
+    for (int i : positions)
+        items.emplace_back(list.at(i), list.object(i));
+    list.clear();
+    for (const auto &[text, object] : items)
+        list.add(text, object);
+}
+
+QString familiesTable(const Tindividual &person)
+{
+    QString rows;
+    for (int i = 0; i < person.FAMSlist.count(); ++i) {
+        const Tfamily *f = person.getFAMS(i);
+        rows += row(cell(CheckHtml::familyLink(person.FAMSlist.at(i))) + cell(f ? HtmlEscape::text(f->StartDate()) : QString())
+                    + cell(yearText(f ? f->StartedInYear() : 0)));
+    }
+    return CheckHtml::smallTable(rows);
+}
+
+} // namespace
+
+void marriageOrder(DubsRun &run, FindingList &rows)
+{
+    const Tglobals &g = run.p.globals;
+    for (Tindividual *person : run.p.persons) {
+        const int n = person->FAMSlist.count();
+        if (n < 2)
+            continue;
+        bool outOfOrder = false;
+        for (int i = 1; i < n && !outOfOrder; ++i)
+            outOfOrder = later(person->getFAMS(i - 1), person->getFAMS(i));
+        if (!outOfOrder)
+            continue;
+        if (g.checkMARRorder) {
+            QString text = CheckHtml::note(run.p.uiText(QStringLiteral("FAMOrder"))) + familiesTable(*person);
+            if (g.correctMARRorder)
+                text += CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged")));
+            rows.add(person->ID, {CheckHtml::personCell(*person, run.p.gedcom) + cell(text)});
+        }
+        if (g.correctMARRorder) {
+            // The comparison is not a strict order over unknown years, so a plain insertion sort
+            // moves a family only past those it is known to follow; the lists are short.
+            std::vector<int> positions(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                positions[size_t(i)] = i;
+            for (int i = 1; i < n; ++i)
+                for (int j = i; j > 0 && later(person->getFAMS(positions[size_t(j - 1)]), person->getFAMS(positions[size_t(j)])); --j)
+                    std::swap(positions[size_t(j - 1)], positions[size_t(j)]);
+            reorder(person->FAMSlist, positions);
+        }
+    }
+}
+
+void livesOverlap(DubsRun &run, FindingList &rows)
+{
+    for (Tfamily *family : run.p.families) {
+        Tindividual *husband = family->husbandREF, *wife = family->wifeREF;
+        if (!husband || !wife || DateCells::yearOf(family->startData()) != 0 || DateCells::yearOf(family->endData()) != 0)
+            continue;
+        if (run.spans.skipped(husband) || run.spans.skipped(wife))
+            continue;
+        // An unknown year bounds nothing: the overlap ends at the latest with the known death and
+        // starts at the earliest with the known birth.
+        int died = 0, born = 0;
+        for (const Tindividual *partner : {husband, wife}) {
+            if (const int d = partner->deathYr(); d > 0 && (died == 0 || d < died))
+                died = d;
+            born = qMax(born, int(partner->birthYr()));
+        }
+        if (died <= 0 || born <= 0 || qint64(died) - born >= run.p.globals.minMarrAge.limit(died))
+            continue;
+        const auto lifeRow = [&run](const Tindividual *x) {
+            return row(DubsChecks::personCells(run.p, x) + cell(yearText(x->birthYr())) + cell(yearText(x->deathYr())));
+        };
+        rows.add(family->ID, {cell(CheckHtml::smallTable(row(cell(QStringLiteral("FAM")) + cell(CheckHtml::familyLink(family->ID)))
+                                                         + lifeRow(husband) + lifeRow(wife)))});
+    }
+}
+
+void childOrder(DubsRun &run, FindingList &rows)
+{
+    const Tglobals &g = run.p.globals;
+    for (Tfamily *family : run.p.families) {
+        const int n = family->childCount();
+        if (n < 2)
+            continue;
+        int latest = 0, firstOut = -1;
+        for (int i = 0; i < n && firstOut < 0; ++i) {
+            const Tindividual *child = family->getChild(i);
+            const int year = child ? child->birthYr() : 0;
+            if (year <= 0)
+                continue;
+            if (year < latest)
+                firstOut = i;
+            latest = qMax(latest, year);
+        }
+        if (firstOut < 0)
+            continue;
+        if (g.checkCHILorder) {
+            QString table = row(cell(QStringLiteral("HUSB")) + personCells(run.p, family->husbandREF))
+                + row(cell(QStringLiteral("WIFE")) + personCells(run.p, family->wifeREF));
+            for (int i = 0; i < n; ++i) {
+                const Tindividual *child = family->getChild(i);
+                QString date = child ? DateCells::dateText(child->birthData() && !child->birthData()->date.original.isEmpty()
+                                                               ? child->birthData()
+                                                               : child->baptiseData())
+                                     : QStringLiteral("?");
+                if (i == firstOut)
+                    date += CheckHtml::mark(QStringLiteral("*"));
+                table += row(cell(QStringLiteral("CHIL")) + personCells(run.p, child) + cell(date));
+            }
+            QString text = CheckHtml::note(run.p.uiText(QStringLiteral("ChildOrder"))) + CheckHtml::smallTable(table);
+            if (g.correctCHILorder)
+                text += CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged")));
+            rows.add(family->ID, {CheckHtml::familyCell(*family) + cell(text)});
+        }
+        if (g.correctCHILorder) {
+            std::vector<int> positions(static_cast<size_t>(n));
+            std::vector<int> years(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                positions[size_t(i)] = i;
+                const Tindividual *child = family->getChild(i);
+                years[size_t(i)] = child ? qMax(0, int(child->birthYr())) : 0;
+            }
+            std::stable_sort(positions.begin(), positions.end(),
+                             [&years](int a, int b) { return years[size_t(a)] < years[size_t(b)]; });
+            reorder(family->children, positions);
+        }
+    }
+}
+
+} // namespace DubsChecks

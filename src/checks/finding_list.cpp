@@ -1,0 +1,11 @@
+#include "checks/finding_list.h"
+
+#include "checks/check_report.h"
+
+int FindingList::flush(TcheckReport &report, int limit, const QString &title)
+{
+    if (m_rows.isEmpty())
+        return 0;
+    m_serial = 0;
+    return report.flush(true, m_rows, limit, title);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The rows one check (or one group of checks sharing a list) adds, each opened by a tick box named
+// after the person or family and the current check number.
+#include "checks/error_list.h"
+
+#include <QString>
+#include <QStringList>
+
+class TcheckReport;
+
+class FindingList {
+public:
+    explicit FindingList(int check = 0) : m_check(check) {}
+
+    // The check whose rows follow; its tick boxes are counted from the first again.
+    void startCheck(int check)
+    {
+        m_check = check;
+        m_serial = 0;
+    }
+    int check() const { return m_check; }
+    // A row: the tick box for `id`, then `columns` (see TerrorList::addRow).
+    void add(const QString &id, QStringList columns)
+    {
+        columns.prepend(CheckHtml::tickBox(id, m_check, m_serial++));
+        m_rows.addRow(columns);
+    }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int count() const { return m_rows.count(); }
+    // Hands the rows to both pages under `title`; returns the rows that are not known errors
+    // (0 without rows, when nothing is handed over).
+    int flush(TcheckReport &report, int limit, const QString &title);
+
+private:
+    TerrorList m_rows;
+    int m_check;
+    int m_serial = 0;
+};

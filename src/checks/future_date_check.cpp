@@ -1,0 +1,61 @@
+#include "checks/future_date_check.h"
+
+#include "checks/check_report.h"
+#include "checks/finding_list.h"
+#include "checks/life_span.h"
+
+#include "app/program.h"
+#include "foundation/html_escape.h"
+#include "model/event_data.h"
+
+namespace FutureDateCheck {
+
+namespace {
+
+constexpr int checkNumber = 30;
+constexpr int abbreviatedLimit = 15;
+
+bool eventAfter(const ReventData *event, const QDate &today) { return event && isAfter(event->date, today); }
+
+} // namespace
+
+bool isAfter(const RdateRecord &date, const QDate &today)
+{
+    if (date.error != dateCORRECT || date.original.isEmpty() || date.year == 0)
+        return false;
+    // Whole numbers: the record's 16-bit fields are widened before they are compared.
+    const int year = date.year, month = date.month, day = date.day;
+    if (year != today.year())
+        return year > today.year();
+    if (month != today.month())
+        return month > today.month();
+    return day > today.day();
+}
+
+int run(Program &p, TlifeSpanList &spans, TcheckReport &report, const QDate &today)
+{
+    if (!p.globals.checkFUTUREdates)
+        return 0;
+    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
+    FindingList rows(checkNumber);
+    for (Tindividual *person : p.persons) {
+        for (const ReventData *event : {person->birthData(), person->baptiseData(), person->deathData(), person->burialData()}) {
+            if (!eventAfter(event, today))
+                continue;
+            rows.add(person->ID, {HtmlEscape::text(event->date.original), CheckHtml::personCell(*person, p.gedcom)});
+            spans.skip(person);
+        }
+    }
+    for (Tfamily *family : p.families) {
+        for (const ReventData *event : {family->startData(), family->endData()}) {
+            if (!eventAfter(event, today))
+                continue;
+            rows.add(family->ID, {HtmlEscape::text(event->date.original), CheckHtml::familyCell(*family)});
+            spans.skip(family->husbandREF);
+            spans.skip(family->wifeREF);
+        }
+    }
+    return rows.flush(report, abbreviatedLimit, p.uiText(QStringLiteral("FutureDateErrors")));
+}
+
+} // namespace FutureDateCheck

@@ -1,0 +1,34 @@
+#include "checks/proper_name.h"
+
+namespace ProperName {
+
+bool isProper(const QString &sortName)
+{
+    if (sortName.isEmpty() || sortName.startsWith(QLatin1Char('[')))
+        return false;
+    const QString name = sortName.toUpper();
+    const auto has = [&name](const char *word) { return name.contains(QLatin1String(word)); };
+    switch (name.front().unicode()) {
+    case '?':
+        return name.size() > 1;
+    case 'D':
+        return name != QLatin1String("DOOD") && !has("DOODGEBOREN");
+    case 'L':
+        return !has("LEVELOOS") && !has("LEVENLOOS");
+    case 'O':
+        return !has("ONBEKEND");
+    case 'S':
+        return !has("STILLBORN");
+    case 'N':
+        for (const char *placeholder : {"N", "N.", "N.N", "N.N."})
+            if (name == QLatin1String(placeholder))
+                return false;
+        if (name.size() > 1 && name.at(1) == QLatin1Char('N'))
+            return name.size() > 2 && name.at(2) != QLatin1Char('.');
+        return true;
+    default:
+        return true;
+    }
+}
+
+} // namespace ProperName
