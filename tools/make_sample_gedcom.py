@@ -7,6 +7,7 @@ cousins, and a few deliberate faults for the checks to find (see FAULTS below).
 
 Usage: python3 tools/make_sample_gedcom.py [OUTPUT]   (default data/samples/harrow-family.ged)
 """
+import datetime
 import random
 import sys
 
@@ -37,6 +38,8 @@ SOURCES = [
 ]
 
 rnd = random.Random(SEED)
+# Day offsets come from a stream of their own, so the rest of the family stays as it was.
+later = random.Random(SEED + 1)
 
 
 class Person:
@@ -216,13 +219,28 @@ def date(year, rnd_day=True):
     return str(year)
 
 
-def event(lines, tag, year, place, source=None, qualifier=""):
+def days_after(text, low, high):
+    """The date `low`..`high` days after the exact date `text` ("3 MAR 1850"); a year stays a year."""
+    parts = text.split()
+    if len(parts) != 3:
+        return text
+    day = datetime.date(int(parts[2]), MONTHS.index(parts[1]) + 1, int(parts[0]))
+    day += datetime.timedelta(days=later.randint(low, high))
+    return "%d %s %d" % (day.day, MONTHS[day.month - 1], day.year)
+
+
+def event(lines, tag, year, place, source=None, qualifier="", after=None):
+    """Writes an event; `after` = (date text, low, high) puts it a few days after that date."""
     lines.append("1 " + tag)
-    lines.append("2 DATE " + qualifier + date(year, not qualifier))
+    text = date(year, not qualifier)
+    if after:
+        text = days_after(after[0], after[1], after[2])
+    lines.append("2 DATE " + qualifier + text)
     lines.append("2 PLAC " + place)
     if source:
         lines.append("2 SOUR @%s@" % source)
         lines.append("3 PAGE folio %d" % rnd.randint(2, 240))
+    return text
 
 
 out = ["0 HEAD", "1 SOUR HARROWGEN", "2 NAME Harrow sample maker", "2 VERS 1.0",
@@ -237,16 +255,17 @@ for p in persons:
     out.append("1 SEX " + p.sex)
     src = "S1" if p.born < 1850 else rnd.choice(["S1", "S2", None])
     qualifier = "ABT " if p.born < 1720 else ""
-    event(out, "BIRT", p.born, p.place, src, qualifier)
+    born = event(out, "BIRT", p.born, p.place, src, qualifier)
     if p.born < 1900 and rnd.random() < 0.5:
-        event(out, "CHR", p.born, PLACES[0] if p.born < 1860 else p.place)
+        # Christened within a few weeks of the birth (an "about" birth keeps its year only).
+        event(out, "CHR", p.born, PLACES[0] if p.born < 1860 else p.place, after=(born, 2, 20))
     if p.occupation:
         out.append("1 OCCU " + p.occupation)
     if p.died is not None:
         place = p.place if p.born < 1870 else rnd.choice(PLACES)
-        event(out, "DEAT", p.died, place, "S3" if rnd.random() < 0.2 else None)
+        died = event(out, "DEAT", p.died, place, "S3" if rnd.random() < 0.2 else None)
         if rnd.random() < 0.7:
-            event(out, "BURI", p.died, place)
+            event(out, "BURI", p.died, place, after=(died, 2, 9))
     if p.place.endswith("Caldera") and p.born < 1930:
         out.append("1 EMIG")
         out.append("2 DATE %d" % (p.born + 20))

@@ -301,6 +301,8 @@ TEST_F(ReadGedcomFileTest, CorpusFilesGiveTheirRecordCounts)
         GTEST_SKIP() << "no corpus";
     QFile manifest(TestPaths::corpus(QStringLiteral("MANIFEST.md")));
     ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    // The check run writes its pages to the working folder: never into the corpus.
+    program->folders.working = dir.path() + '/';
     int checked = 0;
     for (const QString &row : QString::fromUtf8(manifest.readAll()).split('\n')) {
         const QStringList cells = row.split('|');
