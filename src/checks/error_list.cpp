@@ -44,9 +44,12 @@ QString smallTable(const QString &text) { return QLatin1String("<table>") + text
 
 QString tickBox(const QString &id, int check, int serial)
 {
-    const QString spaces = serial >= 99 ? QString(QLatin1String("&nbsp;")).repeated(10) : QStringLiteral("&nbsp;&nbsp;");
+    // A check's first 99 rows can be ticked; later rows only keep the column's width, so a page
+    // with thousands of findings stays light.
+    if (serial >= 99)
+        return QString(QLatin1String("&nbsp;")).repeated(10);
     return QLatin1String("<input type=\"checkbox\" name=\"") + HtmlEscape::text(id) + QLatin1Char('#')
-        + QString::number(check) + QLatin1String("\" value=\"OFF\">") + spaces;
+        + QString::number(check) + QLatin1String("\" value=\"OFF\">&nbsp;&nbsp;");
 }
 
 QString tickBoxName(const QString &row)

@@ -95,4 +95,7 @@ TEST(TickBoxScript, NamesReadFromRowsMatchWhatThePageReports)
         EXPECT_EQ(CheckHtml::tickBoxName(row), QString::fromLatin1(id) + QLatin1String("#20"));
     }
     EXPECT_TRUE(CheckHtml::tickBoxName(QStringLiteral("<tr><td>no box</td></tr>")).isEmpty());
+    // The 100th row of a check and later ones get blank space in place of a box.
+    EXPECT_EQ(CheckHtml::tickBoxName(CheckHtml::tickBox(QStringLiteral("I1"), 20, 98)), QStringLiteral("I1#20"));
+    EXPECT_EQ(CheckHtml::tickBox(QStringLiteral("I1"), 20, 99), QString(QLatin1String("&nbsp;")).repeated(10));
 }
