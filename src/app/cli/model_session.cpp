@@ -17,15 +17,10 @@ void CollectingShell::messageAdded(const QString &line, bool isError)
 
 ModelSession::ModelSession()
 {
-    ProgramOptions options;
-    options.applicationDataFolder = m_scratch.filePath(QStringLiteral("data"));
-    options.temporaryFolder = m_scratch.filePath(QStringLiteral("tmp"));
-    m_program = std::make_unique<Program>(options);
-    m_program->ui.LoadFromFile(m_program->folders.englishUI + QLatin1String("UID.EN"));
     m_program->setShell(&m_shell);
     // The error pages of the check run go to a private folder unless a command chooses one:
     // nothing is written next to the input.
-    const QString pages = m_scratch.filePath(QStringLiteral("pages"));
+    const QString pages = m_program.privatePath(QStringLiteral("pages"));
     if (QDir().mkpath(pages))
         m_program->folders.working = pages + QLatin1Char('/');
 }

@@ -2,13 +2,11 @@
 // A headless program for the commands that read a GEDCOM file into the model as the program does:
 // private user and temporary folders, the shipped English UI texts, and a shell that keeps the
 // messages instead of printing them.
+#include "app/cli/scratch_program.h"
 #include "app/program.h"
 #include "platform/shell.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace Cli {
 
@@ -35,9 +33,8 @@ public:
     CollectingShell &shell() { return m_shell; }
 
 private:
-    QTemporaryDir m_scratch;
     CollectingShell m_shell;
-    std::unique_ptr<Program> m_program;
+    ScratchProgram m_program;
 };
 
 } // namespace Cli

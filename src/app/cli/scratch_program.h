@@ -18,6 +18,8 @@ public:
     ScratchProgram();
     Program &operator*() { return *m_program; }
     Program *operator->() { return m_program.get(); }
+    // A path inside the private folder, for files a command must not write beside its input.
+    QString privatePath(const QString &name) const { return m_folder.filePath(name); }
 
 private:
     QTemporaryDir m_folder;

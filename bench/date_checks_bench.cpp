@@ -3,7 +3,7 @@
 // a ratio to the open, and the time of each group of date checks on its own.
 // Without files it generates files of 10,000 and 100,000 persons.
 //
-//   check_bench [FILE...]
+//   date_checks_bench [FILE...]
 #include "gedcom_generator.h"
 
 #include "app/cli/model_session.h"
