@@ -79,7 +79,12 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
     out << "Persons:  " << p.persons.count() << '\n' << "Families: " << p.families.count() << '\n';
     QString summary = r.summary;
     summary.replace(QLatin1String("&nbsp;<br>"), QLatin1String("\n")).replace(QLatin1String("&nbsp;"), QLatin1String(" "));
-    out << (summary.isEmpty() ? QStringLiteral("No findings.") : summary.trimmed()) << '\n';
+    // One summary item per line, without the page's indentation.
+    QStringList items;
+    for (const QString &line : summary.split(u'\n', Qt::SkipEmptyParts))
+        if (!line.trimmed().isEmpty())
+            items << line.trimmed();
+    out << (items.isEmpty() ? QStringLiteral("No findings.") : items.join(u'\n')) << '\n';
     for (const CheckFindings &c : r.checks)
         out << c.title << " (" << c.count << "x): " << c.tickNames.join(QLatin1Char(' ')) << '\n';
     for (const QString &page : r.pagesWritten)
