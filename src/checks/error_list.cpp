@@ -7,19 +7,28 @@
 
 void TerrorList::addRow(const QStringList &columns)
 {
-    QString line = QStringLiteral("<tr>");
+    static const QLatin1String firstOpen("<td valign=top>"), laterOpen("<td>");
+    // The row is built in one string of the right size: the checks add rows by the ten thousand.
+    qsizetype length = 4 + 5 + 4;
+    for (const QString &column : columns)
+        length += firstOpen.size() + column.size();
+    QString line;
+    line.reserve(length);
+    line += QLatin1String("<tr>");
     bool first = true;
     if (columns.isEmpty())
-        line += QLatin1String("<td>");
+        line += laterOpen;
     for (const QString &column : columns) {
         if (column.startsWith(QLatin1String("<td"))) {
             line += column;
             continue;
         }
-        line += (first ? QLatin1String("<td valign=top>") : QLatin1String("<td>")) + column;
+        line += first ? firstOpen : laterOpen;
+        line += column;
         first = false;
     }
-    rows.append(line + QLatin1String("</tr>"));
+    line += QLatin1String("</tr>");
+    rows.append(line);
 }
 
 void TerrorList::insertHeader(const QString &title)
@@ -34,22 +43,75 @@ void TerrorList::insertHeader(const QString &title)
 
 namespace CheckHtml {
 
-QString note(const QString &text) { return QLatin1String("<font color=maroon>") + text + QLatin1String("</font>"); }
-QString mark(const QString &text) { return QLatin1String("<font color=red>") + text + QLatin1String("</font>"); }
-QString gray(const QString &text) { return QLatin1String("<font color=gray>") + text + QLatin1String("</font>"); }
-QString bold(const QString &text) { return QLatin1String("<b>") + text + QLatin1String("</b>"); }
-QString cell(const QString &text) { return QLatin1String("<td>") + text + QLatin1String("</td>"); }
-QString row(const QString &text) { return QLatin1String("<tr>") + text + QLatin1String("</tr>"); }
-QString smallTable(const QString &text) { return QLatin1String("<table>") + text + QLatin1String("</table>"); }
+namespace {
+
+// open + text + close in one allocation.
+QString wrapped(QLatin1String open, QStringView text, QLatin1String close)
+{
+    QString out;
+    out.reserve(open.size() + text.size() + close.size());
+    out += open;
+    out += text;
+    out += close;
+    return out;
+}
+
+// "<td>" + link to the record + "</td>", the link made of the prefix and the escaped ID.
+void appendLinkCell(QString &out, QLatin1String prefix, const QString &id)
+{
+    const QString safe = HtmlEscape::text(id);
+    out += QLatin1String("<td>");
+    out += prefix;
+    out += safe;
+    out += QLatin1Char('>');
+    out += safe;
+    out += QLatin1String("</A></td>");
+}
+
+QString link(QLatin1String prefix, const QString &id)
+{
+    const QString safe = HtmlEscape::text(id);
+    QString out;
+    out.reserve(prefix.size() + 2 * safe.size() + 5);
+    out += prefix;
+    out += safe;
+    out += QLatin1Char('>');
+    out += safe;
+    out += QLatin1String("</A>");
+    return out;
+}
+
+const QLatin1String personPrefix("<A HREF=INDI-");
+const QLatin1String familyPrefix("<A HREF=FAM-");
+
+} // namespace
+
+QString note(const QString &text) { return wrapped(QLatin1String("<font color=maroon>"), text, QLatin1String("</font>")); }
+QString mark(const QString &text) { return wrapped(QLatin1String("<font color=red>"), text, QLatin1String("</font>")); }
+QString gray(const QString &text) { return wrapped(QLatin1String("<font color=gray>"), text, QLatin1String("</font>")); }
+QString bold(const QString &text) { return wrapped(QLatin1String("<b>"), text, QLatin1String("</b>")); }
+QString cell(const QString &text) { return wrapped(QLatin1String("<td>"), text, QLatin1String("</td>")); }
+QString row(const QString &text) { return wrapped(QLatin1String("<tr>"), text, QLatin1String("</tr>")); }
+QString smallTable(const QString &text) { return wrapped(QLatin1String("<table>"), text, QLatin1String("</table>")); }
 
 QString tickBox(const QString &id, int check, int serial)
 {
     // A check's first 99 rows can be ticked; later rows only keep the column's width, so a page
     // with thousands of findings stays light.
-    if (serial >= 99)
-        return QString(QLatin1String("&nbsp;")).repeated(10);
-    return QLatin1String("<input type=\"checkbox\" name=\"") + HtmlEscape::text(id) + QLatin1Char('#')
-        + QString::number(check) + QLatin1String("\" value=\"OFF\">&nbsp;&nbsp;");
+    if (serial >= 99) {
+        static const QString blank = QString(QLatin1String("&nbsp;")).repeated(10);
+        return blank; // shared, not copied
+    }
+    static const QLatin1String open("<input type=\"checkbox\" name=\""), close("\" value=\"OFF\">&nbsp;&nbsp;");
+    const QString safe = HtmlEscape::text(id);
+    QString out;
+    out.reserve(open.size() + safe.size() + 12 + close.size());
+    out += open;
+    out += safe;
+    out += QLatin1Char('#');
+    out += QString::number(check);
+    out += close;
+    return out;
 }
 
 QString tickBoxName(const QString &row)
@@ -83,26 +145,32 @@ QString shortenName(const QString &name, int n)
     return name.left(slash - excess - 3) + QLatin1String("...") + name.mid(slash);
 }
 
-QString personLink(const QString &id)
-{
-    const QString safe = HtmlEscape::text(id);
-    return QLatin1String("<A HREF=INDI-") + safe + QLatin1Char('>') + safe + QLatin1String("</A>");
-}
+QString personLink(const QString &id) { return link(personPrefix, id); }
 
 QString personCell(const Tindividual &person, const Tgedcom &store)
 {
-    return cell(personLink(person.ID)) + cell(HtmlEscape::text(shortenName(person.gedcomName(store), 40)));
+    const QString name = HtmlEscape::text(shortenName(person.gedcomName(store), 40));
+    QString out;
+    out.reserve(2 * person.ID.size() + name.size() + 40);
+    appendLinkCell(out, personPrefix, person.ID);
+    out += QLatin1String("<td>");
+    out += name;
+    out += QLatin1String("</td>");
+    return out;
 }
 
-QString familyLink(const QString &id)
-{
-    const QString safe = HtmlEscape::text(id);
-    return QLatin1String("<A HREF=FAM-") + safe + QLatin1Char('>') + safe + QLatin1String("</A>");
-}
+QString familyLink(const QString &id) { return link(familyPrefix, id); }
 
 QString familyCell(const Tfamily &family)
 {
-    return cell(familyLink(family.ID)) + cell(HtmlEscape::text(family.StartDate()));
+    const QString date = HtmlEscape::text(family.StartDate());
+    QString out;
+    out.reserve(2 * family.ID.size() + date.size() + 40);
+    appendLinkCell(out, familyPrefix, family.ID);
+    out += QLatin1String("<td>");
+    out += date;
+    out += QLatin1String("</td>");
+    return out;
 }
 
 } // namespace CheckHtml

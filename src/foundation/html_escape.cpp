@@ -37,6 +37,16 @@ qsizetype entityLength(QStringView s, qsizetype at)
 
 QString text(QStringView s)
 {
+    // Most texts hold none of the characters that change: one copy then does.
+    qsizetype firstSpecial = 0;
+    while (firstSpecial < s.size()) {
+        const char16_t c = s[firstSpecial].unicode();
+        if (c == u'<' || c == u'>' || c == u'"' || c == u'&')
+            break;
+        ++firstSpecial;
+    }
+    if (firstSpecial == s.size() && !s.isEmpty())
+        return s.toString();
     QString out;
     out.reserve(s.size() + s.size() / 8);
     for (qsizetype i = 0; i < s.size(); ++i) {
