@@ -38,6 +38,25 @@ bool hasHeaderRecord(const Program &p)
     return p.gedcom.count() > 0 && p.gedcom.view(0).startsWith(QLatin1String("0 HEAD"));
 }
 
+// Writes the lines one after the other in UTF-8, as the page's head says, with no byte-order mark
+// in front of the doctype. The text goes out in pieces of about a megabyte, so a page with many
+// thousands of findings is never held a second time in one piece.
+bool writePage(QSaveFile &file, const QStringList &lines)
+{
+    constexpr qsizetype piece = 1 << 20;
+    QByteArray bytes;
+    bytes.reserve(piece + piece / 4);
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        if (bytes.size() >= piece) {
+            if (file.write(bytes) != bytes.size())
+                return false;
+            bytes.resize(0); // keeps its room
+        }
+    }
+    return file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 QString pageFolder(const Program &p)
@@ -122,10 +141,8 @@ CheckRunResult RunAllChecks(Program &p, const QString &folder)
         report.full.append(end);
         report.abbreviated.append(end);
         for (const auto &[path, lines] : {std::pair{fullPath, report.full}, std::pair{abbrPath, report.abbreviated}}) {
-            // The pages are UTF-8, as their head says; no byte-order mark in front of the doctype.
-            QByteArray bytes = lines.join(QString()).toUtf8();
             QSaveFile file(path);
-            if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+            if (file.open(QIODevice::WriteOnly) && writePage(file, lines) && file.commit())
                 result.pagesWritten.append(path);
             else
                 shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
