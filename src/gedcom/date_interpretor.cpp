@@ -41,6 +41,14 @@ int TdateInterpretor::MonthNumber(const QString &word) const
 {
     if (!beginsWithCapitalAZ(word))
         return 0;
+    // The standard codes keep their meaning whatever the settings add, so a word in capitals of
+    // three letters is first compared with them directly.
+    if (word.size() == 3 && word[1] >= u'A' && word[1] <= u'Z' && word[2] >= u'A' && word[2] <= u'Z') {
+        const QStringList &codes = standardMonths();
+        for (int i = 0; i < codes.size(); ++i)
+            if (codes[i] == word)
+                return i + 1;
+    }
     return m_months.value(word.toUpper(), 0);
 }
 

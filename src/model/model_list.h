@@ -42,8 +42,12 @@ public:
     {
         const int index = m_items.add(item);
         indexItem(item);
-        if (m_positionsValid)
+        // Positions that were asked for are kept up to date; otherwise they are made when first
+        // asked for, so filling a list costs no second index.
+        if (m_positionsValid && !m_positions.isEmpty())
             m_positions.insert(item, index);
+        else
+            m_positionsValid = false;
         return index;
     }
     void insert(int index, T *item)
@@ -208,10 +212,13 @@ private:
 
     void indexItem(T *item)
     {
-        if (m_byID.contains(item->ID))
+        // One lookup: the entry is made empty when the ID is new.
+        const qsizetype before = m_byID.size();
+        T *&entry = m_byID[item->ID];
+        if (m_byID.size() == before)
             m_repeatedIDs = true;
         else
-            m_byID.insert(item->ID, item);
+            entry = item;
     }
     void unindexItem(T *item)
     {

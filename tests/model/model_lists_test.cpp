@@ -75,6 +75,28 @@ TEST(ModelLists, LookupByIdInEveryOrder)
     EXPECT_EQ(list.sortOrder, soUnknown);
 }
 
+TEST(ModelLists, PositionsFollowAddsBeforeAndAfterTheFirstLookup)
+{
+    TindividualList list;
+    for (int i = 0; i < 5; ++i)
+        list.add(new Tindividual(QStringLiteral("I%1").arg(i)));
+    EXPECT_EQ(list.RetrieveIndex("I3"), 3); // positions made on first demand
+    for (int i = 5; i < 8; ++i)
+        list.add(new Tindividual(QStringLiteral("I%1").arg(i)));
+    struct Row {
+        const char *id;
+        int index;
+    };
+    for (const Row &row : {Row{"I0", 0}, Row{"I4", 4}, Row{"I5", 5}, Row{"I7", 7}, Row{"I8", -1}}) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(list.RetrieveIndex(row.id), row.index);
+    }
+    // A repeated ID added later neither moves nor replaces the first one.
+    list.add(new Tindividual(QStringLiteral("I5")));
+    EXPECT_EQ(list.RetrieveIndex("I5"), 5);
+    EXPECT_EQ(list.Retrieve("I5"), list.at(5));
+}
+
 TEST(ModelLists, SortOrders)
 {
     TindividualList list;
