@@ -37,17 +37,40 @@ static bool beginsWithCapitalAZ(const QString &word)
     return !word.isEmpty() && word[0] >= u'A' && word[0] <= u'Z';
 }
 
+namespace {
+
+// `word` in capitals when it is plain ASCII; false for any other character, whose case mapping is
+// left to the full lookup.
+bool asciiCapitals(QStringView word, QString &out)
+{
+    out.resize(word.size());
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        if (c >= 0x80)
+            return false;
+        out[i] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+    }
+    return true;
+}
+
+} // namespace
+
 int TdateInterpretor::MonthNumber(const QString &word) const
 {
     if (!beginsWithCapitalAZ(word))
         return 0;
-    // The standard codes keep their meaning whatever the settings add, so a word in capitals of
-    // three letters is first compared with them directly.
-    if (word.size() == 3 && word[1] >= u'A' && word[1] <= u'Z' && word[2] >= u'A' && word[2] <= u'Z') {
+    // The standard codes keep their meaning whatever the settings add, so an ASCII word is first
+    // compared with them; without custom names nothing else can match.
+    QString upper;
+    if (asciiCapitals(word, upper)) {
         const QStringList &codes = standardMonths();
-        for (int i = 0; i < codes.size(); ++i)
-            if (codes[i] == word)
-                return i + 1;
+        if (upper.size() == 3)
+            for (int i = 0; i < codes.size(); ++i)
+                if (codes[i] == upper)
+                    return i + 1;
+        if (m_months.size() == codes.size())
+            return 0;
+        return m_months.value(upper, 0);
     }
     return m_months.value(word.toUpper(), 0);
 }
@@ -56,6 +79,18 @@ QString TdateInterpretor::QualifierOf(const QString &word) const
 {
     if (word.isEmpty())
         return QString();
+    // As for months: the standard words cannot be redefined.
+    QString upper;
+    if (asciiCapitals(word, upper)) {
+        const QStringList &standard = standardQualifiers();
+        if (upper.size() <= 3)
+            for (const QString &w : standard)
+                if (w == upper)
+                    return w;
+        if (m_qualifierOf.size() == standard.size())
+            return QString();
+        return m_qualifierOf.value(upper);
+    }
     return m_qualifierOf.value(word.toUpper());
 }
 
@@ -99,6 +134,14 @@ void TdateInterpretor::setUp()
         if (!m_qualifierOf.contains(word))
             m_qualifierOf.insert(word, meaning);
     }
+    const auto hasBlank = [](const QString &word) {
+        return std::any_of(word.begin(), word.end(), [](QChar c) { return TextShaping::isWhite(c); });
+    };
+    m_wordsWithBlanks = false;
+    for (auto it = m_months.cbegin(); it != m_months.cend() && !m_wordsWithBlanks; ++it)
+        m_wordsWithBlanks = hasBlank(it.key());
+    for (auto it = m_qualifierOf.cbegin(); it != m_qualifierOf.cend() && !m_wordsWithBlanks; ++it)
+        m_wordsWithBlanks = hasBlank(it.key());
     // Range separators are tried in the order of the "WORD=Q" lines, compared without regard to case.
     std::stable_sort(m_qualifiers.begin(), m_qualifiers.end(), [](const QualifierWord &a, const QualifierWord &b) {
         return QString::compare(a.word + u'=' + a.qualifier, b.word + u'=' + b.qualifier, Qt::CaseInsensitive) < 0;

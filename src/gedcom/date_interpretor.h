@@ -59,6 +59,10 @@ public:
     // The standard qualifier word that `word` stands for (any letter case), or empty.
     QString QualifierOf(const QString &word) const;
 
+    // True when a custom month name or qualifier word holds a blank or control character; without
+    // one, a word never spans two parts of a date text.
+    bool hasWordsWithBlanks() const { return m_wordsWithBlanks; }
+
     struct QualifierWord {
         QString word;      // in capitals
         QString qualifier; // one of the standard qualifier words
@@ -76,4 +80,5 @@ private:
     QHash<QString, int> m_months; // month word in capitals -> 1..12
     std::vector<QualifierWord> m_qualifiers;
     QHash<QString, QString> m_qualifierOf; // word in capitals -> qualifier, first in sorted order
+    bool m_wordsWithBlanks = false;
 };

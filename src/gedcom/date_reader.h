@@ -21,6 +21,7 @@ public:
     static constexpr int maxReadings = 200;
 
 private:
+    bool quickRead(const QString &t, RdateRecord &r) const;
     RdateRecord interpret(const QString &t, int depth);
     RdateRecord sign(const QString &qualifier, const QString &rest, int depth);
     RdateRecord letterFirst(const QString &t, int depth);

@@ -354,3 +354,39 @@ TEST(DateInterpretor, ParameterSectionRoundTrip)
     EXPECT_EQ(file.toStringList(),
               (QStringList{QStringLiteral("[general]"), QStringLiteral("x=1"), QStringLiteral("[language]")}));
 }
+
+// The common forms are read by a shortcut. A custom word with a blank turns the shortcut off, so an
+// interpretor with one reads every text the long way: both must agree on every field.
+TEST(DateInterpretor, ShortcutForCommonFormsAgreesWithTheFullReading)
+{
+    const QStringList months = {QStringLiteral("MAART=MAR"), QStringLiteral("ABT=APR")};
+    const QStringList qualifiers = {QStringLiteral("UM=ABT"), QStringLiteral("BEFORE=BEF")};
+    TdateInterpretor quick;
+    quick.gedcomMonths.append(months);
+    quick.gedcomQualifiers.append(qualifiers);
+    quick.setUp();
+    TdateInterpretor full;
+    full.gedcomMonths.append(months);
+    full.gedcomMonths.append(QStringList{QStringLiteral("LATE SUMMER=AUG")});
+    full.gedcomQualifiers.append(qualifiers);
+    full.setUp();
+    ASSERT_FALSE(quick.hasWordsWithBlanks());
+    ASSERT_TRUE(full.hasWordsWithBlanks());
+    const char *texts[] = {
+        "1850", "0850", "0", "0000", "99999", "32768", " 1850 ", "JAN 1850", "MAART 1850", "ABT 1850",
+        "12 JAN 1850", "1 JAN 1850", "01 JAN 1850", "0 JAN 1850", "31 FEB 1850", "29 FEB 1900", "29 FEB 1600",
+        "45 JAN 1850", "123 JAN 1850", "12 JAN 185O", "12  JAN 1850", "12 jan 1850", "abt 1850", "UM 1850",
+        "UM 12 JAN 1850", "ABT JAN 1850", "AFT 1850", "BEF 3 MAR 1850", "BEFORE 1850", "CAL 1850",
+        "EST 1850", "EST 31 APR 1850", "BET 1850 AND 1860", "AND 1850", "AD 1850", "BC 1850", "1850 BC",
+        "JAN", "ABT", "ABT ABT 1850", "JAN JAN 1850", "12 1850", "1850 JAN", "JAN 1850 1851", "1850 1851",
+        "ABT 12 JAN 1850 X", "12-JAN-1850", "JAN/MAR 1850", "(12 JAN 1850)", "1850?", "ABT1850", "FOO 1850",
+        "A 1 JAN 1850", "12 XYZ 1850", "30 SEP 1850", "31 SEP 1850", "1 DEC 32767",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        const RdateRecord a = quick.translate(QString::fromUtf8(text));
+        const RdateRecord b = full.translate(QString::fromUtf8(text));
+        EXPECT_EQ(describe(a), describe(b));
+        EXPECT_EQ(a, b);
+    }
+}
