@@ -108,6 +108,8 @@ bool readRecords(Program &p, TgedcomReader &reader)
 {
     const Reservation room = reservationFor(p.gedcomRead.fileSize);
     p.gedcom.reserve(int(room.lines));
+    p.persons.reserveIndex(room.persons);
+    p.families.reserveIndex(room.families);
     reader.storeFirstLine();
     if (reader.line().tag == QLatin1String("HEAD"))
         reader.readHeader();

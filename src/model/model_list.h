@@ -98,6 +98,13 @@ public:
         forgetIndex();
     }
 
+    // Room in the ID index for `n` objects, so filling a list of a known size does not rehash.
+    void reserveIndex(qsizetype n)
+    {
+        if (n > m_byID.size())
+            m_byID.reserve(n);
+    }
+
     // The object with exactly this ID (the first one added when an ID is repeated); nullptr when
     // none. Constant time in any order.
     T *Retrieve(const QString &id) const { return m_byID.value(id, nullptr); }
