@@ -32,8 +32,13 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
     list.insertHeader(title);
     QStringList taken;
     int known = 0;
+    // The rows go to the full page as they are, each followed by a shared line end, instead of as
+    // copies with the line end glued on.
+    static const QString lineEnd = crlf;
+    full.reserve(full.size() + 2 * list.rows.size() + 2);
     for (const QString &line : std::as_const(list.rows)) {
-        full.append(line + crlf);
+        full.append(line);
+        full.append(lineEnd);
         const QString name = CheckHtml::tickBoxName(line);
         if (!name.isEmpty())
             findings.tickNames.append(name);

@@ -31,6 +31,8 @@ bool wrong(const ReventData *event, const QStringList &suppressing)
 {
     if (!event || event->date.error != dateERROR)
         return false;
+    if (suppressing.isEmpty())
+        return true;
     const QString upper = event->date.original.toUpper();
     for (const QString &t : suppressing)
         if (upper.contains(t))

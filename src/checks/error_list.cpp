@@ -127,6 +127,8 @@ QString tickBoxName(const QString &row)
     // The name as the browser reports it, so that ticks given on the page are recognised: the
     // entities that escaping put into the attribute are turned back.
     QString name = row.mid(start, end - start);
+    if (!name.contains(QLatin1Char('&')))
+        return name;
     name.replace(QLatin1String("&lt;"), QLatin1String("<"));
     name.replace(QLatin1String("&gt;"), QLatin1String(">"));
     name.replace(QLatin1String("&quot;"), QLatin1String("\""));
