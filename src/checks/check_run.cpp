@@ -77,7 +77,6 @@ CheckRunResult RunAllChecks(Program &p, const QString &folder)
     try {
         spans.setUp();
         result.inconsistentLinks += LinkChecks::run(p, report, spans, removedFamilies);
-        // The link, date-format, future-date and date-group checks hand their lists in here.
         result.wrongDateFormats += DateFormatCheck::run(p, spans, report);
         result.dubiousDates += FutureDateCheck::run(p, spans, report);
         result.dubiousDates += DubsChecks::run(p, spans, report);

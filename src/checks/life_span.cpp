@@ -325,15 +325,16 @@ void TlifeSpanList::reportIncompatibility(int s)
         size = x.birthMin - x.deathMax;
     } else {
         conflict = bound(B, " <= ", x.birthMax) + QLatin1String(" & ") + bound(D, " >= ", x.deathMin)
-            + QLatin1String(" (too old: >= ") + QString::number(x.deathMin - x.birthMax) + QLatin1Char(')');
+            + QLatin1String(" (") + m_p.uiText(QStringLiteral("AItooOld")) + QLatin1String(": >= ")
+            + QString::number(x.deathMin - x.birthMax) + QLatin1Char(')');
         size = x.deathMin - x.birthMax - maxAge(s);
     }
     if (size <= 2)
         return;
-    const QString head = CheckHtml::row(CheckHtml::cell(CheckHtml::note(QStringLiteral("ID")))
-                                        + CheckHtml::cell(CheckHtml::note(QStringLiteral("event")))
-                                        + CheckHtml::cell(CheckHtml::note(QStringLiteral("consideration")))
-                                        + CheckHtml::cell(CheckHtml::note(QStringLiteral("deduction"))));
+    QString headCells;
+    for (const char *key : {"AItraceID", "AItraceEvent", "AItraceConsideration", "AItraceDeduction"})
+        headCells += CheckHtml::cell(CheckHtml::note(m_p.uiText(QLatin1String(key))));
+    const QString head = CheckHtml::row(headCells);
     m_rows->addRow({CheckHtml::tickBox(x.reference->ID, aiCheckNumber, m_tickSerial++),
                     CheckHtml::personLink(x.reference->ID),
                     HtmlEscape::text(CheckHtml::shortenName(x.reference->gedcomName(m_p.gedcom), 220)),
