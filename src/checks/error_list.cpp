@@ -68,6 +68,18 @@ void appendLinkCell(QString &out, QLatin1String prefix, const QString &id)
     out += QLatin1String("</A></td>");
 }
 
+// The link cell of a record followed by a cell of already escaped text, in one allocation.
+QString linkAndTextCells(QLatin1String prefix, const QString &id, const QString &escapedText)
+{
+    QString out;
+    out.reserve(2 * id.size() + escapedText.size() + 40);
+    appendLinkCell(out, prefix, id);
+    out += QLatin1String("<td>");
+    out += escapedText;
+    out += QLatin1String("</td>");
+    return out;
+}
+
 QString link(QLatin1String prefix, const QString &id)
 {
     const QString safe = HtmlEscape::text(id);
@@ -151,28 +163,14 @@ QString personLink(const QString &id) { return link(personPrefix, id); }
 
 QString personCell(const Tindividual &person, const Tgedcom &store)
 {
-    const QString name = HtmlEscape::text(shortenName(person.gedcomName(store), 40));
-    QString out;
-    out.reserve(2 * person.ID.size() + name.size() + 40);
-    appendLinkCell(out, personPrefix, person.ID);
-    out += QLatin1String("<td>");
-    out += name;
-    out += QLatin1String("</td>");
-    return out;
+    return linkAndTextCells(personPrefix, person.ID, HtmlEscape::text(shortenName(person.gedcomName(store), 40)));
 }
 
 QString familyLink(const QString &id) { return link(familyPrefix, id); }
 
 QString familyCell(const Tfamily &family)
 {
-    const QString date = HtmlEscape::text(family.StartDate());
-    QString out;
-    out.reserve(2 * family.ID.size() + date.size() + 40);
-    appendLinkCell(out, familyPrefix, family.ID);
-    out += QLatin1String("<td>");
-    out += date;
-    out += QLatin1String("</td>");
-    return out;
+    return linkAndTextCells(familyPrefix, family.ID, HtmlEscape::text(family.StartDate()));
 }
 
 } // namespace CheckHtml
