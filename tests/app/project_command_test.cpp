@@ -12,25 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = Cli::run(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
-}
-
-} // namespace
+#include "cli_runner.h"
 
 TEST(ProjectCommand, DefaultsProjectReadsBackUnchanged)
 {

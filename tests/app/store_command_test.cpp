@@ -12,24 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_runner.h"
+
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-    QStringList lines() const { return out.split(QLatin1Char('\n')); }
-};
-
-CliRun runCli(const QStringList &args)
-{
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = Cli::run(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
-}
 
 // What an ANSEL diacritic over a letter should become, judged by Unicode composition: a letter that
 // Latin-1 has (or Ÿ), else the entity made from the mark's name.
