@@ -104,6 +104,7 @@ private:
     void Loaded();
     void updateTableauMenu();
     void setMenusEnabledForLoading(bool enabled);
+    void setBrowsingEnabled(bool enabled); // the family view, the tree and the name list
     void openWebAddress(const QString &key);
 
     // Workspaces (main_form_pages.cpp).

@@ -107,17 +107,13 @@ void TMainForm::OpenParameterFile(const QString &filename)
 {
     CloseProject();
     m_initialized = false; // a close request now only interrupts the reading
-    m_familyPaintBox->setEnabled(false);
-    m_treePaintBox->setEnabled(false);
-    m_nameList->setEnabled(false);
+    setBrowsingEnabled(false);
     setMenusEnabledForLoading(false);
     ResetForNewGedcom();
     ReopenTableau(filename);
     m_program.shell().gedcomLoading = false;
     setMenusEnabledForLoading(true);
-    m_familyPaintBox->setEnabled(true);
-    m_treePaintBox->setEnabled(true);
-    m_nameList->setEnabled(true);
+    setBrowsingEnabled(true);
     m_initialized = true;
     restartIdleWork();
 }
@@ -143,9 +139,7 @@ void TMainForm::OpenGedcom1Click()
     Program &p = m_program;
     CloseProject();
     m_initialized = false; // a close request now only interrupts the reading
-    m_familyPaintBox->setEnabled(false);
-    m_treePaintBox->setEnabled(false);
-    m_nameList->setEnabled(false);
+    setBrowsingEnabled(false);
     const QString file = askOpenFile(QStringLiteral("OpenGedcom"), QStringLiteral("GedcomFiles"), QStringLiteral("*.GED"));
     if (!file.isEmpty()) {
         setMenusEnabledForLoading(false);
@@ -162,9 +156,7 @@ void TMainForm::OpenGedcom1Click()
         p.shell().gedcomLoading = false;
         setMenusEnabledForLoading(true);
     }
-    m_familyPaintBox->setEnabled(true);
-    m_treePaintBox->setEnabled(true);
-    m_nameList->setEnabled(true);
+    setBrowsingEnabled(true);
     m_initialized = true;
     restartIdleWork();
 }
@@ -286,4 +278,11 @@ void TMainForm::RepairParametersClick()
     }
     if (RepairParameters(p))
         p.shell().ReportMessage(p.uiText(QStringLiteral("AutomaticRepairDone")), false);
+}
+
+void TMainForm::setBrowsingEnabled(bool enabled)
+{
+    m_familyPaintBox->setEnabled(enabled);
+    m_treePaintBox->setEnabled(enabled);
+    m_nameList->setEnabled(enabled);
 }
