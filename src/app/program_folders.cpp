@@ -47,12 +47,24 @@ QString relocateUiPath(const QString &path, const QString &programFolder)
     return withSeparator(programFolder) + p.mid(at + 1);
 }
 
+QString programFolderFor(const QString &executableFolder)
+{
+    const QDir executable(executableFolder);
+    if (executable.exists(QStringLiteral("languages")))
+        return withSeparator(executable.absolutePath());
+    // Installed as <prefix>/bin/tellavine with the data in <prefix>/share/tellavine.
+    const QString installed = executable.absoluteFilePath(QStringLiteral("../share/tellavine"));
+    if (QDir(installed).exists(QStringLiteral("languages")))
+        return withSeparator(QDir::cleanPath(installed));
+    return withSeparator(executable.absolutePath());
+}
+
 QString defaultProgramFolder()
 {
     const QString home = qEnvironmentVariable("TELLAVINE_HOME");
     if (!home.isEmpty())
         return withSeparator(QDir(home).absolutePath());
-    return withSeparator(QCoreApplication::applicationDirPath());
+    return programFolderFor(QCoreApplication::applicationDirPath());
 }
 
 QString privateTemporaryFolder(const QString &systemTemp)

@@ -4,7 +4,7 @@
 #include <QString>
 
 struct ProgramFolders {
-    QString program;     // the executable's folder, or $TELLAVINE_HOME
+    QString program;     // the folder of the shipped data, or $TELLAVINE_HOME
     QString dialects;    // program + "languages/"
     QString englishUI;   // dialects + "english/"; moves to the folder of a loaded UIS file
     QString script;      // program + "JavaScript/"
@@ -28,7 +28,12 @@ QString workingFolderFor(const QString &filePath);
 // A stored UI file path that runs through a "languages" folder elsewhere is moved below
 // `programFolder`; other paths are returned unchanged.
 QString relocateUiPath(const QString &path, const QString &programFolder);
-// The folder of the executable, or $TELLAVINE_HOME when set.
+// The folder that holds the shipped data ("languages/" and the rest) of an executable in
+// `executableFolder`: that folder itself when it holds "languages/" (a build tree, a portable copy),
+// else "../share/tellavine/" beside it when that does (an installed program); else the
+// executable's folder, so that the missing data is reported there.
+QString programFolderFor(const QString &executableFolder);
+// $TELLAVINE_HOME when set, else programFolderFor the executable's folder.
 QString defaultProgramFolder();
 // Creates (when missing) and checks our private temporary folder below `systemTemp`; empty when it
 // cannot be made safe (not ours, not a plain folder, or open to others).

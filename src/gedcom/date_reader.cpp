@@ -1,30 +1,23 @@
 #include "gedcom/date_reader.h"
 
 #include "gedcom/date_interpretor.h"
+#include "gedcom/date_reader_parts.h"
 
 #include "foundation/text_shaping.h"
 
 using TextShaping::trimBoth;
 using TextShaping::trimLeft;
 
-namespace {
+using namespace DateReading;
 
-constexpr int maxYear = 32767; // the record holds years in 16 bits
+namespace {
 
 const QString BET = QStringLiteral("BET");
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool startsWithDigit(const QString &s) { return !s.isEmpty() && isDigit(s[0]); }
 bool startsWithSeparator(const QString &s)
 {
     return !s.isEmpty() && (s[0] == u'-' || s[0] == u'.' || s[0] == u'/');
-}
-
-RdateRecord failed()
-{
-    RdateRecord r;
-    r.error = dateERROR;
-    return r;
 }
 
 RdateRecord withError(drError error)
@@ -34,19 +27,9 @@ RdateRecord withError(drError error)
     return r;
 }
 
-// A reading that a qualifier, a sign or a range bound can stand on: interpreted, with a year.
-bool hasDate(const RdateRecord &r) { return r.error == dateCORRECT && r.year != 0; }
+} // namespace
 
-// A two-digit second year takes the century of the first: 1850-60 ends in 1860.
-int withCentury(int toYear, int year)
-{
-    if (toYear >= 0 && toYear < 100 && year > 0)
-        return (year / 100) * 100 + toYear;
-    return toYear;
-}
-
-// The first occurrence of `word` (any letter case) that is not part of a longer word, or -1.
-qsizetype findWord(const QString &text, const QString &word)
+qsizetype DateReading::findWord(const QString &text, const QString &word)
 {
     qsizetype from = 0;
     while (from <= text.size()) {
@@ -63,14 +46,17 @@ qsizetype findWord(const QString &text, const QString &word)
     return -1;
 }
 
-} // namespace
-
 RdateRecord DateReader::translate(const QString &text, int depth)
 {
     QString t = trimBoth(text);
     if (t.isEmpty() || t == u'?')
         return RdateRecord();
-    if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')'))
+    // The line store keeps a value without its first "@", so a calendar escape arrives as
+    // "#DJULIAN@ ..."; it gets its "@" back, for reading and for display.
+    if (depth == 0 && t.startsWith(QLatin1String("#D"), Qt::CaseInsensitive) && t.indexOf(u'@') > 2)
+        t.prepend(u'@');
+    const bool inParentheses = t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')');
+    if (inParentheses)
         t = trimBoth(t.mid(1, t.size() - 2));
     if (depth > maxNesting || ++m_readings > maxReadings) {
         RdateRecord r = failed();
@@ -87,8 +73,11 @@ RdateRecord DateReader::translate(const QString &text, int depth)
     QString replaced;
     if (r.error == dateERROR && replaceTexts(t, replaced))
         r = interpret(replaced, depth);
-    if (r.error == dateERROR)
-        r = failed(); // no half-read numbers or qualifiers
+    if (r.error == dateERROR) {
+        // An event's date text in parentheses that holds no date is a date phrase ("(illegible in
+        // the register)"): known to be without day, month and year, which is no error.
+        r = inParentheses && depth == 0 ? RdateRecord() : failed(); // no half-read numbers or qualifiers
+    }
     // Also after a replacement the record shows the text as the file has it.
     r.original = t;
     return r;
@@ -182,6 +171,8 @@ RdateRecord DateReader::interpret(const QString &t, int depth)
         return withError(dateY);
     if (c.isUpper())
         return letterFirst(t, depth);
+    if (c == u'@')
+        return escapedCalendar(t, depth);
     if (c == u'<')
         return sign(QStringLiteral("BEF"), t.mid(1), depth);
     if (c == u'>')
@@ -210,6 +201,10 @@ RdateRecord DateReader::letterFirst(const QString &t, int depth)
     RdateRecord r = monthYear(t, true);
     if (r.error == dateERROR)
         r = qualifierFirst(t, depth);
+    // Custom words come first; the keywords of GEDCOM periods, interpreted dates and calendars
+    // after them.
+    if (r.error == dateERROR)
+        r = keywordFirst(t, depth);
     return r;
 }
 
@@ -249,7 +244,11 @@ RdateRecord DateReader::monthRange(const QString &t)
 // A year after a month (0 for none), optionally followed by BC, AD or a question mark.
 RdateRecord DateReader::yearPart(int month, const QString &r)
 {
-    const TextShaping::LeadingNumber n = TextShaping::leadingNumber(r);
+    TextShaping::LeadingNumber n = TextShaping::leadingNumber(r);
+    if (const DualYear dual = laterOfDualYear(n.number, n.rest, month > 0); dual.later != 0) {
+        n.number = dual.later;
+        n.rest = trimLeft(n.rest.mid(dual.length));
+    }
     if (n.number == 0 || n.number > maxYear)
         return failed();
     RdateRecord result;
@@ -257,10 +256,9 @@ RdateRecord DateReader::yearPart(int month, const QString &r)
     result.year = qint16(n.number);
     if (n.rest.isEmpty())
         return result;
-    const QString q = m_in.QualifierOf(n.rest);
-    if (q == QLatin1String("BC"))
+    if (beforeChrist(n.rest))
         result.year = qint16(-n.number);
-    else if (q == QLatin1String("AD"))
+    else if (m_in.QualifierOf(n.rest) == QLatin1String("AD"))
         ;
     else if (n.rest.contains(u'?') && n.number >= 32)
         result.qualifier = QStringLiteral("?");
@@ -272,8 +270,8 @@ RdateRecord DateReader::yearPart(int month, const QString &r)
 RdateRecord DateReader::dayFirst(const QString &t)
 {
     const TextShaping::LeadingNumber n = TextShaping::leadingNumber(t);
-    if (n.rest.isEmpty() || m_in.QualifierOf(n.rest) == QLatin1String("BC"))
-        return yearPart(0, t); // a year alone, or a year before Christ
+    if (n.rest.isEmpty() || beforeChrist(n.rest) || laterOfDualYear(n.number, n.rest, false).later != 0)
+        return yearPart(0, t); // a year alone, a year before Christ, or a dual year
     if (startsWithSeparator(n.rest)) {
         const QString rest = trimLeft(n.rest.mid(1));
         return n.number >= 32 ? yearRange(n.number, rest) : afterDaySeparator(n.number, rest);
@@ -326,7 +324,7 @@ RdateRecord DateReader::afterDaySeparator(int n, const QString &rest)
         RdateRecord r = yearPart(0, third);
         const int day = m_in.DayBeforeMonth ? n : second.number;
         const int month = m_in.DayBeforeMonth ? second.number : n;
-        if (r.error != dateCORRECT || month < 1 || month > 12 || !DateRules::validDay(day, month, r.year))
+        if (r.error != dateCORRECT || month < 1 || month > 12 || !validDay(day, month, r.year))
             return failed();
         r.day = qint16(day);
         r.month = qint16(month);
@@ -342,7 +340,7 @@ RdateRecord DateReader::afterDaySeparator(int n, const QString &rest)
     // The second number is a day not followed by a separator, so this reads no further separators.
     const RdateRecord last = dayFirst(rest);
     if (last.error != dateCORRECT || last.month == 0 || last.qualifier == BET ||
-        !DateRules::validDay(n, last.month, last.year))
+        !validDay(n, last.month, last.year))
         return failed();
     RdateRecord r;
     r.qualifier = BET;
@@ -361,7 +359,7 @@ RdateRecord DateReader::dayWithMonth(int day, const QString &monthAndYear)
     if (r.error != dateCORRECT)
         return r;
     r.day = qint16(day);
-    return DateRules::validDay(r.day, r.month, r.year) ? r : failed();
+    return validDay(r.day, r.month, r.year) ? r : failed();
 }
 
 RdateRecord DateReader::qualifierFirst(const QString &t, int depth)
@@ -378,7 +376,13 @@ RdateRecord DateReader::qualifierFirst(const QString &t, int depth)
     // AD, BC and AND are not qualifiers of a date of their own.
     if (q == QLatin1String("AD") || q == QLatin1String("BC") || q == QLatin1String("AND"))
         return failed();
+    return qualified(q, rest, depth);
+}
 
+// `rest` read as a date of its own, under the qualifier `q`. An inner ABT or "?" joins it ("BEF
+// ABT"), an inner range stays a range; any other inner qualifier contradicts `q`.
+RdateRecord DateReader::qualified(const QString &q, const QString &rest, int depth)
+{
     RdateRecord r = translate(rest, depth + 1);
     if (!hasDate(r))
         return failed();
@@ -406,14 +410,10 @@ RdateRecord DateReader::range(const QString &r, int depth)
         const RdateRecord second = translate(after, depth + 1);
         if (!hasDate(second))
             continue;
-        RdateRecord result = translate(TextShaping::trimRight(r.left(at)), depth + 1);
-        if (!hasDate(result))
+        const RdateRecord first = translate(TextShaping::trimRight(r.left(at)), depth + 1);
+        if (!hasDate(first))
             continue;
-        result.qualifier = BET;
-        result.toDay = second.day;
-        result.toMonth = second.month;
-        result.toYear = withCentury(second.year, result.year);
-        return result.toYear < result.year ? failed() : result;
+        return spanTo(first, second);
     }
     return failed();
 }

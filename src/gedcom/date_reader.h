@@ -33,9 +33,25 @@ private:
     RdateRecord afterDaySeparator(int n, const QString &rest);
     RdateRecord dayWithMonth(int day, const QString &monthAndYear);
     RdateRecord qualifierFirst(const QString &t, int depth);
+    RdateRecord qualified(const QString &q, const QString &rest, int depth);
     RdateRecord range(const QString &r, int depth);
     bool replaceTexts(const QString &text, QString &result) const;
 
+    // The GEDCOM keyword forms (date_reader_keywords.cpp): periods, interpreted dates, calendars.
+    RdateRecord keywordFirst(const QString &t, int depth);
+    RdateRecord period(const QString &rest, int depth);
+    RdateRecord interpretedDate(const QString &rest, int depth);
+    RdateRecord escapedCalendar(const QString &t, int depth);
+    RdateRecord inCalendar(bool julian, const QString &rest, int depth);
+    bool beforeChrist(const QString &word) const;
+    struct DualYear {
+        int later = 0;        // 0 when there is none
+        qsizetype length = 0; // of the "/97" part
+    };
+    static DualYear laterOfDualYear(int year, const QString &rest, bool fullYearToo);
+    bool validDay(int day, int month, int year) const { return DateRules::validDay(day, month, year, m_julian); }
+
     const TdateInterpretor &m_in;
     int m_readings = 0;
+    bool m_julian = false; // the text being read is a date of the Julian calendar
 };

@@ -2,17 +2,17 @@
 
 namespace DateRules {
 
-bool isLeapYear(int year)
+bool isLeapYear(int year, bool julian)
 {
     if (year % 4 != 0)
         return false;
     // The Gregorian exception for whole centuries applies from the calendar reform on.
-    if (year >= 1582 && year % 100 == 0)
+    if (!julian && year >= 1582 && year % 100 == 0)
         return year % 400 == 0;
     return true;
 }
 
-bool validDay(int day, int month, int year)
+bool validDay(int day, int month, int year, bool julian)
 {
     if (day < 0 || month < 0 || month > 12)
         return false;
@@ -20,7 +20,7 @@ bool validDay(int day, int month, int year)
     case 0:
         return day == 0;
     case 2:
-        return day <= (isLeapYear(year) ? 29 : 28);
+        return day <= (isLeapYear(year, julian) ? 29 : 28);
     case 4:
     case 6:
     case 9:

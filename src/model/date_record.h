@@ -26,15 +26,19 @@ struct RdateRecord {
     qint32 toYear = 0;
 
     bool isCorrect() const { return error == dateCORRECT; }
+    // A date phrase alone, such as "(illegible in the register)": read without error, but it names
+    // no year, so it dates nothing.
+    bool isPhrase() const { return error == dateCORRECT && year == 0 && !original.isEmpty(); }
     friend bool operator==(const RdateRecord &, const RdateRecord &) = default;
 };
 
 namespace DateRules {
 
-// Years divisible by 4; from 1582 on, years divisible by 100 only when also divisible by 400.
-bool isLeapYear(int year);
+// Years divisible by 4; from 1582 on, years divisible by 100 only when also divisible by 400,
+// except in the Julian calendar, which keeps every fourth year.
+bool isLeapYear(int year, bool julian = false);
 // Day 0 stands for "unknown day" and is valid in every month; month 0 only allows day 0.
-bool validDay(int day, int month, int year);
+bool validDay(int day, int month, int year, bool julian = false);
 // The name of the value as the program writes it: "dateCORRECT", "dateY", "dateN", "dateERROR".
 QString errorName(drError error);
 

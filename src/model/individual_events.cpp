@@ -5,7 +5,12 @@
 
 namespace {
 
-bool readDate(const ReventData *record) { return record && !record->date.original.isEmpty() && record->date.isCorrect(); }
+// A date read from the event's text; a date phrase alone dates nothing, so the second event of
+// the pair stands in for it.
+bool readDate(const ReventData *record)
+{
+    return record && !record->date.original.isEmpty() && record->date.isCorrect() && !record->date.isPhrase();
+}
 
 int correctYear(const ReventData *record) { return record && record->date.isCorrect() ? record->date.year : 0; }
 

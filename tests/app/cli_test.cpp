@@ -27,6 +27,29 @@ TEST(Cli, VersionHelpAndUsageErrors)
     EXPECT_TRUE(unknown.err.contains(QLatin1String("frobnicate")));
 }
 
+// Help is read in a terminal: each command's help starts with its usage line, fits 80 columns and
+// ends with one line break.
+TEST(Cli, EveryCommandHasHelpThatFitsATerminal)
+{
+    QStringList names;
+    for (const Cli::Command &c : Cli::commands())
+        names << c.name;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const CliRun help = runCli({name, QStringLiteral("--help")});
+        EXPECT_EQ(help.status, Cli::exitOk);
+        EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: tellavine-cli ") + name + QLatin1Char(' ')));
+        EXPECT_TRUE(help.out.endsWith(QLatin1Char('\n')) && !help.out.endsWith(QLatin1String("\n\n")));
+        for (const QString &line : help.out.split(QLatin1Char('\n')))
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+    }
+    const CliRun tool = runCli({QStringLiteral("--help")});
+    for (const QString &name : names)
+        EXPECT_TRUE(tool.out.contains(QLatin1String("\n  ") + name + QLatin1Char(' '))) << name.toStdString();
+    for (const QString &line : tool.out.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+}
+
 TEST(Cli, SettingsPrintsTheParameterFileAsSaved)
 {
     QTemporaryDir dir;

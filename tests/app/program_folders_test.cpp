@@ -51,6 +51,29 @@ TEST(FolderRules, UiPathsMoveWithTheProgramFolder)
     }
 }
 
+TEST(FolderRules, ProgramFolderIsBesideTheExecutableOrInstalledUnderShare)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString r = root.path();
+    for (const char *folder : {"build/bin/languages", "usr/bin", "usr/share/tellavine/languages", "bare/bin"})
+        ASSERT_TRUE(QDir().mkpath(r + QLatin1Char('/') + QLatin1String(folder)));
+    struct Row {
+        const char *executable;
+        const char *program;
+    };
+    const Row rows[] = {
+        {"/build/bin", "/build/bin/"},                    // a build tree: data copied beside the binaries
+        {"/usr/bin", "/usr/share/tellavine/"},            // installed
+        {"/usr/bin/../bin", "/usr/share/tellavine/"},
+        {"/bare/bin", "/bare/bin/"},                      // no data anywhere: the executable's folder
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.executable);
+        EXPECT_EQ(FolderRules::programFolderFor(r + QLatin1String(row.executable)), r + QLatin1String(row.program));
+    }
+}
+
 TEST(FolderRules, PrivateTemporaryFolderIsRefusedWhenNotSafe)
 {
     QTemporaryDir base;

@@ -154,6 +154,19 @@ TEST(DateFormatCheck, UnreadableDatesExcludeTheirPersonsUnlessDeliberate)
     }
 }
 
+TEST(DateFormatCheck, StandardGedcomDateFormsAreNoFindings)
+{
+    CheckFixture f;
+    f.open(join({person("I1", {"BIRT FROM 1779 TO 1787", "CHR FROM 1779", "DEAT TO 1850", "BURI 1 JAN 1851/52"}),
+                 person("I2", {"BIRT INT 1755 (from the age at death)", "CHR (date illegible in the register)",
+                               "DEAT @#DJULIAN@ 29 FEB 1800", "BURI @#DGREGORIAN@ 3 MAR 1800"}),
+                 person("I3", {"BIRT JULIAN 1500", "CHR 1500 BCE", "DEAT BET 1850 AND 1860"}, {"FAMS F1"}),
+                 person("I4", {"BIRT @#DHEBREW@ 1 TSH 5600"}, {"FAMS F1"}),
+                 family("F1", "I3", "I4", {}, {"MARR FROM 1830 TO 1840", "DIV @#DFRENCH R@ 1 VEND 11"})}));
+    // Only the dates of calendars that are not converted remain unread.
+    EXPECT_EQ(findings(f.p, "DateFormatErrors"), (QStringList{"I4#29", "F1#29"}));
+}
+
 TEST(FutureDateCheck, LaterYearMonthOrDayOnly)
 {
     const QDate today(2026, 6, 15);

@@ -139,7 +139,6 @@ TEST(DateInterpretor, TranslatesEveryFormWithStandardWords)
         {"YES", dateERROR},
         {"", dateCORRECT},
         {"?", dateCORRECT},
-        {"(Dated in a letter)", dateERROR},
         {"ABT", dateERROR},
         {"JAN", dateERROR},
         {"JAN 0", dateERROR},
@@ -152,6 +151,105 @@ TEST(DateInterpretor, TranslatesEveryFormWithStandardWords)
         {"99999999999999?", dateERROR},
         {"1850-99999", dateERROR},
         {"BET 1850 AND 40000", dateERROR},
+    });
+}
+
+// The forms GEDCOM itself defines besides the plain date and its qualifiers.
+TEST(DateInterpretor, ReadsGedcomPeriodsPhrasesDualYearsAndCalendars)
+{
+    const TdateInterpretor in;
+    checkRows(in, {
+        // Periods: from a to b is a range, from a is after a, to b is before b
+        {"FROM 1779 TO 1787", dateCORRECT, "BET", 0, 0, 1779, 0, 0, 1787},
+        {"from 12 jan 1779 to 3 feb 1787", dateCORRECT, "BET", 12, 1, 1779, 3, 2, 1787},
+        {"FROM 1779", dateCORRECT, "AFT", 0, 0, 1779},
+        {"TO 1787", dateCORRECT, "BEF", 0, 0, 1787},
+        {"FROM ABT 1779", dateCORRECT, "AFT ABT", 0, 0, 1779},
+        {"FROM 1 OCT 1779 TO 1787", dateCORRECT, "BET", 1, 10, 1779, 0, 0, 1787},
+        {"FROM 1787 TO 1779", dateERROR},
+        {"FROM 1779 TO", dateERROR},
+        {"FROM TO 1787", dateERROR},
+        {"FROM AFT 1779", dateERROR},
+        {"TO", dateERROR},
+        // Interpreted dates: the date before the phrase
+        {"INT 1755 (from the age at death)", dateCORRECT, "", 0, 0, 1755},
+        {"INT 12 JAN 1755 (age 80)", dateCORRECT, "", 12, 1, 1755},
+        {"INT 1755", dateCORRECT, "", 0, 0, 1755},
+        {"INT (from the age at death)", dateERROR},
+        {"INT 1755 (unclosed", dateERROR},
+        {"INT 31 APR 1755 (x)", dateERROR},
+        // A phrase alone is a date without day, month and year; only at the top of a date text
+        {"(date illegible in the register)", dateCORRECT},
+        {"()", dateCORRECT},
+        {"ABT (illegible)", dateERROR},
+        {"BET (one) AND (two)", dateERROR},
+        {"date illegible in the register", dateERROR},
+        // Dual years read as the later (Gregorian) year; other year pairs remain ranges
+        {"1 JAN 1696/97", dateCORRECT, "", 1, 1, 1697},
+        {"JAN 1699/00", dateCORRECT, "", 0, 1, 1700},
+        {"1696/97", dateCORRECT, "", 0, 0, 1697},
+        {"29 FEB 1695/96", dateCORRECT, "", 29, 2, 1696},
+        {"ABT 1696/97", dateCORRECT, "ABT", 0, 0, 1697},
+        {"BET 1 JAN 1696/97 AND 1700", dateCORRECT, "BET", 1, 1, 1697, 0, 0, 1700},
+        {"1 JAN 1696/98", dateERROR},
+        {"15 SEP 1396/1397", dateCORRECT, "", 15, 9, 1397},
+        {"15 SEP 1396/1398", dateERROR},
+        {"1 JAN 1696/978", dateERROR},
+        {"1696/98", dateCORRECT, "BET", 0, 0, 1696, 0, 0, 1698},
+        {"1696/1697", dateCORRECT, "BET", 0, 0, 1696, 0, 0, 1697},
+        {"12/13/1900", dateERROR}, // a numeric date, not the dual year 12/13
+        // Julian and Gregorian dates keep their day, month and year; Julian leap years differ
+        {"@#DJULIAN@ 1 JAN 1500", dateCORRECT, "", 1, 1, 1500},
+        {"#DJULIAN@ 1 JAN 1500", dateCORRECT, "", 1, 1, 1500}, // as the line store holds it
+        {"@#dgregorian@ 12 JAN 1850", dateCORRECT, "", 12, 1, 1850},
+        {"@#DJULIAN@ 29 FEB 1700", dateCORRECT, "", 29, 2, 1700},
+        {"@#DJULIAN@ 29-2-1700", dateCORRECT, "", 29, 2, 1700},
+        {"29 FEB 1700", dateERROR},
+        {"@#DGREGORIAN@ 29 FEB 1700", dateERROR},
+        {"ABT @#DJULIAN@ 1500", dateCORRECT, "ABT", 0, 0, 1500},
+        {"@#DJULIAN@ 11 FEB 1731/32", dateCORRECT, "", 11, 2, 1732},
+        {"BET @#DJULIAN@ 1700 AND @#DGREGORIAN@ 1760", dateCORRECT, "BET", 0, 0, 1700, 0, 0, 1760},
+        {"JULIAN 29 FEB 1700", dateCORRECT, "", 29, 2, 1700},
+        {"GREGORIAN 1850", dateCORRECT, "", 0, 0, 1850},
+        {"FROM JULIAN 1700 TO GREGORIAN 1760", dateCORRECT, "BET", 0, 0, 1700, 0, 0, 1760},
+        {"@#DJULIAN@", dateERROR},
+        {"@#DJULIAN 1500", dateERROR},
+        {"JULIAN ABC", dateERROR},
+        // Other calendars are not converted: their numbers are no Gregorian year
+        {"@#DHEBREW@ 5600", dateERROR},
+        {"@#DHEBREW@ 1 TSH 5600", dateERROR},
+        {"@#DFRENCH R@ 1 VEND 11", dateERROR},
+        {"@#DROMAN@ 1500", dateERROR},
+        {"HEBREW 5600", dateERROR},
+        {"ABT @#DHEBREW@ 5600", dateERROR},
+        // Years before the common era in each spelling
+        {"1500 BCE", dateCORRECT, "", 0, 0, -1500},
+        {"500 B.C.", dateCORRECT, "", 0, 0, -500},
+        {"JULIAN 15 MAR 44 BCE", dateCORRECT, "", 15, 3, -44},
+        {"BET 500 BCE AND 400 BCE", dateCORRECT, "BET", 0, 0, -500, 0, 0, -400},
+    });
+    // Each keeps the text of the file for display.
+    for (const char *text : {"FROM 1779 TO 1787", "INT 1755 (from the age at death)", "@#DJULIAN@ 1 JAN 1500",
+                             "1 JAN 1696/97", "@#DHEBREW@ 5600"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(in.translate(QString::fromUtf8(text)).original, QString::fromUtf8(text));
+    }
+    EXPECT_EQ(in.translate(QStringLiteral("#DJULIAN@ 1 JAN 1500")).original, QStringLiteral("@#DJULIAN@ 1 JAN 1500"));
+    EXPECT_EQ(in.translate(QStringLiteral("(date illegible in the register)")).original,
+              QStringLiteral("date illegible in the register"));
+}
+
+TEST(DateInterpretor, CustomWordsComeBeforeGedcomKeywords)
+{
+    TdateInterpretor in;
+    in.gedcomQualifiers.append({QStringLiteral("TO=AFT")});
+    in.XlateDates.append({QStringLiteral("illegible=1850")});
+    in.setUp();
+    checkRows(in, {
+        {"TO 1850", dateCORRECT, "AFT", 0, 0, 1850},
+        {"FROM 1779 TO 1787", dateCORRECT, "BET", 0, 0, 1779, 0, 0, 1787},
+        // A replacement that makes a date of a phrase wins over the phrase
+        {"(illegible)", dateCORRECT, "", 0, 0, 1850},
     });
 }
 
@@ -294,6 +392,9 @@ TEST(DateRules, LeapYearsAndValidDays)
         SCOPED_TRACE(QStringLiteral("%1.%2.%3").arg(row.day).arg(row.month).arg(row.year).toStdString());
         EXPECT_EQ(DateRules::validDay(row.day, row.month, row.year), row.valid);
     }
+    // The Julian calendar keeps every fourth year as a leap year.
+    EXPECT_TRUE(DateRules::validDay(29, 2, 1700, true));
+    EXPECT_FALSE(DateRules::validDay(29, 2, 1701, true));
 }
 
 TEST(DateInterpretor, ParameterSectionRoundTrip)
@@ -380,7 +481,9 @@ TEST(DateInterpretor, ShortcutForCommonFormsAgreesWithTheFullReading)
         "EST 1850", "EST 31 APR 1850", "BET 1850 AND 1860", "AND 1850", "AD 1850", "BC 1850", "1850 BC",
         "JAN", "ABT", "ABT ABT 1850", "JAN JAN 1850", "12 1850", "1850 JAN", "JAN 1850 1851", "1850 1851",
         "ABT 12 JAN 1850 X", "12-JAN-1850", "JAN/MAR 1850", "(12 JAN 1850)", "1850?", "ABT1850", "FOO 1850",
-        "A 1 JAN 1850", "12 XYZ 1850", "30 SEP 1850", "31 SEP 1850", "1 DEC 32767",
+        "A 1 JAN 1850", "12 XYZ 1850", "30 SEP 1850", "31 SEP 1850", "1 DEC 32767", "FROM 1850 TO 1860",
+        "FROM 1850", "TO 1850", "INT 1850 (x)", "JULIAN 1850", "GREGORIAN 12 JAN 1850", "@#DJULIAN@ 1 JAN 1500",
+        "1 JAN 1696/97", "1500 BCE", "500 B.C.", "(illegible)",
     };
     for (const char *text : texts) {
         SCOPED_TRACE(text);

@@ -49,6 +49,15 @@ const char *kPersons = R"(0 @I1@ INDI
 2 DATE ?
 1 DEAT
 2 DATE BEF 1 JAN 1900
+0 @I10@ INDI
+1 BIRT
+2 DATE (illegible in the register)
+1 CHR
+2 DATE @#DJULIAN@ 29 FEB 1700
+1 DEAT
+2 DATE (at sea)
+1 BURI
+2 DATE TO 1787
 0 @S1@ SOUR)";
 
 struct Loaded {
@@ -82,6 +91,8 @@ TEST(PersonYears, BirthAndDeathYearsFromTheEvents)
         {"I7", 1870, 1870, "1870", "1870", ""},    // still-born without a death line
         {"I8", 1850, 0, "31 APR 1850", "12 MAY 1850", ""}, // an impossible birth date is no year
         {"I9", 0, 1898, "", "", "BEF 1 JAN 1900"},
+        // Date phrases date nothing: the baptism and the burial (before 1787) stand in for them
+        {"I10", 1700, 1785, "illegible in the register", "@#DJULIAN@ 29 FEB 1700", "TO 1787"},
     };
     Loaded l(kPersons);
     for (const Row &row : rows) {

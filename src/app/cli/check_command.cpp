@@ -97,10 +97,19 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
 Command checkCommand()
 {
     return {QStringLiteral("check"), QStringLiteral("run the GEDCOM checks and write the error pages"),
-            QStringLiteral("Usage: tellavine-cli check FILE [--out DIR] [--known FILE] [--json]\n"
-                           "Reads FILE as the program does, runs the checks and writes GedcomErrors.htm and\n"
-                           "GedcomErrorsAbbr.htm into DIR (default: the folder of FILE), or removes them when\n"
-                           "nothing is found. --known reads the ticked findings from FILE instead of FILE.ERR.\n"),
+            QStringLiteral("Usage: tellavine-cli check FILE [--out DIR] [--known ERRFILE] [--json]\n"
+                           "\n"
+                           "Reads the GEDCOM file FILE as the program does, runs the GEDCOM checks and\n"
+                           "prints the findings of each check. The error pages GedcomErrors.htm and\n"
+                           "GedcomErrorsAbbr.htm are written into DIR, or removed from it when nothing\n"
+                           "is found.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --out DIR        folder for the error pages (default: the folder of FILE)\n"
+                           "  --known ERRFILE  read the findings ticked as known from ERRFILE\n"
+                           "                   (default: FILE.ERR beside FILE)\n"
+                           "  --json           print one JSON object: the numbers of persons and families,\n"
+                           "                   each check's title, count and rows, and the pages written"),
             runCheck};
 }
 

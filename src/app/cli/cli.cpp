@@ -8,13 +8,15 @@ QString versionLine() { return QStringLiteral("Tellavine " TELLAVINE_VERSION); }
 
 static void printToolHelp(QTextStream &out)
 {
-    out << "Usage: tellavine-cli COMMAND [options] [arguments]\n"
-           "       tellavine-cli --version | --help\n"
-           "       tellavine-cli COMMAND --help\n\n"
+    out << "Tellavine's command-line tool: reads GEDCOM files and parameter files as the\n"
+           "Tellavine program does and prints what it finds, for scripts and batch runs.\n\n"
+           "Usage: tellavine-cli COMMAND [options] [arguments]\n"
+           "       tellavine-cli COMMAND --help     the options of one command\n"
+           "       tellavine-cli --help | --version\n\n"
            "Commands:\n";
     for (const Command &c : commands())
         out << "  " << c.name.leftJustified(10) << ' ' << c.summary << '\n';
-    out << "\nCommands that print data take --json for one JSON document on stdout.\n"
+    out << "\nCommands that print data take --json and then print one JSON document (UTF-8).\n"
            "Exit status: 0 done, 1 the input could not be used, 2 wrong usage.\n";
 }
 
@@ -59,7 +61,7 @@ int run(const QStringList &args, QTextStream &out, QTextStream &err)
             continue;
         const QStringList rest = args.mid(1);
         if (rest.contains(QLatin1String("--help"))) {
-            out << c.usage << '\n';
+            out << c.usage.trimmed() << '\n';
             return exitOk;
         }
         return c.run(rest, out, err);

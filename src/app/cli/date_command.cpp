@@ -14,17 +14,22 @@ namespace Cli {
 namespace {
 
 const char *usage =
-    "Usage: tellavine-cli date [options] TEXT...\n"
-    "Interprets each GEDCOM date text and prints what it was read as, one line per text.\n\n"
+    "Usage: tellavine-cli date [options] TEXT...\n\n"
+    "Interprets each GEDCOM date text as the dates of a GEDCOM file are read and\n"
+    "prints what it was read as, one line per text.\n\n"
     "Options:\n"
-    "  --json                   one JSON array with an object per text: text, error, original,\n"
-    "                           qualifier, day, month, year, toDay, toMonth, toYear\n"
+    "  --json                   print one JSON array with an object per text: text,\n"
+    "                           error, original, qualifier, day, month, year, toDay,\n"
+    "                           toMonth, toYear\n"
     "  --months NAME=MON,...    custom month names (for example \"MAERZ=MAR\")\n"
     "  --qualifiers WORD=Q,...  custom qualifier words (for example \"UM=ABT\")\n"
-    "  --xlate FROM=TO,...      replacements tried on dates that cannot be read otherwise\n"
+    "  --xlate FROM=TO,...      replacements tried on dates that cannot be read\n"
+    "                           otherwise\n"
     "  --month-first            read numeric dates such as 3-9-1900 as month-day-year\n"
     "  --                       every later argument is a date text\n"
-    "Lists are comma texts: an item holding blanks or commas is written in double quotes.";
+    "\n"
+    "Lists are comma texts: an item holding blanks or commas is written in double\n"
+    "quotes.";
 
 QString monthCode(int month)
 {

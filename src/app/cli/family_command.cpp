@@ -65,9 +65,15 @@ Command familyCommand()
 {
     return {QStringLiteral("family"), QStringLiteral("print one family of a GEDCOM file as the model holds it"),
             QStringLiteral("Usage: tellavine-cli family FILE ID [--json]\n"
-                           "Reads FILE as the program does and prints the family ID (with or without \"@\"):\n"
-                           "partners, children, the year it started and whether it has ended.\n"
-                           "An unknown ID ends with status 1."),
+                           "\n"
+                           "Reads the GEDCOM file FILE as the program does and prints the family ID (written\n"
+                           "with or without \"@\"): its partners, children, the year it started and whether\n"
+                           "it has ended.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --json  print one JSON object\n"
+                           "\n"
+                           "An ID that FILE does not hold ends with exit status 1."),
             runFamily};
 }
 

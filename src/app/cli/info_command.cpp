@@ -77,9 +77,14 @@ Command infoCommand()
 {
     return {QStringLiteral("info"), QStringLiteral("read a GEDCOM file into the model and print a summary"),
             QStringLiteral("Usage: tellavine-cli info FILE [--json]\n"
-                           "Reads FILE as the program does (persons, families, links, names) and prints its\n"
-                           "character set, source program, numbers of persons, families, notes and sources, the\n"
-                           "loop state and the messages of the read. --json prints one JSON object."),
+                           "\n"
+                           "Reads the GEDCOM file FILE as the program does (persons, families, links, names)\n"
+                           "and prints its character set, the program that wrote it, the numbers of\n"
+                           "persons, families, notes and sources, the state of the loop check and the\n"
+                           "messages of the read.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --json  print one JSON object"),
             runInfo};
 }
 

@@ -109,9 +109,15 @@ Command personCommand()
 {
     return {QStringLiteral("person"), QStringLiteral("print one person of a GEDCOM file as the model holds it"),
             QStringLiteral("Usage: tellavine-cli person FILE ID [--json]\n"
-                           "Reads FILE as the program does and prints the person ID (with or without \"@\"):\n"
-                           "sex, names, birth and death years, parents, child links and families.\n"
-                           "An unknown ID ends with status 1."),
+                           "\n"
+                           "Reads the GEDCOM file FILE as the program does and prints the person ID (written\n"
+                           "with or without \"@\"): sex, names, birth and death years, parents, child links\n"
+                           "and families.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --json  print one JSON object\n"
+                           "\n"
+                           "An ID that FILE does not hold ends with exit status 1."),
             runPerson};
 }
 

@@ -122,17 +122,20 @@ Command projectCommand()
 {
     return {QStringLiteral("project"), QStringLiteral("open a parameter file as a project; list or repair missing groups"),
             QStringLiteral("Usage: tellavine-cli project FILE [--missing | --repair OUT] [--json]\n"
-                           "       tellavine-cli project --defaults [--json]\n\n"
-                           "Opens the parameter file FILE as the program opens a project (files of the first\n"
-                           "version are converted) and prints the project as the program saves it.\n"
+                           "       tellavine-cli project --defaults [--json]\n"
+                           "\n"
+                           "Opens the parameter file FILE as the program opens a project (files of the\n"
+                           "first version are converted) and prints the project as the program saves it.\n"
+                           "\n"
+                           "Options:\n"
                            "  --missing     print the groups of required settings the project lacks, one\n"
                            "                per line (nothing when it is complete)\n"
-                           "  --repair OUT  fill the missing groups from the defaults of the project's report\n"
-                           "                language and write the repaired project to OUT\n"
-                           "  --defaults    use the defaults project of the default report language instead\n"
-                           "                of FILE\n"
-                           "  --json        print {\"file\", \"sections\": [{\"name\", \"lines\"}]} (with --missing:\n"
-                           "                {\"file\", \"missing\": [...]})"),
+                           "  --repair OUT  fill the missing groups from the defaults of the project's\n"
+                           "                report language and write the repaired project to OUT\n"
+                           "  --defaults    use the defaults project of the default report language\n"
+                           "                instead of FILE\n"
+                           "  --json        print {\"file\", \"sections\": [{\"name\", \"lines\"}]}\n"
+                           "                (with --missing: {\"file\", \"missing\": [...]})"),
             runProject};
 }
 

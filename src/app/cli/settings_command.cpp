@@ -42,11 +42,14 @@ int runSettings(const QStringList &args, QTextStream &out, QTextStream &err)
 Command settingsCommand()
 {
     return {QStringLiteral("settings"), QStringLiteral("read a parameter file and print its settings as saved"),
-            QStringLiteral("Usage: tellavine-cli settings FILE [--json]\n\n"
+            QStringLiteral("Usage: tellavine-cli settings FILE [--json]\n"
+                           "\n"
                            "Reads the parameter file FILE and prints the project settings as the program\n"
                            "saves them: every section and key in order, defaults for what FILE lacks and\n"
                            "canonical forms (Booleans -1/0, colour names, period lists) for what it holds.\n"
-                           "With --json prints {\"file\", \"sections\": [{\"name\", \"lines\"}]} instead."),
+                           "\n"
+                           "Options:\n"
+                           "  --json  print {\"file\", \"sections\": [{\"name\", \"lines\"}]}"),
             runSettings};
 }
 

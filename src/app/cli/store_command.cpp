@@ -86,11 +86,15 @@ int runStore(const QStringList &args, QTextStream &out, QTextStream &err)
 Command storeCommand()
 {
     return {QStringLiteral("store"), QStringLiteral("read a GEDCOM file into the line store and print its lines"),
-            QStringLiteral("Usage: tellavine-cli store FILE [--json]\n\n"
-                           "Reads FILE into the line store and prints every stored line, index 0 first, one\n"
-                           "per line (UTF-8). With --json prints {\"characterSet\", \"characterSetName\",\n"
-                           "\"sourceProgram\", \"lines\", \"corruptLines\"} instead. The reader's messages\n"
-                           "(character set, corrupt lines) go to stderr."),
+            QStringLiteral("Usage: tellavine-cli store FILE [--json]\n"
+                           "\n"
+                           "Reads the GEDCOM file FILE into the line store and prints every stored line,\n"
+                           "index 0 first, one per line (UTF-8). The reader's messages (character set,\n"
+                           "corrupt lines) go to stderr.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --json  print {\"characterSet\", \"characterSetName\", \"sourceProgram\", \"lines\",\n"
+                           "          \"corruptLines\"}"),
             runStore};
 }
 
