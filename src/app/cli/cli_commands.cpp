@@ -6,6 +6,7 @@ Command checkCommand();
 Command dateCommand();
 Command familyCommand();
 Command infoCommand();
+Command nearbyCommand();
 Command personCommand();
 Command projectCommand();
 Command settingsCommand();
@@ -15,7 +16,7 @@ Command storeCommand();
 const QList<Command> &commands()
 {
     static const QList<Command> list = {checkCommand(),   dateCommand(),     familyCommand(), infoCommand(),
-                                         personCommand(), projectCommand(), settingsCommand(), storeCommand()};
+                                         nearbyCommand(),   personCommand(), projectCommand(), settingsCommand(), storeCommand()};
     return list;
 }
 

@@ -46,14 +46,16 @@ int runFamily(const QStringList &args, QTextStream &out, QTextStream &err)
                   {QStringLiteral("wife"), idOf(family->wifeREF)},
                   {QStringLiteral("children"), children},
                   {QStringLiteral("startYear"), family->StartedInYear()},
-                  {QStringLiteral("ended"), ended}};
+                  {QStringLiteral("ended"), ended},
+                  {QStringLiteral("related"), family->related == relPartnersRelated}};
     if (json) {
         out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
         return exitOk;
     }
     out << "Family " << family->ID << '\n'
         << "  husband: " << idOf(family->husbandREF) << ", wife: " << idOf(family->wifeREF) << '\n'
-        << "  started " << family->StartedInYear() << (ended ? ", ended" : "") << '\n';
+        << "  started " << family->StartedInYear() << (ended ? ", ended" : "")
+        << (family->related == relPartnersRelated ? ", partners related" : "") << '\n';
     for (int i = 0; i < family->children.count(); ++i)
         out << "  child " << family->children.at(i) << '\n';
     return exitOk;
@@ -66,7 +68,8 @@ Command familyCommand()
     return {QStringLiteral("family"), QStringLiteral("print one family of a GEDCOM file as the model holds it"),
             QStringLiteral("Usage: tellavine-cli family FILE ID [--json]\n"
                            "Reads FILE as the program does and prints the family ID (with or without \"@\"):\n"
-                           "partners, children, the year it started and whether it has ended.\n"
+                           "partners, children, the year it started, whether it has ended and whether the partners\n"
+                           "are blood relatives.\n"
                            "An unknown ID ends with status 1."),
             runFamily};
 }
