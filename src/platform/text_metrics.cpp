@@ -8,10 +8,11 @@ namespace TextFonts {
 QString familyFor(const QString &name)
 {
     const QString n = name.trimmed();
-    if (n.isEmpty() || n.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+    // The old dialog font is about as wide as Arial; a wider sans font would cut names in boxes
+    // sized for it.
+    if (n.isEmpty() || n.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+        || n.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
-    if (n.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("DejaVu Sans");
     if (n.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Serif");
     if (n.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)

@@ -1,7 +1,7 @@
 #pragma once
 // Measuring text for drawings: the same text measures the same on every machine, because fonts are
 // measured at a fixed 96 dots per inch on an image and the old font names map to fonts with known
-// metrics ("Arial" to Liberation Sans, "MS Sans Serif" to DejaVu Sans). Tests use the fake metric.
+// metrics ("Arial" and "MS Sans Serif" to Liberation Sans). Tests use the fake metric.
 #include <QFont>
 #include <QString>
 

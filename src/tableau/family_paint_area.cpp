@@ -18,7 +18,9 @@ TfamilyPaintArea::TfamilyPaintArea(const TextMetrics &metrics) : TpaintArea(metr
 {
     fFontname = QStringLiteral("MS Sans Serif");
     fFontsize = 9;
-    fBoxW = 80;
+    // 96 rather than 80 pixels: most given name and surname pairs then fit whole, and boxes one
+    // grid unit apart (52.5 pixels) still keep a gap between them.
+    fBoxW = 96;
     fBoxH = 18;
     Xscale = unitX;
     Yscale = unitY;

@@ -8,7 +8,7 @@ TEST(TextMetrics, OldFontNamesMapToInstalledFonts)
 {
     EXPECT_EQ(QFontInfo(TextFonts::font(FontSpec{})).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(QFontInfo(TextFonts::font(FontSpec{QStringLiteral("MS Sans Serif"), 9})).family(),
-              QStringLiteral("DejaVu Sans"));
+              QStringLiteral("Liberation Sans"));
 }
 
 TEST(TextMetrics, MeasuresAtNinetySixDpi)

@@ -19,7 +19,7 @@ int runNearby(const QStringList &args, QTextStream &, QTextStream &err)
 {
     QStringList values;
     QString png;
-    int width = 816, height = 420;
+    int width = 816, height = 0;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
@@ -32,7 +32,7 @@ int runNearby(const QStringList &args, QTextStream &, QTextStream &err)
             ok = ok && width > 0 && width <= 20000;
         } else if (a == QLatin1String("--height")) {
             height = next().toInt(&ok);
-            ok = ok && height > 0 && height <= 20000;
+            ok = ok && height >= 0 && height <= 20000;
         } else if (a.startsWith(QLatin1String("--")) || values.size() == 2) {
             ok = false;
         } else {
@@ -92,8 +92,8 @@ Command nearbyCommand()
             QStringLiteral("Usage: tellavine-cli nearby FILE ID --png OUT [--width W --height H]\n"
                            "Reads FILE as the program does and draws the person ID with parents, grandparents,\n"
                            "partners and children as the \"Nearby family\" page shows them, into the PNG file OUT.\n"
-                           "W and H are the smallest size of the picture in pixels (default 816 by 420); the\n"
-                           "picture grows to hold every box. An unknown ID ends with status 1."),
+                           "W and H are the smallest size of the picture in pixels (default: 816 wide, as high\n"
+                           "as the drawing); the picture grows to hold every box. An unknown ID ends with status 1."),
             runNearby};
 }
 
