@@ -16,8 +16,26 @@ int parseFileArguments(const QString &command, const QStringList &args, int want
 QString bareID(QString id);                           // person_command.cpp
 
 namespace {
-
 QString idOf(const Tindividual *person) { return person ? person->ID : QString(); }
+} // namespace
+
+// The JSON object `family --json` prints, also used by `families --json`.
+QJsonObject familyJson(const Tfamily &family)
+{
+    QJsonArray children;
+    for (int i = 0; i < family.children.count(); ++i)
+        children.append(family.children.at(i));
+    const bool ended = family.Ended(EventSettings{});
+    return QJsonObject{{QStringLiteral("id"), family.ID},
+                       {QStringLiteral("husband"), idOf(family.husbandREF)},
+                       {QStringLiteral("wife"), idOf(family.wifeREF)},
+                       {QStringLiteral("children"), children},
+                       {QStringLiteral("startYear"), family.StartedInYear()},
+                       {QStringLiteral("ended"), ended},
+                       {QStringLiteral("related"), family.related == relPartnersRelated}};
+}
+
+namespace {
 
 int runFamily(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -37,17 +55,8 @@ int runFamily(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "tellavine-cli family: " << values[0] << ": no family with ID " << id << '\n';
         return exitBadInput;
     }
-    QJsonArray children;
-    for (int i = 0; i < family->children.count(); ++i)
-        children.append(family->children.at(i));
-    const bool ended = family->Ended(EventSettings{});
-    QJsonObject o{{QStringLiteral("id"), family->ID},
-                  {QStringLiteral("husband"), idOf(family->husbandREF)},
-                  {QStringLiteral("wife"), idOf(family->wifeREF)},
-                  {QStringLiteral("children"), children},
-                  {QStringLiteral("startYear"), family->StartedInYear()},
-                  {QStringLiteral("ended"), ended},
-                  {QStringLiteral("related"), family->related == relPartnersRelated}};
+    const QJsonObject o = familyJson(*family);
+    const bool ended = o.value(QStringLiteral("ended")).toBool();
     if (json) {
         out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
         return exitOk;
