@@ -95,6 +95,10 @@ TEST(FamilyBrowser, SearchWindowChoosesTheFocus)
     EXPECT_EQ(f.p.focus.focusFAM()->ID, QStringLiteral("F1"));
     EXPECT_EQ(viewerRequests, 1);
 
+    search.runQuery(QStringLiteral("?"));
+    EXPECT_EQ(search.windowTitle(), QStringLiteral("? [Tree size]"));
+    EXPECT_EQ(search.resultList()->count(), 4);
+
     f.p.globals.favourites = {{QStringLiteral("I2"), 1}};
     search.SearchFavourites();
     ASSERT_EQ(search.resultList()->count(), 1);

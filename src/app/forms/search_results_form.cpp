@@ -57,6 +57,10 @@ void TSearchResultsForm::GoButtonClick()
     const bool ancestorTrees = p.currentTableau && tableauGroup(p.currentTableau->typeName()) == TableauGroup::ancestors;
     const PersonSearch::Outcome outcome = PersonSearch::run(m_query->text(), p.persons, p.families, ancestorTrees);
     m_idSearch = outcome.kind == PersonSearch::Kind::id;
+    // The tree depth list says what it lists; every other search keeps the plain title.
+    setWindowTitle(outcome.kind == PersonSearch::Kind::treeSize
+                       ? QStringLiteral("? [") + p.uiText(QStringLiteral("Treesize")) + QLatin1Char(']')
+                       : p.uiText(QStringLiteral("SearchButtonText")));
     showResults(outcome.results);
 }
 
