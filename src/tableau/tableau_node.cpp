@@ -29,5 +29,5 @@ void TtableauNode::scale()
     TdrawElement::scale();
     const ScaleParams s = owner ? owner->exportedScale() : ScaleParams{};
     for (Tpartner *p : partners)
-        p->Xmin = toPixel(float(p->Xmin), s.Xscale, s.xC);
+        p->XminP = toPixel(float(p->Xmin), s.Xscale, s.xC);
 }

@@ -18,7 +18,9 @@ class TtableauNode;
 struct Tpartner {
     Tindividual *indi = nullptr; // not owned
     int Xlast = 0, Ylast = 0;    // end of the last line drawn to this partner
-    int Xmin = 0, Xmax = 0;      // first and last year of the bar; scale converts Xmin to pixels
+    int Xmin = 0, Xmax = 0;      // first and last year of the bar
+    int XminP = 0;               // Xmin in pixels, set by the node's scale (Xmin stays a year, so
+                                 // scaling twice does not convert twice)
     bool solidBirth = false, solidDeath = false;
     bool inTree = false;
 };
@@ -82,7 +84,7 @@ public:
     int birthYr = 0, deathYr = 0;
     double alfa = 0;
 
-    // Element scale, then every partner's Xmin.
+    // Element scale, then every partner's XminP from its Xmin.
     void scale() override;
     // The fill colour on screen: darkened by 25 per component for target boxes.
     Colors::Color screenColor() const { return target ? Colors::darker(color) : color; }

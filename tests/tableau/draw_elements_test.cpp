@@ -198,10 +198,22 @@ TEST(DrawElements, NodesByPerson)
     EXPECT_FALSE(dictionary.Retrieve(&p2, found) && dictionary.Retrieve(&p2, found));
 }
 
-TEST(DrawElements, TimeStructureReplacesThePreviousOne)
+TEST(DrawElements, TimeStructureAndPartners)
 {
-    FakeOwner owner;
+    FakeOwner owner; // Xscale 10, xC 100
     TtableauNode node(0, 0, 0, QString(), nullptr, nullptr, &owner);
+    Tindividual wife(QStringLiteral("I2"));
+    auto *partner = new Tpartner;
+    partner->indi = &wife;
+    partner->Xmin = 3;
+    node.partners.add(partner);
+    node.scale();
+    node.scale();
+    EXPECT_EQ(partner->XminP, 130);
+    EXPECT_EQ(partner->Xmin, 3);
+    EXPECT_EQ(node.partners.present(&wife), 0);
+    EXPECT_EQ(node.partners.present(nullptr), -1);
+
     node.birthYr = 1800;
     node.deathYr = 1860;
     TtimeStructure::createFor(node);
