@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "checks/check_run.h"
 #include "checks/check_run_stand_in.h"
+#include "kinship/related_partners.h"
 #include "gedcom/gedcom_read_state.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
@@ -281,7 +282,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
     for (Tindividual *person : p.persons)
         person->CompleteLinkageTypes();
 
-    CheckRun::EstablishPartnerRelations(p);
+    EstablishPartnerRelations(p.persons, p.families);
 
     shell.ShowStatusBriefly(p.uiText(QStringLiteral("Busy")));
     shell.setReadingMode(false);

@@ -76,6 +76,8 @@ TEST(ModelCommands, FamilyAsTheModelHoldsIt)
     EXPECT_EQ(run.json()["children"].toArray(), QJsonArray{QStringLiteral("I3")});
     EXPECT_EQ(run.json()["startYear"].toInt(), 1925);
     EXPECT_TRUE(run.json()["ended"].toBool());
+    ASSERT_TRUE(run.json()["related"].isBool());
+    EXPECT_FALSE(run.json()["related"].toBool());
 
     // The foster family, with a HUSB pointer to nobody and no child left, is removed by the checks.
     const CliRun f2 = runCli({QStringLiteral("family"), smallFamily, QStringLiteral("F2"), QStringLiteral("--json")});

@@ -4,18 +4,23 @@ namespace Cli {
 
 Command checkCommand();
 Command dateCommand();
+Command familiesCommand();
 Command familyCommand();
 Command infoCommand();
+Command nearbyCommand();
 Command personCommand();
+Command personsCommand();
 Command projectCommand();
+Command searchCommand();
 Command settingsCommand();
 Command storeCommand();
 
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {checkCommand(),   dateCommand(),     familyCommand(), infoCommand(),
-                                         personCommand(), projectCommand(), settingsCommand(), storeCommand()};
+    static const QList<Command> list = {checkCommand(),   dateCommand(),    familiesCommand(), familyCommand(),
+                                         infoCommand(),    nearbyCommand(),  personCommand(),   personsCommand(),
+                                         projectCommand(), searchCommand(),  settingsCommand(), storeCommand()};
     return list;
 }
 

@@ -16,8 +16,26 @@ int parseFileArguments(const QString &command, const QStringList &args, int want
 QString bareID(QString id);                           // person_command.cpp
 
 namespace {
-
 QString idOf(const Tindividual *person) { return person ? person->ID : QString(); }
+} // namespace
+
+// The JSON object `family --json` prints, also used by `families --json`.
+QJsonObject familyJson(const Tfamily &family)
+{
+    QJsonArray children;
+    for (int i = 0; i < family.children.count(); ++i)
+        children.append(family.children.at(i));
+    const bool ended = family.Ended(EventSettings{});
+    return QJsonObject{{QStringLiteral("id"), family.ID},
+                       {QStringLiteral("husband"), idOf(family.husbandREF)},
+                       {QStringLiteral("wife"), idOf(family.wifeREF)},
+                       {QStringLiteral("children"), children},
+                       {QStringLiteral("startYear"), family.StartedInYear()},
+                       {QStringLiteral("ended"), ended},
+                       {QStringLiteral("related"), family.related == relPartnersRelated}};
+}
+
+namespace {
 
 int runFamily(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -37,23 +55,16 @@ int runFamily(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "tellavine-cli family: " << values[0] << ": no family with ID " << id << '\n';
         return exitBadInput;
     }
-    QJsonArray children;
-    for (int i = 0; i < family->children.count(); ++i)
-        children.append(family->children.at(i));
-    const bool ended = family->Ended(EventSettings{});
-    QJsonObject o{{QStringLiteral("id"), family->ID},
-                  {QStringLiteral("husband"), idOf(family->husbandREF)},
-                  {QStringLiteral("wife"), idOf(family->wifeREF)},
-                  {QStringLiteral("children"), children},
-                  {QStringLiteral("startYear"), family->StartedInYear()},
-                  {QStringLiteral("ended"), ended}};
+    const QJsonObject o = familyJson(*family);
+    const bool ended = o.value(QStringLiteral("ended")).toBool();
     if (json) {
         out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
         return exitOk;
     }
     out << "Family " << family->ID << '\n'
         << "  husband: " << idOf(family->husbandREF) << ", wife: " << idOf(family->wifeREF) << '\n'
-        << "  started " << family->StartedInYear() << (ended ? ", ended" : "") << '\n';
+        << "  started " << family->StartedInYear() << (ended ? ", ended" : "")
+        << (family->related == relPartnersRelated ? ", partners related" : "") << '\n';
     for (int i = 0; i < family->children.count(); ++i)
         out << "  child " << family->children.at(i) << '\n';
     return exitOk;
@@ -67,8 +78,8 @@ Command familyCommand()
             QStringLiteral("Usage: tellavine-cli family FILE ID [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does and prints the family ID (written\n"
-                           "with or without \"@\"): its partners, children, the year it started and whether\n"
-                           "it has ended.\n"
+                           "with or without \"@\"): its partners, children, the year it started, whether it\n"
+                           "has ended and whether the partners are blood relatives.\n"
                            "\n"
                            "Options:\n"
                            "  --json  print one JSON object\n"

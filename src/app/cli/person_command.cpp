@@ -46,8 +46,36 @@ QString bareID(QString id)
 }
 
 namespace {
-
 QString idOf(const Tindividual *person) { return person ? person->ID : QString(); }
+} // namespace
+
+// The JSON object `person --json` prints, also used by `persons --json`.
+QJsonObject personJson(Tindividual &person)
+{
+    QJsonArray childOf;
+    for (const Tchild *link : person.FAMClist)
+        childOf.append(QJsonObject{{QStringLiteral("family"), link->familyID}, {QStringLiteral("type"), link->linkageType}});
+    QJsonArray families;
+    for (int i = 0; i < person.FAMSlist.count(); ++i)
+        families.append(person.FAMSlist.at(i));
+    const QString sex = person.sex == QLatin1Char(' ') ? QString() : QString(person.sex);
+    return QJsonObject{{QStringLiteral("id"), person.ID},
+                       {QStringLiteral("sex"), sex},
+                       {QStringLiteral("sortName"), person.name.sortName},
+                       {QStringLiteral("indexName"), person.indexName()},
+                       {QStringLiteral("givenNames"), person.name.givenNames},
+                       {QStringLiteral("prefixes"), person.name.prefixes},
+                       {QStringLiteral("surname"), person.name.surname},
+                       {QStringLiteral("suffix"), person.name.name3},
+                       {QStringLiteral("birthYear"), int(person.birthYr())},
+                       {QStringLiteral("deathYear"), int(person.deathYr())},
+                       {QStringLiteral("father"), idOf(person.father)},
+                       {QStringLiteral("mother"), idOf(person.mother)},
+                       {QStringLiteral("childOf"), childOf},
+                       {QStringLiteral("families"), families}};
+}
+
+namespace {
 
 int runPerson(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -67,27 +95,8 @@ int runPerson(const QStringList &args, QTextStream &out, QTextStream &err)
         err << "tellavine-cli person: " << values[0] << ": no person with ID " << id << '\n';
         return exitBadInput;
     }
-    QJsonArray childOf;
-    for (const Tchild *link : person->FAMClist)
-        childOf.append(QJsonObject{{QStringLiteral("family"), link->familyID}, {QStringLiteral("type"), link->linkageType}});
-    QJsonArray families;
-    for (int i = 0; i < person->FAMSlist.count(); ++i)
-        families.append(person->FAMSlist.at(i));
-    const QString sex = person->sex == QLatin1Char(' ') ? QString() : QString(person->sex);
-    QJsonObject o{{QStringLiteral("id"), person->ID},
-                  {QStringLiteral("sex"), sex},
-                  {QStringLiteral("sortName"), person->name.sortName},
-                  {QStringLiteral("indexName"), person->indexName()},
-                  {QStringLiteral("givenNames"), person->name.givenNames},
-                  {QStringLiteral("prefixes"), person->name.prefixes},
-                  {QStringLiteral("surname"), person->name.surname},
-                  {QStringLiteral("suffix"), person->name.name3},
-                  {QStringLiteral("birthYear"), int(person->birthYr())},
-                  {QStringLiteral("deathYear"), int(person->deathYr())},
-                  {QStringLiteral("father"), idOf(person->father)},
-                  {QStringLiteral("mother"), idOf(person->mother)},
-                  {QStringLiteral("childOf"), childOf},
-                  {QStringLiteral("families"), families}};
+    const QJsonObject o = personJson(*person);
+    const QString sex = o.value(QStringLiteral("sex")).toString();
     if (json) {
         out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
         return exitOk;

@@ -1,6 +1,8 @@
 #include "app/forms/main_form.h"
 
 #include "app/forms/gui_shell.h"
+#include "app/forms/name_list_box.h"
+#include "app/forms/search_results_form.h"
 #include "app/program.h"
 #include "checks/check_run.h"
 #include "checks/forms/check_options_form.h"
@@ -13,6 +15,7 @@
 #include "model/forms/model_viewer_host.h"
 #include "platform/forms/web_view.h"
 #include "settings/forms/form_settings.h"
+#include "tableau/forms/family_paint_box.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -191,8 +194,15 @@ void TMainForm::buildWorkspaces()
     auto *splitter = new QSplitter(m_familyPage);
     m_nameList = new QListWidget(splitter);
     m_familyScroll = new QScrollArea(splitter);
-    m_familyPaintBox = new QWidget;
+    m_nameListBox = new TnameListBox(m_program, *m_nameList);
+    m_nameListBox->setParent(this);
+    m_familyPaintBox = new TfamilyPaintBox(m_program);
     m_familyPaintBox->setMinimumSize(800, 600);
+    m_search = new TSearchResultsForm(m_program, this);
+    connect(m_search, &TSearchResultsForm::showGedcomViewer, this, [this] {
+        m_gedcomViewer->show();
+        m_gedcomViewer->raise();
+    });
     m_familyScroll->setWidget(m_familyPaintBox);
     splitter->setStretchFactor(1, 3);
     familyLayout->addWidget(splitter);

@@ -25,6 +25,8 @@ class TGedcomErrorsForm;
 class TGedcomViewerForm;
 class TGedcomXlateForm;
 class TMessagesForm;
+class TnameListBox;
+class TSearchResultsForm;
 class TwebView;
 class GuiShell;
 
@@ -162,7 +164,9 @@ private:
     QListWidget *m_nameList = nullptr;
     QScrollArea *m_familyScroll = nullptr;
     QScrollArea *m_treeScroll = nullptr;
-    QWidget *m_familyPaintBox = nullptr;
+    QWidget *m_familyPaintBox = nullptr; // a TfamilyPaintBox
+    TnameListBox *m_nameListBox = nullptr;
+    TSearchResultsForm *m_search = nullptr;
     QWidget *m_treePaintBox = nullptr;
     QTabWidget *m_htmlPages = nullptr;
     std::array<QWidget *, 3> m_htmlPageWidgets{};

@@ -1,6 +1,7 @@
 // The main window's menus and shortcuts. Items whose window is not built yet are present and
 // disabled.
 #include "app/forms/main_form.h"
+#include "app/forms/search_results_form.h"
 
 #include "app/program.h"
 #include "app/status_texts.h"
@@ -78,13 +79,38 @@ void TMainForm::buildMenus()
     connect(m_tableauMenu, &QMenu::aboutToShow, this, &TMainForm::updateTableauMenu);
 
     QMenu *search = menuBar()->addMenu(QStringLiteral("&Search"));
-    addItem(search, QStringLiteral("Person (by name)"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    addItem(search, QStringLiteral("Person (by ID)"));
-    addItem(search, QStringLiteral("Marriage (by ID)"));
-    addItem(search, QStringLiteral("Tree depth list"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    addItem(search, QStringLiteral("Intermarriage trees"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    const auto showSearch = [this](const QString &query) {
+        m_search->Clear();
+        if (query.isEmpty())
+            m_search->SearchFavourites();
+        else
+            m_search->runQuery(query);
+        m_search->show();
+        m_search->raise();
+    };
+    QList<QAction *> needGedcom;
+    for (const char *caption : {"Person (by name)", "Person (by ID)", "Marriage (by ID)"}) {
+        QAction *item = addItem(search, QLatin1String(caption),
+                                caption[8] == 'n' ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
+        connect(item, &QAction::triggered, this, [showSearch] { showSearch(QString()); });
+        needGedcom << item;
+    }
+    needGedcom << addItem(search, QStringLiteral("Tree depth list"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(needGedcom.last(), &QAction::triggered, this, [showSearch] { showSearch(QStringLiteral("?")); });
+    needGedcom << addItem(search, QStringLiteral("Intermarriage trees"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(needGedcom.last(), &QAction::triggered, this, [showSearch] { showSearch(QStringLiteral("&")); });
     addItem(search, QStringLiteral("History list"), QKeySequence(Qt::CTRL | Qt::Key_H));
-    addItem(search, QStringLiteral("Add proband to favourites"));
+    QAction *addFavourite = addItem(search, QStringLiteral("Add proband to favourites"));
+    connect(addFavourite, &QAction::triggered, this, [this] {
+        if (const Tindividual *person = m_program.focus.focusINDI())
+            m_program.globals.UpdateFavourites(person->ID);
+    });
+    connect(search, &QMenu::aboutToShow, this, [this, needGedcom, addFavourite] {
+        const bool gedcom = !m_program.globals.gedcom.isEmpty();
+        for (QAction *item : needGedcom)
+            item->setEnabled(gedcom);
+        addFavourite->setEnabled(gedcom && m_program.focus.focusINDI());
+    });
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
     connect(addItem(view, QStringLiteral("Gedcom"), QKeySequence(Qt::CTRL | Qt::Key_G), true), &QAction::triggered,

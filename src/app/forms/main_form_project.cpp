@@ -1,5 +1,6 @@
 // Opening, switching and closing projects (parameter files and GEDCOM files).
 #include "app/forms/main_form.h"
+#include "app/forms/name_list_box.h"
 
 #include "app/program.h"
 #include "app/version.h"
@@ -47,7 +48,7 @@ void TMainForm::setTableauCaption()
 void TMainForm::MakeNameIndex()
 {
     m_program.shell().ShowStatus(m_program.uiText(QStringLiteral("ConstructIndex")));
-    // The family browser's name list builds its base list here once it exists.
+    m_nameListBox->MakeBaseList();
     m_program.shell().ShowStatusBriefly(m_program.readyText());
 }
 

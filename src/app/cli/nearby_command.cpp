@@ -1,0 +1,100 @@
+// `tellavine-cli nearby FILE ID --png OUT [--width W --height H]`: the nearby-family drawing of a
+// person, as the "Nearby family" page shows it, written as a PNG.
+#include "app/cli/cli.h"
+#include "app/cli/model_session.h"
+
+#include "tableau/family_paint_area.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+namespace Cli {
+
+QString bareID(QString id); // person_command.cpp
+
+namespace {
+
+int runNearby(const QStringList &args, QTextStream &, QTextStream &err)
+{
+    QStringList values;
+    QString png;
+    int width = 816, height = 0;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
+        bool ok = true;
+        if (a == QLatin1String("--png")) {
+            png = next();
+            ok = !png.isEmpty();
+        } else if (a == QLatin1String("--width")) {
+            width = next().toInt(&ok);
+            ok = ok && width > 0 && width <= 20000;
+        } else if (a == QLatin1String("--height")) {
+            height = next().toInt(&ok);
+            ok = ok && height >= 0 && height <= 20000;
+        } else if (a.startsWith(QLatin1String("--")) || values.size() == 2) {
+            ok = false;
+        } else {
+            values << a;
+        }
+        if (!ok) {
+            err << "tellavine-cli nearby: unexpected or incomplete argument \"" << a
+                << "\"; see tellavine-cli nearby --help\n";
+            return exitUsage;
+        }
+    }
+    if (values.size() < 2 || png.isEmpty()) {
+        err << "tellavine-cli nearby: missing arguments; see tellavine-cli nearby --help\n";
+        return exitUsage;
+    }
+    ModelSession session;
+    QString error;
+    if (!session.open(values[0], error)) {
+        err << "tellavine-cli nearby: " << error << '\n';
+        return exitBadInput;
+    }
+    Program &p = session.program();
+    const QString id = bareID(values[1]);
+    Tindividual *person = p.persons.Retrieve(id);
+    if (!person) {
+        err << "tellavine-cli nearby: " << values[0] << ": no person with ID " << id << '\n';
+        return exitBadInput;
+    }
+    QtTextMetrics metrics;
+    TfamilyPaintArea area(metrics);
+    area.labels = FamilyLabels::fromCatalogue(p.ui);
+    area.maleColor = p.globals.MaleColor;
+    area.femaleColor = p.globals.FemaleColor;
+    area.bgColor = p.globals.bgColor;
+    area.prepositions = p.globals.prepositions;
+    area.ConstructFamily(person, QSize(width, height));
+
+    QImage image(area.paintSize, QImage::Format_RGB32);
+    image.setDotsPerMeterX(TextFonts::dotsPerMeter);
+    image.setDotsPerMeterY(TextFonts::dotsPerMeter);
+    {
+        QPainter painter(&image);
+        area.drawAll(painter);
+    }
+    if (!image.save(png, "PNG")) {
+        err << "tellavine-cli nearby: " << png << ": the picture could not be written\n";
+        return exitBadInput;
+    }
+    return exitOk;
+}
+
+} // namespace
+
+Command nearbyCommand()
+{
+    return {QStringLiteral("nearby"), QStringLiteral("draw the nearby family of a person into a PNG"),
+            QStringLiteral("Usage: tellavine-cli nearby FILE ID --png OUT [--width W --height H]\n"
+                           "Reads FILE as the program does and draws the person ID with parents, grandparents,\n"
+                           "partners and children as the \"Nearby family\" page shows them, into the PNG file OUT.\n"
+                           "W and H are the smallest size of the picture in pixels (default: 816 wide, as high\n"
+                           "as the drawing); the picture grows to hold every box. An unknown ID ends with status 1."),
+            runNearby};
+}
+
+} // namespace Cli

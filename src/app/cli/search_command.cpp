@@ -1,0 +1,66 @@
+// `tellavine-cli search FILE QUERY [--json]`: what the search window lists for the query, in its
+// order.
+#include "app/cli/cli.h"
+#include "app/cli/model_session.h"
+
+#include "app/person_search.h"
+#include "tableau/tableau_set.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace Cli {
+
+int parseFileArguments(const QString &command, const QStringList &args, int wanted, QStringList &values,
+                       bool &json, QTextStream &err); // person_command.cpp
+
+namespace {
+
+int runSearch(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QStringList values;
+    bool json = false;
+    if (const int status = parseFileArguments(QStringLiteral("search"), args, 2, values, json, err); status != exitOk)
+        return status;
+    ModelSession session;
+    QString error;
+    if (!session.open(values[0], error)) {
+        err << "tellavine-cli search: " << error << '\n';
+        return exitBadInput;
+    }
+    Program &p = session.program();
+    const bool ancestorTrees = p.currentTableau && tableauGroup(p.currentTableau->typeName()) == TableauGroup::ancestors;
+    const PersonSearch::Outcome outcome = PersonSearch::run(values[1], p.persons, p.families, ancestorTrees);
+    if (json) {
+        QJsonArray results;
+        for (const PersonSearch::Result &r : outcome.results)
+            results.append(QJsonObject{{QStringLiteral("id"), r.id}, {QStringLiteral("text"), r.text}});
+        const QJsonObject o{{QStringLiteral("query"), outcome.query},
+                            {QStringLiteral("kind"), PersonSearch::kindName(outcome.kind)},
+                            {QStringLiteral("results"), results}};
+        out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
+        return exitOk;
+    }
+    for (const PersonSearch::Result &r : outcome.results)
+        out << r.text << '\n';
+    return exitOk;
+}
+
+} // namespace
+
+Command searchCommand()
+{
+    return {QStringLiteral("search"), QStringLiteral("find persons as the search window does"),
+            QStringLiteral("Usage: tellavine-cli search FILE QUERY [--json]\n"
+                           "Reads FILE as the program does and prints what the search window lists for QUERY,\n"
+                           "in its order. A query starting with \"?\" lists persons by the depth of their\n"
+                           "descendant tree, one starting with \"&\" the persons whose parents are blood\n"
+                           "relatives; a digit as first or second character searches IDs of persons and\n"
+                           "families; anything else searches names (every word must occur; \"ae\", \"oe\" and\n"
+                           "\"ue\" also find the letters with the marks)."),
+            runSearch};
+}
+
+} // namespace Cli

@@ -1,0 +1,98 @@
+#include "app/forms/search_results_form.h"
+
+#include "app/program.h"
+#include "tableau/tableau_set.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TSearchResultsForm::TSearchResultsForm(Program &program, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_program(program), m_query(new QLineEdit(this)),
+      m_results(new QListWidget(this)), m_specials(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("SearchResultsForm"));
+    setWindowTitle(program.uiText(QStringLiteral("SearchButtonText")));
+    auto *go = new QPushButton(program.uiText(QStringLiteral("SearchGo")), this);
+    go->setDefault(true);
+    m_specials->addItem(program.uiText(QStringLiteral("SearchSpecialCharacters")));
+    for (const QChar c : QStringLiteral("äæåéèëïöøüßçñ"))
+        m_specials->addItem(QString(c));
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_query, 1);
+    top->addWidget(m_specials);
+    top->addWidget(go);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(new QLabel(program.uiText(QStringLiteral("SearchHintForms")), this));
+    layout->addWidget(new QLabel(program.uiText(QStringLiteral("SearchHintLetters")), this));
+    layout->addWidget(m_results, 1);
+
+    connect(go, &QPushButton::clicked, this, &TSearchResultsForm::GoButtonClick);
+    connect(m_query, &QLineEdit::returnPressed, this, &TSearchResultsForm::GoButtonClick);
+    connect(m_results, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListBoxClick(m_results->row(item)); });
+    connect(m_specials, &QComboBox::activated, this, [this](int index) {
+        if (index > 0)
+            m_query->insert(m_specials->itemText(index));
+        m_specials->setCurrentIndex(0);
+        m_query->setFocus();
+    });
+}
+
+void TSearchResultsForm::showResults(const QList<PersonSearch::Result> &results)
+{
+    m_shown = results;
+    m_results->clear();
+    for (const PersonSearch::Result &r : results)
+        m_results->addItem(r.text);
+}
+
+void TSearchResultsForm::GoButtonClick()
+{
+    Program &p = m_program;
+    const bool ancestorTrees = p.currentTableau && tableauGroup(p.currentTableau->typeName()) == TableauGroup::ancestors;
+    const PersonSearch::Outcome outcome = PersonSearch::run(m_query->text(), p.persons, p.families, ancestorTrees);
+    m_idSearch = outcome.kind == PersonSearch::Kind::id;
+    // The tree depth list says what it lists; every other search keeps the plain title.
+    setWindowTitle(outcome.kind == PersonSearch::Kind::treeSize
+                       ? QStringLiteral("? [") + p.uiText(QStringLiteral("Treesize")) + QLatin1Char(']')
+                       : p.uiText(QStringLiteral("SearchButtonText")));
+    showResults(outcome.results);
+}
+
+void TSearchResultsForm::runQuery(const QString &query)
+{
+    m_query->setText(query);
+    GoButtonClick();
+}
+
+void TSearchResultsForm::SearchFavourites()
+{
+    m_idSearch = false;
+    showResults(PersonSearch::favourites(m_program.globals.favourites, m_program.persons));
+}
+
+void TSearchResultsForm::Clear()
+{
+    m_query->clear();
+    showResults({});
+}
+
+void TSearchResultsForm::ListBoxClick(int row)
+{
+    if (row < 0 || row >= m_shown.size())
+        return;
+    const PersonSearch::Result &r = m_shown[row];
+    if (r.family) {
+        if (Tfamily *family = m_program.families.Retrieve(r.id))
+            m_program.focus.changeFAM(family);
+    } else if (Tindividual *person = m_program.persons.Retrieve(r.id)) {
+        m_program.focus.changeINDI(person);
+    }
+    if (m_idSearch)
+        Q_EMIT showGedcomViewer();
+}

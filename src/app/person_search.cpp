@@ -1,0 +1,223 @@
+#include "app/person_search.h"
+
+#include "foundation/char_tables.h"
+#include "model/family_list.h"
+#include "model/individual_list.h"
+#include "settings/globals.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
+namespace PersonSearch {
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::name: return QStringLiteral("name");
+    case Kind::id: return QStringLiteral("id");
+    case Kind::treeSize: return QStringLiteral("treeSize");
+    case Kind::relatedParents: return QStringLiteral("relatedParents");
+    }
+    return QString();
+}
+
+Kind kindOf(const QString &query)
+{
+    if (query.startsWith(QLatin1Char('?')))
+        return Kind::treeSize;
+    if (query.startsWith(QLatin1Char('&')))
+        return Kind::relatedParents;
+    if ((query.size() > 0 && query[0].isDigit()) || (query.size() > 1 && query[1].isDigit()))
+        return Kind::id;
+    return Kind::name;
+}
+
+QString fold(const QString &text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        out[i] = c.unicode() < 256 ? CharTables::foldChar(c).toLower() : c.toLower();
+    }
+    return out;
+}
+
+namespace {
+
+bool lessText(const Result &a, const Result &b) { return a.text.compare(b.text, Qt::CaseInsensitive) < 0; }
+
+// IDs with their numbers in order: shorter first, then by characters ("I2" before "I10").
+bool lessID(const QString &a, const QString &b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+
+QList<Result> byID(const QString &query, const TindividualList &persons, const TfamilyList &families)
+{
+    const QString wanted = query.toUpper();
+    std::vector<const Tindividual *> foundPersons;
+    for (const Tindividual *p : persons)
+        if (p->ID.toUpper().contains(wanted))
+            foundPersons.push_back(p);
+    std::sort(foundPersons.begin(), foundPersons.end(),
+              [](const Tindividual *a, const Tindividual *b) { return lessID(a->ID, b->ID); });
+    std::vector<const Tfamily *> foundFamilies;
+    for (const Tfamily *f : families)
+        if (f->ID.toUpper().contains(wanted))
+            foundFamilies.push_back(f);
+    std::sort(foundFamilies.begin(), foundFamilies.end(),
+              [](const Tfamily *a, const Tfamily *b) { return lessID(a->ID, b->ID); });
+    QList<Result> results;
+    for (const Tindividual *p : foundPersons)
+        results.append({p->ID, QStringLiteral("%1 %2").arg(p->ID, -5).arg(p->name.sortName)});
+    for (const Tfamily *f : foundFamilies)
+        results.append({f->ID, f->ID, true});
+    return results;
+}
+
+QString personText(const Tindividual &p)
+{
+    QString text = p.name.sortName;
+    if (!p.name.nickName.isEmpty())
+        text += QStringLiteral(" (") + p.name.nickName + QLatin1Char(')');
+    return text;
+}
+
+QList<Result> byName(const QString &query, const TindividualList &persons)
+{
+    struct Word {
+        QString first, second; // second empty when it equals the first
+    };
+    std::vector<Word> words;
+    for (const QString &w : query.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString second = w;
+        second.replace(QLatin1String("ae"), QStringLiteral("\u00E6"))
+            .replace(QLatin1String("oe"), QStringLiteral("\u00F6"))
+            .replace(QLatin1String("ue"), QStringLiteral("\u00FC"));
+        words.push_back({fold(w), second == w ? QString() : fold(second)});
+    }
+    QList<Result> results;
+    for (Tindividual *p : persons) {
+        const QString text = personText(*p);
+        const QString folded = fold(text);
+        const bool all = std::all_of(words.begin(), words.end(), [&folded](const Word &w) {
+            return folded.contains(w.first) || (!w.second.isEmpty() && folded.contains(w.second));
+        });
+        if (all)
+            results.append({p->ID, text + p->birthyrIndication()});
+    }
+    std::stable_sort(results.begin(), results.end(), lessText);
+    return results;
+}
+
+// The number of generations in each person's ancestor (or descendant) tree, the person included.
+// Each person is computed once; a person met again on its own line (a loop) adds nothing.
+QHash<const Tindividual *, int> treeDepths(const TindividualList &persons, bool ancestors)
+{
+    QHash<const Tindividual *, int> depth; // 0 while being computed
+    depth.reserve(persons.count());
+    auto next = [ancestors](const Tindividual *p) {
+        std::vector<const Tindividual *> list;
+        if (ancestors) {
+            if (p->father)
+                list.push_back(p->father);
+            if (p->mother)
+                list.push_back(p->mother);
+        } else {
+            for (int f = 0; f < p->FAMSlist.count(); ++f)
+                if (const Tfamily *family = p->getFAMS(f))
+                    for (int c = 0; c < family->childCount(); ++c)
+                        if (const Tindividual *child = family->getChild(c))
+                            list.push_back(child);
+        }
+        return list;
+    };
+    struct Frame {
+        const Tindividual *person;
+        std::vector<const Tindividual *> next;
+        size_t at = 0;
+        int best = 0;
+    };
+    for (const Tindividual *start : persons) {
+        if (depth.contains(start))
+            continue;
+        std::vector<Frame> stack;
+        depth.insert(start, 0);
+        stack.push_back({start, next(start)});
+        while (!stack.empty()) {
+            Frame &top = stack.back();
+            if (top.at < top.next.size()) {
+                const Tindividual *n = top.next[top.at++];
+                const auto it = depth.constFind(n);
+                if (it == depth.constEnd()) {
+                    depth.insert(n, 0);
+                    stack.push_back({n, next(n)});
+                } else {
+                    top.best = std::max(top.best, *it);
+                }
+                continue;
+            }
+            const int d = top.best + 1;
+            depth.insert(top.person, d);
+            stack.pop_back();
+            if (!stack.empty())
+                stack.back().best = std::max(stack.back().best, d);
+        }
+    }
+    return depth;
+}
+
+QList<Result> byTreeSize(const TindividualList &persons, bool ancestors)
+{
+    const QHash<const Tindividual *, int> depth = treeDepths(persons, ancestors);
+    std::vector<std::pair<int, Result>> rows;
+    for (const Tindividual *p : persons) {
+        const int d = depth.value(p);
+        rows.push_back({d, {p->ID, QStringLiteral("%1  ").arg(d, 3) + p->name.sortName + p->birthyrIndication()}});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : lessText(a.second, b.second);
+    });
+    QList<Result> results;
+    for (auto &row : rows)
+        results.append(row.second);
+    return results;
+}
+
+QList<Result> byRelatedParents(const TindividualList &persons)
+{
+    QList<Result> results;
+    for (const Tindividual *p : persons) {
+        const Tfamily *birth = p->BirthFamily();
+        if (birth && birth->related == relPartnersRelated)
+            results.append({p->ID, p->name.sortName + p->birthyrIndication()});
+    }
+    std::stable_sort(results.begin(), results.end(), lessText);
+    return results;
+}
+
+} // namespace
+
+Outcome run(const QString &query, const TindividualList &persons, const TfamilyList &families, bool ancestorTrees)
+{
+    Outcome outcome;
+    outcome.query = query.trimmed().toLower();
+    outcome.kind = kindOf(outcome.query);
+    switch (outcome.kind) {
+    case Kind::treeSize: outcome.results = byTreeSize(persons, ancestorTrees); break;
+    case Kind::relatedParents: outcome.results = byRelatedParents(persons); break;
+    case Kind::id: outcome.results = byID(outcome.query, persons, families); break;
+    case Kind::name: outcome.results = byName(outcome.query, persons); break;
+    }
+    return outcome;
+}
+
+QList<Result> favourites(const QList<Tfavourite> &list, const TindividualList &persons)
+{
+    QList<Result> results;
+    for (const Tfavourite &f : list)
+        if (const Tindividual *p = persons.Retrieve(f.id))
+            results.append({p->ID, p->name.sortName});
+    return results;
+}
+
+} // namespace PersonSearch

@@ -1,0 +1,60 @@
+#pragma once
+// The lists that own the elements of a drawing, and the text lines of reports drawn into images.
+#include "tableau/draw_text.h"
+#include "tableau/tableau_node.h"
+
+#include "foundation/pointer_list.h"
+
+#include <QString>
+
+// An owning list of elements; clearAll frees them last to first.
+template <typename T>
+class TelementList : public PointerList<T> {
+public:
+    void clearAll()
+    {
+        while (!this->isEmpty())
+            delete this->extractAt(this->count() - 1);
+    }
+    void scale()
+    {
+        for (T *element : *this)
+            element->scale();
+    }
+};
+
+class TtableauNodes : public TelementList<TtableauNode> {
+public:
+    // The first node whose person has this GEDCOM ID; nullptr when none.
+    TtableauNode *withID(const QString &id) const;
+    // The first node showing `person`; nullptr when none.
+    TtableauNode *withRef(const Tindividual *person) const;
+    // Frees the node with its whole branch (leaves last first) and takes it out of its stem's
+    // Leaves, so no pointer to a freed node remains.
+    void removeBranch(TtableauNode *node);
+    // Clears the `reported` flag of every node's person.
+    void resetReported();
+};
+
+using TdrawConnectionList = TelementList<TdrawConnection>;
+using TdrawPlainTxtList = TelementList<TdrawPlainTxt>;
+
+class TdrawFormatTxtList : public TelementList<TdrawFormatTxt> {
+public:
+    // Frees only the labels a build made for itself.
+    void clearInternal();
+};
+
+struct TtextLine {
+    int fontSize = 0;
+    int fontStyles = 0; // TfontStyle bits
+    QString txt;
+};
+
+class TtextLines : public PointerList<TtextLine> {
+public:
+    void addLine(int size, int styles, const QString &text) { add(new TtextLine{size, styles, text}); }
+    void addDefaultLine(int size, const QString &text) { addLine(size, 0, text); }
+    void addBoldLine(int size, const QString &text) { addLine(size, fsBold, text); }
+    TtextLine *getItem(int index) const { return index >= 0 && index < count() ? at(index) : nullptr; }
+};

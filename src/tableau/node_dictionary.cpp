@@ -1,0 +1,61 @@
+#include "tableau/node_dictionary.h"
+
+#include <algorithm>
+
+void TnodeDictionary::addMap(int capacity)
+{
+    refTables.emplace_back();
+    refTables.back().reserve(capacity);
+    capacities.push_back(capacity);
+}
+
+void TnodeDictionary::initialize(int capacity)
+{
+    refTables.clear();
+    capacities.clear();
+    lastPerson = nullptr;
+    index = 0;
+    lastCapacity = capacity;
+    addMap(capacity);
+}
+
+void TnodeDictionary::Store(const Tindividual *person, TtableauNode *node)
+{
+    if (refTables.empty())
+        initialize(100);
+    for (auto &map : refTables) {
+        if (!map.contains(person)) {
+            map.insert(person, node);
+            return;
+        }
+    }
+    lastCapacity = std::max(lastCapacity / 10, 100);
+    addMap(lastCapacity);
+    refTables.back().insert(person, node);
+}
+
+bool TnodeDictionary::Find(const Tindividual *person, TtableauNode *&node)
+{
+    lastPerson = nullptr;
+    node = refTables.empty() ? nullptr : refTables.front().value(person, nullptr);
+    return node != nullptr;
+}
+
+bool TnodeDictionary::Retrieve(const Tindividual *person, TtableauNode *&node)
+{
+    node = nullptr;
+    if (!person) {
+        lastPerson = nullptr;
+        return false;
+    }
+    if (person != lastPerson) {
+        lastPerson = person;
+        index = 0;
+    } else {
+        ++index;
+    }
+    if (index >= mapCount())
+        return false;
+    node = refTables[size_t(index)].value(person, nullptr);
+    return node != nullptr;
+}

@@ -1,0 +1,117 @@
+#include "app/person_search.h"
+
+#include "../checks/check_fixture.h"
+#include "cli_runner.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Cousins I5 and I6 (through their fathers I3 and I4) married; their child I7 has related parents.
+const char *people = "0 @I1@ INDI\n1 NAME Hans /Müller/\n1 SEX M\n1 FAMS @F1@\n1 BIRT\n2 DATE 1800\n"
+                     "0 @I2@ INDI\n1 NAME Mary Ann /Smith/\n1 SEX F\n1 FAMS @F1@\n"
+                     "0 @I3@ INDI\n1 NAME Karl /Müller/\n1 SEX M\n1 FAMC @F1@\n1 FAMS @F2@\n"
+                     "0 @I4@ INDI\n1 NAME Otto /Müller/\n1 SEX M\n1 FAMC @F1@\n1 FAMS @F3@\n"
+                     "0 @I5@ INDI\n1 NAME Ann /Müller/\n2 NICK Annie\n1 SEX F\n1 FAMC @F2@\n1 FAMS @F6@\n"
+                     "0 @I6@ INDI\n1 NAME Paul /Müller/\n1 SEX M\n1 FAMC @F3@\n1 FAMS @F6@\n"
+                     "0 @I7@ INDI\n1 NAME Mary /Mueller/\n1 SEX F\n1 FAMC @F6@\n"
+                     "0 @I16@ INDI\n1 NAME Ann Mary /Jones/\n1 SEX F\n"
+                     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n"
+                     "0 @F2@ FAM\n1 HUSB @I3@\n1 CHIL @I5@\n"
+                     "0 @F3@ FAM\n1 HUSB @I4@\n1 CHIL @I6@\n"
+                     "0 @F6@ FAM\n1 HUSB @I6@\n1 WIFE @I5@\n1 CHIL @I7@";
+
+QStringList ids(const PersonSearch::Outcome &outcome)
+{
+    QStringList list;
+    for (const auto &r : outcome.results)
+        list << r.id;
+    return list;
+}
+
+} // namespace
+
+TEST(PersonSearch, QueryForms)
+{
+    CheckFixture f;
+    f.open(QString::fromUtf8(people));
+    struct Row {
+        const char *query;
+        PersonSearch::Kind kind;
+        QStringList ids;
+    } rows[] = {
+        {"F6", PersonSearch::Kind::id, {"F6"}},
+        {"i1", PersonSearch::Kind::id, {"I1", "I16"}},
+        {"6", PersonSearch::Kind::id, {"I6", "I16", "F6"}},
+        {"Mary Ann", PersonSearch::Kind::name, {"I16", "I2"}}, // both words, in any order
+        {"mueller", PersonSearch::Kind::name, {"I7", "I5", "I1", "I3", "I4", "I6"}},
+        {"MÜLLER karl", PersonSearch::Kind::name, {"I3"}},
+        {"annie", PersonSearch::Kind::name, {"I5"}}, // the nickname
+        {"&", PersonSearch::Kind::relatedParents, {"I7"}},
+        {"nobody", PersonSearch::Kind::name, {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.query);
+        const PersonSearch::Outcome outcome = PersonSearch::run(QString::fromUtf8(row.query), f.p.persons, f.p.families, false);
+        EXPECT_EQ(outcome.kind, row.kind);
+        EXPECT_EQ(ids(outcome), row.ids);
+    }
+    const PersonSearch::Outcome byName = PersonSearch::run(QStringLiteral("hans"), f.p.persons, f.p.families, false);
+    ASSERT_EQ(byName.results.size(), 1);
+    EXPECT_EQ(byName.results[0].text, QStringLiteral("Müller; Hans [1800]"));
+    const PersonSearch::Outcome byID = PersonSearch::run(QStringLiteral("I1"), f.p.persons, f.p.families, false);
+    EXPECT_EQ(byID.results[0].text, QStringLiteral("I1    Müller; Hans"));
+}
+
+TEST(PersonSearch, TreeDepthsAndFavourites)
+{
+    CheckFixture f;
+    f.open(QString::fromUtf8(people));
+    const auto descendants = PersonSearch::run(QStringLiteral("?"), f.p.persons, f.p.families, false);
+    ASSERT_GE(descendants.results.size(), 3);
+    EXPECT_EQ(descendants.results[0].id, QStringLiteral("I1")); // I1, I3, I5, I7: four generations
+    EXPECT_TRUE(descendants.results[0].text.startsWith(QLatin1String("  4  ")));
+    const auto ancestors = PersonSearch::run(QStringLiteral("?"), f.p.persons, f.p.families, true);
+    EXPECT_EQ(ancestors.results[0].id, QStringLiteral("I7"));
+
+    const QList<Tfavourite> favourites{{QStringLiteral("I4"), 3}, {QStringLiteral("I99"), 1}, {QStringLiteral("I2"), 0}};
+    const auto shown = PersonSearch::favourites(favourites, f.p.persons);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Müller; Otto"));
+    EXPECT_EQ(shown[1].id, QStringLiteral("I2"));
+}
+
+TEST(PersonSearch, CommandLine)
+{
+    CheckFixture f;
+    f.write(QString::fromUtf8(people));
+    const CliRun search = runCli({QStringLiteral("search"), f.gedcomPath(), QStringLiteral("Mueller Paul"), QStringLiteral("--json")});
+    ASSERT_EQ(search.status, 0) << search.err.toStdString();
+    EXPECT_EQ(search.json()["query"].toString(), QStringLiteral("mueller paul"));
+    EXPECT_EQ(search.json()["kind"].toString(), QStringLiteral("name"));
+    const QJsonArray results = search.json()["results"].toArray();
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].toObject()["id"].toString(), QStringLiteral("I6"));
+    EXPECT_TRUE(results[0].toObject()["text"].toString().startsWith(QStringLiteral("Müller; Paul [~"))); // estimated
+
+    const CliRun persons = runCli({QStringLiteral("persons"), f.gedcomPath(), QStringLiteral("--json")});
+    ASSERT_EQ(persons.status, 0) << persons.err.toStdString();
+    const QJsonArray all = persons.json()["persons"].toArray();
+    ASSERT_EQ(all.size(), 8);
+    EXPECT_EQ(all[0].toObject()["id"].toString(), QStringLiteral("I1"));
+    EXPECT_EQ(all[1].toObject()["id"].toString(), QStringLiteral("I16"));
+    const CliRun one = runCli({QStringLiteral("person"), f.gedcomPath(), QStringLiteral("I5"), QStringLiteral("--json")});
+    EXPECT_EQ(all[5].toObject(), one.json());
+
+    const CliRun families = runCli({QStringLiteral("families"), f.gedcomPath(), QStringLiteral("--json")});
+    ASSERT_EQ(families.status, 0) << families.err.toStdString();
+    const QJsonArray fams = families.json()["families"].toArray();
+    ASSERT_EQ(fams.size(), 4);
+    EXPECT_EQ(fams[3].toObject()["id"].toString(), QStringLiteral("F6"));
+    EXPECT_TRUE(fams[3].toObject()["related"].toBool());
+    EXPECT_FALSE(fams[0].toObject()["related"].toBool());
+    EXPECT_EQ(runCli({QStringLiteral("persons")}).status, 2);
+    EXPECT_EQ(runCli({QStringLiteral("families"), QStringLiteral("/no/such.ged")}).status, 1);
+}
