@@ -79,8 +79,12 @@ Command personsCommand()
 {
     return {QStringLiteral("persons"), QStringLiteral("print every person of a GEDCOM file"),
             QStringLiteral("Usage: tellavine-cli persons FILE [--json]\n"
-                           "Reads FILE once and prints every person in ID order: the ID, the sort name and the\n"
-                           "birth year; with --json {\"persons\": [...]}, each item as person --json prints it."),
+                           "\n"
+                           "Reads the GEDCOM file FILE once and prints every person in ID order: the ID,\n"
+                           "the sort name and the birth year.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --json  print {\"persons\": [...]}, each item as person --json prints it"),
             runPersons};
 }
 
@@ -88,8 +92,12 @@ Command familiesCommand()
 {
     return {QStringLiteral("families"), QStringLiteral("print every family of a GEDCOM file"),
             QStringLiteral("Usage: tellavine-cli families FILE [--json]\n"
-                           "Reads FILE once and prints every family in ID order: the ID and the partners' IDs;\n"
-                           "with --json {\"families\": [...]}, each item as family --json prints it."),
+                           "\n"
+                           "Reads the GEDCOM file FILE once and prints every family in ID order: the ID and\n"
+                           "the partners' IDs.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --json  print {\"families\": [...]}, each item as family --json prints it"),
             runFamilies};
 }
 

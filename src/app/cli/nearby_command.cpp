@@ -90,10 +90,18 @@ Command nearbyCommand()
 {
     return {QStringLiteral("nearby"), QStringLiteral("draw the nearby family of a person into a PNG"),
             QStringLiteral("Usage: tellavine-cli nearby FILE ID --png OUT [--width W --height H]\n"
-                           "Reads FILE as the program does and draws the person ID with parents, grandparents,\n"
-                           "partners and children as the \"Nearby family\" page shows them, into the PNG file OUT.\n"
-                           "W and H are the smallest size of the picture in pixels (default: 816 wide, as high\n"
-                           "as the drawing); the picture grows to hold every box. An unknown ID ends with status 1."),
+                           "\n"
+                           "Reads the GEDCOM file FILE as the program does and draws the person ID with\n"
+                           "parents, grandparents, partners and children as the \"Nearby family\" page shows\n"
+                           "them, into the PNG file OUT.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --png OUT             the picture to write\n"
+                           "  --width W --height H  the smallest size of the picture in pixels (default:\n"
+                           "                        816 wide, as high as the drawing); the picture grows\n"
+                           "                        to hold every box\n"
+                           "\n"
+                           "An ID that FILE does not hold ends with exit status 1."),
             runNearby};
 }
 

@@ -54,12 +54,17 @@ Command searchCommand()
 {
     return {QStringLiteral("search"), QStringLiteral("find persons as the search window does"),
             QStringLiteral("Usage: tellavine-cli search FILE QUERY [--json]\n"
-                           "Reads FILE as the program does and prints what the search window lists for QUERY,\n"
-                           "in its order. A query starting with \"?\" lists persons by the depth of their\n"
-                           "descendant tree, one starting with \"&\" the persons whose parents are blood\n"
-                           "relatives; a digit as first or second character searches IDs of persons and\n"
-                           "families; anything else searches names (every word must occur; \"ae\", \"oe\" and\n"
-                           "\"ue\" also find the letters with the marks)."),
+                           "\n"
+                           "Reads the GEDCOM file FILE as the program does and prints what the search window\n"
+                           "lists for QUERY, in its order:\n"
+                           "  ?...    persons by the depth of their descendant tree\n"
+                           "  &...    persons whose parents are blood relatives\n"
+                           "  F6, I12 (a digit as first or second character) IDs of persons and families\n"
+                           "  other   names: every word must occur; \"ae\", \"oe\" and \"ue\" also find the\n"
+                           "          letters with the marks\n"
+                           "\n"
+                           "Options:\n"
+                           "  --json  print one JSON document"),
             runSearch};
 }
 
