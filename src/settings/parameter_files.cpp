@@ -35,11 +35,7 @@ void ApplyParamPart(TparameterSource &source, Program &p) { p.parameterSections.
 
 void BuildParameterSource(TparameterSource &source, Program &p)
 {
-    StringList lines;
-    p.parameterSections.save(ParameterPart::parameter, lines);
-    p.parameterSections.save(ParameterPart::dialect, lines);
-    source.Clear();
-    source.loadFromList(lines.toStringList());
+    p.parameterSections.build(source);
 }
 
 bool ParametersChanged(const TparameterSource &source, Program &p)

@@ -16,7 +16,8 @@ bool LoadParameterFile(const QString &path, Program &p);
 void ApplyParameterSource(TparameterSource &source, Program &p);
 void ApplyDialectPart(TparameterSource &source, Program &p);
 void ApplyParamPart(TparameterSource &source, Program &p);
-// Rebuilds `source` from the live settings, in file order.
+// Rebuilds `source` from the live settings, in file order; the sections read that no owner writes
+// come back as they were read.
 void BuildParameterSource(TparameterSource &source, Program &p);
 // True when the live settings differ from `source` (an empty source counts as changed).
 bool ParametersChanged(const TparameterSource &source, Program &p);

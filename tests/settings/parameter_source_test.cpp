@@ -167,11 +167,13 @@ TEST(ParameterSections, OwnersWriteAndApplyInRankOrderWhateverTheRegistrationOrd
     owner(ParameterPart::dialect, SectionRank::languageRules, "language");
     owner(ParameterPart::parameter, SectionRank::dateInterpretation, "date interpretation");
 
-    StringList lines;
-    sections.save(ParameterPart::parameter, lines);
-    sections.save(ParameterPart::dialect, lines);
-    EXPECT_EQ(lines.toStringList(), (QStringList{"[settings P]", "[date interpretation]", "[tableaux]", "[settings D]",
-                                                 "[language]", "[conditional phrases]"}));
+    TparameterSource built;
+    sections.build(built);
+    QStringList names;
+    for (int i = 0; i < built.sectionCount(); ++i)
+        names.append(built.sectionName(i));
+    EXPECT_EQ(names, (QStringList{"settings P", "date interpretation", "tableaux", "settings D", "language",
+                                  "conditional phrases"}));
     TparameterSource s;
     sections.apply(ParameterPart::dialect, s);
     EXPECT_EQ(applied, (QStringList{"settings D", "language", "conditional phrases"}));
