@@ -5,6 +5,8 @@
 
 #include "app/program.h"
 
+#include <QFileInfo>
+
 bool LoadParameterFile(const QString &path, Program &p)
 {
     TparameterSource read;
@@ -16,12 +18,16 @@ bool LoadParameterFile(const QString &path, Program &p)
     }
     p.parameterSource = read;
     ApplyParameterSource(p.parameterSource, p);
-    p.preferences.parameters = path;
+    // Stored in full, so that a later start from another folder finds the file again.
+    const QString full = fullPath(path);
+    p.preferences.parameters = full;
     // The file in use is kept in `parameters`, not among the recent files.
-    p.preferences.AddRecentFile(path);
-    p.preferences.recentFiles.removeAll(path);
+    p.preferences.AddRecentFile(full);
+    p.preferences.recentFiles.removeAll(full);
     return true;
 }
+
+QString fullPath(const QString &path) { return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath(); }
 
 void ApplyParameterSource(TparameterSource &source, Program &p)
 {
@@ -63,6 +69,6 @@ Status SaveParameterFile(TparameterSource &source, const QString &path, Program 
 {
     const Status written = source.SaveToFile(path);
     if (written)
-        p.preferences.AddRecentFile(path);
+        p.preferences.AddRecentFile(fullPath(path));
     return written;
 }

@@ -43,6 +43,10 @@ public:
     void OpenGedcom1Click();
     void OpenTableau1Click();
     void SaveSettings1Click();
+    // "Save Settings" once the file is chosen: the live settings are written to `path` (its
+    // extension forced to ".txt"), which becomes the file in use. A failure is shown in a message
+    // box, or without dialogs reported as an error (stderr) that makes the exit status non-zero.
+    bool SaveSettingsTo(const QString &path);
     void RepairParametersClick(); // the repair link of the message list
     void File1Click(); // rebuilds the "Recent files ..." sub-menu
     void CloseProject();
@@ -68,7 +72,8 @@ public:
 
     // A close request that asks nothing (termination signal, end of an auto-run).
     void requestQuietClose();
-    // The process exit status: 0 unless start-up failed or an auto-run wrote no pages.
+    // The process exit status: 0 unless start-up failed, an auto-run wrote no pages, or a file could
+    // not be saved while no dialog could be shown.
     int exitStatus() const;
     bool initialized() const { return m_initialized; }
     bool debugging() const;
@@ -130,6 +135,8 @@ private:
     void implementINDIchange();
     void closeOtherWindows();
     void reportParameterErrors(const QString &missing);
+    // A whole file (a project, default parameters) could not be written.
+    void reportWriteFailure(const QString &path, const QString &reason);
     QString askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern);
 
     // Confirmation: asks `textKey` while `*ask` is on; its "avoid" box switches `*ask` off. Without
@@ -185,6 +192,7 @@ private:
     bool m_autoRunRequested = false;
     bool m_pagesWritten = false;
     bool m_startFailed = false;
+    bool m_writeFailed = false;     // a save failed while no dialog could be shown
     bool m_closing = false;
     bool m_formClosed = false;
     int m_tableauRunnumber = 0;

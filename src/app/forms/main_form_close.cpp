@@ -82,8 +82,10 @@ void TMainForm::saveDefaultParameters()
     const QString filter = p.uiText(QStringLiteral("ParameterFiles")) + QLatin1String(" (*.TXT *.txt)");
     const QString path = QFileDialog::getSaveFileName(this, p.uiText(QStringLiteral("SaveDefaultParameters")),
                                                       folder + QLatin1String("KQdefaults.txt"), filter);
-    if (!path.isEmpty() && !SaveParameterFile(defaults, path, p))
-        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
+    if (path.isEmpty())
+        return;
+    if (const Status saved = SaveParameterFile(defaults, path, p); !saved)
+        reportWriteFailure(path, saved.error());
 }
 
 void TMainForm::requestQuietClose()
@@ -118,6 +120,8 @@ int TMainForm::exitStatus() const
     if (m_startFailed)
         return 1;
     if (m_autoRunRequested && !m_pagesWritten)
+        return 1;
+    if (m_writeFailed)
         return 1;
     return 0;
 }
