@@ -49,6 +49,9 @@ struct MainWindowWorld {
 
     MainWindowWorld()
     {
+        // An error opens the messages window, whose browser engine refuses to run as root in its sandbox.
+        if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
         QDir().mkpath(root() + QStringLiteral("prog/languages/english"));
         QFile::copy(TestPaths::binary(QStringLiteral("languages/english/UID.EN")),
                     root() + QStringLiteral("prog/languages/english/UID.EN"));
