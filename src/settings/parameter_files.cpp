@@ -4,8 +4,7 @@
 #include "settings/parameter_source.h"
 
 #include "app/program.h"
-
-#include <QFileInfo>
+#include "foundation/path_utils.h"
 
 bool LoadParameterFile(const QString &path, Program &p)
 {
@@ -19,15 +18,13 @@ bool LoadParameterFile(const QString &path, Program &p)
     p.parameterSource = read;
     ApplyParameterSource(p.parameterSource, p);
     // Stored in full, so that a later start from another folder finds the file again.
-    const QString full = fullPath(path);
+    const QString full = PathUtils::absolute(path);
     p.preferences.parameters = full;
     // The file in use is kept in `parameters`, not among the recent files.
     p.preferences.AddRecentFile(full);
     p.preferences.recentFiles.removeAll(full);
     return true;
 }
-
-QString fullPath(const QString &path) { return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath(); }
 
 void ApplyParameterSource(TparameterSource &source, Program &p)
 {
@@ -69,6 +66,6 @@ Status SaveParameterFile(TparameterSource &source, const QString &path, Program 
 {
     const Status written = source.SaveToFile(path);
     if (written)
-        p.preferences.AddRecentFile(fullPath(path));
+        p.preferences.AddRecentFile(PathUtils::absolute(path));
     return written;
 }

@@ -12,8 +12,6 @@ class TparameterSource;
 // Reads `path` into the global parameter source and applies it; makes it (in full) the file in use.
 // When the file cannot be read, "FileReadError" is reported and nothing changes.
 bool LoadParameterFile(const QString &path, Program &p);
-// `path` made absolute against the current folder; empty stays empty.
-QString fullPath(const QString &path);
 // Sets every live setting from `source`: the dialect part, then the parameter part.
 void ApplyParameterSource(TparameterSource &source, Program &p);
 void ApplyDialectPart(TparameterSource &source, Program &p);
