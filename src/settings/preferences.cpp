@@ -1,5 +1,7 @@
 #include "settings/preferences.h"
 
+#include "settings/dialects.h"
+
 #include "foundation/path_utils.h"
 #include "foundation/settings_values.h"
 
@@ -35,6 +37,8 @@ void Tpreferences::SaveToList(QStringList &list) const
          << QLatin1String("confirmBlankFiles=") + boolToText(confirmBlankFiles) << QLatin1String("UIS=") + UISfile
          << QLatin1String("UID=") + UIDfile;
 }
+
+void Tpreferences::GuessDefaultDialect(const QString &uiFolder) { GuessDefaultDialect(ListDialects(dialectsFolder), uiFolder); }
 
 void Tpreferences::GuessDefaultDialect(const QStringList &dialects, const QString &uiFolder)
 {

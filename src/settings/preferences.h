@@ -36,4 +36,6 @@ public:
     // `uiFolder`), letter case ignored; none when neither decides. The program and the command-line
     // tool both choose this way.
     void GuessDefaultDialect(const QStringList &dialects, const QString &uiFolder);
+    // The same with the dialects found in `dialectsFolder`.
+    void GuessDefaultDialect(const QString &uiFolder);
 };

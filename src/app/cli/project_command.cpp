@@ -61,7 +61,7 @@ int runProject(const QStringList &args, QTextStream &out, QTextStream &err)
     ScratchProgram program;
     Program &p = *program;
     p.createTableaux();
-    p.preferences.GuessDefaultDialect(ListDialects(p.folders.dialects), p.folders.englishUI);
+    p.preferences.GuessDefaultDialect(p.folders.englishUI);
 
     TparameterSource source;
     QString file = a.file;

@@ -47,6 +47,9 @@ public:
     // extension forced to ".txt"), which becomes the file in use. A failure is shown in a message
     // box, or without dialogs reported as an error (stderr) that makes the exit status non-zero.
     bool SaveSettingsTo(const QString &path);
+    // A whole file could not be written: a message box, or without dialogs an error line (stderr)
+    // and a non-zero exit status.
+    void reportWriteFailure(const QString &path, const QString &reason);
     void RepairParametersClick(); // the repair link of the message list
     void File1Click(); // rebuilds the "Recent files ..." sub-menu
     void CloseProject();
@@ -72,8 +75,7 @@ public:
 
     // A close request that asks nothing (termination signal, end of an auto-run).
     void requestQuietClose();
-    // The process exit status: 0 unless start-up failed, an auto-run wrote no pages, or a file could
-    // not be saved while no dialog could be shown.
+    // The process exit status: 0 unless start-up failed or an auto-run wrote no pages.
     int exitStatus() const;
     bool initialized() const { return m_initialized; }
     bool debugging() const;
@@ -135,8 +137,6 @@ private:
     void implementINDIchange();
     void closeOtherWindows();
     void reportParameterErrors(const QString &missing);
-    // A whole file (a project, default parameters) could not be written.
-    void reportWriteFailure(const QString &path, const QString &reason);
     QString askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern);
 
     // Confirmation: asks `textKey` while `*ask` is on; its "avoid" box switches `*ask` off. Without
@@ -192,7 +192,7 @@ private:
     bool m_autoRunRequested = false;
     bool m_pagesWritten = false;
     bool m_startFailed = false;
-    bool m_writeFailed = false;     // a save failed while no dialog could be shown
+    bool m_writeFailed = false;     // a save failed while no dialog could be shown: exit status 1
     bool m_closing = false;
     bool m_formClosed = false;
     int m_tableauRunnumber = 0;

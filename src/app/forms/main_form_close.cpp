@@ -82,10 +82,8 @@ void TMainForm::saveDefaultParameters()
     const QString filter = p.uiText(QStringLiteral("ParameterFiles")) + QLatin1String(" (*.TXT *.txt)");
     const QString path = QFileDialog::getSaveFileName(this, p.uiText(QStringLiteral("SaveDefaultParameters")),
                                                       folder + QLatin1String("KQdefaults.txt"), filter);
-    if (path.isEmpty())
-        return;
-    if (const Status saved = SaveParameterFile(defaults, path, p); !saved)
-        reportWriteFailure(path, saved.error());
+    if (!path.isEmpty() && !SaveParameterFile(defaults, path, p))
+        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
 }
 
 void TMainForm::requestQuietClose()

@@ -5,7 +5,6 @@
 #include "app/version.h"
 #include "checks/forms/gedcom_errors_form.h"
 #include "foundation/forms/messages_form.h"
-#include "foundation/path_utils.h"
 #include "settings/dialects.h"
 #include "settings/parameter_files.h"
 #include "settings/parameter_repair.h"
@@ -57,7 +56,7 @@ bool TMainForm::ReopenTableau(const QString &filename)
 {
     Program &p = m_program;
     const QString previousWorking = p.folders.working;
-    p.folders.working = FolderRules::workingFolderFor(PathUtils::absolute(filename));
+    p.folders.working = FolderRules::workingFolderFor(QFileInfo(filename).absoluteFilePath());
     // Reading applies the file to the settings, the date interpreter and every tableau, and makes
     // it the file in use.
     if (!LoadParameterFile(filename, p)) {
