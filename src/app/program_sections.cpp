@@ -1,5 +1,6 @@
 // The owners of parameter-file sections that exist from the start: the settings, the date
-// interpreter and the tableaux. Language rules and conditional phrases register their own.
+// interpreter and the tableaux. Language rules and conditional phrases register their own; until
+// they do, their sections are kept as read.
 #include "app/program.h"
 
 #include "settings/parameter_source.h"
@@ -24,10 +25,12 @@ StringList sectionOrEmpty(const TparameterSource &source, const QString &name)
 void Program::registerParameterSections()
 {
     TparameterSections &s = parameterSections;
+    s.setTableauClasses(tableauTypeNames());
     s.add(
         ParameterPart::parameter, SectionRank::globals, QStringLiteral("settings"),
         [this](StringList &lines) { globals.SaveToPARAMlist(lines); },
-        [this](TparameterSource &source) { globals.LoadFromPARAMlist(source); });
+        [this](TparameterSource &source) { globals.LoadFromPARAMlist(source); },
+        [](const QString &section) { return Tglobals::ownsSection(section, false); });
     s.add(
         ParameterPart::parameter, SectionRank::dateInterpretation, TdateInterpretor::sectionName(),
         [this](StringList &lines) {
@@ -36,7 +39,10 @@ void Program::registerParameterSections()
         },
         [this](TparameterSource &source) {
             dateInterpretor.importFromStringlist(sectionOrEmpty(source, TdateInterpretor::sectionName()), false);
-        });
+        },
+        [](const QString &section) { return section.compare(TdateInterpretor::sectionName(), Qt::CaseInsensitive) == 0; });
+    // Each tableau writes its own sections; those of a tableau that has no settings of its own yet
+    // are kept as read.
     s.add(
         ParameterPart::parameter, SectionRank::tableaux, QStringLiteral("tableaux"),
         [this](StringList &lines) {
@@ -54,6 +60,11 @@ void Program::registerParameterSections()
                 tableau->loadSettings(source);
                 tableau->importCustomNameStyles(source);
             }
+        },
+        [this](const QString &section) {
+            return std::any_of(tableaux.begin(), tableaux.end(), [&section](const auto &tableau) {
+                return tableau->sectionNames().contains(section, Qt::CaseInsensitive);
+            });
         });
     s.add(
         ParameterPart::dialect, SectionRank::globals, QStringLiteral("settings"),
@@ -61,7 +72,8 @@ void Program::registerParameterSections()
             globals.SaveToDIALECTlist(lines);
             lines.add(QString());
         },
-        [this](TparameterSource &source) { globals.LoadFromDIALECTlist(source); });
+        [this](TparameterSource &source) { globals.LoadFromDIALECTlist(source); },
+        [](const QString &section) { return Tglobals::ownsSection(section, true); });
 
     s.addRequired(
         RequiredGroup::reportPhrases,

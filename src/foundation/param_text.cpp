@@ -19,9 +19,10 @@ void removeUnchanged(StringList &list, const StringList &other)
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
             return false;
-        // A key that `other` does not have is a difference, even when the value here is empty.
+        // A key that `other` lacks has an empty value there, so "key=" counts as unchanged.
         const int j = other.indexOfName(line.left(eq));
-        return j >= 0 && other.valueFromIndex(j) == QStringView(line).mid(eq + 1);
+        const QString otherValue = j >= 0 ? other.valueFromIndex(j) : QString();
+        return otherValue == QStringView(line).mid(eq + 1);
     });
 }
 

@@ -9,8 +9,8 @@ namespace ParamText {
 // to, not including, the next line that begins with "["; nothing when the header is absent.
 void removeSection(const QString &name, StringList &list);
 
-// Deletes every key=value line of `list` whose value equals `other`'s value for the same key, so
-// only lines that differ from `other` (or that `other` lacks) remain.
+// Deletes every key=value line of `list` whose value equals `other`'s value for the same key (empty
+// when `other` lacks the key), so only lines that differ from `other` remain.
 void removeUnchanged(StringList &list, const StringList &other);
 
 // Appends every line of `from` (with its object) to `to`, then empties `from`.

@@ -14,6 +14,8 @@ QString normalized(const QString &path)
     return p;
 }
 
+QString absolute(const QString &path) { return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath(); }
+
 QString shortPath(const QString &path)
 {
     const QString p = normalized(path);

@@ -10,6 +10,9 @@ namespace PathUtils {
 // "\" turned into "/".
 QString normalized(const QString &path);
 
+// `path` made absolute against the current folder (as typed on a command line); empty stays empty.
+QString absolute(const QString &path);
+
 // The last folder (with its trailing "/") and the file name, for example "trees/Smith.ged";
 // when that folder's name begins with "KQ" or "kq" the folder above it is included too.
 QString shortPath(const QString &path);

@@ -12,8 +12,6 @@ constexpr int nameIndexThreshold = 32;
 
 bool needsQuotes(const QString &item)
 {
-    if (item.isEmpty())
-        return true;
     for (QChar c : item)
         if (TextShaping::isWhite(c) || c == u',' || c == u'"')
             return true;
@@ -287,7 +285,8 @@ QString StringList::commaText() const
         if (i > 0)
             out += u',';
         const QString &item = at(i);
-        if (needsQuotes(item)) {
+        // Empty items are written bare (",JAN,FEB"), except a lone one: an empty text reads as no item.
+        if (needsQuotes(item) || (item.isEmpty() && count() == 1)) {
             out += u'"';
             out += QString(item).replace(u'"', QStringLiteral("\"\""));
             out += u'"';

@@ -83,8 +83,9 @@ public:
     void setValue(const QString &name, const QString &value);
 
     // Items separated by commas; items holding blanks (any character below 33), commas or double
-    // quotes, and empty items, are written in double quotes with inner quotes doubled. Reading
-    // accepts the same and trims unquoted items.
+    // quotes are written in double quotes with inner quotes doubled. Empty items are written bare,
+    // except the only item of a list (as ""), which would otherwise read back as no item. Reading
+    // accepts both forms and trims unquoted items.
     QString commaText() const;
     void setCommaText(const QString &text);
 

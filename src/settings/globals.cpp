@@ -99,6 +99,12 @@ void Tglobals::SaveToList(StringList &list) const
     SaveToDIALECTlist(list);
 }
 
+bool Tglobals::ownsSection(const QString &name, bool dialectPart)
+{
+    const GlobalsTable::Section *section = GlobalsTable::findSection(name);
+    return section && (section->group == Group::Dialect) == dialectPart;
+}
+
 void Tglobals::SaveToPARAMlist(StringList &list) const { saveGroup(*this, list, Group::Parameter); }
 
 void Tglobals::SaveToDIALECTlist(StringList &list) const { saveGroup(*this, list, Group::Dialect); }

@@ -136,6 +136,8 @@ public:
     void SaveToList(StringList &list) const;
     void SaveToPARAMlist(StringList &list) const;
     void SaveToDIALECTlist(StringList &list) const;
+    // True for the sections SaveToPARAMlist (parameter) or SaveToDIALECTlist (dialect) writes.
+    static bool ownsSection(const QString &name, bool dialectPart);
 
     // One settings group, parameter half then dialect half (for the windows that edit one group).
     void loadReportLayout(const TparameterSource &source);

@@ -4,6 +4,7 @@
 #include "settings/parameter_source.h"
 
 #include "app/program.h"
+#include "foundation/path_utils.h"
 
 bool LoadParameterFile(const QString &path, Program &p)
 {
@@ -16,10 +17,12 @@ bool LoadParameterFile(const QString &path, Program &p)
     }
     p.parameterSource = read;
     ApplyParameterSource(p.parameterSource, p);
-    p.preferences.parameters = path;
+    // Stored in full, so that a later start from another folder finds the file again.
+    const QString full = PathUtils::absolute(path);
+    p.preferences.parameters = full;
     // The file in use is kept in `parameters`, not among the recent files.
-    p.preferences.AddRecentFile(path);
-    p.preferences.recentFiles.removeAll(path);
+    p.preferences.AddRecentFile(full);
+    p.preferences.recentFiles.removeAll(full);
     return true;
 }
 
@@ -35,11 +38,7 @@ void ApplyParamPart(TparameterSource &source, Program &p) { p.parameterSections.
 
 void BuildParameterSource(TparameterSource &source, Program &p)
 {
-    StringList lines;
-    p.parameterSections.save(ParameterPart::parameter, lines);
-    p.parameterSections.save(ParameterPart::dialect, lines);
-    source.Clear();
-    source.loadFromList(lines.toStringList());
+    p.parameterSections.build(source);
 }
 
 bool ParametersChanged(const TparameterSource &source, Program &p)
@@ -67,6 +66,6 @@ Status SaveParameterFile(TparameterSource &source, const QString &path, Program 
 {
     const Status written = source.SaveToFile(path);
     if (written)
-        p.preferences.AddRecentFile(path);
+        p.preferences.AddRecentFile(PathUtils::absolute(path));
     return written;
 }

@@ -4,6 +4,13 @@
 // written and applied in ascending rank, owners of equal rank in registration order. Owners that
 // keep required groups of settings also register a check for "missing" and a repair from the
 // dialect defaults.
+//
+// A section that was read and that no owner writes is kept as read and written back in its place
+// in the file order (kept_sections.h), until an owner for it exists: the charts, the language rules
+// and the phrases write their sections through the same rule once they register here.
+#include "settings/kept_sections.h"
+#include "settings/section_places.h"
+
 #include "foundation/string_list.h"
 
 #include <QString>
@@ -13,18 +20,6 @@
 
 class TparameterSource;
 
-enum class ParameterPart { parameter, dialect };
-
-// Places of the owners in a file. Parameter part: the settings, the date interpretation, the
-// tableaux. Dialect part: the settings, the language rules, the conditional phrases.
-namespace SectionRank {
-constexpr int globals = 0;
-constexpr int dateInterpretation = 10;
-constexpr int tableaux = 30;
-constexpr int languageRules = 10;
-constexpr int conditionalPhrases = 20;
-} // namespace SectionRank
-
 // Groups of settings a project cannot do without, in the order they are listed.
 enum class RequiredGroup { reportPhrases, privacyPhrases, dateTranslation, famSituations, phraseConventions };
 
@@ -32,13 +27,24 @@ class TparameterSections {
 public:
     using SaveStep = std::function<void(StringList &lines)>;
     using ApplyStep = std::function<void(TparameterSource &source)>;
+    using OwnsCheck = std::function<bool(const QString &section)>;
     using MissingCheck = std::function<bool()>;
     using RepairStep = std::function<void(TparameterSource &defaults)>;
 
-    void add(ParameterPart part, int rank, const QString &owner, SaveStep save, ApplyStep apply);
-    void save(ParameterPart part, StringList &lines) const;
-    void apply(ParameterPart part, TparameterSource &source) const;
+    // `owns` tells the sections the owner reads and writes as its own, also those it leaves out of
+    // a file at times; a section an owner writes is its own in any case.
+    void add(ParameterPart part, int rank, const QString &owner, SaveStep save, ApplyStep apply, OwnsCheck owns = {});
+    // The tableau classes in list order: the tableaux' sections follow it in a file.
+    void setTableauClasses(const QStringList &classes) { m_tableauClasses = classes; }
+
+    // Empties `source` and fills it with every owner's sections and the kept ones, in file order.
+    void build(TparameterSource &source) const;
+    // The owners of `part` read `source`; the sections of `part` in it that no owner claims replace
+    // those kept before.
+    void apply(ParameterPart part, TparameterSource &source);
     QStringList owners(ParameterPart part) const; // in file order
+    // The sections kept as read because no owner writes them, in the order read.
+    QStringList keptSections() const { return m_kept.names(); }
 
     void addRequired(RequiredGroup group, MissingCheck missing, RepairStep repair);
     // The groups whose check says missing, in the order of RequiredGroup.
@@ -53,12 +59,20 @@ private:
         QString name;
         SaveStep save;
         ApplyStep apply;
+        OwnsCheck owns;
     };
     struct Required {
         RequiredGroup group;
         MissingCheck missing;
         RepairStep repair;
     };
-    std::vector<Owner> m_owners;  // sorted by part's rank, stable
+    bool claimed(const QString &section) const;
+    // The owner's place, refined by the file order for the tableaux' sections.
+    SectionPlace placeFor(const Owner &owner, const QString &section) const;
+    std::optional<SectionPlace> placeOf(const QString &section) const;
+
+    std::vector<Owner> m_owners; // by part, then rank; stable
     std::vector<Required> m_required;
+    QStringList m_tableauClasses;
+    TkeptSections m_kept;
 };

@@ -1,5 +1,7 @@
 #include "settings/preferences.h"
 
+#include "settings/dialects.h"
+
 #include "foundation/path_utils.h"
 #include "foundation/settings_values.h"
 
@@ -36,9 +38,22 @@ void Tpreferences::SaveToList(QStringList &list) const
          << QLatin1String("UID=") + UIDfile;
 }
 
-void Tpreferences::GuessDefaultDialect()
+void Tpreferences::GuessDefaultDialect(const QString &uiFolder) { GuessDefaultDialect(ListDialects(dialectsFolder), uiFolder); }
+
+void Tpreferences::GuessDefaultDialect(const QStringList &dialects, const QString &uiFolder)
 {
-    if (!defaultDialect.isEmpty() || UISfile.isEmpty())
+    if (!defaultDialect.isEmpty() && defaultDialect != QLatin1String("?"))
         return;
-    defaultDialect = QFileInfo(PathUtils::normalized(UISfile)).dir().dirName();
+    if (dialects.size() == 1) {
+        defaultDialect = dialects.first();
+        return;
+    }
+    const QString uiFile = !UISfile.isEmpty() ? UISfile : UIDfile;
+    const QString uiLanguage = uiFile.isEmpty() ? QDir(PathUtils::normalized(uiFolder)).dirName()
+                                                : QFileInfo(PathUtils::normalized(uiFile)).dir().dirName();
+    for (const QString &dialect : dialects)
+        if (dialect.compare(uiLanguage, Qt::CaseInsensitive) == 0) {
+            defaultDialect = dialect;
+            return;
+        }
 }

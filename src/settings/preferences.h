@@ -31,6 +31,11 @@ public:
     bool insideDialects(const QString &path) const;
     // The "[general]" lines of the application data file after "version=", in their order.
     void SaveToList(QStringList &list) const;
-    // When no default dialect is set: the name of the folder that holds the window-text file.
-    void GuessDefaultDialect();
+    // When no default dialect is set: the only one of `dialects`, else the one named like the folder
+    // of the UI language in use (that of the window-text file, else of the UI-text file, else
+    // `uiFolder`), letter case ignored; none when neither decides. The program and the command-line
+    // tool both choose this way.
+    void GuessDefaultDialect(const QStringList &dialects, const QString &uiFolder);
+    // The same with the dialects found in `dialectsFolder`.
+    void GuessDefaultDialect(const QString &uiFolder);
 };

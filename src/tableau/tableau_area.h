@@ -3,6 +3,7 @@
 // Minimal until the real tableau engine is built: it knows its type and title, builds nothing and
 // writes no files.
 #include <QString>
+#include <QStringList>
 
 class TparameterSource;
 class Tindividual;
@@ -22,6 +23,10 @@ public:
 
     virtual void loadSettings(const TparameterSource &) {}
     virtual void saveSettings(TparameterSource &) {}
+    // The parameter-file sections this tableau reads and writes as its own ("tableau layout:" + its
+    // class name ...). The stand-in has none, so the sections a project holds for it are kept as
+    // they were read and saved again unchanged.
+    virtual QStringList sectionNames() const { return {}; }
     virtual void ImplementINDIchange(Tindividual *) {}
     virtual void ImplementLanguageChange() {}
     virtual void BuildTheTree() {}

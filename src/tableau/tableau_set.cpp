@@ -21,6 +21,14 @@ const Kind kinds[] = {
 };
 } // namespace
 
+QStringList tableauTypeNames()
+{
+    QStringList names;
+    for (const Kind &k : kinds)
+        names.append(QLatin1String(k.typeName));
+    return names;
+}
+
 TableauList createTableaux()
 {
     TableauList list;

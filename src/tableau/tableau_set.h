@@ -8,6 +8,8 @@
 
 using TableauList = std::vector<std::unique_ptr<TtableauArea>>;
 
+// The class names of the eleven tableaux, in their fixed order.
+QStringList tableauTypeNames();
 // Creates the eleven tableaux in their fixed order.
 TableauList createTableaux();
 // The first tableau whose type name is `typeName`; the ancestor chart (the first) when none is.

@@ -31,6 +31,30 @@ TEST(ProjectCommand, DefaultsProjectReadsBackUnchanged)
     EXPECT_EQ(runCli({"project", path, "--missing"}).out, QString());
 }
 
+// A project holding every section a project can hold, those of charts, language rules and phrases
+// included, in the order the program writes them: it comes back line for line, also with the
+// tableau it names, and also when written by a repair that finds nothing to repair.
+TEST(ProjectCommand, EverySectionOfAProjectComesBack)
+{
+    const QString fixture = TestPaths::fixture("params/every-section.txt");
+    const Result<QStringList> lines = TextFile::readLines(fixture);
+    ASSERT_TRUE(lines);
+    ASSERT_TRUE(lines.value().contains("tableauType=TancestorTree"));
+    const QString expected = lines.value().join('\n') + '\n';
+
+    const CliRun opened = runCli({"project", fixture});
+    ASSERT_EQ(opened.status, 0) << opened.err.toStdString();
+    EXPECT_EQ(opened.out.toStdString(), expected.toStdString());
+
+    QTemporaryDir dir;
+    const QString repaired = dir.filePath("repaired.txt");
+    const CliRun repair = runCli({"project", fixture, "--repair", repaired});
+    ASSERT_EQ(repair.status, 0) << repair.err.toStdString();
+    const Result<QStringList> written = TextFile::readLines(repaired);
+    ASSERT_TRUE(written);
+    EXPECT_EQ((written.value().join('\n') + '\n').toStdString(), expected.toStdString());
+}
+
 TEST(ProjectCommand, ListsAndRepairsMissingGroups)
 {
     QTemporaryDir dir;

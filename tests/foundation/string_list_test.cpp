@@ -108,7 +108,10 @@ TEST(StringList, CommaText)
         {"plain", {"a", "b", "c"}, "a,b,c"},
         {"blank inside", {"a b", "c"}, "\"a b\",c"},
         {"comma and quote", {"x,y", "say \"hi\""}, "\"x,y\",\"say \"\"hi\"\"\""},
-        {"empty items", {"", "a", ""}, "\"\",a,\"\""},
+        {"empty items", {"", "a", ""}, ",a,"},
+        {"months after an empty item 0", {"", "JAN", "FEB"}, ",JAN,FEB"},
+        // Written bare, one empty item would read back as no item at all.
+        {"one empty item", {""}, "\"\""},
         {"tab", {"a\tb"}, "\"a\tb\""},
         {"none", {}, ""},
     };
@@ -181,10 +184,11 @@ TEST(ParamText, RemoveSection)
 
 TEST(ParamText, RemoveUnchangedAndMoveLines)
 {
-    StringList list({"[S]", "same=1", "changed=2", "onlyHere=", "SAME2=x", "bare line"});
+    StringList list({"[S]", "same=1", "changed=2", "emptyOnlyHere=", "filledOnlyHere=y", "SAME2=x", "bare line"});
     const StringList other({"same=1", "changed=3", "same2=x"});
     ParamText::removeUnchanged(list, other);
-    EXPECT_EQ(lines(list), (QStringList{"[S]", "changed=2", "onlyHere=", "bare line"}));
+    // A key the other list lacks has an empty value there.
+    EXPECT_EQ(lines(list), (QStringList{"[S]", "changed=2", "filledOnlyHere=y", "bare line"}));
 
     int tag = 0;
     StringList from({"x"});

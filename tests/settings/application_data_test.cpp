@@ -98,7 +98,7 @@ TEST(ApplicationData, MissingFileOrSwitchesGiveTheirDefaults)
     EXPECT_EQ(prefs.recentFiles, QStringList{"C:/trees/a.kqp"});
 }
 
-TEST(Preferences, AddRecentFileAndGuessDialect)
+TEST(Preferences, AddRecentFile)
 {
     Tpreferences p;
     p.dialectsFolder = QStringLiteral("/opt/tv/languages");
@@ -113,10 +113,36 @@ TEST(Preferences, AddRecentFileAndGuessDialect)
     p.AddCurrentFile();
     EXPECT_EQ(p.recentFiles, (QStringList{"/c.kqp", "/a.kqp", "/b.kqp"}));
 
-    p.UISfile = QStringLiteral("/opt/tv/languages/dutch/UIS.NL");
-    p.GuessDefaultDialect();
-    EXPECT_EQ(p.defaultDialect, QStringLiteral("dutch"));
-    p.UISfile = QStringLiteral("/opt/tv/languages/english/UIS.EN");
-    p.GuessDefaultDialect(); // only when none is set
-    EXPECT_EQ(p.defaultDialect, QStringLiteral("dutch"));
+}
+
+TEST(Preferences, DefaultDialectIsTheOnlyOneOrThatOfTheUiLanguage)
+{
+    const QString englishUI = QStringLiteral("/opt/tv/languages/english/");
+    struct Row {
+        const char *name;
+        QStringList dialects;
+        QString UISfile;
+        QString UIDfile;
+        QString before;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"the only dialect, whatever the UI language", {"english"}, "/opt/tv/languages/dutch/UIS.NL", "", "", "english"},
+        {"no UI language file: the English UI folder", {"dutch", "English"}, "", "", "", "English"},
+        {"the window-text file's folder", {"dutch", "english"}, "/opt/tv/languages/Dutch/UIS.NL", "", "", "dutch"},
+        {"the UI-text file's folder", {"dutch", "english"}, "", "/opt/tv/languages/dutch/UID.NL", "", "dutch"},
+        {"no dialect matches", {"dutch", "frisian"}, "", "", "", ""},
+        {"no dialect at all", {}, "", "", "", ""},
+        {"unknown is guessed again", {"english"}, "", "", "?", "english"},
+        {"a chosen one stays", {"english"}, "", "", "dutch", "dutch"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Tpreferences p;
+        p.UISfile = row.UISfile;
+        p.UIDfile = row.UIDfile;
+        p.defaultDialect = row.before;
+        p.GuessDefaultDialect(row.dialects, englishUI);
+        EXPECT_EQ(p.defaultDialect, row.expected);
+    }
 }

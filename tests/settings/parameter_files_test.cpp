@@ -1,6 +1,7 @@
 #include "settings/parameter_files.h"
 
 #include "settings/dialects.h"
+#include "settings/label_setting.h"
 #include "settings/parameter_repair.h"
 #include "settings/parameter_source.h"
 #include "settings/project_paths.h"
@@ -178,6 +179,55 @@ TEST(ParameterFiles, DefaultsSourceDropsProjectData)
     TlabelSetting info;
     info.LoadFromString(s.section("tableau layout").value("TableauInfo"));
     EXPECT_EQ(info.item("y") + "," + info.item("linkWindow"), "100,0");
+}
+
+TEST(ParameterFiles, DefaultParametersKeepTheSectionsNoOwnerWrites)
+{
+    ProjectProgram t;
+    Program &p = t.p();
+    TparameterSource project;
+    ASSERT_TRUE(project.LoadFromFile(TestPaths::fixture("params/every-section.txt")));
+    ASSERT_TRUE(LoadParameterFile(TestPaths::fixture("params/every-section.txt"), p));
+    TparameterSource s;
+    MakeDefaultsSource(s, p);
+    for (int i = 0; i < project.sectionCount(); ++i)
+        EXPECT_TRUE(s.hasSection(project.sectionName(i))) << project.sectionName(i).toStdString();
+    EXPECT_EQ(s.sectionLines("language"), project.sectionLines("language"));
+    EXPECT_EQ(s.sectionLines("conditional phrases"), project.sectionLines("conditional phrases"));
+    EXPECT_EQ(s.sectionLines("output files:TshowAllTableau"), project.sectionLines("output files:TshowAllTableau"));
+    // Project lists go; a chart's title is the project's own.
+    EXPECT_EQ(s.sectionLines("intermarriage"), QStringList{QString()});
+    TlabelSetting title;
+    title.LoadFromString(s.section("tableau layout:TancestorTree").value("TableauTitle"));
+    EXPECT_EQ(title.text() + title.tooltip() + title.hyperlink(), QString());
+}
+
+TEST(ParameterFiles, TheFileInUseIsStoredInFull)
+{
+    ProjectProgram t;
+    Program &p = t.p();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(t.dir.path()));
+    QDir().mkdir("gui1");
+    TparameterSource built;
+    BuildParameterSource(built, p);
+    const bool saved = bool(SaveParameterFile(built, "gui1/proj.txt", p));
+    const QString full = t.dir.filePath("gui1/proj.txt");
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(p.preferences.recentFiles.value(0), full);
+
+    ProjectProgram fresh;
+    Program &q = fresh.p();
+    const bool loaded = LoadParameterFile("gui1/proj.txt", q);
+    QDir::setCurrent(before);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(q.preferences.parameters, full);
+    q.preferences.AddCurrentFile();
+    ASSERT_TRUE(q.SaveApplicationData());
+    const Result<QStringList> status = TextFile::readLines(q.applicationDataFile());
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status.value().contains("parameters=" + full));
+    EXPECT_TRUE(status.value().contains("recentFile0=" + full));
 }
 
 TEST(ProjectPaths, WindowsPathsAreFoundByNameInTheWorkingFolder)

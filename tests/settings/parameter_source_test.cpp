@@ -167,11 +167,10 @@ TEST(ParameterSections, OwnersWriteAndApplyInRankOrderWhateverTheRegistrationOrd
     owner(ParameterPart::dialect, SectionRank::languageRules, "language");
     owner(ParameterPart::parameter, SectionRank::dateInterpretation, "date interpretation");
 
-    StringList lines;
-    sections.save(ParameterPart::parameter, lines);
-    sections.save(ParameterPart::dialect, lines);
-    EXPECT_EQ(lines.toStringList(), (QStringList{"[settings P]", "[date interpretation]", "[tableaux]", "[settings D]",
-                                                 "[language]", "[conditional phrases]"}));
+    TparameterSource built;
+    sections.build(built);
+    EXPECT_EQ(sectionNames(built), (QStringList{"settings P", "date interpretation", "tableaux", "settings D", "language",
+                                  "conditional phrases"}));
     TparameterSource s;
     sections.apply(ParameterPart::dialect, s);
     EXPECT_EQ(applied, (QStringList{"settings D", "language", "conditional phrases"}));
@@ -185,4 +184,100 @@ TEST(ParameterSections, OwnersWriteAndApplyInRankOrderWhateverTheRegistrationOrd
     missing = false;
     sections.repair(RequiredGroup::privacyPhrases, s);
     EXPECT_EQ(repaired, 1);
+}
+
+namespace {
+
+// Owners of a few sections, as the program registers them: the settings in both parts, and a
+// relationship chart that writes its targets only when it has some.
+struct KeepingOwners {
+    TparameterSections sections;
+    bool chartHasTargets = true;
+
+    KeepingOwners()
+    {
+        sections.setTableauClasses({"TpedigreeTableau", "TancestorTree", "TrelationshipTableau"});
+        owner(ParameterPart::parameter, SectionRank::globals, {"general/P", "colors"});
+        owner(ParameterPart::dialect, SectionRank::globals, {"general/D", "phrases"});
+    }
+    // `writes` off: the owner leaves its sections out of the file (a chart without targets).
+    void owner(ParameterPart part, int rank, const QStringList &names, const bool *writes = nullptr)
+    {
+        sections.add(
+            part, rank, names.join('+'),
+            [names, writes](StringList &lines) {
+                if (writes && !*writes)
+                    return;
+                for (const QString &name : names)
+                    lines.append({"[" + name + "]", "by=owner"});
+            },
+            nullptr, [names](const QString &name) { return names.contains(name, Qt::CaseInsensitive); });
+    }
+    QStringList build()
+    {
+        TparameterSource built;
+        sections.build(built);
+        return built.toLines();
+    }
+};
+
+} // namespace
+
+TEST(ParameterSections, SectionsNoOwnerWritesComeBackInTheirPlace)
+{
+    KeepingOwners o;
+    TparameterSource read = parsed({
+        "[mystery]", "first=1",                                  // before everything: stays first
+        "[general/P]", "by=file",
+        "[notes of my own]", "n=1", "", "n=2",                   // unknown: stays after general/P
+        "[output files:TancestorTree]", "PframesFile=a.htm",     // a tableau's, in class order
+        "[colors]", "by=file",
+        "[COLORS]", "duplicate=dropped",                         // an owner's name: the owner writes it
+        "[tableau dimensions:TancestorTree]", "fontsize=12",
+        "[relationship:TrelationshipTableau]", "relationships=I1,I2",
+        "[tableau layout:TpedigreeTableau]", "NrOfGenerations=5",
+        "[tableau dimensions]", "fontsize=10",                   // generic: before every class
+        "[conditional phrases]", "CONVENTION = MARRIAGE", " ",
+        "[general/D]", "by=file",
+        "[language]", "LanguageRules=\"a a=an a\"",
+        "[tail]", "t=1",                                         // unknown, after a kept one
+    });
+    o.sections.apply(ParameterPart::parameter, read);
+    o.sections.apply(ParameterPart::dialect, read);
+    EXPECT_EQ(o.build(), (QStringList{
+        "[mystery]", "first=1", "",
+        "[general/P]", "by=owner", "",
+        "[notes of my own]", "n=1", "", "n=2", "",
+        "[colors]", "by=owner", "",
+        "[tableau dimensions]", "fontsize=10", "",
+        "[tableau layout:TpedigreeTableau]", "NrOfGenerations=5", "",
+        "[tableau dimensions:TancestorTree]", "fontsize=12", "",
+        "[output files:TancestorTree]", "PframesFile=a.htm", "",
+        "[relationship:TrelationshipTableau]", "relationships=I1,I2", "",
+        "[general/D]", "by=owner", "",
+        "[phrases]", "by=owner", "",
+        "[language]", "LanguageRules=\"a a=an a\"", "",
+        "[tail]", "t=1", "",
+        "[conditional phrases]", "CONVENTION = MARRIAGE", " ", "",
+    }));
+
+    // Once an owner exists it writes its own sections, also by leaving one out.
+    o.owner(ParameterPart::dialect, SectionRank::languageRules, {"language"});
+    o.owner(ParameterPart::parameter, SectionRank::tableaux, {"relationship:TrelationshipTableau"}, &o.chartHasTargets);
+    QStringList built = o.build();
+    EXPECT_FALSE(built.contains("LanguageRules=\"a a=an a\""));
+    EXPECT_EQ(built.count("[language]"), 1);
+    EXPECT_FALSE(built.contains("relationships=I1,I2"));
+    o.chartHasTargets = false;
+    EXPECT_FALSE(o.build().contains("[relationship:TrelationshipTableau]"));
+
+    // Applying one part replaces the kept sections of that part only.
+    TparameterSource dialectOnly = parsed({"[general/D]", "[extra]", "e=1"});
+    o.sections.apply(ParameterPart::dialect, dialectOnly);
+    built = o.build();
+    EXPECT_FALSE(built.contains("[conditional phrases]"));
+    EXPECT_FALSE(built.contains("[tail]"));
+    EXPECT_TRUE(built.contains("[extra]"));
+    EXPECT_TRUE(built.contains("[mystery]"));
+    EXPECT_TRUE(built.contains("[output files:TancestorTree]"));
 }

@@ -9,7 +9,6 @@
 #include "settings/parameter_repair.h"
 #include "settings/parameter_source.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,8 +61,7 @@ int runProject(const QStringList &args, QTextStream &out, QTextStream &err)
     ScratchProgram program;
     Program &p = *program;
     p.createTableaux();
-    // The user's default report language is the one of the UI texts in use.
-    p.preferences.defaultDialect = QDir(p.folders.englishUI).dirName();
+    p.preferences.GuessDefaultDialect(p.folders.englishUI);
 
     TparameterSource source;
     QString file = a.file;
@@ -75,12 +73,15 @@ int runProject(const QStringList &args, QTextStream &out, QTextStream &err)
             return exitBadInput;
         }
         ApplyParameterSource(dialect, p);
+        p.selectTableau(p.globals.tableauType);
         MakeDefaultsSource(source, p);
     } else if (const Status read = source.LoadFromFile(file, p.preferences.defaultDialect); !read) {
         err << "tellavine-cli project: " << read.error() << '\n';
         return exitBadInput;
     }
     ApplyParameterSource(source, p);
+    // As when the program opens a project: the tableau the project names becomes current.
+    p.selectTableau(p.globals.tableauType);
     standInFocusPerson(p);
     if (p.globals.dialect.isEmpty() || p.globals.dialect == QLatin1String("?"))
         p.globals.dialect = GuessDialect(source, p);

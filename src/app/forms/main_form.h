@@ -45,6 +45,13 @@ public:
     void OpenGedcom1Click();
     void OpenTableau1Click();
     void SaveSettings1Click();
+    // "Save Settings" once the file is chosen: the live settings are written to `path` (its
+    // extension forced to ".txt"), which becomes the file in use. A failure is shown in a message
+    // box, or without dialogs reported as an error (stderr) that makes the exit status non-zero.
+    bool SaveSettingsTo(const QString &path);
+    // A whole file could not be written: a message box, or without dialogs an error line (stderr)
+    // and a non-zero exit status.
+    void reportWriteFailure(const QString &path, const QString &reason);
     void RepairParametersClick(); // the repair link of the message list
     void File1Click(); // rebuilds the "Recent files ..." sub-menu
     void CloseProject();
@@ -189,6 +196,7 @@ private:
     bool m_autoRunRequested = false;
     bool m_pagesWritten = false;
     bool m_startFailed = false;
+    bool m_writeFailed = false;     // a save failed while no dialog could be shown: exit status 1
     bool m_closing = false;
     bool m_formClosed = false;
     int m_tableauRunnumber = 0;

@@ -119,6 +119,8 @@ int TMainForm::exitStatus() const
         return 1;
     if (m_autoRunRequested && !m_pagesWritten)
         return 1;
+    if (m_writeFailed)
+        return 1;
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
 
 namespace {
 // "Text (*.TXT *.txt)" etc.: file dialogs on this system compare patterns with case.
@@ -56,7 +57,7 @@ bool TMainForm::ReopenTableau(const QString &filename)
 {
     Program &p = m_program;
     const QString previousWorking = p.folders.working;
-    p.folders.working = FolderRules::workingFolderFor(filename);
+    p.folders.working = FolderRules::workingFolderFor(QFileInfo(filename).absoluteFilePath());
     // Reading applies the file to the settings, the date interpreter and every tableau, and makes
     // it the file in use.
     if (!LoadParameterFile(filename, p)) {
@@ -254,18 +255,39 @@ void TMainForm::SaveSettings1Click()
         if (confirm(QStringLiteral("ConfirmLanguageSave"), &ask, false))
             break;
     }
-    const QFileInfo info(path);
-    path = FolderRules::withSeparator(info.absolutePath()) + info.completeBaseName() + QLatin1String(".txt");
+    SaveSettingsTo(path);
+}
+
+bool TMainForm::SaveSettingsTo(const QString &chosen)
+{
+    Program &p = m_program;
+    const QFileInfo info(chosen);
+    const QString path = FolderRules::withSeparator(info.absolutePath()) + info.completeBaseName() + QLatin1String(".txt");
     BuildParameterSource(p.parameterSource, p);
     const Status saved = SaveParameterFile(p.parameterSource, path, p);
     if (!saved) {
         // The old file is untouched; the project stays the one in use.
-        p.DebugLog(saved.error());
-        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
-        return;
+        reportWriteFailure(path, saved.error());
+        return false;
     }
     p.preferences.parameters = path;
     p.folders.working = FolderRules::withSeparator(info.absolutePath());
+    return true;
+}
+
+void TMainForm::reportWriteFailure(const QString &path, const QString &reason)
+{
+    Program &p = m_program;
+    p.DebugLog(reason);
+    const QString text = TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path);
+    if (m_noDialogs) {
+        // Nobody sees a window: the error goes to stderr and makes the exit status non-zero.
+        m_writeFailed = true;
+        p.shell().ReportMessage(text, true);
+        return;
+    }
+    // A line in the message list is easily missed when a whole file could not be written.
+    QMessageBox::warning(this, QStringLiteral("Tellavine"), text);
 }
 
 void TMainForm::RepairParametersClick()

@@ -95,7 +95,7 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     p.DebugLog(QStringLiteral("Bypass Startup = ") + QString::number(bypassStartup ? 1 : 0));
     p.DebugLog(QStringLiteral("New User = ") + QString::number(m_newUser ? 1 : 0));
     // The UI preferences window asks a new user for the dialect once it exists.
-    prefs.GuessDefaultDialect();
+    prefs.GuessDefaultDialect(p.folders.englishUI);
 
     bool autoRunDone = false;
     if (m_autoRunRequested) {

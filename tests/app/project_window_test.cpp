@@ -1,0 +1,99 @@
+// Projects opened and saved through the main window, offscreen: what comes back, what a failed save
+// tells, and the report language a repair takes its defaults from.
+#include "main_window_world.h"
+
+#include "foundation/ui_text.h"
+#include "settings/parameter_repair.h"
+
+#include <unistd.h>
+
+using namespace MainWindowTesting;
+
+namespace {
+
+// An error opens the messages window, whose browser engine refuses to run as root in its sandbox.
+void letTheBrowserRunAsRoot()
+{
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+}
+
+// The shipped report language beside the world's UI texts.
+void shipEnglishDialect(const MainWindowWorld &w)
+{
+    QFile::copy(TestPaths::binary(QStringLiteral("languages/english/KQdefaults.txt")),
+                w.root() + QStringLiteral("prog/languages/english/KQdefaults.txt"));
+}
+
+QStringList fileLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    text.remove(QChar(0xFEFF));
+    text.remove(QLatin1Char('\r'));
+    return text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TEST(ProjectWindow, SaveSettingsWritesBackEverySectionOfTheProject)
+{
+    letTheBrowserRunAsRoot();
+    MainWindowWorld w;
+    shipEnglishDialect(w);
+    // The focus person and the GEDCOM the project names exist, so the program writes them back.
+    const QString gedcom = w.root() + QStringLiteral("trees/harrow.ged");
+    writeFile(gedcom, "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME John /Harrow/\r\n1 SEX M\r\n1 FAMS @F1@\r\n"
+                      "0 @I7@ INDI\r\n1 NAME Ann /Harrow/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
+                      "0 @F1@ FAM\r\n1 HUSB @I12@\r\n1 WIFE @I7@\r\n0 TRLR\r\n");
+    QStringList expected = fileLines(TestPaths::fixture(QStringLiteral("params/every-section.txt")));
+    ASSERT_FALSE(expected.isEmpty());
+    for (QString &line : expected)
+        if (line.startsWith(QLatin1String("gedcom=")))
+            line = QLatin1String("gedcom=") + gedcom;
+    const QString project = w.root() + QStringLiteral("trees/every.txt");
+    writeFile(project, expected.join(QLatin1String("\r\n")).toUtf8());
+
+    w.form->StartUp({}, false);
+    w.form->OpenParameterFile(project);
+    Program &p = *w.program;
+    ASSERT_EQ(p.preferences.parameters, project);
+    EXPECT_EQ(p.currentTableau->typeName(), QStringLiteral("TancestorTree"));
+    const QString saved = w.root() + QStringLiteral("trees/saved.txt");
+    ASSERT_TRUE(w.form->SaveSettingsTo(saved));
+    EXPECT_EQ(fileLines(saved).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(p.preferences.parameters, saved);
+}
+
+TEST(ProjectWindow, AFailedSaveIsAnErrorAndMakesTheExitStatusNonZero)
+{
+    letTheBrowserRunAsRoot();
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    const QString target = w.root() + QStringLiteral("no-such-folder/project.txt");
+    EXPECT_FALSE(w.form->SaveSettingsTo(target));
+    EXPECT_EQ(p.preferences.parameters, w.project()) << "the project in use stays";
+    EXPECT_TRUE(p.messages.lines().join(QLatin1Char('\n')).contains(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), target)));
+    EXPECT_EQ(w.form->exitStatus(), 1) << "offscreen nobody sees a message box";
+}
+
+TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectRepairsAProject)
+{
+    letTheBrowserRunAsRoot();
+    MainWindowWorld w;
+    shipEnglishDialect(w);
+    const QString bare = w.root() + QStringLiteral("trees/bare.txt");
+    writeFile(bare, "[general/P]\r\nparamVersion=2\r\n");
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    EXPECT_EQ(p.preferences.defaultDialect, QStringLiteral("english"));
+    w.form->OpenParameterFile(bare);
+    const QString messages = p.messages.lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(messages.contains(QLatin1String("with the defaults of dialect english."))) << messages.toStdString();
+    w.form->RepairParametersClick();
+    EXPECT_TRUE(p.messages.lines().join(QLatin1Char('\n')).contains(p.uiText(QStringLiteral("AutomaticRepairDone"))));
+    EXPECT_EQ(ListMissingParameters(p), QString());
+}
