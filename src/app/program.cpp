@@ -22,6 +22,7 @@ Program::Program(const ProgramOptions &options)
     gedcom.reserve(5000);
     focus.setHistory(&history);
     focus.watch(persons, families);
+    history.watch(persons, families);
     globals.readGedcomFile = [this](const QString &path) { GedcomModel::ReadGedcomFile(*this, path); };
     registerParameterSections();
     currentProgram = this;
@@ -29,6 +30,7 @@ Program::Program(const ProgramOptions &options)
 
 Program::~Program()
 {
+    history.unwatch();
     focus.unwatch();
     if (currentProgram == this)
         currentProgram = nullptr;

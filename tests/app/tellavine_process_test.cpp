@@ -118,5 +118,5 @@ TEST(TellavineProcess, UnreadableAutoRunFileIsReportedAndTheProgramStaysOpen)
     ASSERT_TRUE(process.waitForFinished(10000));
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("Failed autoRun. Could not process ") + missing)) << err.toStdString();
-    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_EQ(process.exitCode(), 0) << "after the failure the run went on as an interactive one";
 }

@@ -107,7 +107,8 @@ void TMainForm::createWindows()
     m_viewerHost = std::make_unique<TmodelViewerHost>(p.focus, p.history, p.persons, p.families, p.gedcom);
     m_gedcomViewer = new TGedcomViewerForm(p.gedcom, *m_viewerHost, [this](const QString &key) { return m_program.uiText(key); },
                                            this);
-    m_viewerHost->attach(m_gedcomViewer);
+    // The viewer is registered with the focus manager at start-up, after the main window, the name
+    // list and the current tableau.
     // An edited line may be an event of the person, or of one of the person's families.
     m_viewerHost->onPersonEdited = [this](Tindividual *person) {
         const EventContext context = m_program.eventContext();
@@ -154,15 +155,20 @@ void TMainForm::showGedcomErrors()
 void TMainForm::recheckGedcom()
 {
     Program &p = m_program;
-    if (p.globals.gedcom.isEmpty() || p.gedcom.count() == 0)
+    if (busy() || p.globals.gedcom.isEmpty() || p.gedcom.count() == 0)
         return;
     // The ticks of the page shown count for the new run.
     if (m_gedcomErrors->isVisible())
         m_gedcomErrors->takeTicksAndClose();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    beginBusy();
+    p.shell().userInterrupted = false;
     p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
     QApplication::restoreOverrideCursor();
-    showGedcomErrors();
+    const bool stopped = p.lastCheckRun.interrupted;
+    endBusy();
+    if (!stopped)
+        showGedcomErrors();
 }
 
 void TMainForm::restoreWindow(QWidget *window, const QString &name)

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Program;
@@ -66,8 +67,21 @@ public:
     QString statusPanelText(int panel) const;
     int statusPanelWidth(int panel) const;
 
-    // A close request that asks nothing (termination signal, end of an auto-run).
+    // A close request that asks nothing (termination signal, end of an auto-run). It is never lost:
+    // during a read or a check run it stops that work and the program closes once it has ended.
     void requestQuietClose();
+    // True while a file is opened or a check run goes on: commands that open, save or close a file
+    // do nothing then.
+    bool busy() const { return !m_initialized || m_busyDepth > 0; }
+    // Stand-ins for the modal dialogs, for tests that run without a screen; unset, the real dialogs
+    // are shown (never in an unattended run).
+    struct DialogStandIns {
+        std::function<QString(const QString &title, const QString &folder)> openFile;
+        std::function<bool(const QString &textKey)> confirm;
+    };
+    DialogStandIns dialogStandIns;
+    // While a GEDCOM is read: busy cursor, every top-level menu but Help disabled.
+    void setReadingMode(bool reading);
     // The process exit status: 0 unless start-up failed or an auto-run wrote no pages.
     int exitStatus() const;
     bool initialized() const { return m_initialized; }
@@ -103,7 +117,13 @@ private:
     void buildShortcuts();
     void Loaded();
     void updateTableauMenu();
-    void setMenusEnabledForLoading(bool enabled);
+    // Busy steps nest: the menus but Help are disabled from the first begin to the last end; a close
+    // request that came meanwhile is carried out after the last end.
+    void beginBusy();
+    void endBusy();
+    void setInitialized();
+    void closeIfRequested();
+    bool noDialogs() const;
     void setBrowsingEnabled(bool enabled); // the family view, the tree and the name list
     void openWebAddress(const QString &key);
 
@@ -130,7 +150,11 @@ private:
     void implementINDIchange();
     void closeOtherWindows();
     void reportParameterErrors(const QString &missing);
-    QString askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern);
+    QString askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern, const QString &folder);
+    QString gedcomDialogFolder() const;
+    // Reads a GEDCOM file as "Restart with Gedcom" does once the file is chosen.
+    void readGedcom(const QString &file);
+    void openGedcomFile(const QString &file); // a GEDCOM named on the command line
 
     // Confirmation: asks `textKey` while `*ask` is on; its "avoid" box switches `*ask` off. Without
     // dialogs (auto-run, quiet close) the answer is `quietAnswer`.
@@ -181,7 +205,9 @@ private:
     bool m_newUser = false;
     bool m_newVersion = false;
     bool m_idleProcessing = false;
-    bool m_noDialogs = false;       // auto-run or quiet close: never open a modal window
+    bool m_unattended = false;      // auto-run or quiet close: never open a modal window
+    bool m_closePending = false;    // a close request waits for the busy step to end
+    int m_busyDepth = 0;
     bool m_autoRunRequested = false;
     bool m_pagesWritten = false;
     bool m_startFailed = false;

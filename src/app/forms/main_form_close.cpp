@@ -70,7 +70,7 @@ void TMainForm::toggleDebugging()
 
 void TMainForm::saveDefaultParameters()
 {
-    if (m_noDialogs)
+    if (noDialogs() || busy())
         return;
     Program &p = m_program;
     TparameterSource defaults;
@@ -88,13 +88,12 @@ void TMainForm::saveDefaultParameters()
 
 void TMainForm::requestQuietClose()
 {
-    m_noDialogs = true;
-    if (!m_initialized) {
-        // Start-up or a file opening is running: stop it at its next check and ask again later.
-        m_program.shell().userInterrupted = true;
-        QTimer::singleShot(100, this, &TMainForm::requestQuietClose);
-        return;
-    }
+    m_unattended = true;
+    // Remembered before anything else: a read or a check run going on stops at its next look, and
+    // the close follows as soon as it has ended.
+    m_closePending = true;
+    m_program.shell().closeRequested = true;
+    m_program.shell().userInterrupted = true;
     // A modal window waiting for an answer runs its own loop: answer it "no", and close once that
     // loop has unwound, so that the code waiting for the answer never runs after the close.
     bool answered = false;
@@ -107,6 +106,8 @@ void TMainForm::requestQuietClose()
         if (QApplication::activeModalWidget() == modal)
             break;
     }
+    if (busy())
+        return; // the end of the busy step closes
     if (answered)
         QTimer::singleShot(0, this, &QWidget::close);
     else
@@ -125,15 +126,20 @@ int TMainForm::exitStatus() const
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     Program &p = m_program;
-    if (!m_initialized) {
-        // Start-up or a file opening is running: make a running read stop at its next check.
+    if (busy()) {
+        // Start-up, a file opening or a check run is going on: it stops at its next look, and the
+        // close follows once it has ended.
         p.DebugLog(QStringLiteral("CloseQuery (false)"));
         p.shell().userInterrupted = true;
+        p.shell().closeRequested = true;
+        m_closePending = true;
         event->ignore();
         return;
     }
     if (!m_closeTime.isValid()) {
         if (!m_startFailed && !confirm(QStringLiteral("ConfirmExit"), &p.preferences.confirmExit, true)) {
+            m_closePending = false;
+            p.shell().closeRequested = false;
             event->ignore();
             return;
         }
@@ -147,7 +153,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
         shell.userInterrupted = true;
         shell.gedcomLoading = true;
         m_statusTimer.stop();
-        if (!m_noDialogs)
+        if (!noDialogs())
             showMinimized();
         p.DebugLog(QStringLiteral("CloseQuery: stop threads"));
         p.filesThread.terminate();

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QUrl>
@@ -168,11 +170,56 @@ void TMainForm::updateTableauMenu()
             action->setEnabled(haveGedcom && (!action->property("needsNoLoops").toBool() || noLoops));
 }
 
-void TMainForm::setMenusEnabledForLoading(bool enabled)
+void TMainForm::beginBusy()
 {
+    if (m_busyDepth++ > 0)
+        return;
+    // Disabling a menu keeps its items' shortcuts alive, so the items go off as well; Help stays.
     for (QMenu *menu : m_topMenus)
-        if (menu != m_topMenus.last())
-            menu->menuAction()->setEnabled(enabled);
+        if (menu != m_topMenus.last()) {
+            menu->menuAction()->setEnabled(false);
+            for (QAction *action : menu->actions()) {
+                action->setProperty("enabledBeforeBusy", action->isEnabled());
+                action->setEnabled(false);
+            }
+        }
+}
+
+void TMainForm::endBusy()
+{
+    Q_ASSERT(m_busyDepth > 0);
+    if (--m_busyDepth > 0)
+        return;
+    for (QMenu *menu : m_topMenus)
+        if (menu != m_topMenus.last()) {
+            menu->menuAction()->setEnabled(true);
+            for (QAction *action : menu->actions())
+                action->setEnabled(action->property("enabledBeforeBusy").toBool());
+        }
+    closeIfRequested();
+}
+
+void TMainForm::setReadingMode(bool reading)
+{
+    if (reading) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        beginBusy();
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+        endBusy();
+    }
+}
+
+void TMainForm::setInitialized()
+{
+    m_initialized = true;
+    closeIfRequested();
+}
+
+void TMainForm::closeIfRequested()
+{
+    if (m_closePending && !busy())
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TMainForm::openWebAddress(const QString &key)
