@@ -60,6 +60,8 @@ int main(int argc, char **argv)
         // The other windows of the program are created here, after the main window, as they arrive.
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &TMainForm::requestQuietClose);
+        // Other windows may still be open when the main window closes.
+        QObject::connect(&form, &TMainForm::closed, &app, [&form] { QCoreApplication::exit(form.exitStatus()); });
 
         const QStringList arguments = QCoreApplication::arguments().mid(1);
         const bool bypassStartup = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -280,6 +281,14 @@ bool TMainForm::debugging() const { return m_program.debugging(); }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window sees this key before its controls do.
+    if (event->type() == QEvent::KeyPress && isSaveDefaultsKey(*static_cast<QKeyEvent *>(event))) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this) {
+            saveDefaultParameters();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Wheel) {
         for (QScrollArea *area : {m_familyScroll, m_treeScroll})
             if (watched == area->viewport()) {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class Program;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -78,6 +79,7 @@ public:
     struct DialogStandIns {
         std::function<QString(const QString &title, const QString &folder)> openFile;
         std::function<bool(const QString &textKey)> confirm;
+        std::function<QString(const QString &title, const QString &proposedPath)> saveFile;
     };
     DialogStandIns dialogStandIns;
     // While a GEDCOM is read: busy cursor, every top-level menu but Help disabled.
@@ -99,6 +101,11 @@ public:
     QMenu *recentFilesMenu() const { return m_recentMenu; }
     QTabWidget *workspaces() const { return m_pages; }
     Workspace visibleWorkspace() const;
+
+Q_SIGNALS:
+    // The window closed for good (or the close timer gave up waiting): the program ends with
+    // exitStatus().
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -167,6 +174,7 @@ private:
     void FormClose();
     void toggleDebugging();
     void saveDefaultParameters();
+    static bool isSaveDefaultsKey(const QKeyEvent &key);
     void scrollByWheel(QScrollArea *area, int angleDelta);
 
     Program &m_program;

@@ -80,8 +80,10 @@ void TMainForm::saveDefaultParameters()
     if (!dialect.isEmpty() && QDir(folder + dialect).exists())
         folder += dialect + QLatin1Char('/');
     const QString filter = p.uiText(QStringLiteral("ParameterFiles")) + QLatin1String(" (*.TXT *.txt)");
-    const QString path = QFileDialog::getSaveFileName(this, p.uiText(QStringLiteral("SaveDefaultParameters")),
-                                                      folder + QLatin1String("KQdefaults.txt"), filter);
+    const QString title = p.uiText(QStringLiteral("SaveDefaultParameters"));
+    const QString proposal = folder + QLatin1String("KQdefaults.txt");
+    const QString path = dialogStandIns.saveFile ? dialogStandIns.saveFile(title, proposal)
+                                                 : QFileDialog::getSaveFileName(this, title, proposal, filter);
     if (!path.isEmpty() && !SaveParameterFile(defaults, path, p))
         p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
 }
@@ -174,7 +176,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
     }
     FormClose();
     event->accept();
-    QCoreApplication::exit(exitStatus());
+    Q_EMIT closed();
 }
 
 void TMainForm::FormClose()
@@ -207,5 +209,5 @@ void TMainForm::CloseTimerTimer()
     m_closeTimer.stop();
     m_idleTimer.stop();
     FormClose();
-    QCoreApplication::exit(exitStatus());
+    Q_EMIT closed();
 }

@@ -11,6 +11,8 @@
 #include "platform/web_address.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTimer>
@@ -139,13 +141,17 @@ void TMainForm::buildShortcuts()
 {
     auto *debug = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(debug, &QShortcut::activated, this, &TMainForm::toggleDebugging);
-    // Ctrl+Shift+8 arrives as Ctrl+Shift+8 or as Ctrl+* depending on the keyboard layout.
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_8),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Asterisk),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Asterisk)}) {
-        auto *save = new QShortcut(keys, this);
-        connect(save, &QShortcut::activated, this, &TMainForm::saveDefaultParameters);
-    }
+    // Ctrl+Shift+8 is looked for in the key presses themselves (eventFilter): as shortcuts, the
+    // forms it arrives in (Ctrl+Shift+8, Ctrl+Shift+*, keypad Ctrl+*) match each other and a press
+    // matching two of them fired none.
+    qApp->installEventFilter(this);
+}
+
+bool TMainForm::isSaveDefaultsKey(const QKeyEvent &key)
+{
+    if (!key.modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    return key.key() == Qt::Key_Asterisk || (key.key() == Qt::Key_8 && key.modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void TMainForm::File1Click()

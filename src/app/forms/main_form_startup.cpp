@@ -203,7 +203,8 @@ bool TMainForm::noDialogs() const
 {
     if (m_unattended)
         return true;
-    return !dialogStandIns.openFile && !dialogStandIns.confirm && !haveVisibleScreen();
+    const bool standIns = dialogStandIns.openFile || dialogStandIns.confirm || dialogStandIns.saveFile;
+    return !standIns && !haveVisibleScreen();
 }
 
 bool TMainForm::confirm(const QString &textKey, bool *ask, bool quietAnswer)
