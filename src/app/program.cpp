@@ -21,6 +21,7 @@ Program::Program(const ProgramOptions &options)
     debugLog.open(folders.temporary);
     gedcom.reserve(5000);
     focus.setHistory(&history);
+    focus.notices = &m_focusNotices; // "register ..." lines in the debug log
     focus.watch(persons, families);
     history.watch(persons, families);
     globals.readGedcomFile = [this](const QString &path) { GedcomModel::ReadGedcomFile(*this, path); };

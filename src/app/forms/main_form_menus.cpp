@@ -112,7 +112,7 @@ void TMainForm::buildMenus()
     addItem(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    connect(addItem(options, QStringLiteral("Gedom checks"), {}, true), &QAction::triggered, this, [this] {
+    connect(addItem(options, QStringLiteral("Gedcom checks"), {}, true), &QAction::triggered, this, [this] {
         m_checkOptions->show();
         m_checkOptions->raise();
     });
@@ -235,5 +235,6 @@ void TMainForm::openWebAddress(const QString &key)
         m_program.DebugLog(QStringLiteral("Refused web address for ") + key);
         return;
     }
-    QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url))
+        m_program.shell().ReportMessage(TUI::Format1(m_program.uiText(QStringLiteral("WebAddressFailed")), url.toString()), true);
 }
