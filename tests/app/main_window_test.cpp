@@ -333,7 +333,7 @@ TEST(CheckWindows, OpenFromTheMainWindowAndKnownErrorsAreWrittenAtClose)
             if (item->isEnabled())
                 enabled << item->text();
     EXPECT_TRUE(enabled.contains(QStringLiteral("Gedcom errors")));
-    EXPECT_TRUE(enabled.contains(QStringLiteral("Gedom checks")));
+    EXPECT_TRUE(enabled.contains(QStringLiteral("Gedcom checks")));
 
     // The life-span rules are off in the project: switched on in the options window, the re-check
     // finds the person.
