@@ -71,6 +71,7 @@ TEST(MainWindowBusy, FileCommandsDoNothingInsideTheStartUpRead)
         ++dialogs;
         return w.other();
     };
+    w.form->dialogStandIns.confirm = [](const QString &) { return false; }; // no modal box to wait for
     bool fileMenuEnabled = true, helpMenuEnabled = false;
     DuringRead during(w, [&] {
         const QList<QAction *> menus = w.form->menuBar()->actions();
