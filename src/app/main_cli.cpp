@@ -1,5 +1,6 @@
 // tellavine-cli: the headless face of the core, for scripts and batch runs.
 #include "app/cli/cli.h"
+#include "platform/runtime_folder.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     // A QGuiApplication (offscreen) lets commands measure text and draw images without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    RuntimeFolder::ensure();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tellavine"));
     QTextStream out(stdout);

@@ -2,6 +2,7 @@
 // opens the file, writes the chart's pages and ends (exit status 0 only when pages were written).
 #include "app/forms/main_form.h"
 #include "app/program.h"
+#include "platform/runtime_folder.h"
 #include "platform/termination_signals.h"
 
 #include <QApplication>
@@ -48,10 +49,12 @@ int main(int argc, char **argv)
     // The browser engine refuses to run as root inside its sandbox.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    RuntimeFolder::ensure();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TellavineApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tellavine"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tellavine"));
+    // No application display name: the platform would append it to every window title, after the
+    // caption that already names the program.
 
     int status = 1;
     try {
@@ -60,6 +63,8 @@ int main(int argc, char **argv)
         // The other windows of the program are created here, after the main window, as they arrive.
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, &TMainForm::requestQuietClose);
+        // Other windows may still be open when the main window closes.
+        QObject::connect(&form, &TMainForm::closed, &app, [&form] { QCoreApplication::exit(form.exitStatus()); });
 
         const QStringList arguments = QCoreApplication::arguments().mid(1);
         const bool bypassStartup = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);

@@ -21,7 +21,9 @@ Program::Program(const ProgramOptions &options)
     debugLog.open(folders.temporary);
     gedcom.reserve(5000);
     focus.setHistory(&history);
+    focus.notices = &m_focusNotices; // "register ..." lines in the debug log
     focus.watch(persons, families);
+    history.watch(persons, families);
     globals.readGedcomFile = [this](const QString &path) { GedcomModel::ReadGedcomFile(*this, path); };
     registerParameterSections();
     currentProgram = this;
@@ -29,6 +31,7 @@ Program::Program(const ProgramOptions &options)
 
 Program::~Program()
 {
+    history.unwatch();
     focus.unwatch();
     if (currentProgram == this)
         currentProgram = nullptr;

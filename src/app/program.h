@@ -3,6 +3,7 @@
 // order and destroys them in reverse). One Program is current at a time; tests make their own.
 #include "app/idle_work.h"
 #include "app/program_folders.h"
+#include "app/program_notices.h"
 #include "app/worker_threads.h"
 #include "checks/check_run.h"
 #include "checks/known_errors.h"
@@ -57,6 +58,7 @@ public:
 
 private:
     HeadlessShell m_headlessShell;
+    ProgramNotices m_focusNotices{*this}; // the focus manager's debug lines
     Shell *m_shell = &m_headlessShell;
 
 public:

@@ -76,15 +76,27 @@ CheckRunResult RunAllChecks(Program &p, const QString &folder)
     // Each step may end the run: whatever was found before still goes to the pages.
     try {
         spans.setUp();
+        shell.stopIfInterrupted();
         result.inconsistentLinks += LinkChecks::run(p, report, spans, removedFamilies);
+        shell.stopIfInterrupted();
         result.wrongDateFormats += DateFormatCheck::run(p, spans, report);
+        shell.stopIfInterrupted();
         result.dubiousDates += FutureDateCheck::run(p, spans, report);
+        shell.stopIfInterrupted();
         result.dubiousDates += DubsChecks::run(p, spans, report);
+        shell.stopIfInterrupted();
         result.dubiousDates += DatesChecks::run(p, spans, report);
+        shell.stopIfInterrupted();
         result.dubiousDates += spans.runPass(report);
+        shell.stopIfInterrupted();
         spans.estimateYears();
+        shell.stopIfInterrupted();
         result.loops = LoopCheck::run(p, report);
+        shell.stopIfInterrupted();
         result.islands = LooseEnds::run(p, report);
+    } catch (const InterruptedWork &) {
+        result.interrupted = true;
+        return result;
     } catch (const std::exception &) {
         result.trapped = true;
     } catch (...) {

@@ -18,11 +18,13 @@ struct CheckRunResult {
     QList<CheckFindings> checks;
     QStringList pagesWritten; // full paths
     bool trapped = false;     // a check failed and the rest of the run was skipped
+    bool interrupted = false; // a stop was asked for: nothing was reported or written
 };
 
 namespace CheckRun {
 
-// Runs every check and writes the pages to `pageFolder` (removes them when nothing was found).
+// Runs every check and writes the pages to `pageFolder` (removes them when nothing was found). A
+// stop request (the shell's userInterrupted) ends the run between persons, with nothing written.
 CheckRunResult RunAllChecks(Program &p, const QString &pageFolder);
 // The folder the program keeps the error pages in: the working folder, else the GEDCOM's folder.
 QString pageFolder(const Program &p);

@@ -106,6 +106,7 @@ void findDoubles(Program &p, const std::vector<Tisland *> &byNumber)
     const size_t n = list.size();
     size_t i = 1;
     while (i < n) {
+        p.shell().stopIfInterrupted();
         Tindividual *x = list[i];
         const Tindividual *previous = list[i - 1];
         if (x->tag == previous->tag || !hasLatinLetter(x->name.surname) || Similarity::names(*x, *previous) < 50) {
@@ -124,6 +125,7 @@ void findDoubles(Program &p, const std::vector<Tisland *> &byNumber)
     }
     Similarity::AncestryMemo memo;
     for (size_t k = 1; k < byNumber.size(); ++k) {
+        p.shell().stopIfInterrupted();
         Tisland &island = *byNumber[k];
         if (island.highSim >= 50) {
             const int s = Similarity::full(*island.inhabitant, *island.doublePerson, memo);

@@ -36,30 +36,6 @@ private:
     Program &m_program;
 };
 
-// The close request is looked for at a steady pace: every 2048 lines the flag is read, and pending
-// input is processed once 100 ms have passed since the last time, so a request during a long read
-// is seen within a fraction of a second without slowing the reading.
-class InterruptPoll {
-public:
-    explicit InterruptPoll(Shell &shell) : m_shell(shell) { m_clock.start(); }
-    bool stopRequested(int lineCounter)
-    {
-        if (lineCounter - m_lastLine < 2048)
-            return false;
-        m_lastLine = lineCounter;
-        if (m_clock.elapsed() >= 100) {
-            m_clock.restart();
-            m_shell.processPendingInput();
-        }
-        return m_shell.userInterrupted;
-    }
-
-private:
-    Shell &m_shell;
-    QElapsedTimer m_clock;
-    int m_lastLine = 0;
-};
-
 void readReferal(TgedcomReader &reader, const Tgedcom &store, TgedcomReferalList &list, Shell &shell,
                  const char *label)
 {
@@ -114,11 +90,10 @@ bool readRecords(Program &p, TgedcomReader &reader)
     reader.storeFirstLine();
     if (reader.line().tag == QLatin1String("HEAD"))
         reader.readHeader();
-    InterruptPoll poll(p.shell());
     // At the end the current line becomes level 0 with an empty tag; until then the current line
     // is a real one, even when it is the file's last.
     while (!(reader.eof() && reader.line().level == 0 && reader.line().tag.isEmpty())) {
-        if (poll.stopRequested(reader.lineCounter()))
+        if (p.shell().pollInterrupt())
             return false;
         const int before = reader.lineCounter();
         if (!dispatchRecord(p, reader))
@@ -142,16 +117,72 @@ void computeEventData(Program &p)
 {
     const EventContext context{p.gedcom, p.dateInterpretor};
     p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-INDI")), true);
-    for (Tindividual *person : p.persons)
+    for (Tindividual *person : p.persons) {
+        p.shell().stopIfInterrupted();
         person->RecalculateEventData(context);
+    }
     p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-FAM")), true);
-    for (Tfamily *family : p.families)
+    for (Tfamily *family : p.families) {
+        p.shell().stopIfInterrupted();
         family->RecalculateEventData(context);
+    }
 }
 
 void status(Program &p, const char *key, const char *what)
 {
     p.shell().ShowStatus(TUI::Format1(p.uiText(QLatin1String(key)), QLatin1String(what)), true);
+}
+
+
+// Everything after the lines are read: sorting, linking, event data, names and the checks. Each step
+// looks for a stop request; false when one came.
+bool completeModel(Program &p)
+{
+    Shell &shell = p.shell();
+    try {
+        status(p, "SortingLists", "INDI");
+        p.persons.SortIDwise();
+        shell.stopIfInterrupted();
+        status(p, "SortingLists", "FAM");
+        p.families.SortIDwise();
+        shell.stopIfInterrupted();
+        status(p, "SortingLists", "SOUR");
+        p.sourReferals.SortIDwise();
+        status(p, "SortingLists", "NOTE");
+        p.noteReferals.SortIDwise();
+        shell.stopIfInterrupted();
+
+        status(p, "BuildLists", "FAM");
+        BuildFamilyConnections(p.gedcom, p.families, p.persons);
+        shell.stopIfInterrupted();
+        status(p, "BuildLists", "INDI");
+        BuildPersonConnections(p.persons, p.families);
+        shell.ShowStatus(QString());
+        p.persons.releaseOrder();
+        p.families.releaseOrder();
+        shell.stopIfInterrupted();
+
+        computeEventData(p);
+        p.persons.ConstructNames(p.gedcom, TnameSplitter(p.globals.prepositions));
+        p.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
+        shell.stopIfInterrupted();
+
+        CheckRun::CheckThisGedcom(p);
+        p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
+        if (p.lastCheckRun.interrupted)
+            return false;
+
+        status(p, "BuildLists", "ADOP");
+        for (Tindividual *person : p.persons)
+            person->CompleteLinkageTypes();
+
+        EstablishPartnerRelations(p.persons, p.families);
+    } catch (const InterruptedWork &) {
+        p.persons.releaseOrder();
+        p.families.releaseOrder();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -241,50 +272,24 @@ bool ReadGedcomFile(Program &p, const QString &requested)
         shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
         state.readFailed = true;
     }
-    if (!complete) {
-        ClearModel(p);
-        state.interrupted = true;
-        shell.ShowStatus(p.uiText(QStringLiteral("UserInterrupt")), true);
-    }
-
     if (!p.knownErrors.loadFrom(path + QLatin1String(".ERR")))
         p.knownErrors.clear();
     p.gedcom.squeeze();
     p.gedcom.modified = false;
     shell.SetStatusINDI(p.persons.count());
     shell.SetStatusFAM(p.families.count());
+    if (complete)
+        complete = completeModel(p);
+    if (!complete) {
+        // A stopped read keeps nothing: the model is emptied, whatever step it was in.
+        ClearModel(p);
+        p.lastCheckRun = CheckRunResult();
+        state.interrupted = true;
+        shell.ShowStatus(p.uiText(QStringLiteral("UserInterrupt")), true);
+    }
 
-    status(p, "SortingLists", "INDI");
-    p.persons.SortIDwise();
-    status(p, "SortingLists", "FAM");
-    p.families.SortIDwise();
-    status(p, "SortingLists", "SOUR");
-    p.sourReferals.SortIDwise();
-    status(p, "SortingLists", "NOTE");
-    p.noteReferals.SortIDwise();
-
-    status(p, "BuildLists", "FAM");
-    BuildFamilyConnections(p.gedcom, p.families, p.persons);
-    status(p, "BuildLists", "INDI");
-    BuildPersonConnections(p.persons, p.families);
-    shell.ShowStatus(QString());
-    p.persons.releaseOrder();
-    p.families.releaseOrder();
-
-    computeEventData(p);
-    p.persons.ConstructNames(p.gedcom, TnameSplitter(p.globals.prepositions));
-    p.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
-
-    CheckRun::CheckThisGedcom(p);
-    p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
-
-    status(p, "BuildLists", "ADOP");
-    for (Tindividual *person : p.persons)
-        person->CompleteLinkageTypes();
-
-    EstablishPartnerRelations(p.persons, p.families);
-
-    shell.ShowStatusBriefly(p.uiText(QStringLiteral("Busy")));
+    if (complete)
+        shell.ShowStatusBriefly(p.uiText(QStringLiteral("Busy")));
     shell.setReadingMode(false);
     return complete && !state.readFailed;
 }

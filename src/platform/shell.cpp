@@ -30,3 +30,14 @@ QString Shell::statusText(const QString &text, bool emphasised)
         return QString();
     return emphasised ? QLatin1String("  *** ") + text + QLatin1String(" ***") : QLatin1String("  ") + text;
 }
+
+bool Shell::pollInterrupt()
+{
+    // Reading the clock costs a few nanoseconds; processing input every 100 ms lets a stop be seen
+    // within a fraction of a second without slowing the loop that polls.
+    if (!m_sinceInput.isValid() || m_sinceInput.elapsed() >= 100) {
+        m_sinceInput.start();
+        processPendingInput();
+    }
+    return userInterrupted || closeRequested;
+}

@@ -1,9 +1,13 @@
 #pragma once
 // The one way the core talks to the user: status line, message list, debug log, pending input and
 // the two program-wide stop flags. The GUI, the headless run and the tests each implement it.
+#include <QElapsedTimer>
 #include <QString>
 
 class TdebugLog;
+
+// Thrown by Shell::stopIfInterrupted and caught where the interrupted long work began.
+struct InterruptedWork {};
 class TmessageList;
 
 class Shell {
@@ -34,6 +38,19 @@ public:
     bool userInterrupted = false;
     // True while a GEDCOM or parameter file is being opened; idle work stays off.
     bool gedcomLoading = false;
+    // A close request waits for the running work to end. Unlike userInterrupted, which every read
+    // clears when it starts, it stays until the program closes, so every later step stops as well.
+    bool closeRequested = false;
+
+    // For long loops, cheap enough to call once per person: lets pending input be processed at
+    // most every 100 ms and tells whether a stop was asked for (userInterrupted, closeRequested).
+    bool pollInterrupt();
+    // As pollInterrupt, but leaves the loop by throwing InterruptedWork.
+    void stopIfInterrupted()
+    {
+        if (pollInterrupt())
+            throw InterruptedWork{};
+    }
 
     // Connects the shell to the program's message list, run number and debug log.
     void attach(TmessageList *messages, const int *runNumber, TdebugLog *log);
@@ -49,4 +66,5 @@ private:
     TmessageList *m_messages = nullptr;
     const int *m_runNumber = nullptr;
     TdebugLog *m_log = nullptr;
+    QElapsedTimer m_sinceInput;
 };

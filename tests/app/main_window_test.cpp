@@ -5,8 +5,8 @@
 #include "checks/forms/gedcom_errors_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "foundation/forms/messages_form.h"
+#include "main_window_world.h"
 #include "test_paths.h"
-#include "test_projects.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,57 +25,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace MainWindowTesting;
+
 #include <unistd.h>
 
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// A known user whose last project (in a "KQ" folder) names a descendant tree.
-struct MainWindowWorld {
-    QTemporaryDir dir;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<TMainForm> form;
-    QString root() const { return dir.path() + QLatin1Char('/'); }
-    QString project() const { return root() + QStringLiteral("trees/KQout/project.txt"); }
-    QString other() const { return root() + QStringLiteral("trees/second.txt"); }
-
-    MainWindowWorld()
-    {
-        QDir().mkpath(root() + QStringLiteral("prog/languages/english"));
-        QFile::copy(TestPaths::binary(QStringLiteral("languages/english/UID.EN")),
-                    root() + QStringLiteral("prog/languages/english/UID.EN"));
-        // Both projects name GEDCOM files that exist, so opening them reports nothing.
-        const QByteArray emptyGedcom = "0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n";
-        writeFile(root() + QStringLiteral("trees/family.ged"), emptyGedcom);
-        writeFile(root() + QStringLiteral("other.ged"), emptyGedcom);
-        writeFile(project(), TestProjects::complete(root() + QStringLiteral("trees/family.ged"), QStringLiteral("TdescendantTree")));
-        writeFile(other(), TestProjects::complete(root() + QStringLiteral("other.ged"), QStringLiteral("TpedigreeCircle")));
-        writeFile(root() + QStringLiteral("data/status.txt"),
-                  "\xEF\xBB\xBF[general]\r\nparameters=" + project().toUtf8() + "\r\nversion=V1.26.2\r\n"
-                  "confirmExit=-1\r\n[form_MainForm]\r\ntop=20\r\nleft=10\r\nwidth=640\r\nheigth=480\r\n[recent files]\r\n0=" + project().toUtf8() + "\r\n1=" + other().toUtf8() + "\r\n");
-        ProgramOptions o;
-        o.programFolder = root() + QStringLiteral("prog");
-        o.applicationDataFolder = root() + QStringLiteral("data");
-        o.temporaryFolder = root() + QStringLiteral("tmp");
-        QDir().mkpath(o.temporaryFolder);
-        program = std::make_unique<Program>(o);
-        form = std::make_unique<TMainForm>(*program);
-    }
-    ~MainWindowWorld()
-    {
-        form.reset();
-        program.reset();
-    }
-};
-
-} // namespace
 
 TEST(MainWindow, StartUpReopensTheLastProject)
 {
@@ -380,7 +333,7 @@ TEST(CheckWindows, OpenFromTheMainWindowAndKnownErrorsAreWrittenAtClose)
             if (item->isEnabled())
                 enabled << item->text();
     EXPECT_TRUE(enabled.contains(QStringLiteral("Gedcom errors")));
-    EXPECT_TRUE(enabled.contains(QStringLiteral("Gedom checks")));
+    EXPECT_TRUE(enabled.contains(QStringLiteral("Gedcom checks")));
 
     // The life-span rules are off in the project: switched on in the options window, the re-check
     // finds the person.

@@ -135,3 +135,23 @@ TEST(Program, EventRecalculationReadsTheStillBornRuleFromTheSettings)
     EXPECT_EQ(person->birthYr(), 1870);
     EXPECT_EQ(person->deathYr(), 1870);
 }
+
+// The program's history follows its lists: a family or person the lists free (as a check run's
+// repairs do) leaves the history, so stepping back never reaches freed memory.
+TEST(Program, HistoryForgetsWhatTheListsFree)
+{
+    TestProgram t;
+    Program &p = *t.program;
+    auto *family = new Tfamily(QStringLiteral("F1"));
+    auto *person = new Tindividual(QStringLiteral("I1"));
+    p.families.add(family);
+    p.persons.add(person);
+    p.history.remember(QStringLiteral("FAM F1"), family);
+    p.history.remember(QStringLiteral("I1"), person);
+    ASSERT_EQ(p.history.count(), 2);
+    p.families.removeAt(0);
+    EXPECT_EQ(p.history.count(), 1);
+    p.persons.removeAt(0);
+    EXPECT_EQ(p.history.count(), 0);
+    p.history.stepBack(); // nothing left to step back to
+}

@@ -118,5 +118,26 @@ TEST(TellavineProcess, UnreadableAutoRunFileIsReportedAndTheProgramStaysOpen)
     ASSERT_TRUE(process.waitForFinished(10000));
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("Failed autoRun. Could not process ") + missing)) << err.toStdString();
-    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_EQ(process.exitCode(), 0) << "after the failure the run went on as an interactive one";
+}
+
+// A clean run of the command-line tool prints nothing on stderr, also where the environment names
+// no runtime folder (containers, root, CI).
+TEST(TellavineProcess, CommandLineToolKeepsStderrCleanWithoutARuntimeFolder)
+{
+    Sandbox run;
+    QProcess process;
+    run.prepare(process);
+    QProcessEnvironment env = process.processEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.setProgram(TestPaths::binary(QStringLiteral("tellavine-cli")));
+    process.setArguments({QStringLiteral("info"), TestPaths::fixture(QStringLiteral("gedcom/small-family.ged"))});
+    process.start();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QLatin1String("Loops:          none found"), Qt::CaseInsensitive)) << out.toStdString();
 }

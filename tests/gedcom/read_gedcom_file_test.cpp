@@ -15,7 +15,11 @@ namespace {
 // A shell that keeps messages and can ask to stop once a number of persons has been read.
 class TestShell : public Shell {
 public:
-    void ShowStatus(const QString &, bool) override {}
+    void ShowStatus(const QString &text, bool) override
+    {
+        if (!stopAtStatus.isEmpty() && text.contains(stopAtStatus))
+            userInterrupted = true;
+    }
     void ShowStatusBriefly(const QString &, bool) override {}
     void processPendingInput() override {}
     void SetStatusINDI(qsizetype count) override
@@ -25,6 +29,7 @@ public:
     }
     QStringList messages, errors;
     qsizetype stopAtPersons = 0;
+    QString stopAtStatus; // asks to stop when a status text containing it is shown
 
 protected:
     void messageAdded(const QString &line, bool isError) override { (isError ? errors : messages) << line; }
@@ -271,6 +276,28 @@ TEST_F(ReadGedcomFileTest, InterruptionEmptiesTheModel)
     shell.stopAtPersons = 0;
     EXPECT_TRUE(read(records));
     EXPECT_EQ(program->persons.count(), 3000);
+}
+
+// A stop asked for in any step after the lines were read (sorting, linking, event data, the checks)
+// ends the read there, and the model is emptied as when the lines were being read.
+TEST_F(ReadGedcomFileTest, StopInALaterStepEmptiesTheModel)
+{
+    QString records;
+    for (int i = 0; i < 200; ++i)
+        records += QStringLiteral("0 @I%1@ INDI\n1 NAME A /B/\n1 BIRT\n1 DATE 1 JAN 1900\n1 FAMS @F%1@\n"
+                                  "0 @F%1@ FAM\n1 HUSB @I%1@\n").arg(i);
+    for (const char *step : {"INDI", "FAM", "DATA-INDI", "DATA-FAM", "LINKS", "FMTS", "DATES", "LOOPS", "LOOSE ENDS"}) {
+        SCOPED_TRACE(step);
+        shell.stopAtStatus = QLatin1String(step);
+        EXPECT_FALSE(read(records));
+        EXPECT_TRUE(program->gedcomRead.interrupted);
+        EXPECT_EQ(program->persons.count(), 0);
+        EXPECT_EQ(program->families.count(), 0);
+        EXPECT_EQ(program->gedcom.count(), 0);
+    }
+    shell.stopAtStatus.clear();
+    EXPECT_TRUE(read(records));
+    EXPECT_EQ(program->persons.count(), 200);
 }
 
 TEST(GedcomReservation, FollowsTheFileSizeWithinACap)

@@ -43,3 +43,25 @@ TEST(FormSettings, WindowsReturnWhereTheyWereAndStayOnScreen)
     EXPECT_EQ(fresh.geometry(), QRect(screen.left() + 20, screen.top() + 20, 200, 150));
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
+
+// A window opens at least at the size its contents need: a designed or stored size that is smaller
+// grows to it.
+TEST(FormSettings, WindowsOpenAtLeastAtTheSizeTheirContentsNeed)
+{
+    const QRect screen = FormSettings::screenAreas().first();
+    TapplicationData data;
+    data.setFormSettings(QStringLiteral("Small"), QRect(screen.left() + 10, screen.top() + 10, 100, 74), true);
+    for (const char *name : {"Small", "Designed"}) {
+        SCOPED_TRACE(name);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *content = new QWidget;
+        content->setMinimumSize(420, 260);
+        layout->addWidget(content);
+        window.setGeometry(screen.left() + 10, screen.top() + 10, 100, 74);
+        FormSettings::LoadFormSettings(&window, QLatin1String(name), true, data);
+        EXPECT_GE(window.width(), 420);
+        EXPECT_GE(window.height(), 260);
+        EXPECT_TRUE(screen.contains(window.geometry()));
+    }
+}

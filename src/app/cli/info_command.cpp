@@ -28,6 +28,19 @@ QString loopState(Tgedcom::TloopsDetected state)
     }
 }
 
+// The loop state in words; the JSON keeps the names above.
+QString loopStateText(const Program &p, Tgedcom::TloopsDetected state)
+{
+    switch (state) {
+    case Tgedcom::ldNOloops:
+        return p.uiText(QStringLiteral("LoopsNoneFound"));
+    case Tgedcom::ldLOOPSdetected:
+        return p.uiText(QStringLiteral("LoopsFound"));
+    default:
+        return p.uiText(QStringLiteral("LoopsNotChecked"));
+    }
+}
+
 int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     QStringList values;
@@ -64,7 +77,7 @@ int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
         << "Families:       " << p.families.count() << '\n'
         << "Notes:          " << p.noteReferals.count() << '\n'
         << "Sources:        " << p.sourReferals.count() << '\n'
-        << "Loops:          " << loopState(p.gedcom.loopsDetected) << '\n'
+        << "Loops:          " << loopStateText(p, p.gedcom.loopsDetected) << '\n'
         << "Errors:         " << session.shell().errors << '\n';
     for (const QString &m : session.shell().messages)
         out << "  " << m << '\n';

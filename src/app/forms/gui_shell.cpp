@@ -24,13 +24,7 @@ void GuiShell::SetStatusFAM(qsizetype count) { m_form.SetStatusFAM(count); }
 
 void GuiShell::SetStatusTREE(int count) { m_form.SetStatusTREE(count); }
 
-void GuiShell::setReadingMode(bool reading)
-{
-    if (reading)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QGuiApplication::restoreOverrideCursor();
-}
+void GuiShell::setReadingMode(bool reading) { m_form.setReadingMode(reading); }
 
 void GuiShell::messageAdded(const QString &line, bool isError)
 {

@@ -16,7 +16,7 @@ public:
     void SetStatusINDI(qsizetype count) override;
     void SetStatusFAM(qsizetype count) override;
     void SetStatusTREE(int count) override;
-    void setReadingMode(bool reading) override; // the busy cursor while reading
+    void setReadingMode(bool reading) override; // busy cursor, menus off, no file commands
     // In an unattended run plain messages go to stderr too.
     bool echoMessages = false;
 

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -110,7 +111,8 @@ void TMainForm::createWindows()
     m_viewerHost = std::make_unique<TmodelViewerHost>(p.focus, p.history, p.persons, p.families, p.gedcom);
     m_gedcomViewer = new TGedcomViewerForm(p.gedcom, *m_viewerHost, [this](const QString &key) { return m_program.uiText(key); },
                                            this);
-    m_viewerHost->attach(m_gedcomViewer);
+    // The viewer is registered with the focus manager at start-up, after the main window, the name
+    // list and the current tableau.
     // An edited line may be an event of the person, or of one of the person's families.
     m_viewerHost->onPersonEdited = [this](Tindividual *person) {
         const EventContext context = m_program.eventContext();
@@ -157,15 +159,20 @@ void TMainForm::showGedcomErrors()
 void TMainForm::recheckGedcom()
 {
     Program &p = m_program;
-    if (p.globals.gedcom.isEmpty() || p.gedcom.count() == 0)
+    if (busy() || p.globals.gedcom.isEmpty() || p.gedcom.count() == 0)
         return;
     // The ticks of the page shown count for the new run.
     if (m_gedcomErrors->isVisible())
         m_gedcomErrors->takeTicksAndClose();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    beginBusy();
+    p.shell().userInterrupted = false;
     p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
     QApplication::restoreOverrideCursor();
-    showGedcomErrors();
+    const bool stopped = p.lastCheckRun.interrupted;
+    endBusy();
+    if (!stopped)
+        showGedcomErrors();
 }
 
 void TMainForm::restoreWindow(QWidget *window, const QString &name)
@@ -284,6 +291,14 @@ bool TMainForm::debugging() const { return m_program.debugging(); }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window sees this key before its controls do.
+    if (event->type() == QEvent::KeyPress && isSaveDefaultsKey(*static_cast<QKeyEvent *>(event))) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this) {
+            saveDefaultParameters();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Wheel) {
         for (QScrollArea *area : {m_familyScroll, m_treeScroll})
             if (watched == area->viewport()) {

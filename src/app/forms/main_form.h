@@ -10,9 +10,11 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Program;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -75,8 +77,22 @@ public:
     QString statusPanelText(int panel) const;
     int statusPanelWidth(int panel) const;
 
-    // A close request that asks nothing (termination signal, end of an auto-run).
+    // A close request that asks nothing (termination signal, end of an auto-run). It is never lost:
+    // during a read or a check run it stops that work and the program closes once it has ended.
     void requestQuietClose();
+    // True while a file is opened or a check run goes on: commands that open, save or close a file
+    // do nothing then.
+    bool busy() const { return !m_initialized || m_busyDepth > 0; }
+    // Stand-ins for the modal dialogs, for tests that run without a screen; unset, the real dialogs
+    // are shown (never in an unattended run).
+    struct DialogStandIns {
+        std::function<QString(const QString &title, const QString &folder)> openFile;
+        std::function<bool(const QString &textKey)> confirm;
+        std::function<QString(const QString &title, const QString &proposedPath)> saveFile;
+    };
+    DialogStandIns dialogStandIns;
+    // While a GEDCOM is read: busy cursor, every top-level menu but Help disabled.
+    void setReadingMode(bool reading);
     // The process exit status: 0 unless start-up failed or an auto-run wrote no pages.
     int exitStatus() const;
     bool initialized() const { return m_initialized; }
@@ -95,6 +111,11 @@ public:
     QTabWidget *workspaces() const { return m_pages; }
     Workspace visibleWorkspace() const;
 
+Q_SIGNALS:
+    // The window closed for good (or the close timer gave up waiting): the program ends with
+    // exitStatus().
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -112,7 +133,13 @@ private:
     void buildShortcuts();
     void Loaded();
     void updateTableauMenu();
-    void setMenusEnabledForLoading(bool enabled);
+    // Busy steps nest: the menus but Help are disabled from the first begin to the last end; a close
+    // request that came meanwhile is carried out after the last end.
+    void beginBusy();
+    void endBusy();
+    void setInitialized();
+    void closeIfRequested();
+    bool noDialogs() const;
     void setBrowsingEnabled(bool enabled); // the family view, the tree and the name list
     void openWebAddress(const QString &key);
 
@@ -139,7 +166,11 @@ private:
     void implementINDIchange();
     void closeOtherWindows();
     void reportParameterErrors(const QString &missing);
-    QString askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern);
+    QString askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern, const QString &folder);
+    QString gedcomDialogFolder() const;
+    // Reads a GEDCOM file as "Restart with Gedcom" does once the file is chosen.
+    void readGedcom(const QString &file);
+    void openGedcomFile(const QString &file); // a GEDCOM named on the command line
 
     // Confirmation: asks `textKey` while `*ask` is on; its "avoid" box switches `*ask` off. Without
     // dialogs (auto-run, quiet close) the answer is `quietAnswer`.
@@ -152,6 +183,7 @@ private:
     void FormClose();
     void toggleDebugging();
     void saveDefaultParameters();
+    static bool isSaveDefaultsKey(const QKeyEvent &key);
     void scrollByWheel(QScrollArea *area, int angleDelta);
 
     Program &m_program;
@@ -192,7 +224,9 @@ private:
     bool m_newUser = false;
     bool m_newVersion = false;
     bool m_idleProcessing = false;
-    bool m_noDialogs = false;       // auto-run or quiet close: never open a modal window
+    bool m_unattended = false;      // auto-run or quiet close: never open a modal window
+    bool m_closePending = false;    // a close request waits for the busy step to end
+    int m_busyDepth = 0;
     bool m_autoRunRequested = false;
     bool m_pagesWritten = false;
     bool m_startFailed = false;

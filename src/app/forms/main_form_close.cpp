@@ -70,7 +70,7 @@ void TMainForm::toggleDebugging()
 
 void TMainForm::saveDefaultParameters()
 {
-    if (m_noDialogs)
+    if (noDialogs() || busy())
         return;
     Program &p = m_program;
     TparameterSource defaults;
@@ -80,21 +80,25 @@ void TMainForm::saveDefaultParameters()
     if (!dialect.isEmpty() && QDir(folder + dialect).exists())
         folder += dialect + QLatin1Char('/');
     const QString filter = p.uiText(QStringLiteral("ParameterFiles")) + QLatin1String(" (*.TXT *.txt)");
-    const QString path = QFileDialog::getSaveFileName(this, p.uiText(QStringLiteral("SaveDefaultParameters")),
-                                                      folder + QLatin1String("KQdefaults.txt"), filter);
-    if (!path.isEmpty() && !SaveParameterFile(defaults, path, p))
-        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
+    const QString title = p.uiText(QStringLiteral("SaveDefaultParameters"));
+    const QString proposal = folder + QLatin1String("KQdefaults.txt");
+    const QString path = dialogStandIns.saveFile ? dialogStandIns.saveFile(title, proposal)
+                                                 : QFileDialog::getSaveFileName(this, title, proposal, filter);
+    if (path.isEmpty())
+        return;
+    const Status saved = SaveParameterFile(defaults, path, p);
+    if (!saved)
+        reportWriteFailure(path, saved.error());
 }
 
 void TMainForm::requestQuietClose()
 {
-    m_noDialogs = true;
-    if (!m_initialized) {
-        // Start-up or a file opening is running: stop it at its next check and ask again later.
-        m_program.shell().userInterrupted = true;
-        QTimer::singleShot(100, this, &TMainForm::requestQuietClose);
-        return;
-    }
+    m_unattended = true;
+    // Remembered before anything else: a read or a check run going on stops at its next look, and
+    // the close follows as soon as it has ended.
+    m_closePending = true;
+    m_program.shell().closeRequested = true;
+    m_program.shell().userInterrupted = true;
     // A modal window waiting for an answer runs its own loop: answer it "no", and close once that
     // loop has unwound, so that the code waiting for the answer never runs after the close.
     bool answered = false;
@@ -107,6 +111,8 @@ void TMainForm::requestQuietClose()
         if (QApplication::activeModalWidget() == modal)
             break;
     }
+    if (busy())
+        return; // the end of the busy step closes
     if (answered)
         QTimer::singleShot(0, this, &QWidget::close);
     else
@@ -127,15 +133,20 @@ int TMainForm::exitStatus() const
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     Program &p = m_program;
-    if (!m_initialized) {
-        // Start-up or a file opening is running: make a running read stop at its next check.
+    if (busy()) {
+        // Start-up, a file opening or a check run is going on: it stops at its next look, and the
+        // close follows once it has ended.
         p.DebugLog(QStringLiteral("CloseQuery (false)"));
         p.shell().userInterrupted = true;
+        p.shell().closeRequested = true;
+        m_closePending = true;
         event->ignore();
         return;
     }
     if (!m_closeTime.isValid()) {
         if (!m_startFailed && !confirm(QStringLiteral("ConfirmExit"), &p.preferences.confirmExit, true)) {
+            m_closePending = false;
+            p.shell().closeRequested = false;
             event->ignore();
             return;
         }
@@ -149,7 +160,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
         shell.userInterrupted = true;
         shell.gedcomLoading = true;
         m_statusTimer.stop();
-        if (!m_noDialogs)
+        if (!noDialogs())
             showMinimized();
         p.DebugLog(QStringLiteral("CloseQuery: stop threads"));
         p.filesThread.terminate();
@@ -170,7 +181,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
     }
     FormClose();
     event->accept();
-    QCoreApplication::exit(exitStatus());
+    Q_EMIT closed();
 }
 
 void TMainForm::FormClose()
@@ -203,5 +214,5 @@ void TMainForm::CloseTimerTimer()
     m_closeTimer.stop();
     m_idleTimer.stop();
     FormClose();
-    QCoreApplication::exit(exitStatus());
+    Q_EMIT closed();
 }

@@ -12,7 +12,11 @@
 #include "platform/web_address.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QUrl>
@@ -134,7 +138,7 @@ void TMainForm::buildMenus()
     addItem(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    connect(addItem(options, QStringLiteral("Gedom checks"), {}, true), &QAction::triggered, this, [this] {
+    connect(addItem(options, QStringLiteral("Gedcom checks"), {}, true), &QAction::triggered, this, [this] {
         m_checkOptions->show();
         m_checkOptions->raise();
     });
@@ -163,13 +167,17 @@ void TMainForm::buildShortcuts()
 {
     auto *debug = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(debug, &QShortcut::activated, this, &TMainForm::toggleDebugging);
-    // Ctrl+Shift+8 arrives as Ctrl+Shift+8 or as Ctrl+* depending on the keyboard layout.
-    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_8),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Asterisk),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Asterisk)}) {
-        auto *save = new QShortcut(keys, this);
-        connect(save, &QShortcut::activated, this, &TMainForm::saveDefaultParameters);
-    }
+    // Ctrl+Shift+8 is looked for in the key presses themselves (eventFilter): as shortcuts, the
+    // forms it arrives in (Ctrl+Shift+8, Ctrl+Shift+*, keypad Ctrl+*) match each other and a press
+    // matching two of them fired none.
+    qApp->installEventFilter(this);
+}
+
+bool TMainForm::isSaveDefaultsKey(const QKeyEvent &key)
+{
+    if (!key.modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    return key.key() == Qt::Key_Asterisk || (key.key() == Qt::Key_8 && key.modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void TMainForm::File1Click()
@@ -194,11 +202,56 @@ void TMainForm::updateTableauMenu()
             action->setEnabled(haveGedcom && (!action->property("needsNoLoops").toBool() || noLoops));
 }
 
-void TMainForm::setMenusEnabledForLoading(bool enabled)
+void TMainForm::beginBusy()
 {
+    if (m_busyDepth++ > 0)
+        return;
+    // Disabling a menu keeps its items' shortcuts alive, so the items go off as well; Help stays.
     for (QMenu *menu : m_topMenus)
-        if (menu != m_topMenus.last())
-            menu->menuAction()->setEnabled(enabled);
+        if (menu != m_topMenus.last()) {
+            menu->menuAction()->setEnabled(false);
+            for (QAction *action : menu->actions()) {
+                action->setProperty("enabledBeforeBusy", action->isEnabled());
+                action->setEnabled(false);
+            }
+        }
+}
+
+void TMainForm::endBusy()
+{
+    Q_ASSERT(m_busyDepth > 0);
+    if (--m_busyDepth > 0)
+        return;
+    for (QMenu *menu : m_topMenus)
+        if (menu != m_topMenus.last()) {
+            menu->menuAction()->setEnabled(true);
+            for (QAction *action : menu->actions())
+                action->setEnabled(action->property("enabledBeforeBusy").toBool());
+        }
+    closeIfRequested();
+}
+
+void TMainForm::setReadingMode(bool reading)
+{
+    if (reading) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        beginBusy();
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+        endBusy();
+    }
+}
+
+void TMainForm::setInitialized()
+{
+    m_initialized = true;
+    closeIfRequested();
+}
+
+void TMainForm::closeIfRequested()
+{
+    if (m_closePending && !busy())
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TMainForm::openWebAddress(const QString &key)
@@ -208,5 +261,6 @@ void TMainForm::openWebAddress(const QString &key)
         m_program.DebugLog(QStringLiteral("Refused web address for ") + key);
         return;
     }
-    QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url))
+        m_program.shell().ReportMessage(TUI::Format1(m_program.uiText(QStringLiteral("WebAddressFailed")), url.toString()), true);
 }

@@ -11,6 +11,7 @@
 #include "settings/parameter_repair.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
@@ -107,60 +108,99 @@ void TMainForm::reportParameterErrors(const QString &missing)
 
 void TMainForm::OpenParameterFile(const QString &filename)
 {
+    if (busy())
+        return;
     CloseProject();
+    if (m_closePending)
+        return; // a close request came while the project was saved: it goes first
     m_initialized = false; // a close request now only interrupts the reading
+    beginBusy();
     setBrowsingEnabled(false);
-    setMenusEnabledForLoading(false);
     ResetForNewGedcom();
     ReopenTableau(filename);
     m_program.shell().gedcomLoading = false;
-    setMenusEnabledForLoading(true);
     setBrowsingEnabled(true);
     m_initialized = true;
+    endBusy();
     restartIdleWork();
 }
 
-QString TMainForm::askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern)
+QString TMainForm::askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern,
+                               const QString &folder)
 {
-    if (m_noDialogs)
+    if (noDialogs())
         return QString();
+    const QString title = m_program.uiText(titleKey);
+    if (dialogStandIns.openFile)
+        return dialogStandIns.openFile(title, folder);
     const QString filter = filterItem(m_program.uiText(filterKey), pattern) + QLatin1String(";;")
         + m_program.uiText(QStringLiteral("AllFiles")) + QLatin1String(" (*)");
-    return QFileDialog::getOpenFileName(this, m_program.uiText(titleKey), m_program.folders.working, filter);
+    return QFileDialog::getOpenFileName(this, title, folder, filter);
 }
 
 void TMainForm::OpenTableau1Click()
 {
-    const QString file = askOpenFile(QStringLiteral("OpenSettings"), QStringLiteral("ParameterFiles"), QStringLiteral("*.TXT"));
+    if (busy())
+        return;
+    const QString file = askOpenFile(QStringLiteral("OpenSettings"), QStringLiteral("ParameterFiles"),
+                                     QStringLiteral("*.TXT"), m_program.folders.working);
     if (!file.isEmpty())
         OpenParameterFile(file);
 }
 
 void TMainForm::OpenGedcom1Click()
 {
-    Program &p = m_program;
+    if (busy())
+        return;
     CloseProject();
+    if (m_closePending)
+        return;
     m_initialized = false; // a close request now only interrupts the reading
     setBrowsingEnabled(false);
-    const QString file = askOpenFile(QStringLiteral("OpenGedcom"), QStringLiteral("GedcomFiles"), QStringLiteral("*.GED"));
-    if (!file.isEmpty()) {
-        setMenusEnabledForLoading(false);
-        ResetForNewGedcom();
-        p.folders.working = FolderRules::withSeparator(QFileInfo(file).absolutePath());
-        p.globals.gedcom = file;
-        p.globals.implementChange();
-        SetStatusGedcom(file);
-        SetStatusINDI(p.persons.count());
-        SetStatusFAM(p.families.count());
-        MakeNameIndex();
-        p.focus.changeINDI(nullptr);
-        p.lastBuildParameters.clear();
-        p.shell().gedcomLoading = false;
-        setMenusEnabledForLoading(true);
-    }
+    const QString file = askOpenFile(QStringLiteral("OpenGedcom"), QStringLiteral("GedcomFiles"), QStringLiteral("*.GED"),
+                                     gedcomDialogFolder());
+    if (!file.isEmpty() && !m_closePending)
+        readGedcom(file);
     setBrowsingEnabled(true);
-    m_initialized = true;
+    setInitialized();
     restartIdleWork();
+}
+
+void TMainForm::openGedcomFile(const QString &file)
+{
+    setBrowsingEnabled(false);
+    readGedcom(file);
+    setBrowsingEnabled(true);
+}
+
+void TMainForm::readGedcom(const QString &file)
+{
+    Program &p = m_program;
+    beginBusy();
+    ResetForNewGedcom();
+    p.folders.working = FolderRules::withSeparator(QFileInfo(file).absolutePath());
+    p.globals.gedcom = file;
+    p.globals.implementChange();
+    SetStatusGedcom(file);
+    SetStatusINDI(p.persons.count());
+    SetStatusFAM(p.families.count());
+    MakeNameIndex();
+    p.focus.changeINDI(nullptr);
+    p.lastBuildParameters.clear();
+    p.shell().gedcomLoading = false;
+    endBusy();
+}
+
+// The folder of the GEDCOM opened last, else the user's home folder.
+QString TMainForm::gedcomDialogFolder() const
+{
+    const QString last = m_program.globals.gedcom;
+    if (!last.isEmpty()) {
+        const QFileInfo info(last);
+        if (info.absoluteDir().exists())
+            return info.absolutePath();
+    }
+    return QDir::homePath();
 }
 
 void TMainForm::CloseProject()
@@ -238,7 +278,7 @@ void TMainForm::SaveSettings1Click()
 {
     Program &p = m_program;
     p.DebugLog(QStringLiteral("Save settings"));
-    if (m_noDialogs)
+    if (noDialogs() || busy())
         return;
     QString proposal = QFileInfo(p.preferences.parameters).fileName();
     if (proposal.compare(QLatin1String("KQdefaults.txt"), Qt::CaseInsensitive) == 0)
@@ -251,8 +291,8 @@ void TMainForm::SaveSettings1Click()
             return;
         if (!path.toUpper().startsWith(p.folders.dialects.toUpper()))
             break;
-        bool ask = true;
-        if (confirm(QStringLiteral("ConfirmLanguageSave"), &ask, false))
+        // Asked every time: there is no setting to switch this question off.
+        if (confirm(QStringLiteral("ConfirmLanguageSave"), nullptr, false))
             break;
     }
     SaveSettingsTo(path);
@@ -280,7 +320,7 @@ void TMainForm::reportWriteFailure(const QString &path, const QString &reason)
     Program &p = m_program;
     p.DebugLog(reason);
     const QString text = TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path);
-    if (m_noDialogs) {
+    if (noDialogs()) {
         // Nobody sees a window: the error goes to stderr and makes the exit status non-zero.
         m_writeFailed = true;
         p.shell().ReportMessage(text, true);

@@ -6,10 +6,12 @@
 #include "app/version.h"
 #include "foundation/forms/messages_form.h"
 #include "foundation/path_utils.h"
+#include "model/forms/model_viewer_host.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -27,6 +29,23 @@ bool haveVisibleScreen()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+// A GEDCOM file begins with its level-0 header line ("0 HEAD"), perhaps after a byte-order mark;
+// a parameter file begins with a section name or a key.
+bool looksLikeGedcom(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(64);
+    head.replace('\0', QByteArray()); // UTF-16 text reads as ASCII without its zero bytes
+    for (const char *bom : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (head.startsWith(bom)) {
+            head.remove(0, int(qstrlen(bom)));
+            break;
+        }
+    return head.trimmed().startsWith("0 HEAD");
+}
+
 // Removes the folder "Deutch" that old versions left among the dialects (its files, then itself).
 void removeOldDialectFolder(const QString &dialectsFolder)
 {
@@ -42,10 +61,16 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     Program &p = m_program;
     Shell &shell = p.shell();
     removeOldDialectFolder(p.folders.dialects);
-    m_autoRunRequested = !arguments.isEmpty();
+    // A GEDCOM file on the command line (a double-click on it) opens as the user would open it; any
+    // other argument is a parameter file to process unattended.
+    const QString argument = arguments.isEmpty() ? QString() : arguments.first();
+    const bool openGedcom = !argument.isEmpty() && looksLikeGedcom(argument);
+    m_autoRunRequested = !argument.isEmpty() && !openGedcom;
     // An unattended run never waits for a person.
-    m_noDialogs = m_autoRunRequested || !haveVisibleScreen();
+    m_unattended = m_autoRunRequested;
     m_shell->echoMessages = m_autoRunRequested;
+    // The start-up opening is a read like any other: no file command runs inside it.
+    beginBusy();
 
     if (!p.ui.LoadFromFile(p.folders.englishUI + QLatin1String("UID.EN"))) {
         // Without the English texts nothing else can be shown: say so, write nothing, and close.
@@ -54,20 +79,24 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
         std::fflush(stderr);
         m_startFailed = true;
         p.applicationDataWritable = false;
-        if (!m_noDialogs)
+        if (!noDialogs())
             QMessageBox::critical(this, QStringLiteral("Tellavine"), message);
+        m_unattended = true;
         m_initialized = true;
-        m_noDialogs = true;
+        endBusy();
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
 
     p.createTableaux();
-    registerTableau();
+    // Person users in a fixed order: the main window, the name list, the current tableau, the
+    // GEDCOM viewer.
     p.focus.registerUserI(this, [this] { implementINDIchange(); }, QStringLiteral("TMainForm"));
+    // The name list registers here once the family browser exists.
+    registerTableau();
+    m_viewerHost->attach(m_gedcomViewer);
     // No idle work starts inside a notification pass.
     p.focus.setIdleHooks([this] { m_idleTimer.stop(); }, [this] { restartIdleWork(); });
-    // The name list registers here once the family browser exists.
     p.languages.registerUser([&p] { p.globals.ImplementLanguageChange(); });
     // The translation window, the tableau layout window and the family view are set up here once
     // they exist.
@@ -88,7 +117,7 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     p.DebugLog(QStringLiteral("UISfile = ") + prefs.UISfile);
     p.DebugLog(QStringLiteral("UIDfile = ") + prefs.UIDfile);
     if (prefs.UISfile.isEmpty())
-        p.languages.ChangeLanguage(!m_noDialogs);
+        p.languages.ChangeLanguage(!noDialogs());
 
     m_newUser = prefs.parameters.isEmpty();
     m_newVersion = ProgramVersion::isNewer(ProgramVersion::current(), p.globals.oldVersion);
@@ -99,14 +128,20 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
 
     bool autoRunDone = false;
     if (m_autoRunRequested) {
-        if (ReopenTableau(arguments.first())) {
+        if (ReopenTableau(argument)) {
             autoRunDone = true;
             setEnabled(false);
             shell.ReportMessage(p.uiText(QStringLiteral("AutoRun")), false);
             m_messages->show();
         } else {
-            shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FailedAutoRun")), arguments.first()), true);
+            shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FailedAutoRun")), argument), true);
+            // The run goes on as an interactive one: dialogs, questions and the usual exit status.
+            m_autoRunRequested = false;
+            m_unattended = false;
+            m_shell->echoMessages = false;
         }
+    } else if (openGedcom) {
+        openGedcomFile(argument);
     } else if (m_newUser || bypassStartup || !ReopenTableau(prefs.parameters)) {
         shell.ReportMessage(p.uiText(QStringLiteral("Introduction")) + QLatin1String("&nbsp;<br>&nbsp;<br>")
                                 + p.uiText(QStringLiteral("FirstTime")),
@@ -127,9 +162,10 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     p.applicationData.clear();
     m_initialized = true;
 
-    if (autoRunDone) {
+    // A close request that came during the read skips the pages.
+    if (autoRunDone && !m_closePending) {
         shell.processPendingInput();
-        if (p.persons.count() > 0 && p.families.count() > 0) {
+        if (p.persons.count() > 0 && p.families.count() > 0 && !m_closePending) {
             SetStatusText(QString());
             p.advanceNextOutputNumber();
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -143,6 +179,9 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
             }
             QApplication::restoreOverrideCursor();
         }
+    }
+    endBusy();
+    if (autoRunDone) {
         requestQuietClose();
         return;
     }
@@ -160,12 +199,22 @@ void TMainForm::implementINDIchange()
     restartIdleWork();
 }
 
+bool TMainForm::noDialogs() const
+{
+    if (m_unattended)
+        return true;
+    const bool standIns = dialogStandIns.openFile || dialogStandIns.confirm || dialogStandIns.saveFile;
+    return !standIns && !haveVisibleScreen();
+}
+
 bool TMainForm::confirm(const QString &textKey, bool *ask, bool quietAnswer)
 {
-    if (m_noDialogs)
+    if (noDialogs())
         return quietAnswer;
     if (ask && !*ask)
         return true;
+    if (dialogStandIns.confirm)
+        return dialogStandIns.confirm(textKey);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), m_program.uiText(textKey),
                     QMessageBox::Yes | QMessageBox::No, this);
     QCheckBox *avoid = nullptr;

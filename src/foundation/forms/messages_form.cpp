@@ -4,6 +4,7 @@
 #include "platform/forms/web_view.h"
 
 #include <QCloseEvent>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,7 +55,14 @@ TMessagesForm::LinkAction TMessagesForm::handleLink(const QString &target)
     return LinkAction::nothing;
 }
 
-QString TMessagesForm::pageText() const { return m_lines.HTMLtext(); }
+QString TMessagesForm::pageText() const
+{
+    // The web view does not hand over a navigation to "about:" + target, so such links (the UI
+    // texts write them) become links relative to the page's base, which reach handleLink as well.
+    static const QRegularExpression aboutLink(QStringLiteral("(href\\s*=\\s*[\"']?)about:"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return m_lines.HTMLtext().replace(aboutLink, QStringLiteral("\\1"));
+}
 
 void TMessagesForm::refresh()
 {

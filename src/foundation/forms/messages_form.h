@@ -24,6 +24,8 @@ public:
     void refresh();
     // The page as it would be shown now.
     QString pageText() const;
+    // The web view, once the window was shown.
+    TwebView *browser() const { return m_browser; }
 
     std::function<void()> clearStatus;
     std::function<void()> showGedcomErrors;

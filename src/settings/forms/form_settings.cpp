@@ -24,9 +24,17 @@ QList<QRect> screenAreas()
 
 void LoadFormSettings(QWidget *window, const QString &name, bool sizeable, const TapplicationData &data)
 {
-    const TformPlacement stored = data.LdFormSettings(name);
+    TformPlacement stored = data.LdFormSettings(name);
     // A window keeps its normal geometry while maximised, which is what is stored and restored.
-    const QRect designed = window->isMaximized() ? window->normalGeometry() : window->geometry();
+    QRect designed = window->isMaximized() ? window->normalGeometry() : window->geometry();
+    // A window opens at least at the size its contents need, whatever was designed or stored; the
+    // fitting to the screens comes after.
+    const QSize needed = window->minimumSizeHint().expandedTo(window->minimumSize());
+    designed.setSize(designed.size().expandedTo(window->sizeHint()).expandedTo(needed));
+    if (stored.width != TformPlacement::missing)
+        stored.width = qMax(stored.width, needed.width());
+    if (stored.heigth != TformPlacement::missing)
+        stored.heigth = qMax(stored.heigth, needed.height());
     window->setGeometry(WindowPlacement::restore(designed, stored, sizeable, screenAreas()));
     if (!stored.hasPosition())
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
