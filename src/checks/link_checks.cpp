@@ -152,11 +152,17 @@ void partners(LinkCheckContext &c)
     const Tgedcom &store = c.p.gedcom;
     TerrorList husbands, wives;
     c.start(9);
+    // A partner an earlier run (or check 12) dropped is no longer named by the family: only a
+    // partner line that has never been repaired can point to a person who does not exist.
     for (Tfamily *family : c.p.families) {
-        if (!family->husbandREF && !family->husbandID(store).isEmpty())
+        if (!family->husbandREF && family->namesHusband(store)) {
             husbands.addRow({c.tick(family->ID), c.familyTable(*family)});
-        if (!family->wifeREF && !family->wifeID(store).isEmpty())
+            family->DeleteHUSB();
+        }
+        if (!family->wifeREF && family->namesWife(store)) {
             wives.addRow({c.tick(family->ID), c.familyTable(*family)});
+            family->DeleteWIFE();
+        }
     }
     c.flush(husbands, 7, "HUSBmissing");
     c.flush(wives, 7, "WIFEmissing");
@@ -206,6 +212,13 @@ void partnerSexes(LinkCheckContext &c)
 }
 
 } // namespace
+
+void LinkCheckContext::start(int number)
+{
+    check = number;
+    serial = 0;
+    report.lastCheck = number;
+}
 
 QString LinkCheckContext::tick(const QString &id) { return CheckHtml::tickBox(id, check, serial++); }
 
