@@ -176,6 +176,7 @@ QString locateGedcom(const QString &path, const QString &workingFolder)
 void ClearModel(Program &p)
 {
     p.focus.forgetFocus();
+    p.gedcom.setRecordLookup(nullptr); // the store answers from its own lines until the next model
     p.persons.clearAll();
     p.persons.releaseOrder();
     p.families.clearAll();
@@ -190,7 +191,7 @@ void ClearModel(Program &p)
     p.shell().SetStatusTREE(0);
 }
 
-bool ReadGedcomFile(Program &p, const QString &requested)
+bool ReadGedcomFile(Program &p, const QString &requested, const QString &knownErrorsFile)
 {
     if (requested.isEmpty())
         return false;
@@ -246,7 +247,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
         shell.ShowStatus(p.uiText(QStringLiteral("UserInterrupt")), true);
     }
 
-    if (!p.knownErrors.loadFrom(path + QLatin1String(".ERR")))
+    if (!p.knownErrors.loadFrom(knownErrorsFile.isEmpty() ? path + QLatin1String(".ERR") : knownErrorsFile))
         p.knownErrors.clear();
     p.gedcom.squeeze();
     p.gedcom.modified = false;
@@ -266,6 +267,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
     BuildFamilyConnections(p.gedcom, p.families, p.persons);
     status(p, "BuildLists", "INDI");
     BuildPersonConnections(p.persons, p.families);
+    p.gedcom.setRecordLookup(&p.modelLookup);
     shell.ShowStatus(QString());
     p.persons.releaseOrder();
     p.families.releaseOrder();
