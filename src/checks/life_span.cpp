@@ -12,8 +12,6 @@ namespace {
 
 constexpr int noLower = -1000;
 constexpr int unknownBelow = -500;
-// The check number the AI rows carry: the last date check runs just before the life spans.
-constexpr int aiCheckNumber = 20;
 
 // A year as the rules use it: clamped, so that a typo in a date cannot push sums out of range.
 int clampYear(qint64 year, int now) { return int(qBound<qint64>(noLower, year, qint64(now) + 1000)); }
@@ -217,7 +215,7 @@ void TlifeSpanList::parentRules(int c)
     const Tfamily *family = child->BirthFamily();
     if (!family)
         return;
-    const int k = family->indexOfChild(child);
+    const int k = m_siblings.position(*family, child);
     const int n = family->childCount();
     if (k < 0)
         return;
@@ -285,6 +283,8 @@ void TlifeSpanList::parentRules(int c)
 int TlifeSpanList::runPass(TcheckReport &report)
 {
     TerrorList rows;
+    m_siblings.clear();
+    m_checkNumber = report.lastCheck; // the rules have no number of their own
     m_rows = m_p.globals.checkAI ? &rows : nullptr;
     m_tickSerial = 0;
     const int persons = count();
@@ -335,7 +335,7 @@ void TlifeSpanList::reportIncompatibility(int s)
     for (const char *key : {"AItraceID", "AItraceEvent", "AItraceConsideration", "AItraceDeduction"})
         headCells += CheckHtml::cell(CheckHtml::note(m_p.uiText(QLatin1String(key))));
     const QString head = CheckHtml::row(headCells);
-    m_rows->addRow({CheckHtml::tickBox(x.reference->ID, aiCheckNumber, m_tickSerial++),
+    m_rows->addRow({CheckHtml::tickBox(x.reference->ID, m_checkNumber, m_tickSerial++),
                     CheckHtml::personLink(x.reference->ID),
                     HtmlEscape::text(CheckHtml::shortenName(x.reference->gedcomName(m_p.gedcom), 220)),
                     CheckHtml::mark(conflict) + CheckHtml::smallTable(head + traceRows(s, 0))});
@@ -359,8 +359,10 @@ QString TlifeSpanList::traceRows(int s, int depth)
                                                           + QLatin1Char('[') + (x.code.isEmpty() ? QStringLiteral("G") : x.code)
                                                           + QLatin1Char(']'));
         out += CheckHtml::row(depth ? CheckHtml::gray(line) : line);
-        const bool otherPerson = x.comparingWith > 0 && x.comparingWith < count() && !x.code.startsWith(QLatin1Char('M'))
-            && x.code != QLatin1String("DD") && m_spans[size_t(x.comparingWith)].reference != x.reference;
+        // The marriage rules keep a family's place in `comparingWith`, not another person's span.
+        const bool marriageRule = x.code == QLatin1String("MB") || x.code == QLatin1String("MD") || x.code == QLatin1String("DD");
+        const bool otherPerson = x.comparingWith > 0 && x.comparingWith < count() && !marriageRule
+            && m_spans[size_t(x.comparingWith)].reference != x.reference;
         if (otherPerson && depth < 2)
             out += traceRows(x.comparingWith, depth + 1);
     }
@@ -369,6 +371,8 @@ QString TlifeSpanList::traceRows(int s, int depth)
 
 void TlifeSpanList::estimateYears()
 {
+    m_siblings.clear(); // the children are as the checks left them
+
     const auto toYear = [](int y) { return qint16(qBound(-32000, y, 32000)); };
     for (Tindividual *person : m_p.persons) {
         const int s = currentOf(person);
@@ -381,15 +385,9 @@ void TlifeSpanList::estimateYears()
             continue;
         }
         if (const Tfamily *family = person->BirthFamily()) {
-            const int k = family->indexOfChild(person);
-            for (int i = 0; i < family->childCount(); ++i) {
-                const Tindividual *sibling = family->getChild(i);
-                const int y = sibling ? sibling->birthYr() : 0;
-                if (i < k && y > x.birthMin)
-                    x.birthMin = y;
-                if (i > k && y > 0 && y < x.birthMax)
-                    x.birthMax = y;
-            }
+            const int k = m_siblings.position(*family, person);
+            x.birthMin = qMax(x.birthMin, m_siblings.latestBefore(*family, k));
+            x.birthMax = qMin(x.birthMax, m_siblings.earliestAfter(*family, k));
         }
         const int birth = choice(x.birthMin, x.birthMax, true, m_now);
         person->LestBirthYr = toYear(birth);

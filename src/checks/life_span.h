@@ -3,6 +3,8 @@
 // narrowed rule by rule through marriages, parents and children. Every narrowing is a new span
 // that remembers its predecessor and the other person's span it relied on, so a contradiction can
 // be explained step by step. The final ranges give every person's estimated birth and death year.
+#include "checks/sibling_years.h"
+
 #include <QHash>
 #include <QString>
 
@@ -61,6 +63,8 @@ private:
     int m_now;
     std::vector<TlifeSpan> m_spans;
     QHash<const Tindividual *, int> m_current;
+    SiblingYears m_siblings; // positions and sibling years, for families of any size
     TerrorList *m_rows = nullptr;
     int m_tickSerial = 0;
+    int m_checkNumber = 0; // of the check that ran before the rules
 };
