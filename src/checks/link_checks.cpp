@@ -8,6 +8,9 @@
 
 #include "app/program.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace {
 
 const QChar male(QLatin1Char('M'));
@@ -33,10 +36,24 @@ void childLinks(LinkCheckContext &c)
             }
     c.flush(missing, 7, "FAMCmissing");
     c.start(2);
+    // The children's IDs of each family, gathered once: a family of many thousand children is
+    // not walked again for each of them.
+    QHash<const Tfamily *, QSet<QString>> childIDs;
+    const auto lists = [&childIDs](const Tfamily *family, const QString &id) {
+        auto it = childIDs.find(family);
+        if (it == childIDs.end()) {
+            QSet<QString> ids;
+            ids.reserve(family->childCount());
+            for (int k = 0; k < family->childCount(); ++k)
+                ids.insert(family->children.at(k));
+            it = childIDs.insert(family, ids);
+        }
+        return it->contains(id);
+    };
     for (Tindividual *person : c.p.persons)
         for (int i = person->FAMClist.count() - 1; i >= 0; --i) {
             const Tfamily *family = person->FAMClist.getItem(i)->familyREF;
-            if (!family || family->children.indexOf(person->ID) >= 0)
+            if (!family || lists(family, person->ID))
                 continue;
             wrong.addRow({c.tick(person->ID), c.personTable(*person), c.familyTable(*family),
                           CheckHtml::note(c.text("DisregardFAMClink"))});
