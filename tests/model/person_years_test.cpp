@@ -49,6 +49,9 @@ const char *kPersons = R"(0 @I1@ INDI
 2 DATE ?
 1 DEAT
 2 DATE BEF 1 JAN 1900
+0 @I10@ INDI
+1 DEAT
+2 DATE BEF 32767 BC
 0 @S1@ SOUR)";
 
 struct Loaded {
@@ -82,6 +85,7 @@ TEST(PersonYears, BirthAndDeathYearsFromTheEvents)
         {"I7", 1870, 1870, "1870", "1870", ""},    // still-born without a death line
         {"I8", 1850, 0, "31 APR 1850", "12 MAY 1850", ""}, // an impossible birth date is no year
         {"I9", 0, 1898, "", "", "BEF 1 JAN 1900"},
+        {"I10", 0, -32768, "", "", "BEF 32767 BC"}, // two years earlier stops at the oldest year kept
     };
     Loaded l(kPersons);
     for (const Row &row : rows) {
