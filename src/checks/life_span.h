@@ -23,7 +23,13 @@ struct TlifeSpan {
     bool Lskip = false;
     QString code;          // the rule: "MB", "Dmx", "CfBx", ...; empty for a person's first span
     QString event;         // what the rule considered, for the explanation
+    int factor = 0;        // the age the rule applied: minimum marriage age (MB), maximum age (BMn, Dmx)
 };
+
+// The four bounds of a span as bits, for the explanation of a contradiction.
+namespace LifeSpanBounds {
+enum : int { birthMin = 1, birthMax = 2, deathMin = 4, deathMax = 8 };
+}
 
 // The spans of one check run, in creation order; position 0 is a dummy. The run owns the positions
 // of every person's current span, so nothing is left on the persons but the estimates.
@@ -56,7 +62,10 @@ private:
     int marriageRules(int s);
     void parentRules(int c);
     void reportIncompatibility(int s);
-    QString traceRows(int s, int depth);
+    // The explanation rows of span `s` for the bounds in `interest`; see life_span_trace.cpp.
+    QString trace(int s, int interest);
+    QString traceRows(int s, int interest, int depth, std::vector<bool> &traced);
+    QString rangeText(int low, int high, int birthMinForAge) const;
     int maxAge(int s) const;
 
     Program &m_p;

@@ -78,6 +78,26 @@ TEST(LifeSpan, ConflictsAreReportedWithTheirExplanation)
     EXPECT_TRUE(r.aiRows().contains("name=\"P#"));
 }
 
+TEST(LifeSpan, TheExplanationNamesTheRulesNewestFirst)
+{
+    // A child born 1810 to a mother born 1800: the child's birth cannot lie before 1815.
+    SpanRun r;
+    r.run(QString::fromLatin1(motherAndChild).arg(QLatin1String("1800"), QLatin1String("1810")));
+    const QString rows = r.aiRows();
+    const QString rule = QStringLiteral("<td>C</td><td>") + r.p.uiText(QStringLiteral("motherBorn")) + QLatin1String(" in 1800</td><td>")
+        + r.p.uiText(QStringLiteral("motherAge")) + QLatin1String(" >= 15</td><td>BIRTH >= 1815");
+    const qsizetype ruleAt = rows.indexOf(rule);
+    const qsizetype ownAt = rows.indexOf(QLatin1String("<td>C</td><td>gedcom: BIRTH 1810</td><td></td><td>BIRTH &nbsp;&nbsp;= 1810"));
+    const qsizetype motherAt = rows.indexOf(QLatin1String("<td>M</td><td>gedcom: BIRTH 1800</td>"));
+    EXPECT_GE(ruleAt, 0) << qPrintable(rows);
+    EXPECT_GT(ownAt, ruleAt); // the rule's row before the rows it narrowed from
+    EXPECT_GT(motherAt, ownAt); // the mother's rows after, in gray
+    EXPECT_TRUE(rows.contains(QLatin1String("[MfBm]")));
+    // The death bounds the adjustments set are not in question here.
+    EXPECT_FALSE(rows.contains(QLatin1String("[Dmn]")));
+    EXPECT_FALSE(rows.contains(QLatin1String("[Dmx]")));
+}
+
 TEST(LifeSpan, RowsCarryTheNumberOfTheCheckThatRanBefore)
 {
     // A mother without dates between her mother (born 1800) and her child (born 1810): only the
