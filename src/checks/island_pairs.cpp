@@ -81,7 +81,7 @@ public:
             } else {
                 m_dated[key].push_back(i);
                 if (m.birth.kind == DateSpan::span)
-                    m_bySpan[m.person->sex.unicode()].push_back({m.birth.low, i});
+                    (m.birth.low == m.birth.high ? m_exactDay : m_wideSpan)[m.person->sex.unicode()].push_back({m.birth.low, i});
                 else
                     m_looseBirth[key].push_back(i);
             }
@@ -91,8 +91,9 @@ public:
                     m_hungryYearless[key].insert(i);
             }
         }
-        for (auto &list : m_bySpan)
-            std::sort(list.begin(), list.end());
+        for (auto *spans : {&m_exactDay, &m_wideSpan})
+            for (auto &list : *spans)
+                std::sort(list.begin(), list.end());
     }
 
     void run()
@@ -152,10 +153,14 @@ private:
         };
         if (!a.yearless) {
             if (a.birth.kind == DateSpan::span) {
-                const auto listIt = m_bySpan.constFind(a.person->sex.unicode());
-                if (listIt != m_bySpan.cend()) {
+                // Spans ordered by their first day: a day lies within 3 days of a's span when it
+                // starts there; a wider span may start up to its width earlier.
+                for (const auto &[spans, width] : {std::pair{&m_exactDay, qint64(0)}, std::pair{&m_wideSpan, widestSpan}}) {
+                    const auto listIt = spans->constFind(a.person->sex.unicode());
+                    if (listIt == spans->cend())
+                        continue;
                     const auto &list = *listIt;
-                    auto it = std::lower_bound(list.begin(), list.end(), std::pair<qint64, int>{a.birth.low - 3 - widestSpan, -1});
+                    auto it = std::lower_bound(list.begin(), list.end(), std::pair<qint64, int>{a.birth.low - 3 - width, -1});
                     for (; it != list.end() && it->first <= a.birth.high + 3; ++it)
                         take(it->second);
                 }
@@ -221,8 +226,9 @@ private:
     // Positions in the group, ascending, by sex and estimated birth year.
     // m_dated: with a year in either date; m_looseBirth: those of them whose birth is no span.
     QHash<qint64, std::vector<int>> m_all, m_yearless, m_dated, m_looseBirth;
-    // Members whose birth is a span of days, by sex, ordered by the span's first day.
-    QHash<char16_t, std::vector<std::pair<qint64, int>>> m_bySpan;
+    // Members whose birth is a span of days, by sex, ordered by the span's first day: a single day,
+    // or a wider span (month or day unknown).
+    QHash<char16_t, std::vector<std::pair<qint64, int>>> m_exactDay, m_wideSpan;
     QHash<int, std::vector<int>> m_islandMembers;
     // Members whose island has nothing yet.
     QHash<qint64, std::set<int>> m_hungryAll, m_hungryYearless;
