@@ -19,6 +19,7 @@
 #include "model/family_list.h"
 #include "model/focus_manager.h"
 #include "model/history.h"
+#include "model/model_record_lookup.h"
 #include "model/individual_list.h"
 #include "model/name_list.h"
 #include "model/referal_list.h"
@@ -78,6 +79,9 @@ public:
     TfamilyList families;
     TgedcomReferalList sourReferals;
     TgedcomReferalList noteReferals;
+    // Where the line store finds records once the model is built: the model's own persons and
+    // families, so that of two records with one ID the store shows the one the model holds.
+    ModelRecordLookup modelLookup{persons, families, noteReferals, sourReferals, &gedcom};
     TfocusManager focus;
     Thistory history{focus};
     TnameList names;

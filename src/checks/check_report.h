@@ -31,6 +31,9 @@ public:
     QStringList full;
     QStringList abbreviated;
     QList<CheckFindings> checks;
+    // The number of the check that ran last in this run (set by each check as it starts): rows of
+    // the life-span rules, which have no number of their own, carry it.
+    int lastCheck = 0;
 
     // Hands the rows of one check to both pages and empties `list`. The abbreviated page gets at
     // most `limit` rows (or half of them when fewer than twice the limit) unless the limit is off;

@@ -103,7 +103,7 @@ CheckRunResult RunAllChecks(Program &p, const QString &folder)
         result.trapped = true;
     }
     if (result.trapped)
-        shell.ReportMessage(QLatin1String("<font color=maroon>") + p.uiText(QStringLiteral("ErrorTrapped"))
+        shell.ReportMessage(QLatin1String("<font color=\"maroon\">") + p.uiText(QStringLiteral("ErrorTrapped"))
                                 + QLatin1String("</font>"),
                             true);
 
@@ -127,7 +127,7 @@ CheckRunResult RunAllChecks(Program &p, const QString &folder)
         QFile::remove(fullPath);
         QFile::remove(abbrPath);
     } else {
-        shell.ReportMessage(QLatin1String("<font color=maroon>")
+        shell.ReportMessage(QLatin1String("<font color=\"maroon\">")
                                 + TUI::Format1(p.uiText(QStringLiteral("GedcomErrorsFound")), QStringLiteral("gotoGedcomErrors"))
                                 + QLatin1String("</font>") + summary,
                             true);

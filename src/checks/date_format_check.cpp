@@ -49,6 +49,7 @@ int run(Program &p, TlifeSpanList &spans, TcheckReport &report)
     p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
     const QStringList suppressing = suppressingTexts(p.globals);
     FindingList rows(checkNumber);
+    report.lastCheck = checkNumber;
     for (Tindividual *person : p.persons) {
         for (const ReventData *event : {person->birthData(), person->baptiseData(), person->deathData(), person->burialData()}) {
             if (!wrong(event, suppressing))

@@ -146,6 +146,7 @@ int run(Program &p, TlifeSpanList &spans, TcheckReport &report)
         if (!step.on)
             continue;
         rows.startCheck(step.number);
+        report.lastCheck = step.number;
         step.check(dates);
     }
     return rows.flush(report, abbreviatedLimit, p.uiText(QStringLiteral("DubiousDates")));

@@ -142,17 +142,16 @@ QString familyRepetitions(Program &p, Tfamily &family)
 
 void familiesRecordedTwice(DubsRun &run, FindingList &rows)
 {
-    // Both partners see the same pair; it is one finding.
-    QSet<std::pair<const Tfamily *, const Tfamily *>> reported;
+    // Each partner gets a row of its own, with its own families: a pair seen from both partners is
+    // listed twice, under the later family's tick box, so one tick marks it known for both.
     for (Tindividual *person : run.p.persons) {
         const int n = person->FAMSlist.count();
         for (int i = 0; i < n; ++i) {
             const Tfamily *earlier = person->getFAMS(i);
             for (int j = i + 1; j < n && earlier; ++j) {
                 const Tfamily *later = person->getFAMS(j);
-                if (!later || later == earlier || !identical(*earlier, *later) || reported.contains(std::pair{earlier, later}))
+                if (!later || later == earlier || !identical(*earlier, *later))
                     continue;
-                reported.insert({earlier, later});
                 const QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*person, run.p.gedcom))
                     + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*earlier))
                     + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*later));

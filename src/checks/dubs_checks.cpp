@@ -40,6 +40,7 @@ int run(Program &p, TlifeSpanList &spans, TcheckReport &report)
         if (!step.on)
             continue;
         FindingList rows(step.number);
+        report.lastCheck = step.number;
         step.check(dubs, rows);
         found += rows.flush(report, step.limit, p.uiText(QLatin1String(step.title)));
     }

@@ -7,7 +7,7 @@
 
 void TerrorList::addRow(const QStringList &columns)
 {
-    static const QLatin1String firstOpen("<td valign=top>"), laterOpen("<td>");
+    static const QLatin1String firstOpen("<td valign=\"top\">"), laterOpen("<td>");
     // The row is built in one string of the right size: the checks add rows by the ten thousand.
     qsizetype length = 4 + 5 + 4;
     for (const QString &column : columns)
@@ -38,7 +38,7 @@ void TerrorList::insertHeader(const QString &title)
     rows.prepend(QLatin1String("<a name=\"") + HtmlEscape::text(anchor) + QLatin1String("\">")
                  + CheckHtml::bold(HtmlEscape::text(title) + QLatin1String(" (") + QString::number(rows.size())
                                    + QLatin1String("x)"))
-                 + QLatin1String("</a>\r\n<table border     =0 cellpadding     =0>"));
+                 + QLatin1String("</a>\r\n<table border     =\"0\" cellpadding     =\"0\">"));
 }
 
 namespace CheckHtml {
@@ -63,7 +63,7 @@ void appendLinkCell(QString &out, QLatin1String prefix, const QString &id)
     out += QLatin1String("<td>");
     out += prefix;
     out += safe;
-    out += QLatin1Char('>');
+    out += QLatin1String("\">");
     out += safe;
     out += QLatin1String("</A></td>");
 }
@@ -84,23 +84,23 @@ QString link(QLatin1String prefix, const QString &id)
 {
     const QString safe = HtmlEscape::text(id);
     QString out;
-    out.reserve(prefix.size() + 2 * safe.size() + 5);
+    out.reserve(prefix.size() + 2 * safe.size() + 6);
     out += prefix;
     out += safe;
-    out += QLatin1Char('>');
+    out += QLatin1String("\">");
     out += safe;
     out += QLatin1String("</A>");
     return out;
 }
 
-const QLatin1String personPrefix("<A HREF=INDI-");
-const QLatin1String familyPrefix("<A HREF=FAM-");
+const QLatin1String personPrefix("<A HREF=\"INDI-");
+const QLatin1String familyPrefix("<A HREF=\"FAM-");
 
 } // namespace
 
-QString note(const QString &text) { return wrapped(QLatin1String("<font color=maroon>"), text, QLatin1String("</font>")); }
-QString mark(const QString &text) { return wrapped(QLatin1String("<font color=red>"), text, QLatin1String("</font>")); }
-QString gray(const QString &text) { return wrapped(QLatin1String("<font color=gray>"), text, QLatin1String("</font>")); }
+QString note(const QString &text) { return wrapped(QLatin1String("<font color=\"maroon\">"), text, QLatin1String("</font>")); }
+QString mark(const QString &text) { return wrapped(QLatin1String("<font color=\"red\">"), text, QLatin1String("</font>")); }
+QString gray(const QString &text) { return wrapped(QLatin1String("<font color=\"gray\">"), text, QLatin1String("</font>")); }
 QString bold(const QString &text) { return wrapped(QLatin1String("<b>"), text, QLatin1String("</b>")); }
 QString cell(const QString &text) { return wrapped(QLatin1String("<td>"), text, QLatin1String("</td>")); }
 QString row(const QString &text) { return wrapped(QLatin1String("<tr>"), text, QLatin1String("</tr>")); }

@@ -12,7 +12,7 @@ class TerrorList {
 public:
     QStringList rows;
     // Joins the columns into one table row: a column that starts with "<td" is taken as it is, the
-    // first other one opens with "<td valign=top>", later ones with "<td>".
+    // first other one opens with "<td valign=\"top\">", later ones with "<td>".
     void addRow(const QStringList &columns);
     // Puts the anchor and bold title (with the row count) and the table opening in front.
     void insertHeader(const QString &title);

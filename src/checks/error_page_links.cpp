@@ -6,7 +6,33 @@
 
 namespace ErrorPageLinks {
 
-ErrorPageLink classify(const QString &link)
+namespace {
+
+// "id1-id2" into its two identifiers; false when no split fits.
+bool splitPair(const QString &pair, const std::function<bool(const QString &)> &isPerson, QString &first,
+               QString &second)
+{
+    if (isPerson) {
+        for (qsizetype at = pair.indexOf(QLatin1Char('-')); at >= 0; at = pair.indexOf(QLatin1Char('-'), at + 1)) {
+            const QString a = pair.left(at), b = pair.mid(at + 1);
+            if (!a.isEmpty() && !b.isEmpty() && isPerson(a) && isPerson(b)) {
+                first = a;
+                second = b;
+                return true;
+            }
+        }
+    }
+    const QStringList parts = pair.split(QLatin1Char('-'));
+    if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
+        return false;
+    first = parts[0];
+    second = parts[1];
+    return true;
+}
+
+} // namespace
+
+ErrorPageLink classify(const QString &link, const std::function<bool(const QString &)> &isPerson)
 {
     ErrorPageLink result;
     const QString text = link.trimmed();
@@ -32,13 +58,10 @@ ErrorPageLink classify(const QString &link)
         return result;
     }
     if (text.startsWith(QLatin1String("INSTRUCTIONS"))) {
-        // "INSTRUCTIONS-" + id1 + "-" + id2; identifiers hold no "-".
-        const QStringList parts = text.split(QLatin1Char('-'));
-        if (parts.size() == 3 && parts[0] == QLatin1String("INSTRUCTIONS") && !parts[1].isEmpty() && !parts[2].isEmpty()) {
+        // "INSTRUCTIONS-" + id1 + "-" + id2
+        const QLatin1String prefix("INSTRUCTIONS-");
+        if (text.startsWith(prefix) && splitPair(text.mid(prefix.size()), isPerson, result.first, result.second))
             result.kind = ErrorPageLink::instructions;
-            result.first = parts[1];
-            result.second = parts[2];
-        }
         return result;
     }
     if (text == QLatin1String("BACK")) {

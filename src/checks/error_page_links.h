@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 struct ErrorPageLink {
     enum Kind {
         webPage,      // `url`: an http or https address, opened by the system
@@ -23,8 +25,11 @@ struct ErrorPageLink {
 namespace ErrorPageLinks {
 
 // Decides where `link` (as written in the page) leads. A link starting with "http" has its blanks
-// turned into "%20" and is accepted only as a complete http or https address.
-ErrorPageLink classify(const QString &link);
+// turned into "%20" and is accepted only as a complete http or https address. Identifiers may hold
+// "-", so a duplicate-instructions link is split at the first "-" that leaves two identifiers for
+// which `isPerson` holds; without `isPerson` (or without such a "-") only a link with one "-"
+// between the two identifiers is understood.
+ErrorPageLink classify(const QString &link, const std::function<bool(const QString &)> &isPerson = {});
 
 // The link as written in the page, given the address the browser resolved it to: for a file in
 // `pageFolder` (or the folder's own address, as the stand-in pages use) the name after the folder

@@ -133,9 +133,11 @@ void ageAtChildbirth(DatesRun &run)
             const ReventData *start = parent->startData();
             const qint64 upper = parent == family->husbandREF ? DateLimits::maximumAge(yearOf(start))
                                                               : g.maxBirthAge.limit(yearOf(start));
+            // A child already reported for the other parent is still compared: the finding is
+            // about the parent.
             for (int i = family->childCount() - 1; i >= 0; --i) {
                 Tindividual *child = family->getChild(i);
-                if (!child || run.skipped(child))
+                if (!child)
                     continue;
                 const ReventData *born = child->startData();
                 const qint64 lower = g.minBirthAge.limit(yearOf(born));
@@ -165,7 +167,7 @@ void bornAfterParentsDeath(DatesRun &run)
             const qint64 allowance = parent == family->husbandREF ? afterFatherDays : 0;
             for (int i = family->childCount() - 1; i >= 0; --i) {
                 Tindividual *child = family->getChild(i);
-                if (!child || run.skipped(child))
+                if (!child)
                     continue;
                 const ReventData *born = child->startData();
                 if (canBeWithin(dateOf(end), dateOf(born), allowance))

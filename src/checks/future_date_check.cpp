@@ -38,6 +38,7 @@ int run(Program &p, TlifeSpanList &spans, TcheckReport &report, const QDate &tod
         return 0;
     p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
     FindingList rows(checkNumber);
+    report.lastCheck = checkNumber;
     for (Tindividual *person : p.persons) {
         for (const ReventData *event : {person->birthData(), person->baptiseData(), person->deathData(), person->burialData()}) {
             if (!eventAfter(event, today))

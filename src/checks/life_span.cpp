@@ -12,8 +12,6 @@ namespace {
 
 constexpr int noLower = -1000;
 constexpr int unknownBelow = -500;
-// The check number the AI rows carry: the last date check runs just before the life spans.
-constexpr int aiCheckNumber = 20;
 
 // A year as the rules use it: clamped, so that a typo in a date cannot push sums out of range.
 int clampYear(qint64 year, int now) { return int(qBound<qint64>(noLower, year, qint64(now) + 1000)); }
@@ -75,6 +73,7 @@ int TlifeSpanList::create(int last, const QString &code, int comparingWith)
     s.Lskip = false;
     s.code = code;
     s.event.clear();
+    s.factor = 0;
     m_spans.push_back(s);
     const int at = int(m_spans.size()) - 1;
     m_current.insert(s.reference, at);
@@ -140,12 +139,14 @@ int TlifeSpanList::adjust(int s)
     if (m_spans[size_t(s)].birthMin < m_spans[size_t(s)].deathMin - a) {
         s = create(s, QStringLiteral("BMn"), s);
         m_spans[size_t(s)].birthMin = m_spans[size_t(s)].deathMin - a;
+        m_spans[size_t(s)].factor = a;
         if (!consistent(s))
             return 0;
     }
     if (m_spans[size_t(s)].birthMax + a < m_spans[size_t(s)].deathMax) {
         s = create(s, QStringLiteral("Dmx"), s);
         m_spans[size_t(s)].deathMax = m_spans[size_t(s)].birthMax + a;
+        m_spans[size_t(s)].factor = a;
         if (!consistent(s))
             return 0;
     }
@@ -183,6 +184,7 @@ int TlifeSpanList::marriageRules(int s)
         if (r.high - l < m_spans[size_t(s)].birthMax) {
             s = create(s, QStringLiteral("MB"), i);
             m_spans[size_t(s)].birthMax = r.high - l;
+            m_spans[size_t(s)].factor = l;
             m_spans[size_t(s)].event = f->StartDate();
             if (!(s = adjust(s)))
                 return 0;
@@ -217,7 +219,7 @@ void TlifeSpanList::parentRules(int c)
     const Tfamily *family = child->BirthFamily();
     if (!family)
         return;
-    const int k = family->indexOfChild(child);
+    const int k = m_siblings.position(*family, child);
     const int n = family->childCount();
     if (k < 0)
         return;
@@ -285,6 +287,8 @@ void TlifeSpanList::parentRules(int c)
 int TlifeSpanList::runPass(TcheckReport &report)
 {
     TerrorList rows;
+    m_siblings.clear();
+    m_checkNumber = report.lastCheck; // the rules have no number of their own
     m_rows = m_p.globals.checkAI ? &rows : nullptr;
     m_tickSerial = 0;
     const int persons = count();
@@ -314,16 +318,21 @@ void TlifeSpanList::reportIncompatibility(int s)
     };
     QString conflict;
     int size = 0;
+    int interest = 0; // the bounds in conflict, whose narrowings the explanation lists
     if (x.birthMax < x.birthMin) {
         conflict = bound(B, " >= ", x.birthMin) + QLatin1String(" & ") + bound(B, " <= ", x.birthMax);
         size = x.birthMin - x.birthMax;
+        interest = LifeSpanBounds::birthMin | LifeSpanBounds::birthMax;
     } else if (x.deathMax < x.deathMin) {
         conflict = bound(D, " >= ", x.deathMin) + QLatin1String(" & ") + bound(D, " <= ", x.deathMax);
         size = x.deathMin - x.deathMax;
+        interest = LifeSpanBounds::deathMin | LifeSpanBounds::deathMax;
     } else if (x.deathMax < x.birthMin) {
         conflict = bound(B, " >= ", x.birthMin) + QLatin1String(" & ") + bound(D, " <= ", x.deathMax);
         size = x.birthMin - x.deathMax;
+        interest = LifeSpanBounds::birthMin | LifeSpanBounds::deathMax;
     } else {
+        interest = LifeSpanBounds::birthMax | LifeSpanBounds::deathMin;
         conflict = bound(B, " <= ", x.birthMax) + QLatin1String(" & ") + bound(D, " >= ", x.deathMin)
             + QLatin1String(" (") + m_p.uiText(QStringLiteral("AItooOld")) + QLatin1String(": >= ")
             + QString::number(x.deathMin - x.birthMax) + QLatin1Char(')');
@@ -335,40 +344,16 @@ void TlifeSpanList::reportIncompatibility(int s)
     for (const char *key : {"AItraceID", "AItraceEvent", "AItraceConsideration", "AItraceDeduction"})
         headCells += CheckHtml::cell(CheckHtml::note(m_p.uiText(QLatin1String(key))));
     const QString head = CheckHtml::row(headCells);
-    m_rows->addRow({CheckHtml::tickBox(x.reference->ID, aiCheckNumber, m_tickSerial++),
+    m_rows->addRow({CheckHtml::tickBox(x.reference->ID, m_checkNumber, m_tickSerial++),
                     CheckHtml::personLink(x.reference->ID),
                     HtmlEscape::text(CheckHtml::shortenName(x.reference->gedcomName(m_p.gedcom), 220)),
-                    CheckHtml::mark(conflict) + CheckHtml::smallTable(head + traceRows(s, 0))});
-}
-
-// The chain of narrowings that led to span `s`, oldest first, with the other person's chain
-// indented in gray below each rule that relied on it.
-QString TlifeSpanList::traceRows(int s, int depth)
-{
-    QString out;
-    std::vector<int> chain;
-    for (int i = s; i > 0; i = m_spans[size_t(i)].previous)
-        chain.push_back(i);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const TlifeSpan &x = m_spans[size_t(*it)];
-        const QString bounds = QLatin1String("[") + yearText(x.birthMin) + QLatin1Char('-') + yearText(x.birthMax)
-            + QLatin1String("] [") + yearText(x.deathMin) + QLatin1Char('-') + yearText(x.deathMax) + QLatin1Char(']');
-        QString line = CheckHtml::cell(HtmlEscape::text(x.reference ? x.reference->ID : QString()))
-            + CheckHtml::cell(HtmlEscape::text(x.code.isEmpty() ? QStringLiteral("gedcom") : x.event))
-            + CheckHtml::cell(QString()) + CheckHtml::cell(bounds + QString(QLatin1String("&nbsp;")).repeated(8)
-                                                          + QLatin1Char('[') + (x.code.isEmpty() ? QStringLiteral("G") : x.code)
-                                                          + QLatin1Char(']'));
-        out += CheckHtml::row(depth ? CheckHtml::gray(line) : line);
-        const bool otherPerson = x.comparingWith > 0 && x.comparingWith < count() && !x.code.startsWith(QLatin1Char('M'))
-            && x.code != QLatin1String("DD") && m_spans[size_t(x.comparingWith)].reference != x.reference;
-        if (otherPerson && depth < 2)
-            out += traceRows(x.comparingWith, depth + 1);
-    }
-    return out;
+                    CheckHtml::mark(conflict) + CheckHtml::smallTable(head + trace(s, interest))});
 }
 
 void TlifeSpanList::estimateYears()
 {
+    m_siblings.clear(); // the children are as the checks left them
+
     const auto toYear = [](int y) { return qint16(qBound(-32000, y, 32000)); };
     for (Tindividual *person : m_p.persons) {
         const int s = currentOf(person);
@@ -381,15 +366,9 @@ void TlifeSpanList::estimateYears()
             continue;
         }
         if (const Tfamily *family = person->BirthFamily()) {
-            const int k = family->indexOfChild(person);
-            for (int i = 0; i < family->childCount(); ++i) {
-                const Tindividual *sibling = family->getChild(i);
-                const int y = sibling ? sibling->birthYr() : 0;
-                if (i < k && y > x.birthMin)
-                    x.birthMin = y;
-                if (i > k && y > 0 && y < x.birthMax)
-                    x.birthMax = y;
-            }
+            const int k = m_siblings.position(*family, person);
+            x.birthMin = qMax(x.birthMin, m_siblings.latestBefore(*family, k));
+            x.birthMax = qMin(x.birthMax, m_siblings.earliestAfter(*family, k));
         }
         const int birth = choice(x.birthMin, x.birthMax, true, m_now);
         person->LestBirthYr = toYear(birth);

@@ -3,6 +3,8 @@
 // narrowed rule by rule through marriages, parents and children. Every narrowing is a new span
 // that remembers its predecessor and the other person's span it relied on, so a contradiction can
 // be explained step by step. The final ranges give every person's estimated birth and death year.
+#include "checks/sibling_years.h"
+
 #include <QHash>
 #include <QString>
 
@@ -21,7 +23,13 @@ struct TlifeSpan {
     bool Lskip = false;
     QString code;          // the rule: "MB", "Dmx", "CfBx", ...; empty for a person's first span
     QString event;         // what the rule considered, for the explanation
+    int factor = 0;        // the age the rule applied: minimum marriage age (MB), maximum age (BMn, Dmx)
 };
+
+// The four bounds of a span as bits, for the explanation of a contradiction.
+namespace LifeSpanBounds {
+enum : int { birthMin = 1, birthMax = 2, deathMin = 4, deathMax = 8 };
+}
 
 // The spans of one check run, in creation order; position 0 is a dummy. The run owns the positions
 // of every person's current span, so nothing is left on the persons but the estimates.
@@ -54,13 +62,18 @@ private:
     int marriageRules(int s);
     void parentRules(int c);
     void reportIncompatibility(int s);
-    QString traceRows(int s, int depth);
+    // The explanation rows of span `s` for the bounds in `interest`; see life_span_trace.cpp.
+    QString trace(int s, int interest);
+    QString traceRows(int s, int interest, int depth, std::vector<bool> &traced);
+    QString rangeText(int low, int high, int birthMinForAge) const;
     int maxAge(int s) const;
 
     Program &m_p;
     int m_now;
     std::vector<TlifeSpan> m_spans;
     QHash<const Tindividual *, int> m_current;
+    SiblingYears m_siblings; // positions and sibling years, for families of any size
     TerrorList *m_rows = nullptr;
     int m_tickSerial = 0;
+    int m_checkNumber = 0; // of the check that ran before the rules
 };

@@ -22,11 +22,7 @@ struct LinkCheckContext {
     int found = 0; // findings not known, over all checks so far
 
     // A new check: its number, and the tick boxes counted from 0.
-    void start(int number)
-    {
-        check = number;
-        serial = 0;
-    }
+    void start(int number);
     QString tick(const QString &id);
     QString text(const char *key) const;
     // One-row tables "INDI" + person cell and "FAM" + family cell.

@@ -8,6 +8,9 @@
 
 #include "app/program.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace {
 
 const QChar male(QLatin1Char('M'));
@@ -33,10 +36,24 @@ void childLinks(LinkCheckContext &c)
             }
     c.flush(missing, 7, "FAMCmissing");
     c.start(2);
+    // The children's IDs of each family, gathered once: a family of many thousand children is
+    // not walked again for each of them.
+    QHash<const Tfamily *, QSet<QString>> childIDs;
+    const auto lists = [&childIDs](const Tfamily *family, const QString &id) {
+        auto it = childIDs.find(family);
+        if (it == childIDs.end()) {
+            QSet<QString> ids;
+            ids.reserve(family->childCount());
+            for (int k = 0; k < family->childCount(); ++k)
+                ids.insert(family->children.at(k));
+            it = childIDs.insert(family, ids);
+        }
+        return it->contains(id);
+    };
     for (Tindividual *person : c.p.persons)
         for (int i = person->FAMClist.count() - 1; i >= 0; --i) {
             const Tfamily *family = person->FAMClist.getItem(i)->familyREF;
-            if (!family || family->children.indexOf(person->ID) >= 0)
+            if (!family || lists(family, person->ID))
                 continue;
             wrong.addRow({c.tick(person->ID), c.personTable(*person), c.familyTable(*family),
                           CheckHtml::note(c.text("DisregardFAMClink"))});
@@ -152,11 +169,17 @@ void partners(LinkCheckContext &c)
     const Tgedcom &store = c.p.gedcom;
     TerrorList husbands, wives;
     c.start(9);
+    // A partner an earlier run (or check 12) dropped is no longer named by the family: only a
+    // partner line that has never been repaired can point to a person who does not exist.
     for (Tfamily *family : c.p.families) {
-        if (!family->husbandREF && !family->husbandID(store).isEmpty())
+        if (!family->husbandREF && family->namesHusband(store)) {
             husbands.addRow({c.tick(family->ID), c.familyTable(*family)});
-        if (!family->wifeREF && !family->wifeID(store).isEmpty())
+            family->DeleteHUSB();
+        }
+        if (!family->wifeREF && family->namesWife(store)) {
             wives.addRow({c.tick(family->ID), c.familyTable(*family)});
+            family->DeleteWIFE();
+        }
     }
     c.flush(husbands, 7, "HUSBmissing");
     c.flush(wives, 7, "WIFEmissing");
@@ -206,6 +229,13 @@ void partnerSexes(LinkCheckContext &c)
 }
 
 } // namespace
+
+void LinkCheckContext::start(int number)
+{
+    check = number;
+    serial = 0;
+    report.lastCheck = number;
+}
 
 QString LinkCheckContext::tick(const QString &id) { return CheckHtml::tickBox(id, check, serial++); }
 

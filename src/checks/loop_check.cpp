@@ -2,9 +2,13 @@
 // cleared); whoever is left lies on a loop or between loops. The state of a person counts its
 // parent links not yet cleared: 2 for the father plus 1 for the mother; -1 once cleared.
 //
-// Children are found through the persons' own father and mother, so that partner lists out of
-// step with the child links (possible when link checks are switched off) cannot make a loop
-// appear. Every walk is iterative: the depth of a file's pedigree is no limit.
+// Children are found through the persons' own father and mother (the partners of their first,
+// birth family), not through the children of each person's FAMS families. Only those links make a
+// person an ancestor: a child adopted into a loop member's family has no father or mother link to
+// its adoptive parents, so it is neither cleared through them nor holds them uncleared, and is not
+// listed as a loop member. Partner lists out of step with the child links (possible when link
+// checks are switched off) cannot make a loop appear either. Every walk is iterative: the depth of
+// a file's pedigree is no limit.
 #include "checks/loop_check.h"
 
 #include "checks/check_report.h"

@@ -2,6 +2,7 @@
 
 #include "checks/check_report.h"
 #include "checks/error_list.h"
+#include "checks/island_pairs.h"
 #include "checks/islands.h"
 #include "checks/similarity.h"
 
@@ -73,31 +74,6 @@ bool hasLatinLetter(const QString &text)
     return false;
 }
 
-void note(Tisland &island, int similarity, Tindividual *own, Tindividual *other)
-{
-    if (similarity <= island.highSim)
-        return;
-    island.highSim = similarity;
-    island.inhabitant = own;
-    island.doublePerson = other;
-}
-
-// Every pair of the group from different islands and of the same sex.
-void compareGroup(const std::vector<Tindividual *> &group, const std::vector<Tisland *> &byNumber)
-{
-    for (size_t i = 0; i < group.size(); ++i)
-        for (size_t j = i + 1; j < group.size(); ++j) {
-            Tindividual *a = group[i], *b = group[j];
-            if (a->tag == b->tag || a->sex != b->sex)
-                continue;
-            const int d = Similarity::lifeDates(*a, *b);
-            if (d < 50)
-                continue;
-            note(*byNumber[size_t(a->tag)], d, a, b);
-            note(*byNumber[size_t(b->tag)], d, b, a);
-        }
-}
-
 // Persons of different islands with alike names and life dates: the best pair of each island.
 void findDoubles(Program &p, const std::vector<Tisland *> &byNumber)
 {
@@ -119,8 +95,8 @@ void findDoubles(Program &p, const std::vector<Tisland *> &byNumber)
         size_t high = i + 1;
         while (high < n && Similarity::names(*list[high], *x) > 50)
             ++high;
-        compareGroup(std::vector<Tindividual *>(list.begin() + qsizetype(low), list.begin() + qsizetype(high)),
-                     byNumber);
+        IslandPairs::compare(std::vector<Tindividual *>(list.begin() + qsizetype(low), list.begin() + qsizetype(high)),
+                             byNumber);
         i = high;
     }
     Similarity::AncestryMemo memo;
@@ -143,8 +119,8 @@ QString suggestion(const Program &p, const Tisland &island, const std::vector<Ti
     const Tisland &other = *byNumber[size_t(island.doublePerson->tag)];
     if (island.population > other.population || (island.population == other.population && island.number > other.number))
         return QString();
-    return QLatin1String("<A HREF=INSTRUCTIONS-") + HtmlEscape::text(island.inhabitant->ID) + QLatin1Char('-')
-        + HtmlEscape::text(island.doublePerson->ID) + QLatin1Char('>') + p.uiText(QStringLiteral("equal?"))
+    return QLatin1String("<A HREF=\"INSTRUCTIONS-") + HtmlEscape::text(island.inhabitant->ID) + QLatin1Char('-')
+        + HtmlEscape::text(island.doublePerson->ID) + QLatin1String("\">") + p.uiText(QStringLiteral("equal?"))
         + QLatin1String(" : </A>");
 }
 
@@ -160,7 +136,9 @@ void listIslands(const Program &p, const TislandList &islands, const std::vector
             continue;
         }
         QStringList columns{QString(), CheckHtml::personCell(*island.inhabitant, p.gedcom),
-                            TUI::Format1(p.uiText(QStringLiteral("groupSize")), island.population)};
+                            TUI::Format1(p.uiText(island.population == 1 ? QStringLiteral("groupSizeOne")
+                                                                         : QStringLiteral("groupSize")),
+                                         island.population)};
         if (!proposal.isEmpty())
             columns << proposal << CheckHtml::personCell(*island.doublePerson, p.gedcom);
         rows.addRow(columns);
@@ -168,7 +146,7 @@ void listIslands(const Program &p, const TislandList &islands, const std::vector
     if (otherGroups > 0)
         rows.addRow({p.uiText(QStringLiteral("IslandsMore")),
                      TUI::Format1(p.uiText(QStringLiteral("IslandsMorePersons")), otherPersons),
-                     TUI::Format1(p.uiText(QStringLiteral("IslandsMoreGroups")), otherGroups)});
+                     TUI::Format1(p.uiText(QStringLiteral("islandsMoreGroups")), otherGroups)});
 }
 
 } // namespace

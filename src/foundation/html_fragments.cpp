@@ -1,17 +1,19 @@
 #include "foundation/html_fragments.h"
 
+#include "foundation/html_escape.h"
+
 namespace HtmlFragments {
 
 QString td(const QString &s) { return QLatin1String("<td>") + s + QLatin1String("</td>"); }
 
 QString tdRight(const QString &s)
 {
-    return QLatin1String("<td align     =right>") + s + QLatin1String("</td>");
+    return QLatin1String("<td align     =\"right\">") + s + QLatin1String("</td>");
 }
 
 QString tdCenter(const QString &s)
 {
-    return QLatin1String("<td align     =center>") + s + QLatin1String("</td>");
+    return QLatin1String("<td align     =\"center\">") + s + QLatin1String("</td>");
 }
 
 QString tr(const QString &s) { return QLatin1String("<tr>") + s + QLatin1String("</tr>"); }
@@ -20,7 +22,7 @@ QString table(const QString &s) { return QLatin1String("<table>") + s + QLatin1S
 
 QString fontColor(const QString &s, const QString &color)
 {
-    return QLatin1String("<font color=") + color + u'>' + s + QLatin1String("</font>");
+    return QLatin1String("<font color=\"") + HtmlEscape::text(color) + QLatin1String("\">") + s + QLatin1String("</font>");
 }
 
 QString maroon(const QString &s) { return fontColor(s, QStringLiteral("maroon")); }

@@ -188,7 +188,7 @@ QString textOrDefault(const QString &s, const QString &defaultText)
 
 QString showControlChars(const QString &s)
 {
-    static const QString marked = QStringLiteral("<font color=red>?</font>");
+    static const QString marked = QStringLiteral("<font color=\"red\">?</font>");
     QString result;
     result.reserve(s.size());
     for (const QChar c : s) {

@@ -224,8 +224,11 @@ qint64 Tgedcom::textBytes() const { return qint64(m_blocks.size()) * kBlockSize 
 
 const GedcomRecordLookup &Tgedcom::recordLookup() const
 {
-    if (m_lookup)
-        return *m_lookup;
+    return m_lookup ? *m_lookup : ownRecordIndex();
+}
+
+const GedcomRecordLookup &Tgedcom::ownRecordIndex() const
+{
     if (!m_ownLookup)
         m_ownLookup = std::make_unique<StoreRecordIndex>(*this);
     return *m_ownLookup;

@@ -65,6 +65,8 @@ public:
     // its own level-0 lines. Not owned.
     void setRecordLookup(const GedcomRecordLookup *lookup) { m_lookup = lookup; }
     const GedcomRecordLookup &recordLookup() const;
+    // The index of the store's own level-0 lines, whatever lookup is installed; rebuilt after a change.
+    const GedcomRecordLookup &ownRecordIndex() const;
 
     int extractNOTElocation(int index) const;
     QString extractNOTErecord(int index) const;

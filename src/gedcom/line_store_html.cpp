@@ -25,7 +25,7 @@ QString valueHtml(QStringView value)
         if (value[i].unicode() < 1 || value[i].unicode() > 8)
             continue;
         out += HtmlEscape::text(value.mid(from, i - from));
-        out += QLatin1String("<font color=red>?</font>");
+        out += QLatin1String("<font color=\"red\">?</font>");
         from = i + 1;
     }
     out += HtmlEscape::text(value.mid(from));
@@ -66,7 +66,7 @@ QString pointerHtml(const GedcomRecordLookup &lookup, QStringView tag, const QSt
     if (!caption.isEmpty()) {
         if (value.size() <= 5)
             html += nbsp(6 - int(value.size()));
-        html += QLatin1String(" <font color=maroon>(") + HtmlEscape::text(caption) + QLatin1String(")</font>");
+        html += QLatin1String(" <font color=\"maroon\">(") + HtmlEscape::text(caption) + QLatin1String(")</font>");
     }
     return html;
 }
@@ -84,7 +84,7 @@ QString renderLine(const Tgedcom &store, QStringView stored)
 
     const QString shown = pointerHtml(store.recordLookup(), parsed.tag, parsed.line_value.toString(), value);
     QString html = indentation(level);
-    html += QLatin1String("<font color=#666666>") + HtmlEscape::text(parsed.tag) + QLatin1String("</font>");
+    html += QLatin1String("<font color=\"#666666\">") + HtmlEscape::text(parsed.tag) + QLatin1String("</font>");
     const int pad = 7 - int(parsed.tag.size() + level);
     if (pad >= 1 && pad <= 4)
         html += nbsp(pad);
@@ -94,7 +94,7 @@ QString renderLine(const Tgedcom &store, QStringView stored)
     if (parsed.tag == QLatin1String("NAME"))
         html += shown;
     else
-        html += QLatin1String("<font color=maroon>") + shown + QLatin1String("</font>");
+        html += QLatin1String("<font color=\"maroon\">") + shown + QLatin1String("</font>");
     if (level == 0)
         html = QLatin1String("<b>") + html + QLatin1String("</b>");
     return html + QLatin1String("&nbsp;<br>");

@@ -157,6 +157,7 @@ bool completeModel(Program &p)
         shell.stopIfInterrupted();
         status(p, "BuildLists", "INDI");
         BuildPersonConnections(p.persons, p.families);
+        p.gedcom.setRecordLookup(&p.modelLookup);
         shell.ShowStatus(QString());
         p.persons.releaseOrder();
         p.families.releaseOrder();
@@ -208,6 +209,7 @@ QString locateGedcom(const QString &path, const QString &workingFolder)
 void ClearModel(Program &p)
 {
     p.focus.forgetFocus();
+    p.gedcom.setRecordLookup(nullptr); // the store answers from its own lines until the next model
     p.persons.clearAll();
     p.persons.releaseOrder();
     p.families.clearAll();
@@ -222,7 +224,7 @@ void ClearModel(Program &p)
     p.shell().SetStatusTREE(0);
 }
 
-bool ReadGedcomFile(Program &p, const QString &requested)
+bool ReadGedcomFile(Program &p, const QString &requested, const QString &knownErrorsFile)
 {
     if (requested.isEmpty())
         return false;
@@ -272,7 +274,7 @@ bool ReadGedcomFile(Program &p, const QString &requested)
         shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
         state.readFailed = true;
     }
-    if (!p.knownErrors.loadFrom(path + QLatin1String(".ERR")))
+    if (!p.knownErrors.loadFrom(knownErrorsFile.isEmpty() ? path + QLatin1String(".ERR") : knownErrorsFile))
         p.knownErrors.clear();
     p.gedcom.squeeze();
     p.gedcom.modified = false;

@@ -19,8 +19,9 @@ namespace GedcomModel {
 
 // Reads `path` (or, when it does not exist, the file of the same name in the working folder) into
 // the program's line store and model. Nothing happens for an empty path. Returns false when no file
-// was found, the read failed or the user stopped it.
-bool ReadGedcomFile(Program &program, const QString &path);
+// was found, the read failed or the user stopped it. The known errors come from `knownErrorsFile`,
+// by default the file's own ".ERR", before the checks run.
+bool ReadGedcomFile(Program &program, const QString &path, const QString &knownErrorsFile = QString());
 
 // Frees every person and family, empties the line store, the repeated-event lists and both referral
 // lists, and shows 0 in the INDI, FAM and TREE panels.

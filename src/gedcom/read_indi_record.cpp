@@ -44,8 +44,9 @@ Tchild *linkTo(const Tindividual &person, const QString &familyID)
     return nullptr;
 }
 
-// FAMC with its PEDI. A second FAMC to the same family adds no link: it keeps the first one, whose
-// type it may only make more specific (a plain repetition never turns a link into an adoption).
+// FAMC with its PEDI. A FAMC repeating the first link adds no link: it keeps the first one, whose
+// type it may only make more specific (a plain repetition never turns a link into an adoption). A
+// repetition of any later link is appended, and the checks report and remove it (BIRTdouble).
 void readChildLink(TgedcomReader &reader, Tindividual &person)
 {
     auto *link = new Tchild{pointerValue(reader.line().line_value), nullptr, QStringLiteral("BIRT")};
@@ -58,7 +59,8 @@ void readChildLink(TgedcomReader &reader, Tindividual &person)
             reader.SkipDeeperLines(2);
         }
     }
-    if (Tchild *existing = linkTo(person, link->familyID)) {
+    if (Tchild *existing = person.FAMClist.isEmpty() ? nullptr : person.FAMClist.getItem(0);
+        existing && existing->familyID == link->familyID) {
         if (existing->linkageType == QLatin1String("BIRT") && link->linkageType != QLatin1String("BIRT"))
             existing->linkageType = link->linkageType;
         delete link;

@@ -39,6 +39,9 @@ namespace DateRules {
 bool isLeapYear(int year, bool julian = false);
 // Day 0 stands for "unknown day" and is valid in every month; month 0 only allows day 0.
 bool validDay(int day, int month, int year, bool julian = false);
+// A year worked out from a date (with a qualifier's margin) as the model keeps it, in the 16 bits of
+// a year: a margin at the edge of the range stops there instead of wrapping round to its other end.
+inline qint16 keptYear(int year) { return qint16(qBound(-32768, year, 32767)); }
 // The name of the value as the program writes it: "dateCORRECT", "dateY", "dateN", "dateERROR".
 QString errorName(drError error);
 

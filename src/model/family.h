@@ -35,6 +35,8 @@ public:
     qint64 tag = 0; // scratch number; see TfamilyList::claimTags
     Tindividual *husbandREF = nullptr;
     Tindividual *wifeREF = nullptr;
+    bool husbandDropped = false; // set by DeleteHUSB
+    bool wifeDropped = false;    // set by DeleteWIFE
     StringList children{Tindividual::idList()}; // child IDs in file order, each with its person attached once resolved
     std::shared_ptr<ReventData> StartRef, EndRef;
     QString ID;
@@ -51,13 +53,25 @@ public:
 
     // The wife when `person` is the husband, otherwise the husband.
     Tindividual *PartnerOf(const Tindividual *person) const;
-    // Forget the partner reference; the record is not changed.
-    void DeleteHUSB() { husbandREF = nullptr; }
-    void DeleteWIFE() { wifeREF = nullptr; }
+    // Forget the partner; the record is not changed. The record's HUSB or WIFE line then no longer
+    // names a partner of the model, so a later check run does not take it for one who is missing.
+    void DeleteHUSB()
+    {
+        husbandREF = nullptr;
+        husbandDropped = true;
+    }
+    void DeleteWIFE()
+    {
+        wifeREF = nullptr;
+        wifeDropped = true;
+    }
 
     // Values of the record's HUSB and WIFE lines without "@"; empty when absent.
     QString husbandID(const Tgedcom &store) const;
     QString wifeID(const Tgedcom &store) const;
+    // True when the record names a husband (a wife) that the checks have not dropped from the model.
+    bool namesHusband(const Tgedcom &store) const { return !husbandDropped && !husbandID(store).isEmpty(); }
+    bool namesWife(const Tgedcom &store) const { return !wifeDropped && !wifeID(store).isEmpty(); }
 
     // Looks up the start and end events by the family's conventions ("MARR" and "DIV") and refills
     // StartRef and EndRef. A tag that is not found keeps the earlier event line.

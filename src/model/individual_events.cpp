@@ -42,7 +42,7 @@ qint16 Tindividual::birthYr() const
     int year = correctYear(birthData());
     if (year == 0)
         year = correctYear(baptiseData());
-    LbirthYr = qint16(year);
+    LbirthYr = DateRules::keptYear(year);
     return LbirthYr;
 }
 
@@ -62,7 +62,7 @@ qint16 Tindividual::deathYr() const
                 year = EventData::yearBefore(*burial);
         }
     }
-    LdeathYr = qint16(year);
+    LdeathYr = DateRules::keptYear(year);
     return LdeathYr;
 }
 

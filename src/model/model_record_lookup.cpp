@@ -4,34 +4,37 @@
 #include "model/individual_list.h"
 #include "model/referal_list.h"
 
+#include "gedcom/line_store.h"
+
 ModelRecordLookup::ModelRecordLookup(const TindividualList &persons, const TfamilyList &families,
-                                     const TgedcomReferalList &notes, const TgedcomReferalList &sources)
-    : m_persons(persons), m_families(families), m_notes(notes), m_sources(sources)
+                                     const TgedcomReferalList &notes, const TgedcomReferalList &sources,
+                                     const Tgedcom *store)
+    : m_persons(persons), m_families(families), m_notes(notes), m_sources(sources), m_store(store)
 {
 }
 
 int ModelRecordLookup::personIndex(const QString &id) const
 {
     const Tindividual *person = m_persons.Retrieve(id);
-    return person ? person->GedcomIndex : -1;
+    return person ? person->GedcomIndex : m_store ? m_store->ownRecordIndex().personIndex(id) : -1;
 }
 
 int ModelRecordLookup::familyIndex(const QString &id) const
 {
     const Tfamily *family = m_families.Retrieve(id);
-    return family ? family->GedcomIndex : -1;
+    return family ? family->GedcomIndex : m_store ? m_store->ownRecordIndex().familyIndex(id) : -1;
 }
 
 int ModelRecordLookup::noteIndex(const QString &id) const
 {
     const TgedcomReferal *note = m_notes.Retrieve(id);
-    return note ? note->GedcomIndex : -1;
+    return note ? note->GedcomIndex : m_store ? m_store->ownRecordIndex().noteIndex(id) : -1;
 }
 
 int ModelRecordLookup::sourceIndex(const QString &id) const
 {
     const TgedcomReferal *source = m_sources.Retrieve(id);
-    return source ? source->GedcomIndex : -1;
+    return source ? source->GedcomIndex : m_store ? m_store->ownRecordIndex().sourceIndex(id) : -1;
 }
 
 QString ModelRecordLookup::givenNames(const QString &personId) const
@@ -60,5 +63,6 @@ QString ModelRecordLookup::wifeOf(const QString &familyId) const
 
 bool ModelRecordLookup::isRecordId(const QString &id) const
 {
-    return m_persons.Retrieve(id) || m_families.Retrieve(id) || m_notes.Retrieve(id) || m_sources.Retrieve(id);
+    return m_persons.Retrieve(id) || m_families.Retrieve(id) || m_notes.Retrieve(id) || m_sources.Retrieve(id)
+        || (m_store && m_store->ownRecordIndex().isRecordId(id));
 }

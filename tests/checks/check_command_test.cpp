@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -57,6 +58,37 @@ TEST(CheckCommand, JsonListsFindingsAndPagesAndNeverWritesTheErrFile)
     text.clear();
     EXPECT_EQ(runCli({"check", dir.filePath("missing.ged")}, text), 1);
     EXPECT_EQ(runCli({"check"}, text), 2);
+}
+
+TEST(CheckCommand, KnownErrorsFileHidesOnlyWhatItLists)
+{
+    // A link finding and a date finding; the known-errors file names only the date finding.
+    QTemporaryDir dir;
+    const QString ged = dir.filePath(QStringLiteral("t.ged"));
+    QFile file(ged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n0 @I1@ INDI\n1 FAMC @F9@\n0 @I2@ INDI\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1840\n0 TRLR\n");
+    file.close();
+    const QString known = dir.filePath(QStringLiteral("known.txt"));
+    QFile k(known);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write("I2#14\n");
+    k.close();
+    const auto counts = [&](const QStringList &extra) {
+        QString text;
+        EXPECT_EQ(runCli(QStringList{"check", ged, "--out", dir.path(), "--json"} + extra, text), 0);
+        QMap<QString, int> byRow;
+        for (const QJsonValue &c : QJsonDocument::fromJson(text.toUtf8()).object()["checks"].toArray())
+            for (const QJsonValue &row : c.toObject()["rows"].toArray())
+                byRow[row.toString()] = c.toObject()["count"].toInt();
+        return byRow;
+    };
+    const QMap<QString, int> plain = counts({});
+    EXPECT_EQ(plain.value("I1#1", -1), 1);
+    EXPECT_EQ(plain.value("I2#14", -1), 1);
+    const QMap<QString, int> withKnown = counts({"--known", known});
+    EXPECT_EQ(withKnown.value("I1#1", -1), 1); // the link finding is still there
+    EXPECT_EQ(withKnown.value("I2#14", -1), 0); // listed, but no longer counted
 }
 
 TEST(CheckCommand, EveryCorpusFileFinishes)

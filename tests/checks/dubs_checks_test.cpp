@@ -97,10 +97,10 @@ TEST(DubsChecks, FindingsPerCheck)
         {"a steady practice", "BaptPractDubious",
          motherOf({{{"BIRT 1801", "BAPM 1801"}, {}}, {{"BIRT 1803", "BAPM 1803"}, {}}, {{"BIRT 1805", "BAPM 1805"}, {}}}),
          {}},
-        {"the same couple twice, reported once", "FAMSidentical",
+        {"the same couple twice, a row for each partner", "FAMSidentical",
          join({person("H", {}, {"FAMS F1", "FAMS F2"}), person("W", {}, {"FAMS F1", "FAMS F2"}), family("F1", "H", "W"),
                family("F2", "H", "W")}),
-         {"F2#27"}},
+         {"F2#27", "F2#27"}},
         {"a husband missing in one of them", "FAMSidentical",
          join({person("H", {}, {"FAMS F1"}), person("W", {}, {"FAMS F1", "FAMS F2"}), family("F1", "H", "W"),
                family("F2", "", "W")}),
@@ -159,7 +159,7 @@ TEST(DubsChecks, ChildrenOutOfOrderAreSortedByBirthYear)
     EXPECT_EQ(findings(f.p, "ChildOrder"), QStringList{"F1#23"});
     // Children without a year go first; a baptism year stands in for a birth year.
     EXPECT_EQ(childIDs(f.p.families.Retrieve(QStringLiteral("F1"))), (QStringList{"U", "B", "D", "A"}));
-    EXPECT_TRUE(f.page(TcheckReport::fullPageName()).contains(QLatin1String("1850<font color=red>*</font>")));
+    EXPECT_TRUE(f.page(TcheckReport::fullPageName()).contains(QLatin1String("1850<font color=\"red\">*</font>")));
 }
 
 TEST(DubsChecks, EventsRecordedTwice)

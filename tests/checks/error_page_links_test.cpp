@@ -49,6 +49,31 @@ TEST(ErrorPageLinks, EachLinkLeadsToItsPlace)
     EXPECT_EQ(pair.second, QStringLiteral("I22"));
 }
 
+TEST(ErrorPageLinks, DuplicateLinksBetweenIdentifiersWithDashes)
+{
+    const QStringList persons{"A-1", "B-2-x", "C", "A"};
+    const auto isPerson = [&persons](const QString &id) { return persons.contains(id); };
+    struct Row {
+        const char *link;
+        const char *first, *second; // empty: not a duplicate link
+    };
+    const Row rows[] = {
+        {"INSTRUCTIONS-A-1-B-2-x", "A-1", "B-2-x"},
+        {"INSTRUCTIONS-C-A-1", "C", "A-1"},
+        {"INSTRUCTIONS-A-C", "A", "C"},
+        {"INSTRUCTIONS-X-Y", "X", "Y"}, // unknown persons with plain IDs: taken as written
+        {"INSTRUCTIONS-X-Y-Z", "", ""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.link);
+        const ErrorPageLink link = ErrorPageLinks::classify(QString::fromLatin1(r.link), isPerson);
+        const bool wanted = *r.first != 0;
+        EXPECT_EQ(link.kind, wanted ? ErrorPageLink::instructions : ErrorPageLink::ignored);
+        EXPECT_EQ(link.first, QString::fromLatin1(r.first));
+        EXPECT_EQ(link.second, QString::fromLatin1(r.second));
+    }
+}
+
 TEST(ErrorPageLinks, ClickedAddressesBecomeTheLinksOfThePage)
 {
     const QString folder = QStringLiteral("/home/ann/trees/");

@@ -3,6 +3,7 @@
 #include "checks/check_report.h"
 
 #include "check_fixture.h"
+#include "gedcom_records.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,54 @@ TEST(LifeSpan, ConflictsAreReportedWithTheirExplanation)
     EXPECT_EQ(r.rows, 1);
     EXPECT_TRUE(r.aiRows().contains("BIRTH &gt;= 1850 &amp; DEATH &lt;= 1840") || r.aiRows().contains("BIRTH >= 1850 & DEATH <= 1840"))
         << qPrintable(r.aiRows());
-    EXPECT_TRUE(r.aiRows().contains("name=\"P#20\""));
+    EXPECT_TRUE(r.aiRows().contains("name=\"P#"));
+}
+
+TEST(LifeSpan, TheExplanationNamesTheRulesNewestFirst)
+{
+    // A child born 1810 to a mother born 1800: the child's birth cannot lie before 1815.
+    SpanRun r;
+    r.run(QString::fromLatin1(motherAndChild).arg(QLatin1String("1800"), QLatin1String("1810")));
+    const QString rows = r.aiRows();
+    const QString rule = QStringLiteral("<td>C</td><td>") + r.p.uiText(QStringLiteral("motherBorn")) + QLatin1String(" in 1800</td><td>")
+        + r.p.uiText(QStringLiteral("motherAge")) + QLatin1String(" >= 15</td><td>BIRTH >= 1815");
+    const qsizetype ruleAt = rows.indexOf(rule);
+    const qsizetype ownAt = rows.indexOf(QLatin1String("<td>C</td><td>gedcom: BIRTH 1810</td><td></td><td>BIRTH &nbsp;&nbsp;= 1810"));
+    const qsizetype motherAt = rows.indexOf(QLatin1String("<td>M</td><td>gedcom: BIRTH 1800</td>"));
+    EXPECT_GE(ruleAt, 0) << qPrintable(rows);
+    EXPECT_GT(ownAt, ruleAt); // the rule's row before the rows it narrowed from
+    EXPECT_GT(motherAt, ownAt); // the mother's rows after, in gray
+    EXPECT_TRUE(rows.contains(QLatin1String("[MfBm]")));
+    // The death bounds the adjustments set are not in question here.
+    EXPECT_FALSE(rows.contains(QLatin1String("[Dmn]")));
+    EXPECT_FALSE(rows.contains(QLatin1String("[Dmx]")));
+}
+
+TEST(LifeSpan, RowsCarryTheNumberOfTheCheckThatRanBefore)
+{
+    // A mother without dates between her mother (born 1800) and her child (born 1810): only the
+    // rules see the contradiction. Their rows carry the number of the last check that ran.
+    struct Row {
+        const char *name;
+        bool checkBIRT;
+        const char *number;
+    };
+    const Row rows[] = {
+        {"default switches: the second part of check 14", true, "#14"},
+        {"without check 14: check 20", false, "#20"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckFixture f;
+        f.p.globals.checkAI = true;
+        f.p.globals.checkBIRT = row.checkBIRT;
+        f.open("0 @G@ INDI\n1 SEX F\n1 BIRT\n2 DATE 1800\n1 FAMS @F1@\n0 @M@ INDI\n1 SEX F\n1 FAMC @F1@\n1 FAMS @F2@\n"
+               "0 @C@ INDI\n1 BIRT\n2 DATE 1810\n1 FAMC @F2@\n0 @F1@ FAM\n1 WIFE @G@\n1 CHIL @M@\n"
+               "0 @F2@ FAM\n1 WIFE @M@\n1 CHIL @C@");
+        const QStringList ticks = GedcomRecords::findings(f.p, "AIerrors");
+        ASSERT_EQ(ticks.size(), 1);
+        EXPECT_TRUE(ticks[0].endsWith(QLatin1String(row.number))) << qPrintable(ticks[0]);
+    }
 }
 
 TEST(LifeSpan, MotherRules)
@@ -99,6 +147,24 @@ TEST(LifeSpan, MotherRules)
         else
             EXPECT_EQ(r.of("M").birthMax, row.motherBirthMax);
         EXPECT_EQ(r.rows, row.aiRows) << qPrintable(r.aiRows());
+    }
+}
+
+TEST(LifeSpan, TheExplanationShowsTheParentEitherWay)
+{
+    // A child born ten years after its parent: the child's range becomes impossible through the
+    // parent, and the explanation lists the parent's own rows below the rule, for mother and father.
+    for (const char *role : {"WIFE", "HUSB"}) {
+        SCOPED_TRACE(role);
+        SpanRun r;
+        const bool mother = QLatin1String(role) == QLatin1String("WIFE");
+        r.run(QStringLiteral("0 @P@ INDI\n1 SEX %1\n1 BIRT\n2 DATE 1800\n1 FAMS @F@\n"
+                             "0 @C@ INDI\n1 BIRT\n2 DATE 1810\n1 FAMC @F@\n0 @F@ FAM\n1 %2 @P@\n1 CHIL @C@")
+                  .arg(mother ? QLatin1Char('F') : QLatin1Char('M'))
+                  .arg(QLatin1String(role)));
+        EXPECT_EQ(r.rows, 1);
+        EXPECT_TRUE(r.aiRows().contains("name=\"C#")) << qPrintable(r.aiRows());
+        EXPECT_TRUE(r.aiRows().contains("<td>P</td>")) << qPrintable(r.aiRows());
     }
 }
 

@@ -6,7 +6,9 @@
 #include "check_fixture.h"
 #include "test_paths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,37 @@ QStringList rowsOf(CheckFixture &f, const char *key)
         if (c.title == title)
             return c.tickNames;
     return {};
+}
+
+// The rows of the link checks (1 to 13) of a run, as "title: tick-box name".
+QSet<QString> linkRows(const Program &p, const CheckRunResult &run)
+{
+    static const char *const keys[] = {"FAMCmissing",   "FAMClinkError", "FAMSmissing", "FAMSlinkError", "FAMSdouble",
+                                       "SexError",      "CHILmissing",   "CHILlinkError", "HUSBmissing", "WIFEmissing",
+                                       "HUSBwrong",     "WIFEwrong",     "HUSBwrongSex", "WIFEwrongSex", "ADOPambiguous",
+                                       "BIRTdouble",    "BIRTextraFile"};
+    QSet<QString> titles;
+    for (const char *key : keys)
+        titles.insert(p.uiText(QLatin1String(key)));
+    QSet<QString> rows;
+    for (const CheckFindings &c : run.checks)
+        if (titles.contains(c.title))
+            for (const QString &name : c.tickNames)
+                rows.insert(c.title + QLatin1String(": ") + name);
+    return rows;
+}
+
+// What a second run on the repaired model reported that the first did not.
+QStringList rowsOnlyInRecheck(CheckFixture &f)
+{
+    const QSet<QString> first = linkRows(f.p, f.p.lastCheckRun);
+    const CheckRunResult again = CheckRun::RunAllChecks(f.p, f.dir.path());
+    QStringList added;
+    for (const QString &row : linkRows(f.p, again))
+        if (!first.contains(row))
+            added << row;
+    f.p.lastCheckRun = again;
+    return added;
 }
 
 QStringList familyIDs(const Tindividual &person)
@@ -68,7 +101,7 @@ TEST(LinkChecks, BrokenLinksAreReportedAndRepaired)
     const QString page = f.page(TcheckReport::fullPageName());
     EXPECT_TRUE(page.contains(QLatin1String("name=\"I3#2\"")));
     EXPECT_TRUE(page.contains(p.uiText(QStringLiteral("DisregardFAMClink"))));
-    EXPECT_TRUE(page.contains(QLatin1String("<A HREF=FAM-F1>F1</A>")));
+    EXPECT_TRUE(page.contains(QLatin1String("<A HREF=\"FAM-F1\">F1</A>")));
 }
 
 TEST(LinkChecks, EachCheckFindsItsFault)
@@ -197,6 +230,15 @@ TEST(LinkChecks, OneBirthFamilyOtherLinksAdoptedFosterDropped)
     }
 }
 
+TEST(LinkChecks, ARepeatedLaterChildLinkIsReportedAndRemoved)
+{
+    CheckFixture f;
+    f.open(QStringLiteral("0 @I1@ INDI\n1 FAMC @F1@\n1 FAMC @F2@\n1 FAMC @F2@\n"
+                          "0 @F1@ FAM\n1 CHIL @I1@\n0 @F2@ FAM\n1 CHIL @I1@"));
+    EXPECT_EQ(rowsOf(f, "BIRTdouble"), QStringList{QStringLiteral("I1#13")});
+    EXPECT_EQ(f.p.persons.Retrieve(QStringLiteral("I1"))->FAMClist.count(), 2);
+}
+
 TEST(LinkChecks, ARecheckKeepsWhatTheFirstRunRepaired)
 {
     // An adoption by the father of the birth family becomes a legitimation; checking again must
@@ -231,5 +273,48 @@ TEST(LinkChecks, PartnersOfTheWrongSexAreLeftOutOfTheDateChecks)
                    .arg(wrongSex ? QLatin1Char('F') : QLatin1Char('M')));
         EXPECT_EQ(rowsOf(f, "AIerrors").size(), wrongSex ? 0 : 2);
         EXPECT_EQ(rowsOf(f, "HUSBwrongSex").size(), wrongSex ? 1 : 0);
+    }
+}
+
+TEST(LinkChecks, ARecheckReportsNoPartnerTheFirstRunDropped)
+{
+    struct Row {
+        const char *name;
+        const char *records;
+    };
+    const Row rows[] = {
+        {"husband and wife without the family link",
+         "0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX F\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@"},
+        {"husband and wife who do not exist", "0 @F1@ FAM\n1 HUSB @I8@\n1 WIFE @I9@"},
+        {"adoption by two one-parent families",
+         "0 @I1@ INDI\n1 FAMC @F2@\n2 PEDI adopted\n1 FAMC @F3@\n2 PEDI adopted\n"
+         "0 @I2@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F4@\n0 @I3@ INDI\n1 SEX F\n1 FAMS @F3@\n1 FAMS @F4@\n"
+         "0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 @F3@ FAM\n1 WIFE @I3@\n1 CHIL @I1@\n"
+         "0 @F4@ FAM\n1 HUSB @I2@\n1 WIFE @I3@"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckFixture f;
+        f.open(QLatin1String(row.records));
+        EXPECT_FALSE(linkRows(f.p, f.p.lastCheckRun).isEmpty());
+        EXPECT_EQ(rowsOnlyInRecheck(f).join(QLatin1String("; ")).toStdString(), "");
+        EXPECT_EQ(f.p.lastCheckRun.inconsistentLinks, 0); // the repaired model has nothing left to report
+    }
+}
+
+TEST(LinkChecks, ARecheckOfEveryCorpusFileAddsNoLinkRow)
+{
+    if (!TestPaths::haveCorpus())
+        GTEST_SKIP() << "no corpus";
+    const QStringList files = QDir(TestPaths::corpus(QString())).entryList({"*.ged", "*.GED"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        CheckFixture f;
+        f.p.folders.working = f.dir.path() + QLatin1Char('/');
+        QString error;
+        if (!f.session.open(TestPaths::corpus(name), error))
+            continue; // a file the reader refuses has no model to check again
+        EXPECT_EQ(rowsOnlyInRecheck(f).join(QLatin1String("; ")).toStdString(), "");
     }
 }

@@ -42,10 +42,10 @@ TEST(LoopCheck, ThreeGenerationsOfOwnAncestors)
     ASSERT_NE(loopList(p), nullptr);
     // The loop is walked from its first person through the fathers back to that person.
     const QString page = f.page(TcheckReport::fullPageName());
-    const qsizetype i1 = page.indexOf(QLatin1String("<A HREF=INDI-I1>"));
-    const qsizetype i2 = page.indexOf(QLatin1String("<A HREF=INDI-I2>"), i1);
-    const qsizetype i3 = page.indexOf(QLatin1String("<A HREF=INDI-I3>"), i2);
-    const qsizetype back = page.indexOf(QLatin1String("<A HREF=INDI-I1>"), i3);
+    const qsizetype i1 = page.indexOf(QLatin1String("<A HREF=\"INDI-I1\">"));
+    const qsizetype i2 = page.indexOf(QLatin1String("<A HREF=\"INDI-I2\">"), i1);
+    const qsizetype i3 = page.indexOf(QLatin1String("<A HREF=\"INDI-I3\">"), i2);
+    const qsizetype back = page.indexOf(QLatin1String("<A HREF=\"INDI-I1\">"), i3);
     EXPECT_TRUE(i1 >= 0 && i2 > i1 && i3 > i2 && back > i3);
     EXPECT_EQ(page.count(p.uiText(QStringLiteral("Father"))), 3);
     // Carl (1800) has Adam (1900) as father: the one suspect row.

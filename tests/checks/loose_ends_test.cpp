@@ -29,13 +29,13 @@ TEST(LooseEnds, IslandsLargestFirstWithAProposalForTheDouble)
     EXPECT_EQ(p.lastCheckRun.inconsistentLinks, 0);
     EXPECT_TRUE(p.lastCheckRun.summary.contains(p.uiText(QStringLiteral("GedcomHasUnconnectedParts")) + QLatin1String(" (3x)")));
     const QString page = f.page(TcheckReport::fullPageName());
-    const qsizetype big = page.indexOf(QLatin1String("<A HREF=INDI-I1>"));
-    const qsizetype twice = page.indexOf(QLatin1String("<A HREF=INDI-I6>"));
-    const qsizetype stranger = page.indexOf(QLatin1String("<A HREF=INDI-I5>"));
+    const qsizetype big = page.indexOf(QLatin1String("<A HREF=\"INDI-I1\">"));
+    const qsizetype twice = page.indexOf(QLatin1String("<A HREF=\"INDI-I6\">"));
+    const qsizetype stranger = page.indexOf(QLatin1String("<A HREF=\"INDI-I5\">"));
     EXPECT_TRUE(big >= 0 && twice > big && stranger > big);
     EXPECT_TRUE(page.contains(TUI::Format1(p.uiText(QStringLiteral("groupSize")), 4)));
     EXPECT_EQ(page.count(QLatin1String("INSTRUCTIONS-")), 1);
-    EXPECT_TRUE(page.contains(QLatin1String("<A HREF=INSTRUCTIONS-I6-I1>")));
+    EXPECT_TRUE(page.contains(QLatin1String("<A HREF=\"INSTRUCTIONS-I6-I1\">")));
     // The marks are released and the list is back in the order of identifiers.
     EXPECT_TRUE(p.persons.tagHolder().isEmpty());
     EXPECT_FALSE(p.persons.keepOrder);
@@ -96,8 +96,9 @@ TEST(LooseEnds, BeyondTheFirstHundredAndOneIslandsOneClosingRow)
     const Program &p = f.p;
     EXPECT_EQ(p.lastCheckRun.islands, 105);
     const QString page = f.page(TcheckReport::fullPageName());
-    EXPECT_EQ(page.count(TUI::Format1(p.uiText(QStringLiteral("groupSize")), 1)), 101);
+    EXPECT_EQ(page.count(QLatin1String("group of 1 person<")), 101); // singular, as the texts read
+    EXPECT_EQ(page.count(QLatin1String("group of 1 persons")), 0);
     EXPECT_TRUE(page.contains(p.uiText(QStringLiteral("IslandsMore"))));
     EXPECT_TRUE(page.contains(TUI::Format1(p.uiText(QStringLiteral("IslandsMorePersons")), 4)));
-    EXPECT_TRUE(page.contains(TUI::Format1(p.uiText(QStringLiteral("IslandsMoreGroups")), 4)));
+    EXPECT_TRUE(page.contains(QLatin1String(">in 4 groups<"))); // a closing phrase, in lower case
 }

@@ -18,10 +18,10 @@ TEST(HtmlFragments, Wrappers)
 {
     using namespace HtmlFragments;
     EXPECT_EQ(td("x"), "<td>x</td>");
-    EXPECT_EQ(tdRight("x"), "<td align     =right>x</td>");
-    EXPECT_EQ(tdCenter("x"), "<td align     =center>x</td>");
+    EXPECT_EQ(tdRight("x"), "<td align     =\"right\">x</td>");
+    EXPECT_EQ(tdCenter("x"), "<td align     =\"center\">x</td>");
     EXPECT_EQ(table(tr(td("x"))), "<table><tr><td>x</td></tr></table>");
-    EXPECT_EQ(boldMaroon("x"), "<font color=maroon><b>x</b></font>");
+    EXPECT_EQ(boldMaroon("x"), "<font color=\"maroon\"><b>x</b></font>");
     EXPECT_EQ(italic("x"), "<I>x</I>");
     EXPECT_EQ(bracket("colors"), "[colors]");
 

@@ -41,7 +41,7 @@ TEST(TextShaping, OneArgumentOperations)
         {"cleanCommaList", cleanCommaList, ",a,,b, ,c,,,d,  ", "a,b,c,d"},
         {"cleanCommaList leaves blanks inside items", cleanCommaList, "a , b", "a , b"},
         {"showControlChars", showControlChars, QString::fromUtf16(u"a\x01" u"b\x08\x09"),
-         "a<font color=red>?</font>b<font color=red>?</font>\t"},
+         "a<font color=\"red\">?</font>b<font color=\"red\">?</font>\t"},
         {"showControlChars stops at code 0", showControlChars, QString(QChar(u'a')) + QChar(0) + u'b', "a"},
     };
     for (const TextCase &row : cases) {

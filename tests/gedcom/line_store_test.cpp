@@ -90,14 +90,14 @@ TEST_F(LineStoreNavigation, NotesAndSources)
 TEST_F(LineStoreNavigation, HtmlRendering)
 {
     const QString family = store.extractFAMrecord("F1");
-    EXPECT_TRUE(family.startsWith("<b>&nbsp;<font color=#666666>FAM</font>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<font color=maroon>F1"));
-    EXPECT_TRUE(family.contains("<A HREF=\"INDI-I1\">I1</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=maroon>(John Smith)</font>"))
+    EXPECT_TRUE(family.startsWith("<b>&nbsp;<font color=\"#666666\">FAM</font>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<font color=\"maroon\">F1"));
+    EXPECT_TRUE(family.contains("<A HREF=\"INDI-I1\">I1</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=\"maroon\">(John Smith)</font>"))
         << qPrintable(family);
-    EXPECT_TRUE(family.contains("<A HREF=\"INDI-I3\">I3</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=maroon>(Kid)</font>"));
+    EXPECT_TRUE(family.contains("<A HREF=\"INDI-I3\">I3</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=\"maroon\">(Kid)</font>"));
     const QString person = store.extractINDIrecord("I1");
-    EXPECT_TRUE(person.contains("<A HREF=\"FAM-F1\">F1</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=maroon>(John x Mary)</font>"));
+    EXPECT_TRUE(person.contains("<A HREF=\"FAM-F1\">F1</A>&nbsp;&nbsp;&nbsp;&nbsp; <font color=\"maroon\">(John x Mary)</font>"));
     EXPECT_TRUE(person.contains("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;more&nbsp;<br>")); // CONC at level 4
-    EXPECT_TRUE(person.contains("<font color=#666666>NAME</font>&nbsp;&nbsp; &nbsp;John /Smith/&nbsp;<br>"));
+    EXPECT_TRUE(person.contains("<font color=\"#666666\">NAME</font>&nbsp;&nbsp; &nbsp;John /Smith/&nbsp;<br>"));
     EXPECT_TRUE(store.extractINDIrecord("I3").contains("(John + Mary)"));
     EXPECT_EQ(store.extractINDIrecord("I99"), "");
     // Text from the file is escaped; an entity the store holds stays.

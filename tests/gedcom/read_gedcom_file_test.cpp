@@ -2,6 +2,7 @@
 // working-folder fallback, interruption and the reservations.
 #include "app/program.h"
 #include "gedcom/read_gedcom_file.h"
+#include "gedcom/record_lookup.h"
 #include "test_paths.h"
 
 #include <QDir>
@@ -210,6 +211,18 @@ TEST_F(ReadGedcomFileTest, LinksResolveFromBothSidesAndDanglingPointersAreDroppe
     EXPECT_EQ(person("I3")->father, nullptr);
     EXPECT_EQ(person("I1")->getFAMS(0), f1);
     EXPECT_EQ(person("I1")->getFAMS(1), nullptr);
+}
+
+TEST_F(ReadGedcomFileTest, TheStoreShowsTheRecordTheModelHolds)
+{
+    // Two records with one ID: the model keeps the first, and the store's lookups (the record view,
+    // the viewer's edits) must find that one, not the last. Records outside the model stay found.
+    ASSERT_TRUE(read("0 @I1@ INDI\n1 NAME First /One/\n0 @I1@ INDI\n1 NAME Second /One/\n"
+                     "0 @R1@ REPO\n1 NAME Archive\n0 @I2@ INDI\n1 NAME Ann /Two/\n1 REPO @R1@"));
+    const GedcomRecordLookup &lookup = program->gedcom.recordLookup();
+    EXPECT_EQ(lookup.personIndex(QStringLiteral("I1")), person("I1")->GedcomIndex);
+    EXPECT_TRUE(program->gedcom.extractINDIrecord(QStringLiteral("I1")).contains(QLatin1String("First")));
+    EXPECT_TRUE(lookup.isRecordId(QStringLiteral("R1")));
 }
 
 TEST_F(ReadGedcomFileTest, ParentsFollowTheChildLinksAfterARemoval)

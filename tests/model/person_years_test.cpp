@@ -58,6 +58,9 @@ const char *kPersons = R"(0 @I1@ INDI
 2 DATE (at sea)
 1 BURI
 2 DATE TO 1787
+0 @I11@ INDI
+1 DEAT
+2 DATE BEF 32767 BC
 0 @S1@ SOUR)";
 
 struct Loaded {
@@ -93,6 +96,7 @@ TEST(PersonYears, BirthAndDeathYearsFromTheEvents)
         {"I9", 0, 1898, "", "", "BEF 1 JAN 1900"},
         // Date phrases date nothing: the baptism and the burial (before 1787) stand in for them
         {"I10", 1700, 1785, "illegible in the register", "@#DJULIAN@ 29 FEB 1700", "TO 1787"},
+        {"I11", 0, -32768, "", "", "BEF 32767 BC"}, // two years earlier stops at the oldest year kept
     };
     Loaded l(kPersons);
     for (const Row &row : rows) {

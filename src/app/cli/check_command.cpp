@@ -53,13 +53,11 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
     Program &p = session.program();
     p.folders.working = QDir(outDir).absolutePath() + QLatin1Char('/');
     QString error;
-    if (!session.open(file, error)) {
+    // The known errors are read before the one check run, as the program reads the file's ".ERR":
+    // a second run would report the model the first run repaired.
+    if (!session.open(file, error, known)) {
         err << "tellavine-cli check: " << error << '\n';
         return exitBadInput;
-    }
-    if (!known.isEmpty()) {
-        p.knownErrors.loadFrom(known);
-        p.lastCheckRun = CheckRun::RunAllChecks(p, p.folders.working);
     }
     const CheckRunResult &r = p.lastCheckRun;
     if (json) {

@@ -27,14 +27,14 @@ ModelSession::ModelSession()
 
 ModelSession::~ModelSession() { m_program->setShell(nullptr); }
 
-bool ModelSession::open(const QString &path, QString &error)
+bool ModelSession::open(const QString &path, QString &error, const QString &knownErrorsFile)
 {
     if (!QFileInfo(path).isFile()) {
         error = path + QLatin1String(": no such file");
         return false;
     }
     // A read that broke off keeps what it read; only a file that gave nothing is refused.
-    if (!GedcomModel::ReadGedcomFile(*m_program, path) && m_program->gedcom.count() == 0) {
+    if (!GedcomModel::ReadGedcomFile(*m_program, path, knownErrorsFile) && m_program->gedcom.count() == 0) {
         error = m_shell.messages.isEmpty() ? path + QLatin1String(": could not be read") : m_shell.messages.last();
         return false;
     }

@@ -27,8 +27,8 @@ public:
     ModelSession();
     ~ModelSession();
     // Reads `path` into the model; false (with `error` set to a one-line reason) when the file could
-    // not be used.
-    bool open(const QString &path, QString &error);
+    // not be used. `knownErrorsFile`: the ticked findings to read instead of the file's own ".ERR".
+    bool open(const QString &path, QString &error, const QString &knownErrorsFile = QString());
     Program &program() { return *m_program; }
     CollectingShell &shell() { return m_shell; }
 

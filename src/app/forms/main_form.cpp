@@ -142,6 +142,7 @@ void TMainForm::createWindows()
         m_gedcomViewer->show();
         m_gedcomViewer->raise();
     };
+    m_gedcomErrors->isPerson = [this](const QString &id) { return m_program.persons.Retrieve(id) != nullptr; };
     restoreWindow(m_gedcomErrors, QStringLiteral("GedcomErrorsForm"));
     m_checkOptions = new TCheckOptionsForm(p.globals, p.ui, this);
     m_checkOptions->canRecheck = [this] { return !m_program.globals.gedcom.isEmpty() && m_program.gedcom.count() > 0; };

@@ -129,7 +129,7 @@ void TGedcomErrorsForm::ProcessGedcomErrorsLink(const QString &link)
 
 ErrorPageLink::Kind TGedcomErrorsForm::followLink(const QString &link)
 {
-    const ErrorPageLink target = ErrorPageLinks::classify(link);
+    const ErrorPageLink target = ErrorPageLinks::classify(link, isPerson);
     switch (target.kind) {
     case ErrorPageLink::webPage:
         if (openWebPage)

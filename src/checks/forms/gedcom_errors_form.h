@@ -24,6 +24,8 @@ public:
     std::function<QString()> pageFolder;
     // A person or family link ("INDI-" or "FAM-" + identifier) for the GEDCOM viewer.
     std::function<void(const QString &link)> showRecord;
+    // True for the identifier of a person of the model; splits duplicate links between IDs with "-".
+    std::function<bool(const QString &id)> isPerson;
     // Opens an http or https address in the system's browser; replaceable for tests.
     std::function<void(const QUrl &url)> openWebPage;
 
