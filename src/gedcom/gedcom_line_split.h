@@ -53,7 +53,8 @@ int splitLine(const CharT *p, qsizetype n, bool storedForm, LineSpans &s)
             }
         }
     }
-    ++pos; // one separator after the level
+    // One separator after the level; a line that ends with its level has nothing more.
+    pos = qMin(pos + 1, n);
     while (pos < n && unsigned(p[pos]) <= 32)
         ++pos;
 
@@ -64,18 +65,19 @@ int splitLine(const CharT *p, qsizetype n, bool storedForm, LineSpans &s)
             ++close;
         s.xref = pos + 1;
         s.xrefLength = close - pos - 1;
-        pos = close + 1;
+        pos = qMin(close + 1, n); // an "@" never closed runs to the end of the line
         while (pos < n && unsigned(p[pos]) < 33)
             ++pos;
     }
 
-    s.tag = qMin(pos, n);
+    // From here on every span lies inside the line: pos <= n.
+    s.tag = pos;
     bool lower = false;
     while (pos < n && unsigned(p[pos]) > 32) {
         lower |= unsigned(p[pos]) >= 'a';
         ++pos;
     }
-    s.tagLength = qMax<qsizetype>(0, pos - s.tag);
+    s.tagLength = pos - s.tag;
     s.lowerCaseTag = lower;
     while (pos < n && unsigned(p[pos]) <= 32)
         ++pos;
