@@ -65,7 +65,8 @@ QList<int> Tgedcom::locateAllTags(int from, QStringView tag) const
 
 QString Tgedcom::getTag(int from, QStringView tag) const
 {
-    if (from <= 0 || view(from).isEmpty())
+    // Index 0 is a record like any other: a file without a header starts with one.
+    if (view(from).isEmpty())
         return QString();
     QString result;
     forEachChild(*this, from, [&](int, QStringView line) {

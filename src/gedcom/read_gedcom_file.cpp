@@ -196,20 +196,21 @@ bool ReadGedcomFile(Program &p, const QString &requested)
         return false;
     Shell &shell = p.shell();
     GedcomReadState &state = p.gedcomRead;
-    p.gedcom.loopsDetected = Tgedcom::ldLOOPSunknown;
-    state.reset();
     const QString fileName = QFileInfo(requested).fileName();
     shell.ReportMessage(ProgramVersion::current() + QLatin1String("; Gedcom: ") + fileName, false);
 
+    // A path that leads nowhere (a mistyped name) leaves the genealogy that is open as it is, with
+    // its loop state and the links its checks dropped.
     const QString path = locateGedcom(requested, p.folders.working);
     if (path.isEmpty()) {
-        ClearModel(p);
         shell.ReportMessage(TUI::FormatN(p.uiText(QStringLiteral("GedcomUnknown")),
                                          {fileName, QFileInfo(requested).absolutePath()}),
                             true);
         state.readFailed = true;
         return false;
     }
+    p.gedcom.loopsDetected = Tgedcom::ldLOOPSunknown;
+    state.reset();
     const QFileInfo info(path);
     state.fileSize = info.size();
     const QDateTime modified = info.lastModified();
