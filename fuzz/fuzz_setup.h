@@ -7,7 +7,7 @@
 
 namespace FuzzSetup {
 
-inline int initialize(int *argc, char ***argv)
+inline int initialize(int * /*argc*/, char ***argv)
 {
     // Qt sees only the program's name: the fuzzer's own options are not for it.
     static int qtArgc = 1;
