@@ -93,6 +93,9 @@ bool dispatchRecord(Program &p, TgedcomReader &reader)
         readReferal(reader, p.gedcom, p.noteReferals, p.shell(), "NOTE : ");
     } else if (first == u'S' && tag == QLatin1String("SOUR")) {
         readReferal(reader, p.gedcom, p.sourReferals, p.shell(), "SOURCE : ");
+    } else if (first == u'S' && tag == QLatin1String("SNOTE")) {
+        // GEDCOM 7's shared note is a note record whose text starts on its record line.
+        readReferal(reader, p.gedcom, p.noteReferals, p.shell(), "NOTE : ");
     } else if (first == u'T' && tag == QLatin1String("TRLR")) {
         while (!reader.eof()) // what follows the trailer is neither stored nor looked at
             reader.Read_New_line();

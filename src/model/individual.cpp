@@ -157,7 +157,10 @@ QString Tindividual::birthyrIndication() const
 
 QString Tindividual::NOTE(const Tgedcom &store) const
 {
-    const int at = store.locateTag(GedcomIndex, u"NOTE");
+    // The first note, whether a NOTE or a GEDCOM 7 shared note (SNOTE).
+    const int note = store.locateTag(GedcomIndex, u"NOTE");
+    const int shared = store.locateTag(GedcomIndex, u"SNOTE");
+    const int at = note > 0 && (shared <= 0 || note < shared) ? note : shared;
     return at > 0 ? store.extractNOTErecord(at) : QString();
 }
 
