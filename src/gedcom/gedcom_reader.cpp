@@ -320,8 +320,12 @@ void TgedcomReader::readGedcomVersion()
         if (m_line.level == 2 && m_line.tag == QLatin1String("VERS")) {
             m_gedcomVersion = m_line.line_value.trimmed().toString();
             // GEDC comes first in a GEDCOM 7 header, so the header's own pointers are read its way.
-            if (m_gedcomVersion.startsWith(QLatin1Char('7')))
+            // It is UTF-8 too, so the rest of the header is decoded at once.
+            if (m_gedcomVersion.startsWith(QLatin1Char('7'))) {
                 m_lineForm = GedcomLine::LineForm::File7;
+                if (m_characterSet != CharSets::csUNICODE)
+                    m_characterSet = CharSets::csUTF8;
+            }
         }
         AdvanceLine();
     }

@@ -97,8 +97,9 @@ TEST_F(Gedcom7Test, VoidPointersMakeNoLinkAndAreWrittenBack)
 
 TEST_F(Gedcom7Test, ReadsUtf8WithoutCharLine)
 {
-    read(kHeader7 + "0 @I1@ INDI\n1 NAME J\xc3\xb6rg /M\xc3\xbcller/\n0 TRLR\n");
+    read(kHeader7 + "1 NOTE Zo\xc3\xab\n0 @I1@ INDI\n1 NAME J\xc3\xb6rg /M\xc3\xbcller/\n0 TRLR\n");
     EXPECT_EQ(person("I1")->gedcomName(program->gedcom), QString::fromUtf8("J\xc3\xb6rg /M\xc3\xbcller/"));
+    EXPECT_EQ(storeLinesContaining("Zo"), QStringList{QString::fromUtf8("1 NOTE  Zo\xc3\xab")}); // the header too
     EXPECT_EQ(program->gedcomRead.characterSet, "UTF-8");
 
     // An older file without CHAR keeps being read byte for byte.
