@@ -124,6 +124,14 @@ TEST_F(Gedcom7Test, DoubleAtEscapesOnlyAtTheStartOfAValue)
 {
     read(kHeader7 + "0 @I1@ INDI\n1 NOTE me@example.com and @me@\n2 CONT @@me and @I are handles\n"
                     "2 CONT @@@@@ has four@\n2 CONT a@@b\n0 TRLR\n");
-    EXPECT_EQ(person("I1")->NOTE(program->gedcom),
-              "me@example.com and @me@\r\n@me and @I are handles\r\n@@@@ has four@\r\na@@b");
+    const QString note = "me@example.com and @me@\r\n@me and @I are handles\r\n@@@@ has four@\r\na@@b";
+    EXPECT_EQ(person("I1")->NOTE(program->gedcom), note);
+
+    // Saved and read again, the text is the same.
+    const QString saved = dir.filePath("saved.ged");
+    ASSERT_TRUE(program->gedcom.SaveFormattedToFile(saved).ok);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    read(file.readAll());
+    EXPECT_EQ(person("I1")->NOTE(program->gedcom), note);
 }
