@@ -142,8 +142,8 @@ QString familyRepetitions(Program &p, Tfamily &family)
 
 void familiesRecordedTwice(DubsRun &run, FindingList &rows)
 {
-    // Each partner gets a row of its own, with its own families: a pair seen from both partners is
-    // listed twice, under the later family's tick box, so one tick marks it known for both.
+    // Each partner gets a row of its own, with its own families and its own tick box: a pair seen
+    // from both partners is listed twice, once under each partner.
     for (Tindividual *person : run.p.persons) {
         const int n = person->FAMSlist.count();
         for (int i = 0; i < n; ++i) {
@@ -155,7 +155,7 @@ void familiesRecordedTwice(DubsRun &run, FindingList &rows)
                 const QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*person, run.p.gedcom))
                     + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*earlier))
                     + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*later));
-                rows.add(later->ID, {cell(CheckHtml::smallTable(table))});
+                rows.add(person->ID, {cell(CheckHtml::smallTable(table))});
             }
         }
     }

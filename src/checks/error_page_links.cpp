@@ -8,10 +8,55 @@ namespace ErrorPageLinks {
 
 namespace {
 
+const QLatin1String instructionsPrefix("INSTRUCTIONS-");
+
+bool needsEncoding(QChar c)
+{
+    return c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('%') || c == QLatin1Char('#')
+        || c == QLatin1Char('?');
+}
+
+QString encodeId(const QString &id)
+{
+    QString out;
+    out.reserve(id.size());
+    for (const QChar c : id) {
+        if (needsEncoding(c))
+            out += QLatin1Char('_') + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// "_" + two hexadecimal digits back to the character; anything else stays as it is.
+QString decodeId(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bool ok = false;
+        const int code = text.at(i) == QLatin1Char('_') && i + 2 < text.size() ? text.mid(i + 1, 2).toInt(&ok, 16) : 0;
+        if (ok && needsEncoding(QChar(code))) {
+            out += QChar(code);
+            i += 2;
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
+
 // "id1-id2" into its two identifiers; false when no split fits.
 bool splitPair(const QString &pair, const std::function<bool(const QString &)> &isPerson, QString &first,
                QString &second)
 {
+    if (pair.count(QLatin1Char('-')) == 1) {
+        const qsizetype at = pair.indexOf(QLatin1Char('-'));
+        first = decodeId(pair.left(at));
+        second = decodeId(pair.mid(at + 1));
+        return !first.isEmpty() && !second.isEmpty();
+    }
     if (isPerson) {
         for (qsizetype at = pair.indexOf(QLatin1Char('-')); at >= 0; at = pair.indexOf(QLatin1Char('-'), at + 1)) {
             const QString a = pair.left(at), b = pair.mid(at + 1);
@@ -22,12 +67,7 @@ bool splitPair(const QString &pair, const std::function<bool(const QString &)> &
             }
         }
     }
-    const QStringList parts = pair.split(QLatin1Char('-'));
-    if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
-        return false;
-    first = parts[0];
-    second = parts[1];
-    return true;
+    return false;
 }
 
 } // namespace
@@ -58,9 +98,8 @@ ErrorPageLink classify(const QString &link, const std::function<bool(const QStri
         return result;
     }
     if (text.startsWith(QLatin1String("INSTRUCTIONS"))) {
-        // "INSTRUCTIONS-" + id1 + "-" + id2
-        const QLatin1String prefix("INSTRUCTIONS-");
-        if (text.startsWith(prefix) && splitPair(text.mid(prefix.size()), isPerson, result.first, result.second))
+        if (text.startsWith(instructionsPrefix)
+            && splitPair(text.mid(instructionsPrefix.size()), isPerson, result.first, result.second))
             result.kind = ErrorPageLink::instructions;
         return result;
     }
@@ -72,6 +111,11 @@ ErrorPageLink classify(const QString &link, const std::function<bool(const QStri
     const qsizetype hash = text.indexOf(QLatin1Char('#'));
     result.target = hash < 0 ? text : QLatin1String("INDI-") + text.mid(hash + 1);
     return result;
+}
+
+QString instructionsLink(const QString &first, const QString &second)
+{
+    return instructionsPrefix + encodeId(first) + QLatin1Char('-') + encodeId(second);
 }
 
 QString linkOf(const QUrl &url, const QString &pageFolder)

@@ -25,11 +25,16 @@ struct ErrorPageLink {
 namespace ErrorPageLinks {
 
 // Decides where `link` (as written in the page) leads. A link starting with "http" has its blanks
-// turned into "%20" and is accepted only as a complete http or https address. Identifiers may hold
-// "-", so a duplicate-instructions link is split at the first "-" that leaves two identifiers for
-// which `isPerson` holds; without `isPerson` (or without such a "-") only a link with one "-"
-// between the two identifiers is understood.
+// turned into "%20" and is accepted only as a complete http or https address. A duplicate-
+// instructions link as `instructionsLink` writes it has one "-" between its two identifiers; a link
+// with more (a page written before identifiers were encoded) is split at the first "-" that leaves
+// two identifiers for which `isPerson` holds.
 ErrorPageLink classify(const QString &link, const std::function<bool(const QString &)> &isPerson = {});
+
+// The duplicate-instructions link between two persons, not yet escaped for HTML: "INSTRUCTIONS-" +
+// id1 + "-" + id2, where each identifier has "-", "_" and the characters an address would change
+// ("%", "#", "?") written as "_" + two hexadecimal digits, so that the link splits one way only.
+QString instructionsLink(const QString &first, const QString &second);
 
 // The link as written in the page, given the address the browser resolved it to: for a file in
 // `pageFolder` (or the folder's own address, as the stand-in pages use) the name after the folder

@@ -125,7 +125,11 @@ QString TlifeSpanList::traceRows(int s, int interest, int depth, std::vector<boo
         const QString cells = CheckHtml::cell(id) + CheckHtml::cell(event) + CheckHtml::cell(consideration)
             + CheckHtml::cell(deduction + QString(QLatin1String("&nbsp;")).repeated(8) + QLatin1Char('[') + code
                               + QLatin1Char(']'));
-        return CheckHtml::row(depth ? CheckHtml::gray(cells) : cells);
+        // The other person's rows are indented and gray; a font element between table rows would be
+        // moved out of the table by the browser, so the row itself carries the style.
+        return depth ? QLatin1String("<tr style=\"color:gray\">") + CheckHtml::cell(QString())
+                           + cells + QLatin1String("</tr>")
+                     : CheckHtml::row(cells);
     };
 
     if (x.previous == 0) {

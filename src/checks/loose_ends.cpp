@@ -2,6 +2,7 @@
 
 #include "checks/check_report.h"
 #include "checks/error_list.h"
+#include "checks/error_page_links.h"
 #include "checks/island_pairs.h"
 #include "checks/islands.h"
 #include "checks/similarity.h"
@@ -119,8 +120,9 @@ QString suggestion(const Program &p, const Tisland &island, const std::vector<Ti
     const Tisland &other = *byNumber[size_t(island.doublePerson->tag)];
     if (island.population > other.population || (island.population == other.population && island.number > other.number))
         return QString();
-    return QLatin1String("<A HREF=\"INSTRUCTIONS-") + HtmlEscape::text(island.inhabitant->ID) + QLatin1Char('-')
-        + HtmlEscape::text(island.doublePerson->ID) + QLatin1String("\">") + p.uiText(QStringLiteral("equal?"))
+    return QLatin1String("<A HREF=\"")
+        + HtmlEscape::text(ErrorPageLinks::instructionsLink(island.inhabitant->ID, island.doublePerson->ID))
+        + QLatin1String("\">") + p.uiText(QStringLiteral("equal?"))
         + QLatin1String(" : </A>");
 }
 

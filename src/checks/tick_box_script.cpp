@@ -3,6 +3,7 @@
 #include "checks/known_errors.h"
 #include "foundation/html_escape.h"
 
+#include <QHash>
 #include <QVariantList>
 
 namespace TickBoxScript {
@@ -30,14 +31,23 @@ QString showKnown(const TknownErrorsList &known)
 
 int takeStates(TknownErrorsList &known, const QVariant &states)
 {
+    // Several rows of one check may concern the same person and so share a name: the finding is
+    // known when any of its boxes is ticked, whatever the order of the boxes on the page.
     int taken = 0;
+    QStringList names;
+    QHash<QString, bool> ticked;
     for (const QVariant &entry : states.toList()) {
         const QVariantList pair = entry.toList();
         if (pair.size() != 2 || pair[0].typeId() != QMetaType::QString)
             continue;
-        known.update(pair[0].toString(), pair[1].toBool());
+        const QString name = pair[0].toString();
+        if (!ticked.contains(name))
+            names << name;
+        ticked[name] = ticked.value(name) || pair[1].toBool();
         ++taken;
     }
+    for (const QString &name : names)
+        known.update(name, ticked.value(name));
     return taken;
 }
 

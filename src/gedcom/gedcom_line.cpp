@@ -4,10 +4,10 @@
 
 namespace GedcomLine {
 
-int ParseLine(QStringView raw, Rgedcom_line &out, LevelForm form)
+int ParseLine(QStringView raw, Rgedcom_line &out, LineForm form)
 {
     LineSpans s;
-    const int corruptAt = splitLine(raw.utf16(), raw.size(), form == LevelForm::StoreCharacter, s);
+    const int corruptAt = splitLine(raw.utf16(), raw.size(), form, s);
     out.xref_id = raw.mid(s.xref, s.xrefLength);
     out.tag = raw.mid(s.tag, s.tagLength);
     out.line_value = s.valueLength ? raw.mid(s.value, s.valueLength) : QStringView();

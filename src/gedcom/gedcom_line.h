@@ -17,15 +17,21 @@ struct Rgedcom_line {
 
 namespace GedcomLine {
 
-// How the level of a line is written: a file has decimal digits, the line store one character whose
-// code is 48 + level (":" for 10, ";" for 11, ... up to level 99).
-enum class LevelForm { FileDigits, StoreCharacter };
+// How a line is written. A file has its level in decimal digits and pointers between "@" signs; in a
+// GEDCOM 7 file (File7) "@VOID@" is a pointer to nothing, kept as written, and a value that starts
+// with "@@" is text starting with one "@". The line store writes the level as one character whose
+// code is 48 + level (":" for 10, ";" for 11, ... up to level 99) and its values as they were read,
+// so a stored value is never unwrapped again.
+enum class LineForm { File, File7, Stored };
+
+// True for GEDCOM 7's pointer to nothing, as the store keeps it.
+inline bool isVoidPointer(QStringView value) { return value == u"@VOID@"; }
 
 // Splits `raw` into `out`, whose views then point into `raw`.
 // Returns 0 when the line is sound, otherwise the 1-based position where it is corrupt; `out.level`
 // is then -1. A line of fewer than two characters is corrupt at position 1; a bad first character
 // at position 3; a level above 99 at the position after its digits.
-int ParseLine(QStringView raw, Rgedcom_line &out, LevelForm form = LevelForm::FileDigits);
+int ParseLine(QStringView raw, Rgedcom_line &out, LineForm form = LineForm::File);
 
 // The store's level character for a level 0..99.
 inline QChar levelCharacter(int level) { return QChar(char16_t(48 + level)); }

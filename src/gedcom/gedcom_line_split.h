@@ -1,6 +1,8 @@
 #pragma once
 // The splitting of one GEDCOM line into level, xref, tag and value, written once for UTF-16 text and
 // for plain ASCII bytes (the reader's fast path). Positions are offsets into the line.
+#include "gedcom/gedcom_line.h"
+
 #include <QtGlobal>
 
 namespace GedcomLine {
@@ -22,12 +24,28 @@ bool keepsTrailingBlanks(const CharT *tag, qsizetype n)
     return n == 4 && tag[0] == 'N' && tag[1] == 'O' && tag[2] == 'T' && tag[3] == 'E';
 }
 
-// Returns 0 for a sound line, else the 1-based position where it is corrupt. `storedForm`: the level
-// is one character of code 48 + level, as the line store writes it; otherwise decimal digits.
+// "@VOID@" followed by nothing but blanks or control characters.
 template <typename CharT>
-int splitLine(const CharT *p, qsizetype n, bool storedForm, LineSpans &s)
+bool startsVoidPointer(const CharT *p, qsizetype n)
+{
+    static const char voidText[] = "@VOID@";
+    if (n < 6)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        if (p[i] != CharT(voidText[i]))
+            return false;
+    for (qsizetype i = 6; i < n; ++i)
+        if (unsigned(p[i]) > 32)
+            return false;
+    return true;
+}
+
+// Returns 0 for a sound line, else the 1-based position where it is corrupt (see LineForm).
+template <typename CharT>
+int splitLine(const CharT *p, qsizetype n, LineForm form, LineSpans &s)
 {
     s = LineSpans();
+    const bool storedForm = form == LineForm::Stored;
     if (n <= 1)
         return 1;
     const unsigned first = p[0];
@@ -53,7 +71,8 @@ int splitLine(const CharT *p, qsizetype n, bool storedForm, LineSpans &s)
             }
         }
     }
-    ++pos; // one separator after the level
+    // One separator after the level; a line that ends with its level has nothing more.
+    pos = qMin(pos + 1, n);
     while (pos < n && unsigned(p[pos]) <= 32)
         ++pos;
 
@@ -64,24 +83,36 @@ int splitLine(const CharT *p, qsizetype n, bool storedForm, LineSpans &s)
             ++close;
         s.xref = pos + 1;
         s.xrefLength = close - pos - 1;
-        pos = close + 1;
+        pos = qMin(close + 1, n); // an "@" never closed runs to the end of the line
         while (pos < n && unsigned(p[pos]) < 33)
             ++pos;
     }
 
-    s.tag = qMin(pos, n);
+    // From here on every span lies inside the line: pos <= n.
+    s.tag = pos;
     bool lower = false;
     while (pos < n && unsigned(p[pos]) > 32) {
         lower |= unsigned(p[pos]) >= 'a';
         ++pos;
     }
-    s.tagLength = qMax<qsizetype>(0, pos - s.tag);
+    s.tagLength = pos - s.tag;
     s.lowerCaseTag = lower;
     while (pos < n && unsigned(p[pos]) <= 32)
         ++pos;
 
     qsizetype end = n;
-    if (pos < n && p[pos] == '@') {
+    // A value that starts with "@" is a pointer, "@ID@". A stored value was unwrapped when it was read;
+    // GEDCOM 7 keeps its pointer to nothing as written and reads "@@" as an escaped "@".
+    bool pointer = !storedForm && pos < n && p[pos] == '@';
+    if (pointer && form == LineForm::File7) {
+        if (pos + 1 < n && p[pos + 1] == '@') {
+            ++pos;
+            pointer = false;
+        } else if (startsVoidPointer(p + pos, n - pos)) {
+            pointer = false;
+        }
+    }
+    if (pointer) {
         ++pos;
         while (end > pos && unsigned(p[end - 1]) < 33)
             --end;

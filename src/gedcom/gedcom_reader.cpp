@@ -161,7 +161,7 @@ int TgedcomReader::DecodeLine()
     return nul;
 }
 
-int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw.view(), m_line); }
+int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw.view(), m_line, m_lineForm); }
 
 void TgedcomReader::noteRecord()
 {
@@ -170,6 +170,8 @@ void TgedcomReader::noteRecord()
     for (int i = 0; i < 4; ++i)
         if (m_line.tag == QLatin1String(kRecordTags[i]))
             m_lastIds[i] = m_line.xref_id.toString();
+    if (m_line.tag == QLatin1String("SNOTE")) // a shared note counts as a note
+        m_lastIds[2] = m_line.xref_id.toString();
 }
 
 QStringView TgedcomReader::rawLine() const
@@ -215,7 +217,7 @@ bool TgedcomReader::storePlainLine()
     if (m_characterSet == CharSets::cs8859 && m_rawBytes.contains('&'))
         return false;
     GedcomLine::LineSpans s;
-    if (GedcomLine::splitLine(src, n, false, s) != 0)
+    if (GedcomLine::splitLine(src, n, m_lineForm, s) != 0)
         return false;
     if (s.level == 0)
         m_store.appendEmpty();
@@ -311,6 +313,24 @@ void TgedcomReader::reportCorrupt(int position)
     m_messages.error(text);
 }
 
+void TgedcomReader::readGedcomVersion()
+{
+    AdvanceLine();
+    while (m_line.level > 1 && !m_atEnd) {
+        if (m_line.level == 2 && m_line.tag == QLatin1String("VERS")) {
+            m_gedcomVersion = m_line.line_value.trimmed().toString();
+            // GEDC comes first in a GEDCOM 7 header, so the header's own pointers are read its way.
+            // It is UTF-8 too, so the rest of the header is decoded at once.
+            if (m_gedcomVersion.startsWith(QLatin1Char('7'))) {
+                m_lineForm = GedcomLine::LineForm::File7;
+                if (m_characterSet != CharSets::csUNICODE)
+                    m_characterSet = CharSets::csUTF8;
+            }
+        }
+        AdvanceLine();
+    }
+}
+
 void TgedcomReader::readHeader()
 {
     // Header lines are read undecoded, except where a byte-order mark has already told the encoding.
@@ -319,6 +339,10 @@ void TgedcomReader::readHeader()
         m_characterSet = CharSets::csUndeclared;
     AdvanceLine();
     while (m_line.level > 0 && !m_atEnd) {
+        if (m_line.level == 1 && m_line.tag == QLatin1String("GEDC")) {
+            readGedcomVersion();
+            continue;
+        }
         if (m_line.level == 1) {
             if (m_line.tag == QLatin1String("CHAR"))
                 m_characterSetName = m_line.line_value.toString().toUpper();
@@ -328,10 +352,16 @@ void TgedcomReader::readHeader()
         SkipDeeperLines(1);
     }
     int code = CharSets::codeFromName(m_characterSetName);
-    if (marked == CharSets::csUNICODE)
+    if (marked == CharSets::csUNICODE) {
         code = CharSets::csUNICODE; // a UTF-16 file stays UTF-16 whatever it declares
-    else if (code == CharSets::csUndeclared && marked == CharSets::csUTF8)
+    } else if (isGedcom7()) {
+        // GEDCOM 7 is UTF-8 and has dropped CHAR; a CHAR that says otherwise is not believed.
+        if (code != CharSets::csUTF8)
+            m_characterSetName.clear();
+        code = CharSets::csUTF8;
+    } else if (code == CharSets::csUndeclared && marked == CharSets::csUTF8) {
         code = CharSets::csUTF8; // no usable CHAR: the mark decides
+    }
     m_characterSet = code;
 
     QString coding = code == CharSets::csUndeclared

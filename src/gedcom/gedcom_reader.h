@@ -51,6 +51,9 @@ public:
     void setCharacterSet(int code) { m_characterSet = code; }
     QString characterSetName() const { return m_characterSetName; } // CHAR value, in capitals
     QString sourceProgram() const { return m_sourceProgram; }       // HEAD.SOUR, in capitals; "?"
+    QString gedcomVersion() const { return m_gedcomVersion; }       // HEAD.GEDC.VERS; empty when absent
+    // True once the header said GEDCOM 7: its pointer to nothing and its "@@" escape are read as such.
+    bool isGedcom7() const { return m_lineForm == GedcomLine::LineForm::File7; }
     int corruptLines() const { return m_corruptLines; }
     qint64 fileSize() const { return m_source.fileSize(); }
 
@@ -59,6 +62,7 @@ private:
     void decodeAs(int code);
     bool storePlainLine();
     void reportCorrupt(int position);
+    void readGedcomVersion(); // the current line is the header's GEDC line
     void noteRecord();
 
     Tgedcom &m_store;
@@ -94,6 +98,8 @@ private:
     int m_characterSet = CharSets::csUndeclared;
     QString m_characterSetName;
     QString m_sourceProgram = QStringLiteral("?");
+    QString m_gedcomVersion;
+    GedcomLine::LineForm m_lineForm = GedcomLine::LineForm::File;
     int m_corruptLines = 0;
     bool m_atEnd = false;
     // IDs of the last INDI, FAM, NOTE and SOUR records read, for the corrupt-line report.

@@ -52,7 +52,7 @@ QString editCaption(const Tgedcom &store, int index)
 QString currentValue(const Tgedcom &store, int index)
 {
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(store.view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
+    GedcomLine::ParseLine(store.view(index), parsed, GedcomLine::LineForm::Stored);
     return parsed.line_value.toString();
 }
 

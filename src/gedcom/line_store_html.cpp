@@ -76,7 +76,7 @@ QString renderLine(const Tgedcom &store, QStringView stored)
     if (stored.isEmpty())
         return QStringLiteral("&nbsp;<br>");
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(stored, parsed, GedcomLine::LevelForm::StoreCharacter);
+    GedcomLine::ParseLine(stored, parsed, GedcomLine::LineForm::Stored);
     const int level = qMax(0, parsed.level);
     const QString value = valueHtml(parsed.line_value);
     if (parsed.tag == QLatin1String("CONT") || parsed.tag == QLatin1String("CONC"))

@@ -65,7 +65,8 @@ QList<int> Tgedcom::locateAllTags(int from, QStringView tag) const
 
 QString Tgedcom::getTag(int from, QStringView tag) const
 {
-    if (from <= 0 || view(from).isEmpty())
+    // Index 0 is a record like any other: a file without a header starts with one.
+    if (view(from).isEmpty())
         return QString();
     QString result;
     forEachChild(*this, from, [&](int, QStringView line) {
@@ -87,7 +88,7 @@ QString Tgedcom::readTagCONT(int index) const
     if (index <= 0 || index >= count())
         return QString();
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
+    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);
     QString result = parsed.line_value.toString();
     // The store's last line counts like any other: a file without TRLR keeps its last continuation.
     const int n = count();
@@ -99,7 +100,7 @@ QString Tgedcom::readTagCONT(int index) const
         const bool conc = tag == QLatin1String("CONC");
         if (!conc && tag != QLatin1String("CONT"))
             break;
-        GedcomLine::ParseLine(line, parsed, GedcomLine::LevelForm::StoreCharacter);
+        GedcomLine::ParseLine(line, parsed, GedcomLine::LineForm::Stored);
         if (!conc)
             result += QLatin1String("\r\n");
         result += parsed.line_value;

@@ -45,6 +45,8 @@ QString fileLine(QStringView stored, const GedcomRecordLookup &lookup)
         value = QLatin1Char('@') + value + QLatin1Char('@');
     else if (tag == QLatin1String("DATE") && value.startsWith(QLatin1String("#D")))
         value.prepend(QLatin1Char('@')); // a calendar escape such as @#DJULIAN@ lost its first "@"
+    else if (value.startsWith(QLatin1Char('@')) && !GedcomLine::isVoidPointer(value))
+        value.prepend(QLatin1Char('@')); // a text that starts with "@" was read from "@@" and is written so
     out += tag;
     if (!value.isEmpty())
         out += QLatin1Char(' ') + value;

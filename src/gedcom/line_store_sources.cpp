@@ -27,18 +27,36 @@ QString labelOf(const QStringList &includeTags, QStringView tag, bool &listed)
 
 int Tgedcom::extractNOTElocation(int index) const
 {
-    if (index <= 0 || index >= count() || GedcomLine::storedTag(view(index)) != QLatin1String("NOTE"))
+    if (index <= 0 || index >= count())
+        return 0;
+    // GEDCOM 7's SNOTE only points to a shared note; NOTE points to a note record or holds its text.
+    const QStringView tag = GedcomLine::storedTag(view(index));
+    const bool pointerOnly = tag == QLatin1String("SNOTE");
+    if (!pointerOnly && tag != QLatin1String("NOTE"))
         return 0;
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
+    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);
     const int record = recordLookup().noteIndex(parsed.line_value.toString());
-    return record >= 0 ? record + 1 : index;
+    if (record < 0)
+        return pointerOnly ? 0 : index;
+    // A note record's text starts on its next line; a shared note's on its record line.
+    return GedcomLine::storedTag(view(record)) == QLatin1String("SNOTE") ? record : record + 1;
 }
 
 QString Tgedcom::extractNOTErecord(int index) const
 {
     const int at = extractNOTElocation(index);
-    return at > 0 ? readTagCONT(at) : QString();
+    if (at <= 0)
+        return QString();
+    QString text = readTagCONT(at);
+    if (GedcomLine::storedLevel(view(at)) == 0) {
+        // A record line is stored "0 SNOTE ID text": the text begins after the ID and its blank.
+        const QStringView id = GedcomLine::storedRest(view(at)).split(u' ').front();
+        text.remove(0, id.size());
+        if (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
+    }
+    return text;
 }
 
 int Tgedcom::extractSOURlocation(int index) const
@@ -46,7 +64,7 @@ int Tgedcom::extractSOURlocation(int index) const
     if (index <= 0 || index >= count() || GedcomLine::storedTag(view(index)) != QLatin1String("SOUR"))
         return 0;
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LevelForm::StoreCharacter);
+    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);
     if (parsed.line_value.size() >= 10)
         return 0;
     const int record = recordLookup().sourceIndex(parsed.line_value.toString());
@@ -78,7 +96,7 @@ QString Tgedcom::selectiveSOURCErecord(int index, const QStringList &includeTags
         const QStringView line = view(i);
         if (line.isEmpty() || line.front().unicode() <= level)
             break;
-        GedcomLine::ParseLine(line, parsed, GedcomLine::LevelForm::StoreCharacter);
+        GedcomLine::ParseLine(line, parsed, GedcomLine::LineForm::Stored);
         if (parsed.tag == QLatin1String("CONC")) {
             result += parsed.line_value;
         } else if (parsed.tag == QLatin1String("CONT")) {

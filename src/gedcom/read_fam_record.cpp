@@ -1,6 +1,7 @@
 // Extraction of one FAM record: the family, its first start and end event lines and its child IDs.
 #include "gedcom/read_gedcom_file.h"
 
+#include "gedcom/gedcom_line.h"
 #include "gedcom/gedcom_read_state.h"
 #include "gedcom/gedcom_reader.h"
 #include "gedcom/line_store.h"
@@ -63,7 +64,9 @@ void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &fam
             noteEvent(family->EndEvent, here, family, state);
             reader.SkipDeeperLines(1);
         } else if (tag == QLatin1String("CHIL")) {
-            family->children.add(pointerValue(reader.line().line_value));
+            // A pointer to nothing holds an unknown child's place in the birth order; no link.
+            if (!GedcomLine::isVoidPointer(reader.line().line_value))
+                family->children.add(pointerValue(reader.line().line_value));
             reader.AdvanceLine();
         } else if (tag == QLatin1String("HUSB") || tag == QLatin1String("WIFE")) {
             reader.AdvanceLine();

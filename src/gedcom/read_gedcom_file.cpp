@@ -70,6 +70,9 @@ bool dispatchRecord(Program &p, TgedcomReader &reader)
         readReferal(reader, p.gedcom, p.noteReferals, p.shell(), "NOTE : ");
     } else if (first == u'S' && tag == QLatin1String("SOUR")) {
         readReferal(reader, p.gedcom, p.sourReferals, p.shell(), "SOURCE : ");
+    } else if (first == u'S' && tag == QLatin1String("SNOTE")) {
+        // GEDCOM 7's shared note is a note record whose text starts on its record line.
+        readReferal(reader, p.gedcom, p.noteReferals, p.shell(), "NOTE : ");
     } else if (first == u'T' && tag == QLatin1String("TRLR")) {
         while (!reader.eof()) // what follows the trailer is neither stored nor looked at
             reader.Read_New_line();
@@ -230,20 +233,21 @@ bool ReadGedcomFile(Program &p, const QString &requested, const QString &knownEr
         return false;
     Shell &shell = p.shell();
     GedcomReadState &state = p.gedcomRead;
-    p.gedcom.loopsDetected = Tgedcom::ldLOOPSunknown;
-    state.reset();
     const QString fileName = QFileInfo(requested).fileName();
     shell.ReportMessage(ProgramVersion::current() + QLatin1String("; Gedcom: ") + fileName, false);
 
+    // A path that leads nowhere (a mistyped name) leaves the genealogy that is open as it is, with
+    // its loop state and the links its checks dropped.
     const QString path = locateGedcom(requested, p.folders.working);
     if (path.isEmpty()) {
-        ClearModel(p);
         shell.ReportMessage(TUI::FormatN(p.uiText(QStringLiteral("GedcomUnknown")),
                                          {fileName, QFileInfo(requested).absolutePath()}),
                             true);
         state.readFailed = true;
         return false;
     }
+    p.gedcom.loopsDetected = Tgedcom::ldLOOPSunknown;
+    state.reset();
     const QFileInfo info(path);
     state.fileSize = info.size();
     const QDateTime modified = info.lastModified();

@@ -2,6 +2,7 @@
 // linkage types from PEDI and ADOP), its FAMS entries, REFN, RIN and sex.
 #include "gedcom/read_gedcom_file.h"
 
+#include "gedcom/gedcom_line.h"
 #include "gedcom/gedcom_read_state.h"
 #include "gedcom/gedcom_reader.h"
 #include "gedcom/line_store.h"
@@ -78,6 +79,8 @@ void readAdoption(TgedcomReader &reader, Tindividual &person)
     reader.AdvanceLine();
     while (reader.line().level >= 2) {
         if (reader.line().level == 2 && reader.line().tag == QLatin1String("FAMC")) {
+            if (GedcomLine::isVoidPointer(reader.line().line_value))
+                break; // adopted into a family that is not in the file
             const QString familyID = pointerValue(reader.line().line_value);
             Tchild *link = linkTo(person, familyID);
             if (!link) {
@@ -130,9 +133,14 @@ void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList
             noteEvent(person->BurialEvent, here, person, state);
             reader.SkipDeeperLines(1);
         } else if (tag == QLatin1String("FAMC")) {
-            readChildLink(reader, *person);
+            // GEDCOM 7's pointer to nothing ("a family we know of but do not have") makes no link.
+            if (GedcomLine::isVoidPointer(reader.line().line_value))
+                reader.SkipDeeperLines(1);
+            else
+                readChildLink(reader, *person);
         } else if (tag == QLatin1String("FAMS")) {
-            person->FAMSlist.add(pointerValue(reader.line().line_value));
+            if (!GedcomLine::isVoidPointer(reader.line().line_value))
+                person->FAMSlist.add(pointerValue(reader.line().line_value));
             reader.AdvanceLine();
             if (reader.line().level > 1)
                 reader.SkipDeeperLines(1);

@@ -22,7 +22,7 @@ StoreRecordIndex::StoreRecordIndex(const Tgedcom &store) : m_store(store)
             m_persons.insert(id, i);
         else if (tag == QLatin1String("FAM"))
             m_families.insert(id, i);
-        else if (tag == QLatin1String("NOTE"))
+        else if (tag == QLatin1String("NOTE") || tag == QLatin1String("SNOTE"))
             m_notes.insert(id, i);
         else if (tag == QLatin1String("SOUR"))
             m_sources.insert(id, i);

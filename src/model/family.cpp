@@ -1,5 +1,6 @@
 #include "model/family.h"
 
+#include "gedcom/gedcom_line.h"
 #include "gedcom/line_store.h"
 
 void Tfamily::clear()
@@ -24,12 +25,17 @@ Tindividual *Tfamily::PartnerOf(const Tindividual *person) const
     return person && person == husbandREF ? wifeREF : husbandREF;
 }
 
-QString Tfamily::husbandID(const Tgedcom &store) const
+namespace {
+
+// A partner's ID from its pointer line; GEDCOM 7's pointer to nothing names no one.
+QString partnerID(const Tgedcom &store, int record, QStringView tag)
 {
-    return store.getTag(GedcomIndex, u"HUSB").remove(QLatin1Char('@'));
+    QString value = store.getTag(record, tag);
+    return GedcomLine::isVoidPointer(value) ? QString() : value.remove(QLatin1Char('@'));
 }
 
-QString Tfamily::wifeID(const Tgedcom &store) const
-{
-    return store.getTag(GedcomIndex, u"WIFE").remove(QLatin1Char('@'));
-}
+} // namespace
+
+QString Tfamily::husbandID(const Tgedcom &store) const { return partnerID(store, GedcomIndex, u"HUSB"); }
+
+QString Tfamily::wifeID(const Tgedcom &store) const { return partnerID(store, GedcomIndex, u"WIFE"); }

@@ -1,5 +1,6 @@
 #include "model/individual.h"
 
+#include "model/child_link_order.h"
 #include "model/family.h"
 #include "model/split_name.h"
 
@@ -156,7 +157,10 @@ QString Tindividual::birthyrIndication() const
 
 QString Tindividual::NOTE(const Tgedcom &store) const
 {
-    const int at = store.locateTag(GedcomIndex, u"NOTE");
+    // The first note, whether a NOTE or a GEDCOM 7 shared note (SNOTE).
+    const int note = store.locateTag(GedcomIndex, u"NOTE");
+    const int shared = store.locateTag(GedcomIndex, u"SNOTE");
+    const int at = note > 0 && (shared <= 0 || note < shared) ? note : shared;
     return at > 0 ? store.extractNOTErecord(at) : QString();
 }
 
@@ -183,50 +187,14 @@ void Tindividual::CompleteLinkageTypes()
     if (n == 0)
         return;
     if (n > 1) {
-        // Links whose families share a partner form a group, ordered by that partner's list of
-        // families; a shared husband goes before a shared wife. A group stays where its first link
-        // was, other links keep their places. Sorting by these keys is a strict weak order, and the
-        // stable sort keeps equal keys in their order, so every run gives the same result.
-        struct Key {
-            int group;
-            int position;
-        };
-        auto partnerOf = [](const Tchild *link, bool husband) -> const Tindividual * {
-            if (!link->familyREF)
-                return nullptr;
-            return husband ? link->familyREF->husbandREF : link->familyREF->wifeREF;
-        };
-        QHash<const Tindividual *, int> husbandLinks, wifeLinks;
-        for (const Tchild *link : FAMClist) {
-            if (const Tindividual *h = partnerOf(link, true))
-                ++husbandLinks[h];
-            if (const Tindividual *w = partnerOf(link, false))
-                ++wifeLinks[w];
+        const std::vector<Tchild *> links(FAMClist.begin(), FAMClist.end());
+        const std::vector<Tchild *> order = ChildLinkOrder::byPartners(links);
+        if (order != links) {
+            QHash<const Tchild *, int> rank;
+            for (int i = 0; i < n; ++i)
+                rank.insert(order[size_t(i)], i);
+            FAMClist.sortStable([&rank](const Tchild *a, const Tchild *b) { return rank.value(a) < rank.value(b); });
         }
-        QHash<const Tindividual *, int> groupStart;
-        QHash<const Tchild *, Key> keys;
-        for (int i = 0; i < n; ++i) {
-            const Tchild *link = FAMClist.getItem(i);
-            Key key{i, 0};
-            const Tindividual *h = partnerOf(link, true);
-            const Tindividual *w = partnerOf(link, false);
-            const Tindividual *shared = h && husbandLinks.value(h) > 1 ? h
-                                        : w && wifeLinks.value(w) > 1  ? w
-                                                                       : nullptr;
-            if (shared) {
-                const int position = shared->FAMSlist.indexOfObject(link->familyREF);
-                if (position >= 0) {
-                    key.group = groupStart.value(shared, i);
-                    groupStart.insert(shared, key.group);
-                    key.position = position;
-                }
-            }
-            keys.insert(link, key);
-        }
-        FAMClist.sortStable([&keys](const Tchild *a, const Tchild *b) {
-            const Key ka = keys.value(a), kb = keys.value(b);
-            return ka.group != kb.group ? ka.group < kb.group : ka.position < kb.position;
-        });
     }
     static const QString birth = QStringLiteral("BIRT");
     Tchild *first = FAMClist.getItem(0);

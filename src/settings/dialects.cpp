@@ -125,6 +125,16 @@ QStringList ListDialects(const QString &dialectsFolder)
     return names;
 }
 
+QString resolveDialect(const QString &dialectsFolder, const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    for (const QString &dialect : ListDialects(dialectsFolder))
+        if (dialect.compare(name, Qt::CaseInsensitive) == 0)
+            return dialect;
+    return QString();
+}
+
 QString dialectDefaultsFile(const QString &dialectsFolder, const QString &dialect)
 {
     return QDir(dialectsFolder).filePath(dialect + u'/' + defaultsName);

@@ -9,6 +9,9 @@ class TparameterSource;
 
 // The names of the sub-folders of `dialectsFolder` that hold a "KQdefaults.txt", sorted.
 QStringList ListDialects(const QString &dialectsFolder);
+// The folder name of the dialect `name` (letter case ignored): empty unless `name` is a plain folder
+// name of the dialect list. A name that would lead elsewhere ("..", "/", an absolute path) never is.
+QString resolveDialect(const QString &dialectsFolder, const QString &name);
 // The defaults file of `dialect`.
 QString dialectDefaultsFile(const QString &dialectsFolder, const QString &dialect);
 // How many settings of the defaults source `defaults` the project source `project` shares.

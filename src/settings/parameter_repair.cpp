@@ -4,6 +4,8 @@
 #include "settings/parameter_source.h"
 
 #include "app/program.h"
+#include "foundation/html_escape.h"
+#include "foundation/ui_text.h"
 
 namespace {
 bool unknownDialect(const QString &d) { return d.isEmpty() || d == QLatin1String("?"); }
@@ -40,7 +42,14 @@ QString repairDialect(const Program &p)
 
 Status RepairParameters(Program &p)
 {
-    const QString dialect = repairDialect(p);
+    const QString wanted = repairDialect(p);
+    // The dialect comes from a file the user may have been sent: only a dialect of this installation
+    // is read, never a folder the name would lead to.
+    const QString dialect = resolveDialect(p.folders.dialects, wanted);
+    if (!wanted.isEmpty() && dialect.isEmpty()) {
+        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("DialectRefused")), HtmlEscape::text(wanted)), true);
+        return Status::failure(wanted + QLatin1String(": not a report language of this installation"));
+    }
     Status status;
     TparameterSource defaults;
     if (dialect.isEmpty())

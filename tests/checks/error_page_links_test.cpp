@@ -89,6 +89,24 @@ TEST(ErrorPageLinks, ClickedAddressesBecomeTheLinksOfThePage)
               QStringLiteral("file:///elsewhere/BACK"));
 }
 
+TEST(ErrorPageLinks, InstructionsLinksSplitOneWayWhateverTheIdentifiers)
+{
+    // "A-B" with "C" and "A" with "B-C" read alike when written plainly; every pair comes back whole.
+    const QStringList persons{"A-B", "C", "A", "B-C"};
+    const auto isPerson = [&persons](const QString &id) { return persons.contains(id); };
+    const std::pair<QString, QString> pairs[] = {
+        {"A-B", "C"}, {"A", "B-C"}, {"I_2D", "x%41#y?"}, {"-", "_"}, {"I1", "I22"}};
+    for (const auto &[first, second] : pairs) {
+        const QString link = ErrorPageLinks::instructionsLink(first, second);
+        SCOPED_TRACE(link.toStdString());
+        EXPECT_EQ(link.count(QLatin1Char('-')), 2); // the one after "INSTRUCTIONS" and the separator
+        const ErrorPageLink read = ErrorPageLinks::classify(link, isPerson);
+        EXPECT_EQ(read.kind, ErrorPageLink::instructions);
+        EXPECT_EQ(read.first, first);
+        EXPECT_EQ(read.second, second);
+    }
+}
+
 TEST(TickBoxScript, PageStatesUpdateTheKnownErrors)
 {
     TknownErrorsList known;
@@ -103,6 +121,13 @@ TEST(TickBoxScript, PageStatesUpdateTheKnownErrors)
     EXPECT_EQ(TickBoxScript::takeStates(known, states), 2);
     EXPECT_EQ(known.names(), (QStringList{QStringLiteral("F3#12"), QStringLiteral("I2#5")}));
     EXPECT_EQ(TickBoxScript::takeStates(known, QVariant()), 0);
+    // Two rows of one person share a name: ticking either keeps the finding, in any page order.
+    for (const bool firstTicked : {true, false}) {
+        TknownErrorsList shared;
+        TickBoxScript::takeStates(shared, QVariantList{QVariantList{QStringLiteral("I4#27"), firstTicked},
+                                                       QVariantList{QStringLiteral("I4#27"), !firstTicked}});
+        EXPECT_EQ(shared.names(), QStringList{QStringLiteral("I4#27")});
+    }
 
     const QString script = TickBoxScript::showKnown(known);
     EXPECT_TRUE(script.contains(QLatin1String("[\"f3#12\",\"i2#5\"]"))) << qPrintable(script);

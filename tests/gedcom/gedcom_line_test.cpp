@@ -1,4 +1,5 @@
 #include "gedcom/gedcom_line.h"
+#include "gedcom/gedcom_line_split.h"
 
 #include "gedcom/qstring_printer.h"
 
@@ -61,7 +62,7 @@ TEST(ParseLine, StoredLinesRoundTripEveryLevel)
         QString stored;
         GedcomLine::normalise(in, stored);
         Rgedcom_line out;
-        ASSERT_EQ(GedcomLine::ParseLine(stored, out, GedcomLine::LevelForm::StoreCharacter), 0);
+        ASSERT_EQ(GedcomLine::ParseLine(stored, out, GedcomLine::LineForm::Stored), 0);
         EXPECT_EQ(out.level, level);
         EXPECT_EQ(out.tag.toString(), "NOTE");
         EXPECT_EQ(out.line_value.toString(), "a b ");
@@ -69,7 +70,34 @@ TEST(ParseLine, StoredLinesRoundTripEveryLevel)
         EXPECT_EQ(GedcomLine::storedTag(stored).toString(), "NOTE");
     }
     Rgedcom_line out;
-    GedcomLine::ParseLine(u"0 INDI I12 ", out, GedcomLine::LevelForm::StoreCharacter);
+    GedcomLine::ParseLine(u"0 INDI I12 ", out, GedcomLine::LineForm::Stored);
     EXPECT_EQ(out.xref_id.toString(), "");
     EXPECT_EQ(out.line_value.toString(), "I12");
+}
+
+TEST(ParseLine, EverySpanLiesInsideTheLine)
+{
+    // Lines that end right after their level or inside an unclosed "@": no part may reach past the
+    // line's last character, on the byte path and on the text path alike.
+    const char *const lines[] = {"10", "1 @X", "1 @", "1 @@", "10 @X", "99", "1 ", "1  @X@", "2 @X@ ",
+                                 "1 @X@ TAG", "1 TAG @", "1 TAG @@", "0 @", "12 @a b", "1 TAG @VOID", "1 TAG @@@"};
+    for (const GedcomLine::LineForm form : {GedcomLine::LineForm::File, GedcomLine::LineForm::File7})
+    for (const char *line : lines) {
+        SCOPED_TRACE(line);
+        const QByteArray bytes(line);
+        GedcomLine::LineSpans s;
+        if (GedcomLine::splitLine(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), form, s) != 0)
+            continue;
+        for (auto [start, length] : {std::pair{s.xref, s.xrefLength}, std::pair{s.tag, s.tagLength},
+                                     std::pair{s.value, s.valueLength}}) {
+            EXPECT_GE(start, 0);
+            EXPECT_GE(length, 0);
+            EXPECT_LE(start + length, bytes.size());
+        }
+        const QString text = QString::fromLatin1(bytes);
+        GedcomLine::LineSpans t;
+        GedcomLine::splitLine(text.utf16(), text.size(), form, t);
+        EXPECT_EQ(t.tag + t.tagLength, s.tag + s.tagLength);
+        EXPECT_EQ(t.value + t.valueLength, s.value + s.valueLength);
+    }
 }

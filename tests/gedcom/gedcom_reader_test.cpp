@@ -81,6 +81,27 @@ TEST(GedcomReader, BrokenLinesAreGluedAndReported)
     EXPECT_TRUE(l->messages.errors[2].startsWith("[GedcomCorrupt 8 4 100 BAD]"));
 }
 
+TEST(GedcomReader, LineEndingInsideItsLevelOrXrefStaysInsideTheLine)
+{
+    // The last line ends right after a two-digit level, or inside an "@" that is never closed; the
+    // byte after the line must not become part of what is stored.
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+        QString stored;
+    };
+    const Row rows[] = {
+        {"unclosed xref", "0 HEAD\n1 @X", "1  X "},
+        {"two-digit level alone", "0 HEAD\n10", ":   "},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto l = loadBytes(row.bytes);
+        EXPECT_EQ(l->store.count(), 2);
+        EXPECT_EQ(l->store.line(1), row.stored);
+    }
+}
+
 TEST(GedcomReader, CharacterSetFromMarkAndHeader)
 {
     const QString body = u"0 HEAD\r\n1 CHAR %1\r\n0 @I1@ INDI\r\n1 NAME J\u00F6rg /M\u00FCller/\r\n0 TRLR\r\n"_qs;

@@ -41,8 +41,8 @@ TEST_F(LineStoreNavigation, LocateAndGet)
     EXPECT_EQ(store.locateAllTags(6, u"NOTE"), (QList<int>{17, 18}));
     EXPECT_EQ(store.locateAllTags(21, u"NOTE"), QList<int>());
 
-    EXPECT_EQ(store.getTag(0, u"SOUR"), "");  // index 0 cannot be a start
-    EXPECT_EQ(store.getTag(5, u"NAME"), "");  // nor an empty line
+    EXPECT_EQ(store.getTag(0, u"CHAR"), "ANSI"); // index 0 is a start like any other
+    EXPECT_EQ(store.getTag(5, u"NAME"), "");     // an empty line is none
     EXPECT_EQ(store.getTag(6, u"NAME"), "John /Smith/");
     EXPECT_EQ(store.getTag(30, u"HUSB"), "I1");
     EXPECT_EQ(store.getTagValue(7), "John /Smith/");

@@ -250,15 +250,37 @@ TEST_F(ReadGedcomFileTest, MissingFileIsLookedForInTheWorkingFolder)
     EXPECT_EQ(program->persons.count(), 2);
     EXPECT_EQ(program->gedcom.filename, found);
 
-    // Nowhere to be found: an error naming the file, and an empty model.
+    // Nowhere to be found: an error naming the file, and the genealogy that is open stays as it was.
+    const int lines = program->gedcom.count();
+    const auto loops = program->gedcom.loopsDetected;
     EXPECT_FALSE(GedcomModel::ReadGedcomFile(*program, "/no/such/folder/other.ged"));
-    EXPECT_EQ(program->persons.count(), 0);
-    EXPECT_EQ(program->gedcom.count(), 0);
+    EXPECT_EQ(program->persons.count(), 2);
+    EXPECT_EQ(program->gedcom.count(), lines);
+    EXPECT_EQ(program->gedcom.filename, found);
+    EXPECT_EQ(program->gedcom.loopsDetected, loops);
+    EXPECT_EQ(person("I2")->father, person("I1"));
     ASSERT_EQ(shell.errors.size(), 1);
     EXPECT_TRUE(shell.errors[0].contains(QLatin1String("other.ged")));
     EXPECT_TRUE(shell.errors[0].contains(QLatin1String("/no/such/folder")));
 
     EXPECT_FALSE(GedcomModel::ReadGedcomFile(*program, QString()));
+}
+
+TEST_F(ReadGedcomFileTest, FileWithoutHeaderMayStartWithAFamily)
+{
+    // The first line of the store is this family's record line; its partners must still be found.
+    const QString path = dir.filePath("no-header.ged");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 @I1@ INDI\n1 SEX M\n1 FAMS @F1@\n"
+               "0 @I2@ INDI\n1 SEX F\n1 FAMS @F1@\n0 @I3@ INDI\n1 FAMC @F1@\n0 TRLR\n");
+    file.close();
+    ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, path));
+    EXPECT_EQ(family("F1")->GedcomIndex, 0);
+    EXPECT_EQ(family("F1")->husbandREF, person("I1"));
+    EXPECT_EQ(family("F1")->wifeREF, person("I2"));
+    EXPECT_EQ(person("I3")->mother, person("I2"));
+    EXPECT_EQ(program->lastCheckRun.checks.size(), 0u); // no broken link, no unconnected part
 }
 
 TEST_F(ReadGedcomFileTest, KnownErrorsAreLoadedFromBesideTheFile)

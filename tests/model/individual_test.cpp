@@ -179,6 +179,76 @@ TEST(Individual, CompleteLinkageTypes)
     EXPECT_EQ(linkSummary(&loose), (QStringList{"F98:BIRT", "F99:LEGI"}));
 }
 
+TEST(Individual, ChildLinksFollowBothPartnersOrderOfFamilies)
+{
+    // FA(H1,W1), FB(H1,W2), FC(H2,W1): H1 lists FB before FA, W1 lists FC before FA, so FA goes after
+    // both although FB and FC share nobody. FD(H3,W3), FE(H4,W3), FF(H4,W4), FG(H3,W4) contradict
+    // each other around a circle; every link is kept and the earliest of the circle goes first.
+    const char *records = R"(0 @H1@ INDI
+1 FAMS @FB@
+1 FAMS @FA@
+0 @W1@ INDI
+1 FAMS @FC@
+1 FAMS @FA@
+0 @W2@ INDI
+1 FAMS @FB@
+0 @H2@ INDI
+1 FAMS @FC@
+0 @H3@ INDI
+1 FAMS @FG@
+1 FAMS @FD@
+0 @W3@ INDI
+1 FAMS @FD@
+1 FAMS @FE@
+0 @H4@ INDI
+1 FAMS @FE@
+1 FAMS @FF@
+0 @W4@ INDI
+1 FAMS @FF@
+1 FAMS @FG@
+0 @K1@ INDI
+1 FAMC @FA@
+1 FAMC @FB@
+1 FAMC @FC@
+0 @K2@ INDI
+1 FAMC @FD@
+1 FAMC @FE@
+1 FAMC @FF@
+1 FAMC @FG@
+0 @FA@ FAM
+1 HUSB @H1@
+1 WIFE @W1@
+0 @FB@ FAM
+1 HUSB @H1@
+1 WIFE @W2@
+0 @FC@ FAM
+1 HUSB @H2@
+1 WIFE @W1@
+0 @FD@ FAM
+1 HUSB @H3@
+1 WIFE @W3@
+0 @FE@ FAM
+1 HUSB @H4@
+1 WIFE @W3@
+0 @FF@ FAM
+1 HUSB @H4@
+1 WIFE @W4@
+0 @FG@ FAM
+1 HUSB @H3@
+1 WIFE @W4@)";
+    ModelFixture m;
+    m.load(records);
+    Tindividual *child = m.person("K1");
+    child->CompleteLinkageTypes();
+    EXPECT_EQ(linkSummary(child), (QStringList{"FB:BIRT", "FC:", "FA:"}));
+    EXPECT_EQ(child->father, m.person("H1"));
+    EXPECT_EQ(child->mother, m.person("W2"));
+
+    Tindividual *circle = m.person("K2");
+    circle->CompleteLinkageTypes();
+    EXPECT_EQ(linkSummary(circle), (QStringList{"FD:BIRT", "FE:", "FF:", "FG:"}));
+}
+
 TEST(Individual, ParentsFollowTheFirstRemainingChildLink)
 {
     ModelFixture m;

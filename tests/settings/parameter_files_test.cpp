@@ -132,6 +132,39 @@ TEST(ParameterFiles, MissingGroupsAreListedAndRepairedFromTheDialectDefaults)
     EXPECT_EQ(p.dateInterpretor.QualifierOf("about"), "ABT");
 }
 
+TEST(ParameterFiles, RepairReadsOnlyADialectOfTheLanguagesFolder)
+{
+    // A defaults file planted outside the languages folder, with a phrase of its own.
+    ProjectProgram t;
+    Program &p = t.p();
+    TparameterSource defaults;
+    ASSERT_TRUE(defaults.LoadFromFile(t.englishDefaults()));
+    ApplyParameterSource(defaults, p);
+    const QString elsewhere = t.dir.filePath("elsewhere/x");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile planted(elsewhere + "/KQdefaults.txt");
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("[phrases]\nDEATphrase=PLANTED\n");
+    planted.close();
+    const QString climb = QDir(p.folders.dialects).relativeFilePath(elsewhere);
+    ASSERT_TRUE(climb.startsWith("../"));
+
+    for (const QString &dialect : {climb, elsewhere, QStringLiteral("english/../english"), QStringLiteral(".")}) {
+        SCOPED_TRACE(dialect.toStdString());
+        p.globals.dialect = dialect;
+        p.globals.DEATphrase.clear();
+        const qsizetype messagesBefore = p.messages.lines().size();
+        EXPECT_FALSE(RepairParameters(p));
+        EXPECT_EQ(p.globals.DEATphrase, "");
+        ASSERT_EQ(p.messages.lines().size(), messagesBefore + 1);
+        EXPECT_TRUE(p.messages.lines().last().contains("is not one of the report languages"));
+    }
+    // The dialect list ignores letter case, as parameter files written elsewhere may differ in it.
+    p.globals.dialect = "English";
+    ASSERT_TRUE(RepairParameters(p));
+    EXPECT_EQ(p.globals.DEATphrase, "{he }died @/{she }died @");
+}
+
 TEST(ParameterFiles, GuessesTheDialectFromItsDefaults)
 {
     ProjectProgram t;

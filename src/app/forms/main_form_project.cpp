@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "checks/forms/gedcom_errors_form.h"
 #include "foundation/forms/messages_form.h"
+#include "foundation/html_escape.h"
 #include "settings/dialects.h"
 #include "settings/parameter_files.h"
 #include "settings/parameter_repair.h"
@@ -100,7 +101,7 @@ void TMainForm::reportParameterErrors(const QString &missing)
     const QString problem = TUI::Format1(p.uiText(QStringLiteral("ParameterError")),
                                          QLatin1String("&nbsp;<br><font color=black>") + missing + QLatin1String("</font>"));
     const QString repair = TUI::FormatN(p.uiText(QStringLiteral("AutomaticRepair")),
-                                        {QStringLiteral("gotoRepairParameters"), dialect});
+                                        {QStringLiteral("gotoRepairParameters"), HtmlEscape::text(dialect)});
     m_program.shell().ReportMessage(QLatin1String("<font color=maroon>") + problem + QLatin1String("</font>&nbsp;<br>")
                                         + QLatin1String("<font color=maroon>") + repair + QLatin1String("</font>"),
                                     true);
