@@ -8,6 +8,7 @@
 #include "main_window_world.h"
 #include "test_paths.h"
 
+#include <QLabel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,14 @@ TEST(MainWindow, StatusTextsAndTheTreePanel)
     EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  *** Reading ***"));
     w.form->ShowStatusBriefly(QStringLiteral("Done"), false);
     EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  Done"));
+    // A message wider than its panel is shortened with an ellipsis instead of cut off.
+    const QString longText = QStringLiteral("An error was reported: see the Messages window. ").repeated(8);
+    w.form->ShowStatus(longText, false);
+    EXPECT_EQ(w.form->statusPanelText(5), QStringLiteral("  ") + longText);
+    const auto *panel = w.form->findChild<QLabel *>(QStringLiteral("StatusPanel5"));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->text().endsWith(QChar(0x2026))) << panel->text().toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), qMax(panel->width(), panel->minimumWidth()));
     w.form->SetStatusTREE(12);
     EXPECT_EQ(w.form->statusPanelText(3), QStringLiteral("   ") + w.program->uiText(QStringLiteral("TREE")) + QStringLiteral(":  12"));
     EXPECT_FALSE(w.program->uiText(QStringLiteral("TREE")).isEmpty());

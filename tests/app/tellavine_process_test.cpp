@@ -139,5 +139,5 @@ TEST(TellavineProcess, CommandLineToolKeepsStderrCleanWithoutARuntimeFolder)
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(process.readAllStandardError(), QByteArray());
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QLatin1String("Loops:          none found"), Qt::CaseInsensitive)) << out.toStdString();
+    EXPECT_TRUE(out.contains(QLatin1String("Loops:          none found"))) << out.toStdString();
 }

@@ -33,11 +33,11 @@ QString loopStateText(const Program &p, Tgedcom::TloopsDetected state)
 {
     switch (state) {
     case Tgedcom::ldNOloops:
-        return p.uiText(QStringLiteral("LoopsNoneFound"));
+        return p.uiText(QStringLiteral("loopsNoneFound"));
     case Tgedcom::ldLOOPSdetected:
-        return p.uiText(QStringLiteral("LoopsFound"));
+        return p.uiText(QStringLiteral("loopsFound"));
     default:
-        return p.uiText(QStringLiteral("LoopsNotChecked"));
+        return p.uiText(QStringLiteral("loopsNotChecked"));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTextDocument>
 #include <QStatusBar>
 
 void TMainForm::buildStatusLine()
@@ -24,7 +25,11 @@ void TMainForm::buildStatusLine()
     }
 }
 
-QString TMainForm::statusPanelText(int panel) const { return m_statusPanels.at(size_t(panel))->text(); }
+// The message panel may show its text shortened; its full text is kept as the panel's tooltip.
+QString TMainForm::statusPanelText(int panel) const
+{
+    return panel == 5 ? m_statusPanels[5]->toolTip() : m_statusPanels.at(size_t(panel))->text();
+}
 
 int TMainForm::statusPanelWidth(int panel) const
 {
@@ -47,7 +52,16 @@ void TMainForm::SetStatusTREE(int count)
     setPanel(m_statusPanels[3], StatusTexts::tree(m_program.uiText(QStringLiteral("TREE")), count));
 }
 void TMainForm::SetStatusRUN(int count) { setPanel(m_statusPanels[4], StatusTexts::run(count)); }
-void TMainForm::SetStatusText(const QString &text) { setPanel(m_statusPanels[5], text); }
+void TMainForm::SetStatusText(const QString &text)
+{
+    // A message longer than the room the other panels leave is shortened with "...", not cut off;
+    // the whole message shows as the panel's tooltip.
+    QLabel *label = m_statusPanels[5];
+    label->setToolTip(text);
+    const int room = qMax(label->width(), label->minimumWidth());
+    const bool plain = !Qt::mightBeRichText(text);
+    setPanel(label, plain ? label->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
+}
 
 void TMainForm::removeStatus(int seconds)
 {
