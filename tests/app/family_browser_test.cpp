@@ -42,6 +42,7 @@ TEST(FamilyBrowser, PaintBoxFollowsAndMovesTheFocus)
     CheckFixture f;
     f.open(QLatin1String(family));
     TfamilyPaintBox box(f.p);
+    box.followFocus();
     f.p.focus.changeINDI(f.p.persons.Retrieve(QStringLiteral("I1")));
     const TtableauNode *child = box.area().Nodes.withID(QStringLiteral("I4"));
     ASSERT_TRUE(child);
@@ -60,6 +61,7 @@ TEST(FamilyBrowser, NameListUnfoldsTypesAndFollows)
     f.open(QLatin1String(family));
     QListWidget list;
     TnameListBox names(f.p, list);
+    names.followFocus();
     names.MakeBaseList();
     ASSERT_EQ(list.count(), 2); // Jones, Smith...
     EXPECT_EQ(list.item(1)->text(), QStringLiteral("Smith..."));

@@ -233,8 +233,9 @@ TEST(MainWindowBusy, FocusUsersRegisterInTheirFixedOrder)
         if (const qsizetype at = line.indexOf(" : register "); at >= 0)
             registered << QString::fromUtf8(line.mid(at + 12)).trimmed();
     // At start-up the ancestor chart is current; the project's chart replaces it later.
-    EXPECT_EQ(registered.mid(0, 3), (QStringList{QStringLiteral("TMainForm"), QStringLiteral("TpedigreeTableau"),
-                                                 QStringLiteral("TGedcomViewerForm")}));
+    EXPECT_EQ(registered.mid(0, 5),
+              (QStringList{QStringLiteral("TMainForm"), QStringLiteral("Tnamelistbox"), QStringLiteral("TpedigreeTableau"),
+                           QStringLiteral("TGedcomViewerForm"), QStringLiteral("TfamilyPaintArea")}));
 }
 
 // Every link kind of the message list reaches its handler when clicked in the real web view.

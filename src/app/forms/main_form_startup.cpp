@@ -2,11 +2,13 @@
 #include "app/forms/main_form.h"
 
 #include "app/forms/gui_shell.h"
+#include "app/forms/name_list_box.h"
 #include "app/program.h"
 #include "app/version.h"
 #include "foundation/forms/messages_form.h"
 #include "foundation/path_utils.h"
 #include "model/forms/model_viewer_host.h"
+#include "tableau/forms/family_paint_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,9 +94,11 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     // Person users in a fixed order: the main window, the name list, the current tableau, the
     // GEDCOM viewer.
     p.focus.registerUserI(this, [this] { implementINDIchange(); }, QStringLiteral("TMainForm"));
-    // The name list registers here once the family browser exists.
+    m_nameListBox->followFocus();
     registerTableau();
     m_viewerHost->attach(m_gedcomViewer);
+    // The family drawing of the "Nearby family" page follows after the users of the fixed order.
+    static_cast<TfamilyPaintBox *>(m_familyPaintBox)->followFocus();
     // No idle work starts inside a notification pass.
     p.focus.setIdleHooks([this] { m_idleTimer.stop(); }, [this] { restartIdleWork(); });
     p.languages.registerUser([&p] { p.globals.ImplementLanguageChange(); });

@@ -14,7 +14,11 @@ TnameListBox::TnameListBox(Program &program, QListWidget &list) : m_program(prog
     connect(&m_typingClock, &QTimer::timeout, this, [this] { m_typed.clear(); });
     connect(&m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { listboxClick(m_list.row(item)); });
     m_list.installEventFilter(this);
-    program.focus.registerUserI(this, [this] { implementINDIchange(); }, QStringLiteral("Tnamelistbox"));
+}
+
+void TnameListBox::followFocus()
+{
+    m_program.focus.registerUserI(this, [this] { implementINDIchange(); }, QStringLiteral("Tnamelistbox"));
 }
 
 TnameListBox::~TnameListBox() { m_program.focus.unregisterUserI(this); }

@@ -15,6 +15,8 @@ class TnameListBox : public QObject {
 public:
     TnameListBox(Program &program, QListWidget &list);
     ~TnameListBox() override;
+    // Registers with the focus manager; the main window calls it in its place in the start-up order.
+    void followFocus();
 
     void MakeBaseList();
     const TnameIndex &index() const { return m_index; }

@@ -14,8 +14,12 @@ TfamilyPaintBox::TfamilyPaintBox(Program &program, QWidget *parent)
 {
     setObjectName(QStringLiteral("FamilyPaintBox"));
     setMouseTracking(true);
-    program.focus.registerUserI(this, [this] { ConstructFamily(); }, QStringLiteral("TfamilyPaintArea"));
     ConstructFamily();
+}
+
+void TfamilyPaintBox::followFocus()
+{
+    m_program.focus.registerUserI(this, [this] { ConstructFamily(); }, QStringLiteral("TfamilyPaintArea"));
 }
 
 TfamilyPaintBox::~TfamilyPaintBox() { m_program.focus.unregisterUserI(this); }

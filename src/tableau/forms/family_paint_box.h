@@ -15,6 +15,8 @@ class TfamilyPaintBox : public QWidget {
 public:
     TfamilyPaintBox(Program &program, QWidget *parent = nullptr);
     ~TfamilyPaintBox() override;
+    // Registers with the focus manager; the main window calls it in its place in the start-up order.
+    void followFocus();
 
     TfamilyPaintArea &area() { return m_area; }
     // Labels and colours from the program, the drawing of the focus person, and a repaint.
