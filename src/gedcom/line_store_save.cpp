@@ -31,7 +31,9 @@ QString fileLine(QStringView stored, const GedcomRecordLookup &lookup)
         // "0 TAG ID value": the ID, when there is one, is the word after the tag.
         const qsizetype blank = rest.indexOf(QLatin1Char(' '));
         const QStringView xref = blank < 0 ? rest : rest.left(blank);
-        const QString value = blank < 0 ? QString() : leftTrimmed(rest.mid(blank + 1));
+        QString value = blank < 0 ? QString() : leftTrimmed(rest.mid(blank + 1));
+        if (value.startsWith(QLatin1Char('@')))
+            value.prepend(QLatin1Char('@')); // record text that starts with "@" was read from "@@"
         if (!xref.isEmpty())
             out += QLatin1Char('@') + xref.toString() + QLatin1String("@ ");
         out += tag;

@@ -168,11 +168,23 @@ void Tglobals::UpdateFavourites(const QString &focusPersonID)
 void Tglobals::implementChange()
 {
     if (Program *p = Program::currentOrNull()) {
-        // The model is emptied even without a new GEDCOM, so nothing of the previous file (its
-        // focus person above all) can reach a later save.
-        GedcomModel::ClearModel(*p);
-        if (!gedcom.isEmpty() && readGedcomFile)
-            readGedcomFile(ProjectPaths::resolve(gedcom, p->folders.working));
+        const QString requested = gedcom.isEmpty() ? QString() : ProjectPaths::resolve(gedcom, p->folders.working);
+        const bool modelOpen = !p->gedcom.filename.isEmpty() && (p->persons.count() > 0 || p->families.count() > 0);
+        const bool keepOpenFile = !requested.isEmpty() && modelOpen
+                                  && GedcomModel::locateGedcom(requested, p->folders.working).isEmpty();
+        if (keepOpenFile) {
+            // A GEDCOM that cannot be found (a mistyped name) leaves the genealogy that is open as
+            // it is; the setting names that file again, so a later save keeps model and file together.
+            if (readGedcomFile)
+                readGedcomFile(requested); // reports the file as unknown and changes nothing
+            gedcom = p->gedcom.filename;
+        } else {
+            // Otherwise the model is emptied even without a new GEDCOM, so nothing of the previous
+            // file (its focus person above all) can reach a later save.
+            GedcomModel::ClearModel(*p);
+            if (!requested.isEmpty() && readGedcomFile)
+                readGedcomFile(requested);
+        }
     }
     OCCUdictionaries.SetCurrent(dialect);
     PLACdictionaries.SetCurrent(dialect);

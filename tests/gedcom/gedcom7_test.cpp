@@ -123,9 +123,12 @@ TEST_F(Gedcom7Test, SharedNotesAreNotes)
 TEST_F(Gedcom7Test, DoubleAtEscapesOnlyAtTheStartOfAValue)
 {
     read(kHeader7 + "0 @I1@ INDI\n1 NOTE me@example.com and @me@\n2 CONT @@me and @I are handles\n"
-                    "2 CONT @@@@@ has four@\n2 CONT a@@b\n0 TRLR\n");
+                    "2 CONT @@@@@ has four@\n2 CONT a@@b\n1 SNOTE @N1@\n0 @N1@ SNOTE @@handle of Al\n0 TRLR\n");
     const QString note = "me@example.com and @me@\r\n@me and @I are handles\r\n@@@@ has four@\r\na@@b";
     EXPECT_EQ(person("I1")->NOTE(program->gedcom), note);
+    const auto recordText = [this] { return program->gedcom.extractNOTErecord(program->gedcom.locateTag(
+                                          person("I1")->GedcomIndex, QStringLiteral("SNOTE"))); };
+    EXPECT_EQ(recordText(), "@handle of Al"); // on the record line too
 
     // Saved and read again, the text is the same.
     const QString saved = dir.filePath("saved.ged");
@@ -134,4 +137,5 @@ TEST_F(Gedcom7Test, DoubleAtEscapesOnlyAtTheStartOfAValue)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     read(file.readAll());
     EXPECT_EQ(person("I1")->NOTE(program->gedcom), note);
+    EXPECT_EQ(recordText(), "@handle of Al");
 }

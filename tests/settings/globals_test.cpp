@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "foundation/qstring_printer.h"
+#include "test_paths.h"
 
 #include <QTemporaryDir>
 
@@ -336,4 +337,23 @@ TEST_F(GlobalsInProgram, EmptyGedcomEmptiesTheModelSoNoOldFocusIsSaved)
     // Each dictionary set now has a (new, empty) book of the project's dialect.
     ASSERT_TRUE(program->globals.OCCUdictionaries.currentBook());
     EXPECT_EQ(program->globals.OCCUdictionaries.currentBook()->dialect, QStringLiteral("dutch"));
+}
+
+TEST_F(GlobalsInProgram, AGedcomThatCannotBeFoundLeavesTheOpenGenealogy)
+{
+    const QString open = TestPaths::fixture("gedcom/small-family.ged");
+    program->globals.gedcom = open;
+    program->globals.implementChange();
+    const qsizetype persons = program->persons.count();
+    ASSERT_GT(persons, 0);
+
+    program->globals.gedcom = QStringLiteral("/nowhere/mistyped.ged");
+    program->globals.implementChange();
+    EXPECT_EQ(program->persons.count(), persons);
+    EXPECT_EQ(program->gedcom.filename, open);
+    EXPECT_EQ(program->globals.gedcom, open) << "the setting names the file that is open";
+
+    program->globals.gedcom.clear(); // no GEDCOM at all still empties the model
+    program->globals.implementChange();
+    EXPECT_EQ(program->persons.count(), 0);
 }
