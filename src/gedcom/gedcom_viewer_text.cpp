@@ -59,8 +59,17 @@ QString currentValue(const Tgedcom &store, int index)
 QString editedLine(const Tgedcom &store, int index, const QString &value)
 {
     const QStringView line = store.view(index);
+    // A pointer typed as the file writes it ("@N2@") is stored as the bare identifier, as the
+    // reader stores pointers, when it names a record of the file.
+    QString stored = value;
+    const QString trimmed = value.trimmed();
+    if (trimmed.size() > 2 && trimmed.startsWith(QLatin1Char('@')) && trimmed.endsWith(QLatin1Char('@'))) {
+        const QString id = trimmed.mid(1, trimmed.size() - 2);
+        if (!id.contains(QLatin1Char('@')) && !id.contains(QLatin1Char(' ')) && store.recordLookup().isRecordId(id))
+            stored = id;
+    }
     // The level stays in its stored form (one character), so deep lines keep their place.
-    return line.left(1).toString() + QLatin1Char(' ') + GedcomLine::storedTag(line).toString() + QLatin1Char(' ') + value;
+    return line.left(1).toString() + QLatin1Char(' ') + GedcomLine::storedTag(line).toString() + QLatin1Char(' ') + stored;
 }
 
 QString recordText(const Tgedcom &store, int index)

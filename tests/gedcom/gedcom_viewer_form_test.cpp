@@ -2,6 +2,7 @@
 #include "gedcom/forms/gedcom_viewer_host.h"
 #include "gedcom/gedcom_file_loader.h"
 #include "gedcom/gedcom_messages.h"
+#include "gedcom/gedcom_viewer_text.h"
 #include "gedcom/line_store.h"
 
 #include "test_paths.h"
@@ -101,6 +102,16 @@ TEST_F(GedcomViewer, EditAndUndoALine)
     EXPECT_EQ(store.line(7), "1 NAME  John /Smith/");
     EXPECT_FALSE(form->canUndo());
     EXPECT_EQ(host.recalculations, 2);
+}
+
+TEST_F(GedcomViewer, APointerTypedAsTheFileWritesItStaysAPointer)
+{
+    const int note = store.locateTag(6, u"NOTE"); // I1's "1 NOTE @N1@"
+    ASSERT_GT(note, 0);
+    EXPECT_EQ(GedcomViewerText::editedLine(store, note, "@S1@"), "1 NOTE S1");
+    EXPECT_EQ(GedcomViewerText::editedLine(store, note, "S1"), "1 NOTE S1");
+    EXPECT_EQ(GedcomViewerText::editedLine(store, note, "@nobody@"), "1 NOTE @nobody@") << "no such record: text";
+    EXPECT_EQ(GedcomViewerText::editedLine(store, note, "@a b@"), "1 NOTE @a b@");
 }
 
 TEST_F(GedcomViewer, CopiesTheFocusRecord)
