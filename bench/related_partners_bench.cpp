@@ -1,9 +1,11 @@
 // Benchmark of the related-partners search. For each file it prints the time of the whole open
 // (read, build the model, run the checks, mark related partners) and the time of one more run of
 // the related-partners search alone, as a ratio to the open. Without files it generates files of
-// 100,000 and 1,000,000 persons. Then it times the search alone on a deep line of generations.
+// 100,000 and 1,000,000 persons and two closed populations of 20,000 and 60,000 persons. Then it
+// times the search alone on a deep line of generations.
 //
 //   related_partners_bench [FILE...]
+#include "closed_population.h"
 #include "gedcom_generator.h"
 
 #include "app/cli/model_session.h"
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -93,6 +96,13 @@ int main(int argc, char **argv)
             GedcomGenerator::Options options;
             options.persons = persons;
             GedcomGenerator::write(out, options);
+            files << path;
+        }
+        for (auto [generations, perGeneration] : {std::pair{20, 1000}, std::pair{30, 2000}}) {
+            const QString path = generated.filePath(
+                QStringLiteral("closed-%1x%2.ged").arg(generations).arg(perGeneration));
+            if (!ClosedPopulation::write(path, generations, perGeneration))
+                return 1;
             files << path;
         }
     }

@@ -109,75 +109,84 @@ QList<Result> byName(const QString &query, const TindividualList &persons)
     return results;
 }
 
-// The number of generations in each person's ancestor (or descendant) tree, the person included.
-// Each person is computed once; a person met again on its own line (a loop) adds nothing.
-QHash<const Tindividual *, int> treeDepths(const TindividualList &persons, bool ancestors)
+// The number of distinct persons in each person's ancestor (or descendant) tree, the person
+// included, in list order. Counted by one walk per person, marking the persons reached with the
+// person's number in a shared array: a person reached along two lines (cousins who married) counts
+// once, and a loop in a faulty file ends. The cost is the number of ancestor-descendant pairs, the
+// same for both directions.
+std::vector<int> treeSizes(const TindividualList &persons, bool ancestors)
 {
-    QHash<const Tindividual *, int> depth; // 0 while being computed
-    depth.reserve(persons.count());
-    auto next = [ancestors](const Tindividual *p) {
-        std::vector<const Tindividual *> list;
+    const int count = persons.count();
+    QHash<const Tindividual *, int> number;
+    number.reserve(count);
+    for (int i = 0; i < count; ++i)
+        number.insert(persons.at(i), i);
+    // The next persons of each person as numbers, so the walks below need no look-ups.
+    std::vector<int> firstNext(size_t(count) + 1, 0);
+    std::vector<int> next;
+    auto add = [&](const Tindividual *n) {
+        const auto it = number.constFind(n);
+        if (it != number.constEnd())
+            next.push_back(*it);
+    };
+    for (int i = 0; i < count; ++i) {
+        const Tindividual *p = persons.at(i);
         if (ancestors) {
             if (p->father)
-                list.push_back(p->father);
+                add(p->father);
             if (p->mother)
-                list.push_back(p->mother);
+                add(p->mother);
         } else {
             for (int f = 0; f < p->FAMSlist.count(); ++f)
                 if (const Tfamily *family = p->getFAMS(f))
                     for (int c = 0; c < family->childCount(); ++c)
                         if (const Tindividual *child = family->getChild(c))
-                            list.push_back(child);
+                            add(child);
         }
-        return list;
-    };
-    struct Frame {
-        const Tindividual *person;
-        std::vector<const Tindividual *> next;
-        size_t at = 0;
-        int best = 0;
-    };
-    for (const Tindividual *start : persons) {
-        if (depth.contains(start))
-            continue;
-        std::vector<Frame> stack;
-        depth.insert(start, 0);
-        stack.push_back({start, next(start)});
-        while (!stack.empty()) {
-            Frame &top = stack.back();
-            if (top.at < top.next.size()) {
-                const Tindividual *n = top.next[top.at++];
-                const auto it = depth.constFind(n);
-                if (it == depth.constEnd()) {
-                    depth.insert(n, 0);
-                    stack.push_back({n, next(n)});
-                } else {
-                    top.best = std::max(top.best, *it);
-                }
-                continue;
-            }
-            const int d = top.best + 1;
-            depth.insert(top.person, d);
-            stack.pop_back();
-            if (!stack.empty())
-                stack.back().best = std::max(stack.back().best, d);
-        }
+        firstNext[size_t(i) + 1] = int(next.size());
     }
-    return depth;
+
+    std::vector<int> sizes(size_t(count), 0);
+    std::vector<int> reachedBy(size_t(count), -1);
+    std::vector<int> stack;
+    for (int start = 0; start < count; ++start) {
+        int size = 0;
+        stack.assign(1, start);
+        reachedBy[size_t(start)] = start;
+        while (!stack.empty()) {
+            const int n = stack.back();
+            stack.pop_back();
+            ++size;
+            for (int k = firstNext[size_t(n)]; k < firstNext[size_t(n) + 1]; ++k) {
+                const int m = next[size_t(k)];
+                if (reachedBy[size_t(m)] != start) {
+                    reachedBy[size_t(m)] = start;
+                    stack.push_back(m);
+                }
+            }
+        }
+        sizes[size_t(start)] = size;
+    }
+    return sizes;
 }
 
 QList<Result> byTreeSize(const TindividualList &persons, bool ancestors)
 {
-    const QHash<const Tindividual *, int> depth = treeDepths(persons, ancestors);
+    const std::vector<int> sizes = treeSizes(persons, ancestors);
+    const int largest = sizes.empty() ? 0 : *std::max_element(sizes.begin(), sizes.end());
+    const int width = std::max(3, int(QString::number(largest).size()));
     std::vector<std::pair<int, Result>> rows;
-    for (const Tindividual *p : persons) {
-        const int d = depth.value(p);
-        rows.push_back({d, {p->ID, QStringLiteral("%1  ").arg(d, 3) + p->name.sortName + p->birthyrIndication()}});
+    rows.reserve(sizes.size());
+    for (int i = 0; i < persons.count(); ++i) {
+        const Tindividual *p = persons.at(i);
+        const int size = sizes[size_t(i)];
+        rows.push_back({size, {p->ID, QStringLiteral("%1  ").arg(size, width) + p->name.sortName + p->birthyrIndication()}});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
-        return a.first != b.first ? a.first > b.first : lessText(a.second, b.second);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto &x, const auto &y) {
+        return x.first != y.first ? x.first > y.first : lessText(x.second, y.second);
     });
     QList<Result> results;
+    results.reserve(qsizetype(rows.size()));
     for (auto &row : rows)
         results.append(row.second);
     return results;

@@ -1,7 +1,8 @@
 #pragma once
 // What the search window finds for a query: persons by name (with a second spelling for "ae",
-// "oe", "ue"), persons and families by ID, persons by the depth of their tree ("?"), and persons
-// whose parents are blood relatives ("&"). Also the favourites the window starts with.
+// "oe", "ue"), persons and families by ID, persons by the size of their tree ("?": the number of
+// distinct persons in it), and persons whose parents are blood relatives ("&"). Also the
+// favourites the window starts with.
 #include <QList>
 #include <QString>
 

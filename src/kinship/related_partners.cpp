@@ -9,41 +9,81 @@
 
 namespace {
 
-// Walks a person and all ancestors through father and mother once each. Persons are numbered by
-// their position in the list (kept in their tags while the search runs); `seen[n] == stamp` marks
-// a person already reached in this walk, so an ancestor loop in a faulty file cannot hang it.
-class AncestorWalk {
+// One partner's side of the search: the partner and the ancestors found so far, a generation at a
+// time. Persons are numbered by their position in the list (kept in their tags while the search
+// runs); `seen[n] == stamp` marks a person this side has reached for the current family, so the
+// array is reused for every family without clearing, and an ancestor loop cannot hang the walk.
+class AncestorSide {
 public:
-    explicit AncestorWalk(int size) : m_seen(size_t(size), 0) {}
+    explicit AncestorSide(int size) : m_seen(size_t(size), 0) {}
 
-    // Calls visit(number) for the person and every ancestor; stops early when visit returns true,
-    // and then returns true.
-    template <typename Visit>
-    bool walk(const Tindividual *start, int stamp, Visit visit)
+    void start(const Tindividual *partner, int stamp)
     {
-        m_stack.clear();
-        m_stack.push_back(start);
-        while (!m_stack.empty()) {
-            const Tindividual *p = m_stack.back();
-            m_stack.pop_back();
-            const auto n = size_t(p->tag);
-            if (n >= m_seen.size() || m_seen[n] == stamp)
-                continue;
-            m_seen[n] = stamp;
-            if (visit(n))
-                return true;
-            if (p->father)
-                m_stack.push_back(p->father);
-            if (p->mother)
-                m_stack.push_back(p->mother);
-        }
+        m_stamp = stamp;
+        m_level.clear();
+        m_next.clear();
+        if (reach(partner))
+            m_level.push_back(partner);
+    }
+
+    bool exhausted() const { return m_level.empty(); }
+    bool reached(const Tindividual *p) const
+    {
+        const auto n = size_t(p->tag);
+        return n < m_seen.size() && m_seen[n] == m_stamp;
+    }
+
+    // Reaches the parents of the current generation; true as soon as one of them has already been
+    // reached by `other`.
+    bool stepUp(const AncestorSide &other)
+    {
+        m_next.clear();
+        for (const Tindividual *p : m_level)
+            for (const Tindividual *parent : {p->father, p->mother})
+                if (parent && reach(parent)) {
+                    if (other.reached(parent))
+                        return true;
+                    m_next.push_back(parent);
+                }
+        m_level.swap(m_next);
         return false;
     }
 
 private:
+    // Marks `p` as reached; false when it was reached before (or lies outside the list).
+    bool reach(const Tindividual *p)
+    {
+        const auto n = size_t(p->tag);
+        if (n >= m_seen.size() || m_seen[n] == m_stamp)
+            return false;
+        m_seen[n] = m_stamp;
+        return true;
+    }
+
     std::vector<int> m_seen;
-    std::vector<const Tindividual *> m_stack;
+    int m_stamp = 0;
+    std::vector<const Tindividual *> m_level;
+    std::vector<const Tindividual *> m_next;
 };
+
+// Walks both partners' ancestries together, a generation of one side and then of the other, and
+// stops at the first person reached from both. A partner counts as his or her own ancestor, so one
+// descending from the other is found as well. Related couples usually meet a few generations back,
+// so in a closed population (where every ancestry is large) the search ends long before either
+// ancestry has been walked; an unrelated couple walks both ancestries once.
+bool partnersMeet(AncestorSide &husbandSide, AncestorSide &wifeSide, const Tindividual *husband,
+                  const Tindividual *wife, int stamp)
+{
+    husbandSide.start(husband, stamp);
+    wifeSide.start(wife, stamp);
+    while (!husbandSide.exhausted() || !wifeSide.exhausted()) {
+        if (!husbandSide.exhausted() && husbandSide.stepUp(wifeSide))
+            return true;
+        if (!wifeSide.exhausted() && wifeSide.stepUp(husbandSide))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -53,12 +93,8 @@ void EstablishPartnerRelations(TindividualList &persons, TfamilyList &families)
     for (int i = 0; i < persons.count(); ++i)
         persons.at(i)->tag = i;
 
-    // For each family: stamp the husband's side (himself and his ancestors) with the family's
-    // number, then walk the wife's side until a stamped person turns up. Each walk touches every
-    // ancestor once, so the cost is the sum of the ancestor counts of the partners.
-    AncestorWalk husbandSide(persons.count());
-    AncestorWalk wifeSide(persons.count());
-    std::vector<int> husbandStamp(size_t(persons.count()), 0);
+    AncestorSide husbandSide(persons.count());
+    AncestorSide wifeSide(persons.count());
     int stamp = 0;
     for (Tfamily *family : families) {
         const Tindividual *husband = family->husbandREF;
@@ -68,12 +104,8 @@ void EstablishPartnerRelations(TindividualList &persons, TfamilyList &families)
             continue;
         }
         ++stamp;
-        husbandSide.walk(husband, stamp, [&](size_t n) {
-            husbandStamp[n] = stamp;
-            return false;
-        });
-        const bool related = wifeSide.walk(wife, stamp, [&](size_t n) { return husbandStamp[n] == stamp; });
-        family->related = related ? relPartnersRelated : relPartnersUnrelated;
+        family->related = partnersMeet(husbandSide, wifeSide, husband, wife, stamp) ? relPartnersRelated
+                                                                                   : relPartnersUnrelated;
     }
 
     persons.ResetTags();

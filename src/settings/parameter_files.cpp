@@ -41,6 +41,20 @@ void BuildParameterSource(TparameterSource &source, Program &p)
     p.parameterSections.build(source);
 }
 
+namespace {
+
+// The lines of section `i` that count as settings: the focus person moves with every click in the
+// charts and is saved with the settings, but a new focus alone is no reason to ask about saving.
+QStringList settingLines(const TparameterSource &source, int i)
+{
+    QStringList lines = source.sectionAt(i).toStringList();
+    if (source.sectionName(i).compare(QLatin1String("general/P"), Qt::CaseInsensitive) == 0)
+        lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("focusID="), Qt::CaseInsensitive); });
+    return lines;
+}
+
+} // namespace
+
 bool ParametersChanged(const TparameterSource &source, Program &p)
 {
     if (source.isEmpty())
@@ -52,7 +66,7 @@ bool ParametersChanged(const TparameterSource &source, Program &p)
     for (int i = 0; i < source.sectionCount(); ++i) {
         if (source.sectionName(i) != fresh.sectionName(i))
             return true;
-        if (source.sectionAt(i).toStringList() != fresh.sectionAt(i).toStringList()) {
+        if (settingLines(source, i) != settingLines(fresh, i)) {
             if (p.debugging())
                 p.DebugLog(QLatin1String("Parameter change:\r\n") + source.sectionAt(i).commaText()
                            + QLatin1String("\r\n") + fresh.sectionAt(i).commaText());

@@ -19,7 +19,8 @@ void ApplyParamPart(TparameterSource &source, Program &p);
 // Rebuilds `source` from the live settings, in file order; the sections read that no owner writes
 // come back as they were read.
 void BuildParameterSource(TparameterSource &source, Program &p);
-// True when the live settings differ from `source` (an empty source counts as changed).
+// True when the live settings differ from `source` (an empty source counts as changed); the focus
+// person alone is no change.
 bool ParametersChanged(const TparameterSource &source, Program &p);
 // Writes `source` to `path` (atomically) and adds the file (in full) to the recent files; on failure
 // the old file stays and the error says why.

@@ -100,6 +100,10 @@ TEST(FamilyBrowser, SearchWindowChoosesTheFocus)
     search.runQuery(QStringLiteral("?"));
     EXPECT_EQ(search.windowTitle(), QStringLiteral("? [Tree size]"));
     EXPECT_EQ(search.resultList()->count(), 4);
+    search.runQuery(QStringLiteral("&"));
+    EXPECT_EQ(search.windowTitle(), QStringLiteral("& [Intermarriage]"));
+    search.runQuery(QStringLiteral("smith"));
+    EXPECT_EQ(search.windowTitle(), QStringLiteral("Search"));
 
     f.p.globals.favourites = {{QStringLiteral("I2"), 1}};
     search.SearchFavourites();

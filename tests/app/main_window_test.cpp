@@ -379,3 +379,30 @@ TEST(CheckWindows, OpenFromTheMainWindowAndKnownErrorsAreWrittenAtClose)
     ASSERT_TRUE(err.open(QIODevice::ReadOnly));
     EXPECT_TRUE(err.readAll().contains(name.toUtf8()));
 }
+
+TEST(MainWindow, HistoryListShowsTheEarlierFocusPersons)
+{
+    MainWindowWorld w;
+    writeFile(w.root() + QStringLiteral("trees/family.ged"),
+              "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Ann /Ash/\r\n0 @I2@ INDI\r\n1 NAME Bob /Birch/\r\n0 TRLR\r\n");
+    w.form->StartUp({}, false);
+    w.form->show();
+    Program &p = *w.program;
+    p.focus.changeINDI(p.persons.Retrieve(QStringLiteral("I1")));
+    p.focus.changeINDI(p.persons.Retrieve(QStringLiteral("I2")));
+    QAction *item = nullptr;
+    for (QAction *action : w.form->findChildren<QAction *>())
+        if (action->text() == QLatin1String("History list"))
+            item = action;
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    item->trigger();
+    auto *popup = w.form->findChild<QMenu *>(QStringLiteral("HistoryPopup"));
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    ASSERT_EQ(popup->actions().size(), 1) << "the current focus is left out";
+    EXPECT_TRUE(popup->actions()[0]->text().contains(QLatin1String("Ash")));
+    popup->actions()[0]->trigger();
+    EXPECT_EQ(p.focus.focusINDI()->ID, QStringLiteral("I1"));
+    popup->close();
+}

@@ -65,16 +65,23 @@ TEST(PersonSearch, QueryForms)
     EXPECT_EQ(byID.results[0].text, QStringLiteral("I1    Müller; Hans"));
 }
 
-TEST(PersonSearch, TreeDepthsAndFavourites)
+// The cousins I5 and I6 are the parents of I7, so I7 is reached along two lines from I1 and I2 and
+// counts once; summing the sizes of the branches would count I7 twice (and I1, I2 twice above I7).
+TEST(PersonSearch, TreeSizesCountEachPersonOnceAndFavourites)
 {
     CheckFixture f;
     f.open(QString::fromUtf8(people));
+    auto listed = [](const PersonSearch::Outcome &outcome) {
+        QStringList rows;
+        for (const PersonSearch::Result &r : outcome.results)
+            rows << r.id + QLatin1Char('=') + r.text.left(3).trimmed();
+        return rows;
+    };
     const auto descendants = PersonSearch::run(QStringLiteral("?"), f.p.persons, f.p.families, false);
-    ASSERT_GE(descendants.results.size(), 3);
-    EXPECT_EQ(descendants.results[0].id, QStringLiteral("I1")); // I1, I3, I5, I7: four generations
-    EXPECT_TRUE(descendants.results[0].text.startsWith(QLatin1String("  4  ")));
+    EXPECT_EQ(listed(descendants), QStringList({"I1=6", "I2=6", "I3=3", "I4=3", "I5=2", "I6=2", "I16=1", "I7=1"}));
+    EXPECT_EQ(descendants.results[0].text, QStringLiteral("  6  Müller; Hans [1800]"));
     const auto ancestors = PersonSearch::run(QStringLiteral("?"), f.p.persons, f.p.families, true);
-    EXPECT_EQ(ancestors.results[0].id, QStringLiteral("I7"));
+    EXPECT_EQ(listed(ancestors).mid(0, 3), QStringList({"I7=7", "I5=4", "I6=4"}));
 
     const QList<Tfavourite> favourites{{QStringLiteral("I4"), 3}, {QStringLiteral("I99"), 1}, {QStringLiteral("I2"), 0}};
     const auto shown = PersonSearch::favourites(favourites, f.p.persons);

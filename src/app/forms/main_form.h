@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -46,7 +50,8 @@ public:
     void OpenParameterFile(const QString &filename);
     void OpenGedcom1Click();
     void OpenTableau1Click();
-    void SaveSettings1Click();
+    // Asks for a file and saves the settings to it; false when no file was chosen or saving failed.
+    bool SaveSettings1Click();
     // "Save Settings" once the file is chosen: the live settings are written to `path` (its
     // extension forced to ".txt"), which becomes the file in use. A failure is shown in a message
     // box, or without dialogs reported as an error (stderr) that makes the exit status non-zero.
@@ -56,7 +61,9 @@ public:
     void reportWriteFailure(const QString &path, const QString &reason);
     void RepairParametersClick(); // the repair link of the message list
     void File1Click(); // rebuilds the "Recent files ..." sub-menu
-    void CloseProject();
+    // Offers to save changed settings (Yes, No, Cancel) and writes the known-errors list; false when
+    // the user cancelled, and then whatever asked for the close (a close, an open) is not done.
+    bool CloseProject();
     void ResetForNewGedcom();
     void chooseTableau(const QString &typeName); // a chart chosen from the "Tableau" menu
     void TableauChosen();
@@ -89,6 +96,7 @@ public:
         std::function<QString(const QString &title, const QString &folder)> openFile;
         std::function<bool(const QString &textKey)> confirm;
         std::function<QString(const QString &title, const QString &proposedPath)> saveFile;
+        std::function<QMessageBox::StandardButton(const QString &textKey)> yesNoCancel;
     };
     DialogStandIns dialogStandIns;
     // While a GEDCOM is read: busy cursor, every top-level menu but Help disabled.
@@ -175,6 +183,9 @@ private:
     // Confirmation: asks `textKey` while `*ask` is on; its "avoid" box switches `*ask` off. Without
     // dialogs (auto-run, quiet close) the answer is `quietAnswer`.
     bool confirm(const QString &textKey, bool *ask, bool quietAnswer);
+    // The same with a Cancel button: Yes, No or Cancel. While `*ask` is off the answer is Yes;
+    // without dialogs it is No.
+    QMessageBox::StandardButton confirmOrCancel(const QString &textKey, bool *ask);
 
     // Idle work, keyboard commands and closing (main_form_close.cpp).
     void restartIdleWork();

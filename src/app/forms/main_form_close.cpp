@@ -150,8 +150,12 @@ void TMainForm::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        if (!m_startFailed)
-            CloseProject();
+        if (!m_startFailed && !CloseProject()) {
+            m_closePending = false;
+            p.shell().closeRequested = false;
+            event->ignore();
+            return;
+        }
         m_closeTime = QDateTime::currentDateTime();
     }
     if (m_closeTime.msecsTo(QDateTime::currentDateTime()) <= 3000 && !m_closing) {

@@ -9,6 +9,7 @@
 #include "foundation/forms/messages_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
+#include "model/forms/history_menu.h"
 #include "platform/web_address.h"
 
 #include <QAction>
@@ -103,7 +104,14 @@ void TMainForm::buildMenus()
     connect(needGedcom.last(), &QAction::triggered, this, [showSearch] { showSearch(QStringLiteral("?")); });
     needGedcom << addItem(search, QStringLiteral("Intermarriage trees"), QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(needGedcom.last(), &QAction::triggered, this, [showSearch] { showSearch(QStringLiteral("&")); });
-    addItem(search, QStringLiteral("History list"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction *historyList = addItem(search, QStringLiteral("History list"), QKeySequence(Qt::CTRL | Qt::Key_H), true);
+    // The same list of earlier focus persons as the right button shows on the nearby-family drawing.
+    auto *historyPopup = new THistoryPopup(m_program.history, false, this);
+    historyPopup->setObjectName(QStringLiteral("HistoryPopup"));
+    connect(historyList, &QAction::triggered, this, [this, historyPopup] {
+        const QWidget *anchor = m_familyPaintBox && m_familyPaintBox->isVisible() ? m_familyPaintBox : this;
+        historyPopup->popup(anchor->mapToGlobal(anchor->rect().center()));
+    });
     QAction *addFavourite = addItem(search, QStringLiteral("Add proband to favourites"));
     connect(addFavourite, &QAction::triggered, this, [this] {
         if (const Tindividual *person = m_program.focus.focusINDI())

@@ -111,7 +111,8 @@ void TMainForm::OpenParameterFile(const QString &filename)
 {
     if (busy())
         return;
-    CloseProject();
+    if (!CloseProject())
+        return; // the user chose to stay with the project
     if (m_closePending)
         return; // a close request came while the project was saved: it goes first
     m_initialized = false; // a close request now only interrupts the reading
@@ -153,8 +154,7 @@ void TMainForm::OpenGedcom1Click()
 {
     if (busy())
         return;
-    CloseProject();
-    if (m_closePending)
+    if (!CloseProject() || m_closePending)
         return;
     m_initialized = false; // a close request now only interrupts the reading
     setBrowsingEnabled(false);
@@ -204,13 +204,23 @@ QString TMainForm::gedcomDialogFolder() const
     return QDir::homePath();
 }
 
-void TMainForm::CloseProject()
+bool TMainForm::CloseProject()
 {
     Program &p = m_program;
     const bool named = !p.globals.gedcom.isEmpty();
-    if ((p.parameterSource.betterSave() || ParametersChanged(p.parameterSource, p)) && named
-        && confirm(QStringLiteral("ConfirmSave"), &p.preferences.confirmSave, false))
-        SaveSettings1Click();
+    if ((p.parameterSource.betterSave() || ParametersChanged(p.parameterSource, p)) && named) {
+        switch (confirmOrCancel(QStringLiteral("ConfirmSave"), &p.preferences.confirmSave)) {
+        case QMessageBox::Cancel:
+            return false;
+        case QMessageBox::Yes:
+            // A save that is given up (no file chosen) or fails leaves the project open as well.
+            if (!SaveSettings1Click() && !m_closePending)
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
     if (named) {
         // The errors window hands over the ticks of the page it shows before the list is written.
         m_gedcomErrors->takeTicksAndClose();
@@ -220,6 +230,7 @@ void TMainForm::CloseProject()
             p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), errFile), true);
     }
     p.preferences.AddCurrentFile();
+    return true;
 }
 
 void TMainForm::closeOtherWindows()
@@ -275,28 +286,30 @@ void TMainForm::TableauChosen()
     p.focus.update();
 }
 
-void TMainForm::SaveSettings1Click()
+bool TMainForm::SaveSettings1Click()
 {
     Program &p = m_program;
     p.DebugLog(QStringLiteral("Save settings"));
     if (noDialogs() || busy())
-        return;
+        return false;
     QString proposal = QFileInfo(p.preferences.parameters).fileName();
     if (proposal.compare(QLatin1String("KQdefaults.txt"), Qt::CaseInsensitive) == 0)
         proposal = QStringLiteral("KQparameters.txt");
     const QString filter = filterItem(p.uiText(QStringLiteral("ParameterFiles")), QStringLiteral("*.TXT"));
     QString path;
+    const QString title = p.uiText(QStringLiteral("SaveSettings"));
     for (;;) {
-        path = QFileDialog::getSaveFileName(this, p.uiText(QStringLiteral("SaveSettings")), p.folders.working + proposal, filter);
+        path = dialogStandIns.saveFile ? dialogStandIns.saveFile(title, p.folders.working + proposal)
+                                       : QFileDialog::getSaveFileName(this, title, p.folders.working + proposal, filter);
         if (path.isEmpty())
-            return;
+            return false;
         if (!path.toUpper().startsWith(p.folders.dialects.toUpper()))
             break;
         // Asked every time: there is no setting to switch this question off.
         if (confirm(QStringLiteral("ConfirmLanguageSave"), nullptr, false))
             break;
     }
-    SaveSettingsTo(path);
+    return SaveSettingsTo(path);
 }
 
 bool TMainForm::SaveSettingsTo(const QString &chosen)

@@ -207,7 +207,8 @@ bool TMainForm::noDialogs() const
 {
     if (m_unattended)
         return true;
-    const bool standIns = dialogStandIns.openFile || dialogStandIns.confirm || dialogStandIns.saveFile;
+    const bool standIns = dialogStandIns.openFile || dialogStandIns.confirm || dialogStandIns.saveFile
+        || dialogStandIns.yesNoCancel;
     return !standIns && !haveVisibleScreen();
 }
 
@@ -230,4 +231,28 @@ bool TMainForm::confirm(const QString &textKey, bool *ask, bool quietAnswer)
     if (avoid && avoid->isChecked())
         *ask = false;
     return yes;
+}
+
+QMessageBox::StandardButton TMainForm::confirmOrCancel(const QString &textKey, bool *ask)
+{
+    if (noDialogs())
+        return QMessageBox::No;
+    if (ask && !*ask)
+        return QMessageBox::Yes;
+    if (dialogStandIns.yesNoCancel)
+        return dialogStandIns.yesNoCancel(textKey);
+    if (dialogStandIns.confirm)
+        return dialogStandIns.confirm(textKey) ? QMessageBox::Yes : QMessageBox::No;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), m_program.uiText(textKey),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setEscapeButton(QMessageBox::Cancel);
+    QCheckBox *avoid = nullptr;
+    if (ask) {
+        avoid = new QCheckBox(m_program.uiText(QStringLiteral("AvoidConfirm")), &box);
+        box.setCheckBox(avoid);
+    }
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    if (avoid && avoid->isChecked() && answer != QMessageBox::Cancel)
+        *ask = false;
+    return answer == QMessageBox::Yes || answer == QMessageBox::No ? answer : QMessageBox::Cancel;
 }

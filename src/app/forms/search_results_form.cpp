@@ -57,10 +57,18 @@ void TSearchResultsForm::GoButtonClick()
     const bool ancestorTrees = p.currentTableau && tableauGroup(p.currentTableau->typeName()) == TableauGroup::ancestors;
     const PersonSearch::Outcome outcome = PersonSearch::run(m_query->text(), p.persons, p.families, ancestorTrees);
     m_idSearch = outcome.kind == PersonSearch::Kind::id;
-    // The tree depth list says what it lists; every other search keeps the plain title.
-    setWindowTitle(outcome.kind == PersonSearch::Kind::treeSize
-                       ? QStringLiteral("? [") + p.uiText(QStringLiteral("Treesize")) + QLatin1Char(']')
-                       : p.uiText(QStringLiteral("SearchButtonText")));
+    // The tree size and intermarriage lists say what they list; the other searches keep the plain title.
+    switch (outcome.kind) {
+    case PersonSearch::Kind::treeSize:
+        setWindowTitle(QStringLiteral("? [") + p.uiText(QStringLiteral("Treesize")) + QLatin1Char(']'));
+        break;
+    case PersonSearch::Kind::relatedParents:
+        setWindowTitle(QStringLiteral("& [") + p.uiText(QStringLiteral("Genemix")) + QLatin1Char(']'));
+        break;
+    default:
+        setWindowTitle(p.uiText(QStringLiteral("SearchButtonText")));
+        break;
+    }
     showResults(outcome.results);
 }
 
