@@ -341,7 +341,9 @@ TEST_F(GlobalsInProgram, EmptyGedcomEmptiesTheModelSoNoOldFocusIsSaved)
 
 TEST_F(GlobalsInProgram, AGedcomThatCannotBeFoundLeavesTheOpenGenealogy)
 {
-    const QString open = TestPaths::fixture("gedcom/small-family.ged");
+    // A copy in the test's own folder: the check run writes its pages beside the GEDCOM.
+    const QString open = dir.filePath(QStringLiteral("small-family.ged"));
+    ASSERT_TRUE(QFile::copy(TestPaths::fixture("gedcom/small-family.ged"), open));
     program->globals.gedcom = open;
     program->globals.implementChange();
     const qsizetype persons = program->persons.count();
