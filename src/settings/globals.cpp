@@ -40,10 +40,9 @@ void loadRow(Tglobals &g, const GlobalsTable::Row &row, const TsectionValues &va
 {
     const QString key = QLatin1String(row.key);
     const QString value = values.value(key);
-    // A list written empty ("" or nothing) was emptied on purpose: only a missing line takes the
-    // built-in list, so an emptied country list does not come back as the built-in one.
-    if (const auto *list = std::get_if<QStringList Tglobals::*>(&row.field);
-        list && values.contains(key) && (value.isEmpty() || value == QLatin1String("\"\""))) {
+    // A list written empty was emptied on purpose: only a missing line takes the built-in list, so
+    // an emptied country list does not come back as the built-in one.
+    if (const auto *list = std::get_if<QStringList Tglobals::*>(&row.field); list && values.contains(key) && value.isEmpty()) {
         (g.**list).clear();
         return;
     }
