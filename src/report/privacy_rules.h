@@ -14,7 +14,7 @@ enum Rule { stillAlive = 1, bornRecently = 2, parentAlive = 4, partnerAlive = 8,
 enum Reveal { revealName = 1, revealBirth = 2, revealSex = 4 };
 
 struct Rules {
-    int suppressRules = 4;
+    int suppressRules = 5; // still alive, or a parent still alive
     int recentBirthPeriod = 100;
     int recentDeathPeriod = 50;
     int revealRules = 6;
