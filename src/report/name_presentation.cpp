@@ -142,7 +142,9 @@ int determineNameStyleIndex(const Tindividual &person, const RuleContext &contex
 
 int boxStyleOf(const Tindividual &person, const RuleContext &context)
 {
-    if (person.nameStyle >= 0 && person.nameStyle != suppressedStyle)
+    // An explicit style 4 hides the name in the box as in the report, rather than leaving the box
+    // to the rule table.
+    if (person.nameStyle >= 0)
         return std::min<int>(person.nameStyle, styleCount - 1);
     const int row = determineNameStyleIndex(person, context);
     return row < context.styles.size() ? context.styles[row] : 0;

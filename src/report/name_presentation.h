@@ -36,7 +36,7 @@ QString BoxNameStyle(int style, const Tindividual *person);
 bool conditionHolds(int condition, const Tindividual &person, const RuleContext &context);
 // The first row whose condition holds; 0 when none does.
 int determineNameStyleIndex(const Tindividual &person, const RuleContext &context);
-// The style the box shows: the explicit style, unless it is none or 4 (then the rule table's).
+// The style the box shows: the explicit style (4 shows no name), else the rule table's.
 int boxStyleOf(const Tindividual &person, const RuleContext &context);
 QString ShowBoxName(const Tindividual *person, const RuleContext &context);
 // The seven box names of the person, an empty one replaced by `suppressNameText`.

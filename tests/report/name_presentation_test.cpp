@@ -120,8 +120,8 @@ TEST(NamePresentation, RuleTableAndExplicitStyles)
 
     other->nameStyle = 5;
     EXPECT_EQ(ShowBoxName(other.get(), context), QStringLiteral("I1"));
-    other->nameStyle = 4; // suppressed in reports; the box still follows the rules
-    EXPECT_EQ(ShowBoxName(other.get(), context), QStringLiteral("van Dijk"));
+    other->nameStyle = 4; // hidden in reports and in the box alike
+    EXPECT_EQ(ShowBoxName(other.get(), context), QString());
     other->nameStyle = 99;
     EXPECT_EQ(ShowBoxName(other.get(), context), QStringLiteral("?")); // clamped to style 6
 

@@ -71,6 +71,14 @@ TEST_F(PrivacyRulesTest, ExplicitStylesOverrideTheRules)
     EXPECT_FALSE(SuppressPerson(alive, rules));
 }
 
+TEST_F(PrivacyRulesTest, ExplicitStylesFromAFileAreClamped)
+{
+    session.program().persons.ApplyExplicitNameStyles(StringList(QStringList{QStringLiteral("I1=9"), QStringLiteral("I2=4")}));
+    EXPECT_EQ(person("I1")->nameStyle, 6);
+    EXPECT_EQ(person("I2")->nameStyle, 4);
+    EXPECT_EQ(person("I3")->nameStyle, -1);
+}
+
 TEST_F(PrivacyRulesTest, RevealLevelsAndPhrases)
 {
     rules.suppressRules = stillAlive;
