@@ -25,6 +25,7 @@
 #include "model/referal_list.h"
 #include "platform/headless_shell.h"
 #include "report/fam_situation_list.h"
+#include "report/language_rules.h"
 #include "settings/application_data.h"
 #include "settings/globals.h"
 #include "settings/parameter_sections.h"
@@ -94,6 +95,7 @@ public:
     TworkerThread filesThread{QStringLiteral("Files")};
     // Phrases, line store, date interpreter, checks.
     TfamSituationList famSituations;
+    TlanguageXlator languageRules; // the report language's word joins
     Tgedcom gedcom;
     GedcomReadState gedcomRead; // what the last GEDCOM read left besides the model
     TdateInterpretor dateInterpretor;

@@ -1,5 +1,5 @@
 // The owners of parameter-file sections that exist from the start: the settings, the date
-// interpreter and the tableaux. Language rules and conditional phrases register their own; until
+// interpreter, the tableaux and the language rules. Conditional phrases register their own; until
 // they do, their sections are kept as read.
 #include "app/program.h"
 
@@ -74,6 +74,14 @@ void Program::registerParameterSections()
         },
         [this](TparameterSource &source) { globals.LoadFromDIALECTlist(source); },
         [](const QString &section) { return Tglobals::ownsSection(section, true); });
+    // Owning the "language" section replaces the copy kept as read.
+    s.add(
+        ParameterPart::dialect, SectionRank::languageRules, TlanguageXlator::sectionName(),
+        [this](StringList &lines) { languageRules.saveToStringList(lines); },
+        [this](TparameterSource &source) {
+            languageRules.importFromStringList(sectionOrEmpty(source, TlanguageXlator::sectionName()), false);
+        },
+        [](const QString &section) { return section.compare(TlanguageXlator::sectionName(), Qt::CaseInsensitive) == 0; });
 
     s.addRequired(
         RequiredGroup::reportPhrases,

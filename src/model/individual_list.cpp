@@ -78,10 +78,11 @@ void TindividualList::ApplyExplicitNameStyles(const StringList &list)
             continue;
         bool ok = false;
         const int style = line.mid(eq + 1).trimmed().toInt(&ok);
-        if (!ok || style < 0 || style > 32767)
+        if (!ok || style < 0)
             continue;
+        // A style past the last one (a damaged file) is clamped to the last, the nickname.
         if (Tindividual *person = Retrieve(line.left(eq)))
-            person->nameStyle = qint16(style);
+            person->nameStyle = qint16(std::min(style, 6));
     }
 }
 

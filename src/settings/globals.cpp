@@ -34,6 +34,23 @@ Tglobals::Tglobals()
                 GlobalsTable::loadValue(*this, row, QString());
 }
 
+namespace {
+
+void loadRow(Tglobals &g, const GlobalsTable::Row &row, const TsectionValues &values)
+{
+    const QString key = QLatin1String(row.key);
+    const QString value = values.value(key);
+    // A list written empty was emptied on purpose: only a missing line takes the built-in list, so
+    // an emptied country list does not come back as the built-in one.
+    if (const auto *list = std::get_if<QStringList Tglobals::*>(&row.field); list && values.contains(key) && value.isEmpty()) {
+        (g.**list).clear();
+        return;
+    }
+    GlobalsTable::loadValue(g, row, value);
+}
+
+} // namespace
+
 void Tglobals::loadSection(const QString &name, const QStringList &lines)
 {
     const GlobalsTable::Section *section = GlobalsTable::findSection(name);
@@ -44,7 +61,7 @@ void Tglobals::loadSection(const QString &name, const QStringList &lines)
         if (row.load)
             row.load(*this, values);
         else if (row.key)
-            GlobalsTable::loadValue(*this, row, values.value(QLatin1String(row.key)));
+            loadRow(*this, row, values);
     }
 }
 

@@ -118,7 +118,7 @@ std::vector<Section> buildSections()
                   flag("partnerFollowsStyle", &G::partnerFollowsStyle, false),
                   flag("showID", &G::showID, false)}});
     s.push_back({"suppress rules/P", P, true,
-                 {number("SuppressRules", &G::suppressRules, "4"),
+                 {number("SuppressRules", &G::suppressRules, "5"),
                   flag("SupprPartnerParents", &G::supprPartnerParents, false),
                   number("RecentBirthPeriod", &G::recentBirthPeriod, "100"),
                   number("RecentDeathPeriod", &G::recentDeathPeriod, "50"),

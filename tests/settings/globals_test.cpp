@@ -83,7 +83,7 @@ TEST(Globals, OddValuesReadAsDefaultsOrCanonicalForms)
         {"backgroundcolor", "backgroundcolor=clCream"}, {"stemcolor", "stemcolor=$0036678B"},
         {"BirthBaptCombi", "BirthBaptCombi=2"}, {"reportFontSize", "reportFontSize=16"},
         {"ChildBirth", "ChildBirth=0"},        {"reportBackground", "reportBackground=clRed"},
-        {"SupprCountries", "SupprCountries=NL,NLD"}, {"SupprStates", "SupprStates=B,\"Nord Holland\""},
+        {"SupprCountries", "SupprCountries="}, {"SupprStates", "SupprStates=B,\"Nord Holland\""},
         {"reportFontName", "reportFontName=Verdana"},
     };
     for (const Row &row : rows) {

@@ -7,9 +7,11 @@ Command dateCommand();
 Command familiesCommand();
 Command familyCommand();
 Command infoCommand();
+Command nameCommand();
 Command nearbyCommand();
 Command personCommand();
 Command personsCommand();
+Command privacyCommand();
 Command projectCommand();
 Command searchCommand();
 Command settingsCommand();
@@ -18,9 +20,10 @@ Command storeCommand();
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {checkCommand(),   dateCommand(),    familiesCommand(), familyCommand(),
-                                         infoCommand(),    nearbyCommand(),  personCommand(),   personsCommand(),
-                                         projectCommand(), searchCommand(),  settingsCommand(), storeCommand()};
+    static const QList<Command> list = {checkCommand(),    dateCommand(),    familiesCommand(), familyCommand(),
+                                         infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
+                                         personsCommand(),  privacyCommand(), projectCommand(),  searchCommand(),
+                                         settingsCommand(), storeCommand()};
     return list;
 }
 

@@ -1,8 +1,11 @@
 // `tellavine-cli date TEXT...`: interprets GEDCOM date texts as a GEDCOM file's dates are read, and
 // prints one line per text, or with --json one array with an object per text.
 #include "app/cli/cli.h"
+#include "app/cli/report_settings.h"
+#include "app/cli/scratch_program.h"
 
 #include "gedcom/date_interpretor.h"
+#include "report/date_presentation.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +29,10 @@ const char *usage =
     "  --xlate FROM=TO,...      replacements tried on dates that cannot be read\n"
     "                           otherwise\n"
     "  --month-first            read numeric dates such as 3-9-1900 as month-day-year\n"
+    "  --present                also print each date as a report writes it (\"present\"\n"
+    "                           in JSON), with the English report language\n"
+    "  --project P              apply the settings of the parameter file P: its date\n"
+    "                           interpretation and its report language\n"
     "  --                       every later argument is a date text\n"
     "\n"
     "Lists are comma texts: an item holding blanks or commas is written in double\n"
@@ -80,9 +87,34 @@ QJsonObject toJson(const QString &text, const RdateRecord &r)
     };
 }
 
-int runDate(const QStringList &args, QTextStream &out, QTextStream &err)
+int runDate(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    bool present = false;
+    for (int i = 0; i < args.size() && args[i] != QLatin1String("--"); ++i) {
+        if (args[i] == QLatin1String("--present")) {
+            present = true;
+            args.removeAt(i--);
+        }
+    }
+    if (!takeProjectOption(QStringLiteral("date"), args, project, err))
+        return exitUsage;
+    ScratchProgram program;
+    QString error;
+    if (!applyReportSettings(*program, project, error)) {
+        err << "tellavine-cli date: " << error << '\n';
+        return exitBadInput;
+    }
+    // The project's date interpretation, or the built-in one; options below change it further.
     TdateInterpretor interpretor;
+    if (!project.isEmpty()) {
+        interpretor.gedcomMonths = program->dateInterpretor.gedcomMonths;
+        interpretor.gedcomQualifiers = program->dateInterpretor.gedcomQualifiers;
+        interpretor.XlateDates = program->dateInterpretor.XlateDates;
+        interpretor.DayBeforeMonth = program->dateInterpretor.DayBeforeMonth;
+    }
+    const TdateXlator presenter(program->globals, program->languageRules);
     bool json = false;
     bool optionsEnded = false;
     QStringList texts;
@@ -126,10 +158,17 @@ int runDate(const QStringList &args, QTextStream &out, QTextStream &err)
     QJsonArray records;
     for (const QString &text : texts) {
         const RdateRecord r = interpretor.translate(text);
-        if (json)
-            records.append(toJson(text, r));
-        else
-            out << text << " => " << describe(r) << '\n';
+        if (json) {
+            QJsonObject o = toJson(text, r);
+            if (present)
+                o.insert(QStringLiteral("present"), presenter.show(r));
+            records.append(o);
+        } else {
+            out << text << " => " << describe(r);
+            if (present)
+                out << " => " << presenter.show(r);
+            out << '\n';
+        }
     }
     if (json)
         out << QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Indented));

@@ -1,0 +1,61 @@
+#include "app/cli/report_settings.h"
+
+#include "app/program.h"
+#include "settings/dialects.h"
+#include "settings/parameter_files.h"
+#include "settings/parameter_repair.h"
+#include "settings/parameter_source.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace Cli {
+
+bool takeProjectOption(const QString &command, QStringList &args, QString &project, QTextStream &err)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a.startsWith(QLatin1String("--project="))) {
+            project = a.mid(10);
+            args.removeAt(i--);
+        } else if (a == QLatin1String("--project")) {
+            if (i + 1 >= args.size()) {
+                err << "tellavine-cli " << command << ": --project needs a parameter file; see tellavine-cli " << command
+                    << " --help\n";
+                return false;
+            }
+            project = args[i + 1];
+            args.remove(i, 2);
+            --i;
+        }
+    }
+    return true;
+}
+
+bool applyReportSettings(Program &p, const QString &project, QString &error)
+{
+    // The English report language stands in for a project's own, as for a new project.
+    TparameterSource defaults;
+    if (defaults.LoadFromFile(dialectDefaultsFile(p.folders.dialects, QStringLiteral("english"))))
+        ApplyDialectPart(defaults, p);
+    if (project.isEmpty())
+        return true;
+    if (!QFileInfo(project).isFile()) {
+        error = project + QLatin1String(": no such file");
+        return false;
+    }
+    TparameterSource source;
+    if (const Status status = source.LoadFromFile(project, QStringLiteral("english")); !status) {
+        error = project + QLatin1String(": ") + status.error();
+        return false;
+    }
+    ApplyParameterSource(source, p);
+    // Missing groups come from the project's report language, else from English.
+    if (p.preferences.defaultDialect.isEmpty())
+        p.preferences.defaultDialect = QStringLiteral("english");
+    if (!missingParameterGroups(p).isEmpty())
+        RepairParameters(p); // a failed repair leaves the built-in values, which every step can use
+    return true;
+}
+
+} // namespace Cli

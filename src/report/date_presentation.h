@@ -1,0 +1,80 @@
+#pragma once
+// Dates and places as a report writes them: month names, ordinal days and qualifier wordings of
+// the report language, date/place templates with a shorter wording for a place just written, and
+// places without the home country and state.
+#include "model/date_record.h"
+
+#include <QString>
+
+class Tglobals;
+class TlanguageXlator;
+struct ReventData;
+
+class TdateXlator {
+public:
+    TdateXlator(const Tglobals &globals, const TlanguageXlator &rules) : m_g(globals), m_rules(rules) {}
+
+    // The date in the report language; empty for a record that carries no date (dateY, dateN).
+    QString show(const RdateRecord &date) const;
+    // "12 MAR 1820", "MAR 1820", "1820"; empty for year 0.
+    static QString showGEDCOMdate(int day, int month, int year);
+    // showGEDCOMdate with its qualifier: "BET 3 MAR 1820 AND 5 MAR 1820", "ABT 1820" (CAL, EST too).
+    static QString showGEDCOMperiod(const RdateRecord &date);
+
+    // The month name of the report language; the number when the list has no name for it.
+    QString monthName(int month) const;
+    // The ordinal day ("12th"); the plain number when the list has no entry for it.
+    QString ordinal(int day) const;
+    // The year as written; a year before the common era through the BC wording, as a positive number.
+    QString yearText(int year) const;
+    // A date template ("DDD MMM YYYY") filled with what is not 0.
+    QString fillTemplate(const QString &format, int day, int month, int year) const;
+
+private:
+    QString plain(const RdateRecord &date) const;
+    QString qualified(const RdateRecord &date, const QString &qualifier) const;
+    QString period(const RdateRecord &date, const QString &rest) const;
+
+    const Tglobals &m_g;
+    const TlanguageXlator &m_rules;
+};
+
+// Dates and places of one report: remembers the place written last, so that the next event there
+// says "in the same place".
+class TdatePlaceWriter {
+public:
+    TdatePlaceWriter(const Tglobals &globals, const TlanguageXlator &rules) : m_g(globals), m_rules(rules), m_dates(globals, rules) {}
+
+    // Place cleaned of doubled commas, translated by the current PLAC book, without the home country
+    // (and its state).
+    QString stripPlace(const QString &place) const;
+    QString showDatePlace(const RdateRecord &date, const QString &place);
+    QString showDatePlace(const ReventData *event);
+    // As showDatePlace without the repeat wording; a place "?" counts as none.
+    QString showDatePlaceAsIs(const RdateRecord &date, const QString &place);
+    // The place alone (a baptism on the day of birth): the repeat wording when just written.
+    QString showPlaceOnly(const QString &place);
+    void resetLastPlace() { m_lastPlace.clear(); }
+    const QString &lastPlace() const { return m_lastPlace; }
+    const TdateXlator &dates() const { return m_dates; }
+
+private:
+    QString combine(const QString &style, const QString &place, const QString &date) const;
+    QString translatePlace(const QString &place) const;
+    QString render(const RdateRecord &date, const QString &place, bool repeatWording);
+
+    const Tglobals &m_g;
+    const TlanguageXlator &m_rules;
+    TdateXlator m_dates;
+    QString m_lastPlace;
+};
+
+namespace DateFormats {
+// The findings of a date format the date window refuses ("\"MMM\" -  ? YYYY ?"), separated by a
+// blank; empty when the format holds everything it needs. A full format needs YYYY, MM and DD, a
+// month format YYYY and MM.
+QString findings(const QString &format, bool full);
+// 32 ordinals, "0" + ending ... "31" + ending, with the lines of `irregular` that start with a
+// number from 1 to 31 in their place ("1st", "22nd").
+QStringList buildOrdinals(const QString &regular, const QStringList &irregular);
+} // namespace DateFormats

@@ -1,0 +1,176 @@
+#include "report/date_presentation.h"
+
+#include "report/language_rules.h"
+
+#include "settings/globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RdateRecord date(const char *qualifier, int day, int month, int year, int toDay = 0, int toMonth = 0, int toYear = 0)
+{
+    RdateRecord d;
+    d.original = QStringLiteral("x");
+    d.qualifier = QString::fromLatin1(qualifier);
+    d.day = qint16(day);
+    d.month = qint16(month);
+    d.year = qint16(year);
+    d.toDay = toDay;
+    d.toMonth = toMonth;
+    d.toYear = toYear;
+    return d;
+}
+
+class DatePresentationTest : public ::testing::Test {
+protected:
+    DatePresentationTest()
+    {
+        g.showMonth = QStringList{QString(), QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                                  QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"),
+                                  QStringLiteral("Aug"), QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"),
+                                  QStringLiteral("Dec")};
+    }
+    Tglobals g;
+    TlanguageXlator rules;
+    TdateXlator x{g, rules};
+};
+
+TEST_F(DatePresentationTest, BuiltInFormats)
+{
+    struct Row {
+        const char *name;
+        RdateRecord d;
+        const char *want;
+    } rows[] = {
+        {"full date", date("", 12, 3, 1820), "12 Mar 1820"},
+        {"month and year", date("", 0, 3, 1820), "Mar 1820"},
+        {"year only", date("", 0, 0, 1820), "1820"},
+        {"about", date("ABT", 0, 0, 1820), "ABT 1820"},
+        {"calculated", date("CAL", 0, 5, 1820), "May 1820 (CAL)"},
+        {"two qualifiers end", date("BEF ABT", 0, 0, 1820), "BEF ABT 1820"},
+        {"doubtful", date("BEF ?", 0, 0, 1820), "BEF 1820 (?)"},
+        {"BET same month", date("BET", 3, 3, 1820, 5, 3, 1820), "BET 3 AND 5 Mar 1820"},
+        {"BET same month without start day", date("BET", 0, 3, 1820, 5, 3, 1820), "BET Mar AND 5 Mar 1820"},
+        {"BET months of one year", date("BET", 0, 3, 1820, 0, 5, 1820), "BET Mar AND May 1820"},
+        {"BET days in two months", date("BET", 3, 3, 1820, 5, 5, 1820), "BET 3 Mar AND 5 May 1820"},
+        {"BET day to month", date("BET", 3, 3, 1820, 0, 5, 1820), "3 Mar/May 1820"},
+        {"BET years", date("BET", 0, 0, 1820, 0, 0, 1830), "BET 1820 AND 1830"},
+        {"BC year", date("", 0, 0, -44), "44 BC"},
+        {"BC month date", date("ABT", 15, 3, -44), "ABT 15 Mar 44 BC"},
+        {"month out of range", date("", 0, 14, 1820), "14 1820"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(x.show(row.d), QString::fromLatin1(row.want));
+    }
+    RdateRecord broken = date("", 0, 0, 0);
+    broken.error = dateERROR;
+    broken.original = QStringLiteral("@#DJULIAN@ 1 #2");
+    EXPECT_EQ(x.show(broken), QStringLiteral("??DJULIAN@ 1 #2")); // the first "@", then the first "#"
+    broken.error = dateY;
+    EXPECT_EQ(x.show(broken), QString());
+    EXPECT_EQ(TdateXlator::showGEDCOMperiod(date("BET", 3, 3, 1820, 0, 0, 1830)), QStringLiteral("BET 3 MAR 1820 AND 1830"));
+    EXPECT_EQ(TdateXlator::showGEDCOMperiod(date("EST", 0, 0, 1820)), QStringLiteral("ABT 1820"));
+}
+
+TEST_F(DatePresentationTest, LanguageTemplatesAndOrdinals)
+{
+    g.fullDateFormat = QStringLiteral("the DDD of MMM YYYY");
+    g.partDateFormat = QStringLiteral("MMM YYYY");
+    g.ABTdateFormat = QStringLiteral("about @");
+    g.BETdateFormat = QStringLiteral("between @ and @");
+    g.BCdateFormat = QStringLiteral("@ before Christ");
+    g.ordinals = DateFormats::buildOrdinals(QStringLiteral("Nth"), {QStringLiteral("1st"), QStringLiteral("2nd"),
+                                                                    QStringLiteral("22nd"), QStringLiteral("x3rd")});
+    EXPECT_EQ(g.ordinals[22], QStringLiteral("22nd"));
+    EXPECT_EQ(g.ordinals[3], QStringLiteral("3th")); // a line that does not start with a number is no override
+    struct Row {
+        const char *name;
+        RdateRecord d;
+        const char *want;
+    } rows[] = {
+        {"ordinal", date("", 12, 3, 1820), "the 12th of Mar 1820"},
+        {"irregular ordinal", date("ABT", 22, 3, 1820), "about the 22nd of Mar 1820"},
+        {"start without its year", date("BET", 0, 3, 1820, 0, 5, 1820), "between Mar and May 1820"},
+        {"start day without its year", date("BET", 3, 3, 1820, 5, 5, 1820), "between the 3th of Mar and the 5th of May 1820"},
+        {"BC through its wording", date("ABT", 0, 0, -44), "about 44 before Christ"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(x.show(row.d), QString::fromLatin1(row.want));
+    }
+    g.ordinals.clear(); // a damaged list gives plain numbers
+    EXPECT_EQ(x.show(date("", 12, 3, 1820)), QStringLiteral("the 12 of Mar 1820"));
+    g.showMonth = QStringList{QString(), QStringLiteral("Jan")};
+    EXPECT_EQ(x.show(date("", 0, 3, 1820)), QStringLiteral("3 1820"));
+}
+
+TEST_F(DatePresentationTest, StripPlace)
+{
+    TdatePlaceWriter w(g, rules); // built-in lists: NL,NLD dropped, and the state with NL
+    struct Row {
+        const char *place, *want;
+    } rows[] = {
+        {"Delft, Zuid-Holland, NL", "Delft"},
+        {"Delft, Zuid-Holland, NLD", "Delft, Zuid-Holland"},
+        {"Delft, NL", "Delft"},
+        {"NL", "NL"},
+        {",Delft,, ,Zuid-Holland, nl, ", "Delft"},
+        {"Leeds, England", "Leeds, England"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.place);
+        EXPECT_EQ(w.stripPlace(QString::fromLatin1(row.place)), QString::fromLatin1(row.want));
+    }
+    g.supprCountries.clear();
+    EXPECT_EQ(w.stripPlace(QStringLiteral("Delft,,NL,")), QStringLiteral("Delft,NL"));
+
+    Tbook &book = g.PLACdictionaries.add(Tbook{QStringLiteral("english"), {}, true});
+    book.lines.add(QStringLiteral("Den Haag=The Hague"));
+    g.PLACdictionaries.SetCurrent(QStringLiteral("english"));
+    EXPECT_EQ(w.stripPlace(QStringLiteral("Den Haag (Zuid-Holland),NL")), QStringLiteral("The Hague (Zuid-Holland), NL"));
+    g.supprCountries = QStringList{QStringLiteral("NL")};
+    EXPECT_EQ(w.stripPlace(QStringLiteral("Den Haag (Zuid-Holland), NL")), QStringLiteral("The Hague (Zuid-Holland)"));
+}
+
+TEST_F(DatePresentationTest, EmptyCountryListIsReadBackEmpty)
+{
+    g.loadSection(QStringLiteral("dates/places"), {QStringLiteral("SupprCountries="), QStringLiteral("SupprStates=\"\"")});
+    EXPECT_TRUE(g.supprCountries.join(QString()).isEmpty());
+    EXPECT_TRUE(g.supprStates.join(QString()).isEmpty());
+}
+
+TEST_F(DatePresentationTest, RepeatSequenceWithinOneReport)
+{
+    g.datePlaceStyle = QStringLiteral("@D in @P");
+    g.dateNoPlaceStyle = QStringLiteral("@D");
+    g.NoDatePlaceStyle = QStringLiteral("in @P");
+    g.repeatDatePlace = QStringLiteral("@D there");
+    g.repeatNoDatePlace = QStringLiteral("there");
+    TdatePlaceWriter w(g, rules);
+    const RdateRecord none;
+    EXPECT_EQ(w.showDatePlace(date("", 0, 0, 1820), QStringLiteral("Delft, NL")), QStringLiteral("1820 in Delft"));
+    EXPECT_EQ(w.showDatePlace(date("", 0, 0, 1821), QStringLiteral("Delft")), QStringLiteral("1821 there"));
+    EXPECT_EQ(w.showPlaceOnly(QStringLiteral("Delft")), QStringLiteral("there"));
+    EXPECT_EQ(w.showDatePlaceAsIs(date("", 0, 0, 1822), QStringLiteral("Delft")), QStringLiteral("1822 in Delft"));
+    EXPECT_EQ(w.showDatePlaceAsIs(date("", 0, 0, 1822), QStringLiteral("?")), QStringLiteral("1822"));
+    EXPECT_EQ(w.showDatePlace(none, QStringLiteral("Leiden")), QStringLiteral("in Leiden"));
+    EXPECT_EQ(w.showDatePlace(none, QStringLiteral("Leiden")), QStringLiteral("there"));
+    EXPECT_EQ(w.showDatePlace(none, QString()), QString());
+    EXPECT_EQ(w.showDatePlace(nullptr), QString());
+    // The place is not searched for the date's placeholder.
+    EXPECT_EQ(w.showDatePlace(date("", 0, 0, 1820), QStringLiteral("Farm @D")), QStringLiteral("1820 in Farm @D"));
+    g.datePlaceStyle = QStringLiteral("@P, @D");
+    EXPECT_EQ(w.showDatePlace(date("", 0, 0, 1820), QStringLiteral("@D Farm")), QStringLiteral("@D Farm, 1820"));
+}
+
+TEST(DateFormats, Findings)
+{
+    EXPECT_EQ(DateFormats::findings(QStringLiteral("DD MMM YYYY"), true), QString());
+    EXPECT_EQ(DateFormats::findings(QStringLiteral("MMM"), true),
+              QStringLiteral("\"MMM\" -  ? YYYY ? \"MMM\" -  ? DD ?"));
+    EXPECT_EQ(DateFormats::findings(QStringLiteral("MMM YYYY"), false), QString());
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "report/language_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TlanguageXlator withRules(const QStringList &rules)
+{
+    TlanguageXlator x;
+    for (const QString &r : rules)
+        x.addRule(r);
+    return x;
+}
+
+TEST(LanguageRules, JoinTable)
+{
+    const TlanguageXlator x = withRules({QStringLiteral("we are=we're"), QStringLiteral("de le=du"),
+                                         QStringLiteral("a b c=x"), QStringLiteral("la église=l'église"),
+                                         QStringLiteral("1 er=1er"), QStringLiteral("van  der   berg=vdBerg")});
+    struct Row {
+        const char *name, *t1, *t2, *want;
+    } rows[] = {
+        {"plain", "Jan", "Smit", "Jan Smit"},
+        {"contraction", "we", "are here", "we're here"},
+        {"capital first", "We", "are", "We're"},
+        {"capital first of two", "De", "le roi", "Du roi"},
+        {"all capitals", "DE", "LE", "DU"},
+        {"word boundary on the right", "Marie de", "Lemaire", "Marie de Lemaire"},
+        {"word boundary on the left", "Ode", "le", "Ode le"},
+        {"three words, first split", "a", "b c d", "x d"},
+        {"three words, second split", "y a b", "c", "y x"},
+        {"elision in the [ column", "la", "église", "l'église"},
+        {"digit in the [ row", "1", "er", "1er"},
+        {"doubled blanks in a rule", "van der", "berg", "vdBerg"},
+        {"empty first", "", "are", "are"},
+        {"empty second", "we", "", "we"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(x.join(QString::fromUtf8(row.t1), QString::fromUtf8(row.t2)), QString::fromUtf8(row.want));
+    }
+}
+
+TEST(LanguageRules, InvalidRulesAreIgnoredAndDuplicatesKeptOnce)
+{
+    TlanguageXlator x = withRules({QStringLiteral("abc=x"), QStringLiteral("a b="), QStringLiteral("no equals sign"),
+                                   QStringLiteral("de le=du"), QStringLiteral("de le=du"), QStringLiteral("a b c=x")});
+    EXPECT_EQ(x.saveToString(), QStringLiteral("\"a b c=x\",\"de le=du\""));
+    EXPECT_EQ(x.cell(4, 11)->count(), 1); // E/L
+    EXPECT_EQ(x.cell(0, 1)->count(), 1);  // A/B: "a" + "b c"
+    EXPECT_EQ(x.cell(1, 2)->count(), 1);  // B/C: "a b" + "c"
+}
+
+TEST(LanguageRules, DeletingARuleRemovesEveryFiling)
+{
+    TlanguageXlator x = withRules({QStringLiteral("a b c=x"), QStringLiteral("de le=du")});
+    x.deleteRule(QStringLiteral("a  b c=x"));
+    EXPECT_EQ(x.cell(0, 1), nullptr);
+    EXPECT_EQ(x.cell(1, 2), nullptr);
+    EXPECT_EQ(x.join(QStringLiteral("a b"), QStringLiteral("c")), QStringLiteral("a b c"));
+    EXPECT_EQ(x.saveToString(), QStringLiteral("\"de le=du\""));
+}
+
+TEST(LanguageRules, JoinHelpersAndPlaceholders)
+{
+    const TlanguageXlator x = withRules({QStringLiteral("de le=du")});
+    EXPECT_EQ(x.joinWithSeparator(QStringLiteral("de"), QStringLiteral(", "), QStringLiteral("le")), QStringLiteral("de, le"));
+    EXPECT_EQ(x.joinWithSeparator(QStringLiteral("de"), QStringLiteral(" "), QStringLiteral("le")), QStringLiteral("du"));
+    EXPECT_EQ(x.joinNonEmpty(QStringLiteral(" "), {QString(), QStringLiteral("fils de"), QString(), QStringLiteral("le roi")}),
+              QStringLiteral("fils du roi"));
+    struct Row {
+        const char *name, *text, *value, *want;
+    } rows[] = {
+        {"rule at the left blank", "fils de @ roi", "le", "fils du roi"},
+        {"empty value leaves one blank", "born @ in Delft", "", "born in Delft"},
+        {"placeholder starts the text", "@ in Delft", "1820", "1820 in Delft"},
+        {"placeholder ends the text", "born @", "1820", "born 1820"},
+        {"no blank beside it", "(@)", "1820", "(1820)"},
+        {"absent placeholder", "born", "1820", "born"},
+        {"first occurrence only", "@ and @", "1", "1 and @"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(x.substitutePlaceholder(QString::fromUtf8(row.text), QStringLiteral("@"), QString::fromUtf8(row.value)),
+                  QString::fromUtf8(row.want));
+    }
+}
+
+TEST(LanguageRules, SectionRoundTripAndMerge)
+{
+    TlanguageXlator x = withRules({QStringLiteral("we are=we're"), QStringLiteral("a b c=x, y")});
+    StringList lines;
+    lines.add(QStringLiteral("[general/D]"));
+    x.saveToStringList(lines);
+    lines.add(QStringLiteral("[phrases]"));
+    TlanguageXlator y;
+    StringList section;
+    section.add(lines[2]);
+    y.importFromStringList(section, false);
+    EXPECT_EQ(y.saveToString(), x.saveToString());
+
+    StringList other;
+    other.add(QStringLiteral("LanguageRules=\"de le=du\""));
+    y.importFromStringList(other, true);
+    EXPECT_EQ(y.join(QStringLiteral("we"), QStringLiteral("are")), QStringLiteral("we're"));
+    EXPECT_EQ(y.join(QStringLiteral("de"), QStringLiteral("le")), QStringLiteral("du"));
+    y.importFromStringList(other, false);
+    EXPECT_EQ(y.join(QStringLiteral("we"), QStringLiteral("are")), QStringLiteral("we are"));
+
+    TlanguageXlator::clearFromStringList(lines);
+    ASSERT_EQ(lines.count(), 2);
+    EXPECT_EQ(lines[1], QStringLiteral("[phrases]"));
+}
+
+} // namespace
