@@ -118,6 +118,18 @@ Figures runChild(const QString &mode, const QString &path)
     return f;
 }
 
+// The fastest of `runs` measurements: on a shared machine the slower ones measure the other work.
+Figures bestOf(int runs, const QString &mode, const QString &path)
+{
+    Figures best = runChild(mode, path);
+    for (int i = 1; i < runs; ++i) {
+        const Figures f = runChild(mode, path);
+        if (f.cpu < best.cpu)
+            best = f;
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -177,9 +189,9 @@ int main(int argc, char **argv)
         }
         const double size = double(QFileInfo(path).size());
         runChild(QStringLiteral("floor"), path); // warm the page cache
-        const Figures floor = runChild(QStringLiteral("floor"), path);
-        const Figures store = runChild(QStringLiteral("store"), path);
-        const Figures open = runChild(QStringLiteral("open"), path);
+        const Figures floor = bestOf(5, QStringLiteral("floor"), path);
+        const Figures store = bestOf(3, QStringLiteral("store"), path);
+        const Figures open = bestOf(3, QStringLiteral("open"), path);
         auto secs = [](const Figures &f) {
             return (QString::number(f.cpu, 'f', 3) + QLatin1String(" (") + QString::number(f.seconds, 'f', 3)
                     + QLatin1Char(')')).leftJustified(17);
@@ -191,7 +203,8 @@ int main(int argc, char **argv)
             << ratio(open.cpu, floor.cpu, 11) << ' ' << ratio(double(open.peak), size, 0) << '\n';
         out.flush();
     }
-    out << "floor = reading the file in large pieces and finding its line ends only; store = reading into\n"
+    out << "Each figure is the fastest of several runs (floor 5, store and open 3).\n"
+           "floor = reading the file in large pieces and finding its line ends only; store = reading into\n"
            "the line store; open = the whole open as tellavine-cli info does it (read, build, sort, link,\n"
            "event data, names, checks); peak = peak resident memory of the whole process, Qt included.\n";
     return 0;
