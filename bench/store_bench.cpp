@@ -1,19 +1,18 @@
-// Benchmark of reading GEDCOM files into the line store and of the whole open of a file (read, build
-// the persons and families, sort, link, event data, names). For generated files of 10,000, 100,000 and
-// 1,000,000 persons it prints the time and peak memory of both, beside the time of only splitting the
-// same file into lines (the floor) and the file size. Each measurement runs
-// in a fresh child process so its peak memory is its own.
+// Benchmark of opening a GEDCOM file: reading it into the line store, and the whole open as
+// `tellavine-cli info` does it (read, build the persons and families, sort, link, event data, names,
+// checks). For generated files (100,000 persons unless --sizes says otherwise) it prints both as
+// multiples of the floor, a plain loop that only finds the line ends of the same file measured in the
+// same run, and the peak memory of each as a multiple of the file size. Each measurement runs in a
+// fresh child process so its peak memory is its own.
 //
-//   gedcom_store_bench [--charset utf8|ansel|ansi|ascii] [--dir DIR] [--sizes 10000,100000,1000000]
+//   gedcom_store_bench [--charset utf8|ansel|ansi|ascii] [--dir DIR] [--sizes 100000,1000000]
 //   gedcom_store_bench --generate PERSONS FILE [--charset ...]
 #include "gedcom_generator.h"
 
-#include "app/program.h"
+#include "app/cli/model_session.h"
 #include "gedcom/gedcom_file_loader.h"
 #include "gedcom/gedcom_messages.h"
-#include "gedcom/line_source.h"
 #include "gedcom/line_store.h"
-#include "gedcom/read_gedcom_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,11 +20,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -66,41 +66,22 @@ int measure(const QString &mode, const QString &path)
     const qint64 before = peakMemory();
     const double cpuStart = cpuSeconds();
     timer.start();
-    if (mode == QLatin1String("split")) {
-        GedcomLineSource source;
-        if (!source.open(path))
+    if (mode == QLatin1String("floor")) {
+        // The floor: the file read in large pieces and its line ends counted, nothing kept.
+        std::FILE *f = std::fopen(QFile::encodeName(path).constData(), "rb");
+        if (!f)
             return 1;
-        QByteArrayView line;
-        qint64 bytes = 0;
-        while (source.nextBytes(line)) {
-            ++lines;
-            bytes += line.size();
-        }
-        if (bytes < 0)
-            return 1;
-    } else if (mode == QLatin1String("text")) {
-        // What a plain text reader does: every line becomes a string of its own.
-        GedcomLineSource source;
-        if (!source.open(path))
-            return 1;
-        QByteArrayView line;
-        qint64 chars = 0;
-        while (source.nextBytes(line)) {
-            ++lines;
-            chars += QString::fromUtf8(line).size();
-        }
-        if (chars < 0)
-            return 1;
+        std::vector<char> buffer(1 << 20);
+        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0;)
+            for (const char *c = buffer.data(), *end = c + n; (c = static_cast<const char *>(std::memchr(c, '\n', size_t(end - c)))); ++c)
+                ++lines;
+        std::fclose(f);
     } else if (mode == QLatin1String("open")) {
-        // The whole open as the program does it, in a headless program with private folders.
-        QTemporaryDir scratch;
-        ProgramOptions options;
-        options.applicationDataFolder = scratch.filePath(QStringLiteral("data"));
-        options.temporaryFolder = scratch.filePath(QStringLiteral("tmp"));
-        Program program(options);
-        if (!GedcomModel::ReadGedcomFile(program, path))
+        Cli::ModelSession session;
+        QString error;
+        if (!session.open(path, error))
             return 1;
-        lines = program.persons.count();
+        lines = session.program().persons.count();
     } else {
         Tgedcom store;
         QuietMessages messages;
@@ -137,6 +118,18 @@ Figures runChild(const QString &mode, const QString &path)
     return f;
 }
 
+// The fastest of `runs` measurements: on a shared machine the slower ones measure the other work.
+Figures bestOf(int runs, const QString &mode, const QString &path)
+{
+    Figures best = runChild(mode, path);
+    for (int i = 1; i < runs; ++i) {
+        const Figures f = runChild(mode, path);
+        if (f.cpu < best.cpu)
+            best = f;
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -148,7 +141,7 @@ int main(int argc, char **argv)
 
     GedcomGenerator::Options options;
     QString dir = QDir::tempPath() + QLatin1String("/tellavine-bench");
-    QList<int> sizes = {10000, 100000, 1000000};
+    QList<int> sizes = {100000};
     QString generateTo;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -185,8 +178,8 @@ int main(int argc, char **argv)
 
     QDir().mkpath(dir);
     QTextStream out(stdout);
-    out << "persons    file MB   lines      split s           text s            store s           store/split  store/text  peak MB   peak/file  open s            open/split  open peak MB  open peak/file\n"
-           "                                 (CPU seconds; elapsed seconds in brackets)\n";
+    out << "persons    file MB   floor s           store s           store/floor  store peak/file  open s            open/floor  open peak/file\n"
+           "                     (CPU seconds; elapsed seconds in brackets)\n";
     for (int persons : sizes) {
         options.persons = persons;
         const QString path = QStringLiteral("%1/bench-%2-%3.ged").arg(dir).arg(persons).arg(int(options.charSet));
@@ -195,31 +188,24 @@ int main(int argc, char **argv)
             return 1;
         }
         const double size = double(QFileInfo(path).size());
-        runChild(QStringLiteral("split"), path); // warm the page cache
-        const Figures split = runChild(QStringLiteral("split"), path);
-        const Figures text = runChild(QStringLiteral("text"), path);
-        const Figures store = runChild(QStringLiteral("store"), path);
-        const Figures open = runChild(QStringLiteral("open"), path);
+        runChild(QStringLiteral("floor"), path); // warm the page cache
+        const Figures floor = bestOf(5, QStringLiteral("floor"), path);
+        const Figures store = bestOf(3, QStringLiteral("store"), path);
+        const Figures open = bestOf(3, QStringLiteral("open"), path);
         auto secs = [](const Figures &f) {
             return (QString::number(f.cpu, 'f', 3) + QLatin1String(" (") + QString::number(f.seconds, 'f', 3)
                     + QLatin1Char(')')).leftJustified(17);
         };
+        auto ratio = [](double a, double b, int width) { return QString::number(a / qMax(b, 1e-6), 'f', 2).leftJustified(width); };
         out << QString::number(persons).leftJustified(10) << ' '
-            << QString::number(size / 1e6, 'f', 1).leftJustified(9) << ' '
-            << QString::number(store.lines).leftJustified(10) << ' ' << secs(split) << ' ' << secs(text) << ' '
-            << secs(store) << ' '
-            << QString::number(store.cpu / qMax(split.cpu, 1e-6), 'f', 2).leftJustified(12) << ' '
-            << QString::number(store.cpu / qMax(text.cpu, 1e-6), 'f', 2).leftJustified(11) << ' '
-            << QString::number(store.peak / 1e6, 'f', 1).leftJustified(9) << ' '
-            << QString::number(store.peak / size, 'f', 2).leftJustified(10) << ' ' << secs(open) << ' '
-            << QString::number(open.cpu / qMax(split.cpu, 1e-6), 'f', 2).leftJustified(11) << ' '
-            << QString::number(open.peak / 1e6, 'f', 1).leftJustified(13) << ' '
-            << QString::number(open.peak / size, 'f', 2) << '\n';
+            << QString::number(size / 1e6, 'f', 1).leftJustified(9) << ' ' << secs(floor) << ' ' << secs(store) << ' '
+            << ratio(store.cpu, floor.cpu, 12) << ' ' << ratio(double(store.peak), size, 16) << ' ' << secs(open) << ' '
+            << ratio(open.cpu, floor.cpu, 11) << ' ' << ratio(double(open.peak), size, 0) << '\n';
         out.flush();
     }
-    out << "split = the floor: reading the file and finding its line ends only; text = the same plus one\n"
-           "string per line; store = reading into the line store; peak = peak resident memory of the whole\n"
-           "reading process (Qt included) while reading into the store; open = the whole open of the file\n"
-           "into the model (read, build, sort, link, event data, names), with its own peak memory.\n";
+    out << "Each figure is the fastest of several runs (floor 5, store and open 3).\n"
+           "floor = reading the file in large pieces and finding its line ends only; store = reading into\n"
+           "the line store; open = the whole open as tellavine-cli info does it (read, build, sort, link,\n"
+           "event data, names, checks); peak = peak resident memory of the whole process, Qt included.\n";
     return 0;
 }

@@ -32,66 +32,80 @@ TdateInterpretor::TdateInterpretor()
     setUp();
 }
 
-static bool beginsWithCapitalAZ(const QString &word)
+static bool beginsWithCapitalAZ(QStringView word)
 {
     return !word.isEmpty() && word[0] >= u'A' && word[0] <= u'Z';
 }
 
 namespace {
 
-// `word` in capitals when it is plain ASCII; false for any other character, whose case mapping is
-// left to the full lookup.
-bool asciiCapitals(QStringView word, QString &out)
+bool isAscii(QStringView word)
 {
-    out.resize(word.size());
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// `word` (plain ASCII) in capitals.
+QString asciiCapitals(QStringView word)
+{
+    QString out(word.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < word.size(); ++i) {
         const char16_t c = word[i].unicode();
-        if (c >= 0x80)
-            return false;
         out[i] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+    }
+    return out;
+}
+
+// True when the ASCII `word` in capitals is `capitals`; compared in place, as dates are read by the
+// hundred thousand and most of their words are standard ones.
+bool sameInCapitals(QStringView word, QStringView capitals)
+{
+    if (word.size() != capitals.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != capitals[i].unicode())
+            return false;
     }
     return true;
 }
 
 } // namespace
 
-int TdateInterpretor::MonthNumber(const QString &word) const
+int TdateInterpretor::MonthNumber(QStringView word) const
 {
     if (!beginsWithCapitalAZ(word))
         return 0;
     // The standard codes keep their meaning whatever the settings add, so an ASCII word is first
     // compared with them; without custom names nothing else can match.
-    QString upper;
-    if (asciiCapitals(word, upper)) {
+    if (isAscii(word)) {
         const QStringList &codes = standardMonths();
-        if (upper.size() == 3)
+        if (word.size() == 3)
             for (int i = 0; i < codes.size(); ++i)
-                if (codes[i] == upper)
+                if (sameInCapitals(word, codes[i]))
                     return i + 1;
         if (m_months.size() == codes.size())
             return 0;
-        return m_months.value(upper, 0);
+        return m_months.value(asciiCapitals(word), 0);
     }
-    return m_months.value(word.toUpper(), 0);
+    return m_months.value(word.toString().toUpper(), 0);
 }
 
-QString TdateInterpretor::QualifierOf(const QString &word) const
+QString TdateInterpretor::QualifierOf(QStringView word) const
 {
     if (word.isEmpty())
         return QString();
     // As for months: the standard words cannot be redefined.
-    QString upper;
-    if (asciiCapitals(word, upper)) {
+    if (isAscii(word)) {
         const QStringList &standard = standardQualifiers();
-        if (upper.size() <= 3)
+        if (word.size() <= 3)
             for (const QString &w : standard)
-                if (w == upper)
+                if (sameInCapitals(word, w))
                     return w;
         if (m_qualifierOf.size() == standard.size())
             return QString();
-        return m_qualifierOf.value(upper);
+        return m_qualifierOf.value(asciiCapitals(word));
     }
-    return m_qualifierOf.value(word.toUpper());
+    return m_qualifierOf.value(word.toString().toUpper());
 }
 
 void TdateInterpretor::addQualifier(const QString &word, const QString &qualifier)

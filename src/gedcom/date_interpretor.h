@@ -55,9 +55,9 @@ public:
 
     // 1 to 12 for a month code or custom month name (any letter case), 0 otherwise. Only words that
     // begin with a capital letter A to Z are looked up.
-    int MonthNumber(const QString &word) const;
+    int MonthNumber(QStringView word) const;
     // The standard qualifier word that `word` stands for (any letter case), or empty.
-    QString QualifierOf(const QString &word) const;
+    QString QualifierOf(QStringView word) const;
 
     // True when a custom month name or qualifier word holds a blank or control character; without
     // one, a word never spans two parts of a date text.

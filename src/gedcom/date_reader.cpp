@@ -122,12 +122,12 @@ bool DateReader::quickRead(const QString &t, RdateRecord &r) const
             value = value * 10 + (c.unicode() - u'0');
         return value;
     };
-    const auto month = [this](QStringView w) { return m_in.MonthNumber(w.toString()); };
+    const auto month = [this](QStringView w) { return m_in.MonthNumber(w); };
 
     int at = 0;
     QString qualifier;
     if (!digits[0] && month(words[0]) == 0) {
-        qualifier = m_in.QualifierOf(words[0].toString());
+        qualifier = m_in.QualifierOf(words[0]);
         if (qualifier != QLatin1String("ABT") && qualifier != QLatin1String("AFT") && qualifier != QLatin1String("BEF")
             && qualifier != QLatin1String("CAL") && qualifier != QLatin1String("EST"))
             return false;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "gedcom/record_lookup.h"
@@ -53,6 +54,11 @@ public:
     // --- navigation ("from"/"index" are store indices; a tag matches the first characters of a tag) ---
     int locateTag(int from, QStringView tag) const;
     QList<int> locateAllTags(int from, QStringView tag) const;
+    // For each of `tags`, the line getTag(from, tag) reads (-1 where none), found in one walk over the
+    // structure's lines.
+    void locateFirstTags(int from, std::span<const QStringView> tags, std::span<int> found) const;
+    // The value getTag reads from the line at `index`, whose tag begins with `tag`.
+    QString valueAfterTag(int index, QStringView tag) const;
     QString getTag(int from, QStringView tag) const;
     QString getTagValue(int index) const;
     QString getTagCONT(int from, QStringView tag) const;

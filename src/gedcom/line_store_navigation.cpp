@@ -4,6 +4,8 @@
 // is deeper than level 9.
 #include "gedcom/line_store.h"
 
+#include <algorithm>
+
 #include "gedcom/gedcom_line.h"
 #include "gedcom/store_text.h"
 
@@ -69,13 +71,33 @@ QString Tgedcom::getTag(int from, QStringView tag) const
     if (view(from).isEmpty())
         return QString();
     QString result;
-    forEachChild(*this, from, [&](int, QStringView line) {
+    forEachChild(*this, from, [&](int i, QStringView line) {
         if (!StoreText::tagMatches(line, tag))
             return true;
-        result = StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3))).toString();
+        result = valueAfterTag(i, tag);
         return false;
     });
     return result;
+}
+
+QString Tgedcom::valueAfterTag(int index, QStringView tag) const
+{
+    const QStringView line = view(index);
+    return StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3))).toString();
+}
+
+void Tgedcom::locateFirstTags(int from, std::span<const QStringView> tags, std::span<int> found) const
+{
+    std::fill(found.begin(), found.end(), -1);
+    size_t missing = tags.size();
+    forEachChild(*this, from, [&](int i, QStringView line) {
+        for (size_t t = 0; t < tags.size(); ++t)
+            if (found[t] < 0 && StoreText::tagMatches(line, tags[t])) {
+                found[t] = i;
+                --missing;
+            }
+        return missing > 0;
+    });
 }
 
 QString Tgedcom::getTagValue(int index) const

@@ -5,9 +5,17 @@
 
 void EventData::FillEventData(const EventContext &context, int lineIndex, ReventData &record)
 {
-    record.place = context.store.getTag(lineIndex, u"PLAC");
-    record.date = context.dates.translate(context.store.getTag(lineIndex, u"DATE"));
-    record.source = context.store.locateTag(lineIndex, u"SOUR");
+    const Tgedcom &store = context.store;
+    // The event's lines are walked once for all three; an empty line (no event) reads as before,
+    // where only the search for a source goes on to the next record.
+    static constexpr QStringView tags[] = {u"PLAC", u"DATE", u"SOUR"};
+    int at[3];
+    store.locateFirstTags(lineIndex, tags, at);
+    if (store.view(lineIndex).isEmpty())
+        at[2] = store.locateTag(lineIndex, tags[2]);
+    record.place = at[0] >= 0 ? store.valueAfterTag(at[0], tags[0]) : QString();
+    record.date = context.dates.translate(at[1] >= 0 ? store.valueAfterTag(at[1], tags[1]) : QString());
+    record.source = at[2];
     record.calcNr = 1;
 }
 

@@ -52,6 +52,22 @@ TEST_F(LineStoreNavigation, LocateAndGet)
     EXPECT_EQ(store.getTagType(5), "");
 }
 
+// The one-walk search finds for each tag the line getTag reads: the first direct child, not a deeper
+// line, and none past the structure's end or below an empty line.
+TEST_F(LineStoreNavigation, LocateFirstTagsMatchesOneTagSearches)
+{
+    static constexpr QStringView tags[] = {u"PLAC", u"DATE", u"SOUR", u"NOTE", u"XYZ"};
+    for (const int from : {0, 5, 6, 8, 10, 30, 41, 99}) {
+        int found[5];
+        store.locateFirstTags(from, tags, found);
+        for (size_t t = 0; t < 5; ++t) {
+            const int expected = store.view(from).isEmpty() ? -1 : store.locateTag(from, tags[t]);
+            EXPECT_EQ(found[t], expected) << "from " << from << " tag " << tags[t].toString().toStdString();
+            EXPECT_EQ(found[t] >= 0 ? store.valueAfterTag(found[t], tags[t]) : QString(), store.getTag(from, tags[t]));
+        }
+    }
+}
+
 TEST_F(LineStoreNavigation, ContinuationsAndSiblings)
 {
     EXPECT_EQ(store.readTagCONT(18), "Firstpart\r\nSecond");

@@ -129,7 +129,7 @@ TEST(ParameterFiles, MissingGroupsAreListedAndRepairedFromTheDialectDefaults)
     EXPECT_EQ(p.globals.DEATphrase, "{he }died @/{she }died @");
     EXPECT_EQ(p.globals.BIRTphrase, "{he }was born @/{she }was born @"); // the whole group is read
     EXPECT_EQ(p.globals.NOSEXphrase, "a child");
-    EXPECT_EQ(p.dateInterpretor.QualifierOf("about"), "ABT");
+    EXPECT_EQ(p.dateInterpretor.QualifierOf(u"about"), "ABT");
 }
 
 TEST(ParameterFiles, RepairReadsOnlyADialectOfTheLanguagesFolder)
