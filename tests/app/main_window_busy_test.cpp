@@ -270,7 +270,14 @@ TEST(MainWindowBusy, MessageLinksReachTheirHandlersInTheWebView)
         view->page()->runJavaScript(QStringLiteral("for (const a of document.links) if (a.textContent.startsWith('%1')) a.click();")
                                         .arg(QLatin1String(link.text)));
         QTRY_COMPARE_WITH_TIMEOUT(reached, QStringList{QLatin1String(link.handler)}, 10000);
-        // The page is still the message list.
+        // The view still shows the message list with its links: the click did not navigate away
+        // (a navigation the view gives up on leaves a blank page).
         EXPECT_TRUE(messages->pageText().contains(QLatin1String("gotoRepairParameters")));
+        QTest::qWait(300);
+        int shownLinks = -1;
+        view->page()->runJavaScript(QStringLiteral("document.links.length"),
+                                    [&shownLinks](const QVariant &count) { shownLinks = count.toInt(); });
+        QTRY_VERIFY_WITH_TIMEOUT(shownLinks >= 0, 5000);
+        EXPECT_GE(shownLinks, 3);
     }
 }
