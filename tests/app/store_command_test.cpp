@@ -103,7 +103,9 @@ TEST(StoreCommand, Utf16FilesGiveTheSameLinesAsUtf8)
         const CliRun utf16 = runCli({"store", TestPaths::corpus(name)});
         ASSERT_EQ(utf16.status, 0);
         EXPECT_EQ(withoutChar(utf16), withoutChar(utf8));
-        EXPECT_TRUE(utf16.err.contains("UNICODE"));
+        EXPECT_TRUE(utf16.err.isEmpty()) << "a clean read prints nothing on stderr";
+        const CliRun json = runCli({"store", "--json", TestPaths::corpus(name)});
+        EXPECT_TRUE(json.out.contains("\"UNICODE\"")) << json.out.left(300).toStdString();
     }
 }
 

@@ -31,7 +31,9 @@ public:
         const QString text = m_texts.getValue(key);
         return text.isEmpty() ? key + QLatin1String(" %1 %2 %3") : text;
     }
-    void message(const QString &html) override { m_err << plain(html) << '\n'; }
+    // What the reader tells about a sound file (its character set, its source program) is in the
+    // --json summary; stderr carries only what went wrong, so a clean run prints nothing there.
+    void message(const QString &) override {}
     void error(const QString &html) override { m_err << plain(html) << '\n'; }
 
 private:
@@ -89,8 +91,8 @@ Command storeCommand()
             QStringLiteral("Usage: tellavine-cli store FILE [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE into the line store and prints every stored line,\n"
-                           "index 0 first, one per line (UTF-8). The reader's messages (character set,\n"
-                           "corrupt lines) go to stderr.\n"
+                           "index 0 first, one per line (UTF-8). What the reader reports as wrong (corrupt\n"
+                           "lines, a missing file) goes to stderr.\n"
                            "\n"
                            "Options:\n"
                            "  --json  print {\"characterSet\", \"characterSetName\", \"sourceProgram\", \"lines\",\n"
