@@ -74,6 +74,8 @@ public:
     // The index of the store's own level-0 lines, whatever lookup is installed; rebuilt after a change.
     const GedcomRecordLookup &ownRecordIndex() const;
 
+    // The line a NOTE or SOUR line at `index` leads to (the note's text, the source record), -1 when
+    // none; index 0 is a line like any other (a file without a header may start with any record).
     int extractNOTElocation(int index) const;
     QString extractNOTErecord(int index) const;
     int extractSOURlocation(int index) const;

@@ -107,7 +107,7 @@ QString Tgedcom::getTagValue(int index) const
 
 QString Tgedcom::readTagCONT(int index) const
 {
-    if (index <= 0 || index >= count())
+    if (index < 0 || index >= count())
         return QString();
     Rgedcom_line parsed;
     GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);

@@ -27,18 +27,18 @@ QString labelOf(const QStringList &includeTags, QStringView tag, bool &listed)
 
 int Tgedcom::extractNOTElocation(int index) const
 {
-    if (index <= 0 || index >= count())
-        return 0;
+    if (index < 0 || index >= count())
+        return -1;
     // GEDCOM 7's SNOTE only points to a shared note; NOTE points to a note record or holds its text.
     const QStringView tag = GedcomLine::storedTag(view(index));
     const bool pointerOnly = tag == QLatin1String("SNOTE");
     if (!pointerOnly && tag != QLatin1String("NOTE"))
-        return 0;
+        return -1;
     Rgedcom_line parsed;
     GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);
     const int record = recordLookup().noteIndex(parsed.line_value.toString());
     if (record < 0)
-        return pointerOnly ? 0 : index;
+        return pointerOnly ? -1 : index;
     // A note record's text starts on its next line; a shared note's on its record line.
     return GedcomLine::storedTag(view(record)) == QLatin1String("SNOTE") ? record : record + 1;
 }
@@ -46,7 +46,7 @@ int Tgedcom::extractNOTElocation(int index) const
 QString Tgedcom::extractNOTErecord(int index) const
 {
     const int at = extractNOTElocation(index);
-    if (at <= 0)
+    if (at < 0)
         return QString();
     QString text = readTagCONT(at);
     if (GedcomLine::storedLevel(view(at)) == 0) {
@@ -61,20 +61,20 @@ QString Tgedcom::extractNOTErecord(int index) const
 
 int Tgedcom::extractSOURlocation(int index) const
 {
-    if (index <= 0 || index >= count() || GedcomLine::storedTag(view(index)) != QLatin1String("SOUR"))
-        return 0;
+    if (index < 0 || index >= count() || GedcomLine::storedTag(view(index)) != QLatin1String("SOUR"))
+        return -1;
     Rgedcom_line parsed;
     GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);
     if (parsed.line_value.size() >= 10)
-        return 0;
+        return -1;
     const int record = recordLookup().sourceIndex(parsed.line_value.toString());
-    return record > 0 ? record : 0;
+    return record >= 0 ? record : -1;
 }
 
 QString Tgedcom::extractSOURrecord(int index) const
 {
     const int at = extractSOURlocation(index);
-    return at > 0 ? readTagCONT(at) : QString();
+    return at >= 0 ? readTagCONT(at) : QString();
 }
 
 // Walks the lines below `index` (up to an empty line or one that is not deeper). CONC values are

@@ -91,10 +91,10 @@ TEST_F(LineStoreNavigation, NotesAndSources)
     EXPECT_EQ(store.extractNOTErecord(17), "more"); // the record's own text is not part of it
     EXPECT_EQ(store.extractNOTElocation(18), 18);
     EXPECT_EQ(store.extractNOTErecord(18), "Firstpart\r\nSecond");
-    EXPECT_EQ(store.extractNOTElocation(7), 0);
-    EXPECT_EQ(store.extractNOTElocation(0), 0);
+    EXPECT_EQ(store.extractNOTElocation(7), -1);
+    EXPECT_EQ(store.extractNOTElocation(0), -1);
     EXPECT_EQ(store.extractSOURlocation(10), 38);
-    EXPECT_EQ(store.extractSOURlocation(9), 0);
+    EXPECT_EQ(store.extractSOURlocation(9), -1);
 
     EXPECT_EQ(store.selectiveSOURCErecord(10, {}), "2 JAN 1900\r\np. 4more\r\ncited");
     EXPECT_EQ(store.selectiveSOURCErecord(10, {"PAGE=Page: ", "DATE="}), "2 JAN 1900\r\nPage: p. 4more");

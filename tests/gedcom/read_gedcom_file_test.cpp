@@ -281,6 +281,13 @@ TEST_F(ReadGedcomFileTest, FileWithoutHeaderMayStartWithAFamily)
     EXPECT_EQ(family("F1")->wifeREF, person("I2"));
     EXPECT_EQ(person("I3")->mother, person("I2"));
     EXPECT_EQ(program->lastCheckRun.checks.size(), 0u); // no broken link, no unconnected part
+
+    // A source or a note record in the first place is found by the persons who cite it.
+    const QString sources = write("source-first.ged", "0 @S1@ SOUR\n1 CONT Parish register\n0 @I1@ INDI\n"
+                                                      "1 SOUR @S1@\n0 TRLR");
+    ASSERT_TRUE(GedcomModel::ReadGedcomFile(*program, sources));
+    const Tgedcom &store = program->gedcom;
+    EXPECT_EQ(store.extractSOURrecord(store.locateTag(person("I1")->GedcomIndex, u"SOUR")), "S1\r\nParish register");
 }
 
 TEST_F(ReadGedcomFileTest, KnownErrorsAreLoadedFromBesideTheFile)
