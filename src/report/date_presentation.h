@@ -40,7 +40,7 @@ private:
 };
 
 // Dates and places of one report: remembers the place written last, so that the next event there
-// says "in the same place".
+// uses the repeat wording ("there" in English).
 class TdatePlaceWriter {
 public:
     TdatePlaceWriter(const Tglobals &globals, const TlanguageXlator &rules) : m_g(globals), m_rules(rules), m_dates(globals, rules) {}

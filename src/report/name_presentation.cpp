@@ -37,8 +37,9 @@ QString firstAndInitials(const QString &given)
     const qsizetype blank = given.indexOf(u' ');
     if (blank < 0)
         return given;
-    // initials() starts with a blank and the first name is taken with its blank: one blank only.
-    return given.left(blank + 1) + initials(given.mid(blank + 1)).mid(1);
+    // initials() starts with a blank before each initial; later names that give no initial
+    // ("(Johannes)") leave no blank behind.
+    return given.left(blank) + initials(given.mid(blank + 1));
 }
 
 } // namespace
@@ -87,7 +88,9 @@ QString initials(const QString &text)
 
 QString BoxNameStyle(int style, const Tindividual *person)
 {
-    style = std::clamp(style, 0, styleCount - 1);
+    // Style 0 serves every value outside the known styles (a rule row read from a file).
+    if (style < 0 || style >= styleCount)
+        style = 0;
     if (!person || style == suppressedStyle)
         return QString();
     const RindiName &n = person->name;

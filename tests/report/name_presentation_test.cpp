@@ -55,7 +55,13 @@ TEST(NamePresentation, BoxStyles)
         SCOPED_TRACE(style);
         EXPECT_EQ(BoxNameStyle(style, carl.get()), QString::fromUtf8(want[style]));
     }
-    EXPECT_EQ(BoxNameStyle(9, carl.get()), QStringLiteral("Charlie")); // clamped to the last style
+    // Any other value is style 0.
+    EXPECT_EQ(BoxNameStyle(9, carl.get()), QStringLiteral("von Weber"));
+    EXPECT_EQ(BoxNameStyle(-1, carl.get()), QStringLiteral("von Weber"));
+    // A later given name that gives no initial leaves no blank behind.
+    auto jean = person(QStringLiteral("Jean (Johannes)"), QString(), QStringLiteral("Smith"));
+    EXPECT_EQ(BoxNameStyle(2, jean.get()), QStringLiteral("Jean"));
+    EXPECT_EQ(BoxNameStyle(3, jean.get()), QStringLiteral("Jean Smith"));
 
     struct Row {
         const char *name, *given, *surname, *nick;

@@ -39,7 +39,7 @@ TEST(EnglishDefaults, EveryDialectKeyHasAnEnglishValue)
     EXPECT_EQ(g.ordinals.at(12), QStringLiteral("12th"));
     EXPECT_EQ(g.ordinals.at(22), QStringLiteral("22nd"));
     EXPECT_EQ(g.BETdateFormat, QStringLiteral("between @ and @"));
-    EXPECT_EQ(g.repeatNoDatePlace, QStringLiteral("in the same place"));
+    EXPECT_EQ(g.repeatNoDatePlace, QStringLiteral("there"));
     // No home country is assumed: the lists hold one empty entry, which matches no place.
     EXPECT_EQ(g.supprCountries, QStringList{QString()});
     EXPECT_EQ(g.supprStates, QStringList{QString()});
