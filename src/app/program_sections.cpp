@@ -102,6 +102,13 @@ void Program::registerParameterSections()
         RequiredGroup::dateTranslation,
         [this] { return dateInterpretor.gedcomMonths.isEmpty() || dateInterpretor.gedcomQualifiers.isEmpty(); },
         [this](TparameterSource &defaults) {
-            dateInterpretor.importFromStringlist(sectionOrEmpty(defaults, TdateInterpretor::sectionName()), false);
+            // Only an empty list is filled: the month names or qualifier words the project has stay.
+            TdateInterpretor standard;
+            standard.importFromStringlist(sectionOrEmpty(defaults, TdateInterpretor::sectionName()), false);
+            if (dateInterpretor.gedcomMonths.isEmpty())
+                dateInterpretor.gedcomMonths = standard.gedcomMonths;
+            if (dateInterpretor.gedcomQualifiers.isEmpty())
+                dateInterpretor.gedcomQualifiers = standard.gedcomQualifiers;
+            dateInterpretor.setUp();
         });
 }

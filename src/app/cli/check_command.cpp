@@ -1,8 +1,9 @@
-// `tellavine-cli check FILE [--out DIR] [--known FILE] [--json]`: reads a GEDCOM file as the program
-// does, runs the checks and writes the error pages into DIR (default: the GEDCOM's folder). The
-// known-errors file is read, never written.
+// `tellavine-cli check FILE [--out DIR] [--known FILE] [--project P] [--json]`: reads a GEDCOM
+// file as the program does, runs the checks and writes the error pages into DIR (default: the
+// GEDCOM's folder). The known-errors file is read, never written.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
 
 #include "checks/check_run.h"
 #include "foundation/message_list.h"
@@ -18,8 +19,12 @@ namespace Cli {
 
 namespace {
 
-int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
+int runCheck(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(QStringLiteral("check"), args, project, err))
+        return exitUsage;
     QString file, outDir, known;
     bool json = false;
     for (int i = 0; i < args.size(); ++i) {
@@ -55,7 +60,7 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
     QString error;
     // The known errors are read before the one check run, as the program reads the file's ".ERR":
     // a second run would report the model the first run repaired.
-    if (!session.open(file, error, known)) {
+    if (!session.openWithProject(file, project, error, known)) {
         err << "tellavine-cli check: " << error << '\n';
         return exitBadInput;
     }
@@ -95,7 +100,8 @@ int runCheck(const QStringList &args, QTextStream &out, QTextStream &err)
 Command checkCommand()
 {
     return {QStringLiteral("check"), QStringLiteral("run the GEDCOM checks and write the error pages"),
-            QStringLiteral("Usage: tellavine-cli check FILE [--out DIR] [--known ERRFILE] [--json]\n"
+            QStringLiteral("Usage: tellavine-cli check FILE [--out DIR] [--known ERRFILE] [--project P]\n"
+                           "                          [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does, runs the GEDCOM checks and\n"
                            "prints the findings of each check. The error pages GedcomErrors.htm and\n"
@@ -106,6 +112,8 @@ Command checkCommand()
                            "  --out DIR        folder for the error pages (default: the folder of FILE)\n"
                            "  --known ERRFILE  read the findings ticked as known from ERRFILE\n"
                            "                   (default: FILE.ERR beside FILE)\n"
+                           "  --project P      apply the settings of the parameter file P before FILE is\n"
+                           "                   read: a check it switches off finds nothing\n"
                            "  --json           print one JSON object: the numbers of persons and families,\n"
                            "                   each check's title, count and rows, and the pages written"),
             runCheck};

@@ -1,6 +1,8 @@
-// `tellavine-cli family FILE ID [--json]`: one family as the model holds it after reading the file.
+// `tellavine-cli family FILE ID [--project P] [--json]`: one family as the model holds it after
+// reading the file.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
 
 #include "model/event_data.h"
 
@@ -37,15 +39,19 @@ QJsonObject familyJson(const Tfamily &family)
 
 namespace {
 
-int runFamily(const QStringList &args, QTextStream &out, QTextStream &err)
+int runFamily(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(QStringLiteral("family"), args, project, err))
+        return exitUsage;
     QStringList values;
     bool json = false;
     if (const int status = parseFileArguments(QStringLiteral("family"), args, 2, values, json, err); status != exitOk)
         return status;
     ModelSession session;
     QString error;
-    if (!session.open(values[0], error)) {
+    if (!session.openWithProject(values[0], project, error)) {
         err << "tellavine-cli family: " << error << '\n';
         return exitBadInput;
     }
@@ -75,14 +81,15 @@ int runFamily(const QStringList &args, QTextStream &out, QTextStream &err)
 Command familyCommand()
 {
     return {QStringLiteral("family"), QStringLiteral("print one family of a GEDCOM file as the model holds it"),
-            QStringLiteral("Usage: tellavine-cli family FILE ID [--json]\n"
+            QStringLiteral("Usage: tellavine-cli family FILE ID [--project P] [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does and prints the family ID (written\n"
                            "with or without \"@\"): its partners, children, the year it started, whether it\n"
                            "has ended and whether the partners are blood relatives.\n"
                            "\n"
                            "Options:\n"
-                           "  --json  print one JSON object\n"
+                           "  --json       print one JSON object\n"
+                           "  --project P  apply the settings of the parameter file P before FILE is read\n"
                            "\n"
                            "An ID that FILE does not hold ends with exit status 1."),
             runFamily};

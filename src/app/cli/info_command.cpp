@@ -1,7 +1,9 @@
-// `tellavine-cli info FILE [--json]`: reads a GEDCOM file into the model as the program does and
-// prints a summary: character set, source program, counts, loop state and the messages of the read.
+// `tellavine-cli info FILE [--project P] [--json]`: reads a GEDCOM file into the model as the
+// program does and prints a summary: character set, source program, counts, loop state and the
+// messages of the read.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -41,15 +43,19 @@ QString loopStateText(const Program &p, Tgedcom::TloopsDetected state)
     }
 }
 
-int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
+int runInfo(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(QStringLiteral("info"), args, project, err))
+        return exitUsage;
     QStringList values;
     bool json = false;
     if (const int status = parseFileArguments(QStringLiteral("info"), args, 1, values, json, err); status != exitOk)
         return status;
     ModelSession session;
     QString error;
-    if (!session.open(values[0], error)) {
+    if (!session.openWithProject(values[0], project, error)) {
         err << "tellavine-cli info: " << error << '\n';
         return exitBadInput;
     }
@@ -89,7 +95,7 @@ int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
 Command infoCommand()
 {
     return {QStringLiteral("info"), QStringLiteral("read a GEDCOM file into the model and print a summary"),
-            QStringLiteral("Usage: tellavine-cli info FILE [--json]\n"
+            QStringLiteral("Usage: tellavine-cli info FILE [--project P] [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does (persons, families, links, names)\n"
                            "and prints its character set, the program that wrote it, the numbers of\n"
@@ -97,7 +103,8 @@ Command infoCommand()
                            "messages of the read.\n"
                            "\n"
                            "Options:\n"
-                           "  --json  print one JSON object"),
+                           "  --json       print one JSON object\n"
+                           "  --project P  apply the settings of the parameter file P before FILE is read"),
             runInfo};
 }
 

@@ -1,7 +1,9 @@
-// `tellavine-cli persons FILE [--json]` and `tellavine-cli families FILE [--json]`: every person or
+// `tellavine-cli persons FILE [--project P] [--json]` and `tellavine-cli families FILE [--project P]
+// [--json]`: every person or
 // family of the file as `person --json` and `family --json` print them, in ID order, from one read.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,15 +30,19 @@ std::vector<T *> inIDOrder(const TmodelList<T> &list)
     return items;
 }
 
-int runList(const QString &command, const QStringList &args, QTextStream &out, QTextStream &err)
+int runList(const QString &command, const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(command, args, project, err))
+        return exitUsage;
     QStringList values;
     bool json = false;
     if (const int status = parseFileArguments(command, args, 1, values, json, err); status != exitOk)
         return status;
     ModelSession session;
     QString error;
-    if (!session.open(values[0], error)) {
+    if (!session.openWithProject(values[0], project, error)) {
         err << "tellavine-cli " << command << ": " << error << '\n';
         return exitBadInput;
     }
@@ -78,26 +84,28 @@ int runFamilies(const QStringList &args, QTextStream &out, QTextStream &err)
 Command personsCommand()
 {
     return {QStringLiteral("persons"), QStringLiteral("print every person of a GEDCOM file"),
-            QStringLiteral("Usage: tellavine-cli persons FILE [--json]\n"
+            QStringLiteral("Usage: tellavine-cli persons FILE [--project P] [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE once and prints every person in ID order: the ID,\n"
                            "the sort name and the birth year.\n"
                            "\n"
                            "Options:\n"
-                           "  --json  print {\"persons\": [...]}, each item as person --json prints it"),
+                           "  --json       print {\"persons\": [...]}, each item as person --json prints it\n"
+                           "  --project P  apply the settings of the parameter file P before FILE is read"),
             runPersons};
 }
 
 Command familiesCommand()
 {
     return {QStringLiteral("families"), QStringLiteral("print every family of a GEDCOM file"),
-            QStringLiteral("Usage: tellavine-cli families FILE [--json]\n"
+            QStringLiteral("Usage: tellavine-cli families FILE [--project P] [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE once and prints every family in ID order: the ID and\n"
                            "the partners' IDs.\n"
                            "\n"
                            "Options:\n"
-                           "  --json  print {\"families\": [...]}, each item as family --json prints it"),
+                           "  --json       print {\"families\": [...]}, each item as family --json prints it\n"
+                           "  --project P  apply the settings of the parameter file P before FILE is read"),
             runFamilies};
 }
 

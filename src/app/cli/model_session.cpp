@@ -1,5 +1,6 @@
 #include "app/cli/model_session.h"
 
+#include "app/cli/report_settings.h"
 #include "gedcom/read_gedcom_file.h"
 #include "platform/headless_shell.h"
 
@@ -39,6 +40,12 @@ bool ModelSession::open(const QString &path, QString &error, const QString &know
         return false;
     }
     return true;
+}
+
+bool ModelSession::openWithProject(const QString &path, const QString &project, QString &error,
+                                   const QString &knownErrorsFile)
+{
+    return applyProject(*m_program, project, error) && open(path, error, knownErrorsFile);
 }
 
 } // namespace Cli

@@ -29,6 +29,10 @@ public:
     // Reads `path` into the model; false (with `error` set to a one-line reason) when the file could
     // not be used. `knownErrorsFile`: the ticked findings to read instead of the file's own ".ERR".
     bool open(const QString &path, QString &error, const QString &knownErrorsFile = QString());
+    // The same with the settings of the parameter file `project` (when not empty) applied first; a
+    // project that cannot be read gives false with `error` naming it, and no file is read.
+    bool openWithProject(const QString &path, const QString &project, QString &error,
+                         const QString &knownErrorsFile = QString());
     Program &program() { return *m_program; }
     CollectingShell &shell() { return m_shell; }
 

@@ -1,7 +1,8 @@
-// `tellavine-cli nearby FILE ID --png OUT [--width W --height H]`: the nearby-family drawing of a
-// person, as the "Nearby family" page shows it, written as a PNG.
+// `tellavine-cli nearby FILE ID --png OUT [--width W --height H] [--project P]`: the nearby-family
+// drawing of a person, as the "Nearby family" page shows it, written as a PNG.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
 
 #include "tableau/family_paint_area.h"
 
@@ -15,8 +16,12 @@ QString bareID(QString id); // person_command.cpp
 
 namespace {
 
-int runNearby(const QStringList &args, QTextStream &, QTextStream &err)
+int runNearby(const QStringList &arguments, QTextStream &, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(QStringLiteral("nearby"), args, project, err))
+        return exitUsage;
     QStringList values;
     QString png;
     int width = 816, height = 0;
@@ -50,7 +55,7 @@ int runNearby(const QStringList &args, QTextStream &, QTextStream &err)
     }
     ModelSession session;
     QString error;
-    if (!session.open(values[0], error)) {
+    if (!session.openWithProject(values[0], project, error)) {
         err << "tellavine-cli nearby: " << error << '\n';
         return exitBadInput;
     }
@@ -90,6 +95,7 @@ Command nearbyCommand()
 {
     return {QStringLiteral("nearby"), QStringLiteral("draw the nearby family of a person into a PNG"),
             QStringLiteral("Usage: tellavine-cli nearby FILE ID --png OUT [--width W --height H]\n"
+                           "                           [--project P]\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does and draws the person ID with\n"
                            "parents, grandparents, partners and children as the \"Nearby family\" page shows\n"
@@ -100,6 +106,8 @@ Command nearbyCommand()
                            "  --width W --height H  the smallest size of the picture in pixels (default:\n"
                            "                        816 wide, as high as the drawing); the picture grows\n"
                            "                        to hold every box\n"
+                           "  --project P           apply the settings of the parameter file P (its colours\n"
+                           "                        among them) before FILE is read\n"
                            "\n"
                            "An ID that FILE does not hold ends with exit status 1."),
             runNearby};

@@ -1,6 +1,8 @@
-// `tellavine-cli person FILE ID [--json]`: one person as the model holds it after reading the file.
+// `tellavine-cli person FILE ID [--project P] [--json]`: one person as the model holds it after
+// reading the file.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -77,15 +79,19 @@ QJsonObject personJson(Tindividual &person)
 
 namespace {
 
-int runPerson(const QStringList &args, QTextStream &out, QTextStream &err)
+int runPerson(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(QStringLiteral("person"), args, project, err))
+        return exitUsage;
     QStringList values;
     bool json = false;
     if (const int status = parseFileArguments(QStringLiteral("person"), args, 2, values, json, err); status != exitOk)
         return status;
     ModelSession session;
     QString error;
-    if (!session.open(values[0], error)) {
+    if (!session.openWithProject(values[0], project, error)) {
         err << "tellavine-cli person: " << error << '\n';
         return exitBadInput;
     }
@@ -117,14 +123,15 @@ int runPerson(const QStringList &args, QTextStream &out, QTextStream &err)
 Command personCommand()
 {
     return {QStringLiteral("person"), QStringLiteral("print one person of a GEDCOM file as the model holds it"),
-            QStringLiteral("Usage: tellavine-cli person FILE ID [--json]\n"
+            QStringLiteral("Usage: tellavine-cli person FILE ID [--project P] [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does and prints the person ID (written\n"
                            "with or without \"@\"): sex, names, birth and death years, parents, child links\n"
                            "and families.\n"
                            "\n"
                            "Options:\n"
-                           "  --json  print one JSON object\n"
+                           "  --json       print one JSON object\n"
+                           "  --project P  apply the settings of the parameter file P before FILE is read\n"
                            "\n"
                            "An ID that FILE does not hold ends with exit status 1."),
             runPerson};

@@ -58,4 +58,9 @@ bool applyReportSettings(Program &p, const QString &project, QString &error)
     return true;
 }
 
+bool applyProject(Program &p, const QString &project, QString &error)
+{
+    return project.isEmpty() || applyReportSettings(p, project, error);
+}
+
 } // namespace Cli

@@ -15,5 +15,9 @@ bool takeProjectOption(const QString &command, QStringList &args, QString &proje
 // Applies the defaults and `project` (when not empty) to `p`. False with `error` set when the
 // project cannot be read.
 bool applyReportSettings(Program &p, const QString &project, QString &error);
+// For the commands that read a GEDCOM: nothing when `project` is empty (the built-in settings stay),
+// else applyReportSettings(), so that the project's checks, names and date words are in force before
+// the file is read, as when the program opens that project.
+bool applyProject(Program &p, const QString &project, QString &error);
 
 } // namespace Cli

@@ -1,7 +1,8 @@
-// `tellavine-cli search FILE QUERY [--json]`: what the search window lists for the query, in its
-// order.
+// `tellavine-cli search FILE QUERY [--project P] [--json]`: what the search window lists for the
+// query, in its order.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
 
 #include "app/person_search.h"
 #include "tableau/tableau_set.h"
@@ -18,15 +19,19 @@ int parseFileArguments(const QString &command, const QStringList &args, int want
 
 namespace {
 
-int runSearch(const QStringList &args, QTextStream &out, QTextStream &err)
+int runSearch(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(QStringLiteral("search"), args, project, err))
+        return exitUsage;
     QStringList values;
     bool json = false;
     if (const int status = parseFileArguments(QStringLiteral("search"), args, 2, values, json, err); status != exitOk)
         return status;
     ModelSession session;
     QString error;
-    if (!session.open(values[0], error)) {
+    if (!session.openWithProject(values[0], project, error)) {
         err << "tellavine-cli search: " << error << '\n';
         return exitBadInput;
     }
@@ -53,7 +58,7 @@ int runSearch(const QStringList &args, QTextStream &out, QTextStream &err)
 Command searchCommand()
 {
     return {QStringLiteral("search"), QStringLiteral("find persons as the search window does"),
-            QStringLiteral("Usage: tellavine-cli search FILE QUERY [--json]\n"
+            QStringLiteral("Usage: tellavine-cli search FILE QUERY [--project P] [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does and prints what the search window\n"
                            "lists for QUERY, in its order:\n"
@@ -64,7 +69,8 @@ Command searchCommand()
                            "          letters with the marks\n"
                            "\n"
                            "Options:\n"
-                           "  --json  print one JSON document"),
+                           "  --json       print one JSON document\n"
+                           "  --project P  apply the settings of the parameter file P before FILE is read"),
             runSearch};
 }
 

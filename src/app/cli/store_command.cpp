@@ -1,6 +1,9 @@
-// `tellavine-cli store FILE [--json]`: reads a GEDCOM file into the line store and prints every stored
-// line, or with --json a summary of what was read. The reader's messages go to stderr.
+// `tellavine-cli store FILE [--project P] [--json]`: reads a GEDCOM file into the line store and
+// prints every stored line, or with --json a summary of what was read. The reader's messages go to
+// stderr.
 #include "app/cli/cli.h"
+#include "app/cli/report_settings.h"
+#include "app/cli/scratch_program.h"
 
 #include "gedcom/gedcom_file_loader.h"
 #include "gedcom/gedcom_messages.h"
@@ -53,13 +56,23 @@ private:
     TUI m_texts;
 };
 
-int runStore(const QStringList &args, QTextStream &out, QTextStream &err)
+int runStore(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(QStringLiteral("store"), args, project, err))
+        return exitUsage;
     FileArguments parsed;
     if (!parseFileArguments(QStringLiteral("store"), QStringLiteral("GEDCOM file"), args, parsed, err))
         return exitUsage;
     const QString &path = parsed.path;
     const bool json = parsed.json;
+    // No setting of a project changes how lines are stored; a project is still read, so that one
+    // that cannot be read is refused here as by every other command.
+    if (QString error; !applyProject(*ScratchProgram(), project, error)) {
+        err << "tellavine-cli store: " << error << '\n';
+        return exitBadInput;
+    }
     StderrMessages messages(err);
     Tgedcom store;
     const Result<GedcomLoadSummary> read = GedcomFileLoader::readIntoStore(path, store, messages);
@@ -88,15 +101,17 @@ int runStore(const QStringList &args, QTextStream &out, QTextStream &err)
 Command storeCommand()
 {
     return {QStringLiteral("store"), QStringLiteral("read a GEDCOM file into the line store and print its lines"),
-            QStringLiteral("Usage: tellavine-cli store FILE [--json]\n"
+            QStringLiteral("Usage: tellavine-cli store FILE [--project P] [--json]\n"
                            "\n"
                            "Reads the GEDCOM file FILE into the line store and prints every stored line,\n"
                            "index 0 first, one per line (UTF-8). What the reader reports as wrong (corrupt\n"
                            "lines, a missing file) goes to stderr.\n"
                            "\n"
                            "Options:\n"
-                           "  --json  print {\"characterSet\", \"characterSetName\", \"sourceProgram\", \"lines\",\n"
-                           "          \"corruptLines\"}"),
+                           "  --json       print {\"characterSet\", \"characterSetName\", \"sourceProgram\",\n"
+                           "               \"lines\", \"corruptLines\"}\n"
+                           "  --project P  read the parameter file P; none of its settings changes how\n"
+                           "               lines are stored, but a file that cannot be read is refused"),
             runStore};
 }
 
