@@ -2,7 +2,7 @@
 // window all move the focus, and follow it.
 #include "app/forms/name_list_box.h"
 #include "app/forms/search_results_form.h"
-#include "tableau/forms/family_paint_box.h"
+#include "app/forms/family_paint_box.h"
 
 #include "../checks/check_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "model/forms/model_viewer_host.h"
 #include "platform/forms/web_view.h"
 #include "settings/forms/form_settings.h"
-#include "tableau/forms/family_paint_box.h"
+#include "app/forms/family_paint_box.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

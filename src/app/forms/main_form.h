@@ -31,6 +31,7 @@ class TGedcomErrorsForm;
 class TGedcomViewerForm;
 class TGedcomXlateForm;
 class TMessagesForm;
+class TfamilyPaintBox;
 class TnameListBox;
 class TSearchResultsForm;
 class TwebView;
@@ -214,7 +215,7 @@ private:
     QListWidget *m_nameList = nullptr;
     QScrollArea *m_familyScroll = nullptr;
     QScrollArea *m_treeScroll = nullptr;
-    QWidget *m_familyPaintBox = nullptr; // a TfamilyPaintBox
+    TfamilyPaintBox *m_familyPaintBox = nullptr;
     TnameListBox *m_nameListBox = nullptr;
     TSearchResultsForm *m_search = nullptr;
     QWidget *m_treePaintBox = nullptr;

@@ -1,8 +1,9 @@
 // The main window's menus and shortcuts. Items whose window is not built yet are present and
 // disabled.
 #include "app/forms/main_form.h"
-#include "app/forms/search_results_form.h"
 
+#include "app/forms/family_paint_box.h"
+#include "app/forms/search_results_form.h"
 #include "app/program.h"
 #include "app/status_texts.h"
 #include "checks/forms/check_options_form.h"
@@ -109,7 +110,7 @@ void TMainForm::buildMenus()
     auto *historyPopup = new THistoryPopup(m_program.history, false, this);
     historyPopup->setObjectName(QStringLiteral("HistoryPopup"));
     connect(historyList, &QAction::triggered, this, [this, historyPopup] {
-        const QWidget *anchor = m_familyPaintBox && m_familyPaintBox->isVisible() ? m_familyPaintBox : this;
+        const QWidget *anchor = m_familyPaintBox && m_familyPaintBox->isVisible() ? static_cast<const QWidget *>(m_familyPaintBox) : this;
         historyPopup->popup(anchor->mapToGlobal(anchor->rect().center()));
     });
     QAction *addFavourite = addItem(search, QStringLiteral("Add proband to favourites"));

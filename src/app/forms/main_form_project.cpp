@@ -1,5 +1,7 @@
 // Opening, switching and closing projects (parameter files and GEDCOM files).
 #include "app/forms/main_form.h"
+
+#include "app/forms/family_paint_box.h"
 #include "app/forms/name_list_box.h"
 
 #include "app/program.h"

@@ -8,7 +8,7 @@
 #include "foundation/forms/messages_form.h"
 #include "foundation/path_utils.h"
 #include "model/forms/model_viewer_host.h"
-#include "tableau/forms/family_paint_box.h"
+#include "app/forms/family_paint_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,7 +98,7 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     registerTableau();
     m_viewerHost->attach(m_gedcomViewer);
     // The family drawing of the "Nearby family" page follows after the users of the fixed order.
-    static_cast<TfamilyPaintBox *>(m_familyPaintBox)->followFocus();
+    m_familyPaintBox->followFocus();
     // No idle work starts inside a notification pass.
     p.focus.setIdleHooks([this] { m_idleTimer.stop(); }, [this] { restartIdleWork(); });
     p.languages.registerUser([&p] { p.globals.ImplementLanguageChange(); });

@@ -1,4 +1,4 @@
-#include "tableau/forms/family_paint_box.h"
+#include "app/forms/family_paint_box.h"
 
 #include "app/program.h"
 #include "model/forms/history_menu.h"
