@@ -6,7 +6,6 @@
 //   date_checks_bench [FILE...]
 #include "gedcom_generator.h"
 
-#include "app/cli/model_session.h"
 #include "checks/check_report.h"
 #include "checks/check_run.h"
 #include "checks/date_format_check.h"
@@ -14,6 +13,8 @@
 #include "checks/dubs_checks.h"
 #include "checks/future_date_check.h"
 #include "checks/life_span.h"
+
+#include "timed_open.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,19 +28,13 @@ namespace {
 
 void measure(const QString &path)
 {
-    QTemporaryDir pages;
-    Cli::ModelSession session;
-    Program &p = session.program();
-    p.folders.working = pages.path() + QLatin1Char('/');
+    TimedOpen opened(path);
+    if (!opened.ok())
+        return;
+    Program &p = opened.program();
+    const qint64 open = opened.openNs;
     QElapsedTimer t;
     t.start();
-    QString error;
-    if (!session.open(path, error)) {
-        std::printf("%s: %s\n", qPrintable(path), qPrintable(error));
-        return;
-    }
-    const qint64 open = t.nsecsElapsed();
-    t.restart();
     const CheckRunResult r = CheckRun::RunAllChecks(p, p.folders.working);
     const qint64 checks = t.nsecsElapsed();
     TcheckReport report(p.knownErrors, true, QStringLiteral("%1"));

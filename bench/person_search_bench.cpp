@@ -7,8 +7,9 @@
 #include "closed_population.h"
 #include "gedcom_generator.h"
 
-#include "app/cli/model_session.h"
 #include "app/person_search.h"
+
+#include "timed_open.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,18 +23,13 @@ namespace {
 
 void measure(const QString &path)
 {
-    QTemporaryDir pages;
-    Cli::ModelSession session;
-    Program &p = session.program();
-    p.folders.working = pages.path() + QLatin1Char('/');
+    TimedOpen opened(path);
+    if (!opened.ok())
+        return;
+    Program &p = opened.program();
+    const qint64 open = opened.openNs;
     QElapsedTimer t;
     t.start();
-    QString error;
-    if (!session.open(path, error)) {
-        std::printf("%s: %s\n", qPrintable(path), qPrintable(error));
-        return;
-    }
-    const qint64 open = t.nsecsElapsed();
     double ms[2];
     QString largest[2];
     for (bool ancestors : {false, true}) {

@@ -8,10 +8,11 @@
 #include "closed_population.h"
 #include "gedcom_generator.h"
 
-#include "app/cli/model_session.h"
 #include "kinship/related_partners.h"
 #include "model/family_list.h"
 #include "model/individual_list.h"
+
+#include "timed_open.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,19 +27,13 @@ namespace {
 
 void measure(const QString &path)
 {
-    QTemporaryDir pages;
-    Cli::ModelSession session;
-    Program &p = session.program();
-    p.folders.working = pages.path() + QLatin1Char('/');
+    TimedOpen opened(path);
+    if (!opened.ok())
+        return;
+    Program &p = opened.program();
+    const qint64 open = opened.openNs;
     QElapsedTimer t;
     t.start();
-    QString error;
-    if (!session.open(path, error)) {
-        std::printf("%s: %s\n", qPrintable(path), qPrintable(error));
-        return;
-    }
-    const qint64 open = t.nsecsElapsed();
-    t.restart();
     EstablishPartnerRelations(p.persons, p.families);
     const qint64 related = t.nsecsElapsed();
     int relatedCount = 0;
