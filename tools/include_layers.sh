@@ -15,13 +15,12 @@ src=${1:-$(dirname "$0")/../src}
 cd "$src"
 
 # One line per include of another folder: FROM TO FILE
-edges=$(find . -name '*.h' -o -name '*.cpp' | sort | while read -r file; do
-  from=$(echo "$file" | cut -d/ -f2)
-  sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([a-z_0-9]*\)\/.*/\1/p' "$file" | sort -u |
-    while read -r to; do
-      if [ "$to" != "$from" ] && [ -d "$to" ]; then echo "$from $to ${file#./}"; fi
-    done
-done)
+edges=$(grep -rH --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_0-9]*/' . |
+  sed 's|^\./\([^:]*\):[^"]*"\([a-z_0-9]*\)/.*|\1 \2|' | sort -u |
+  while read -r file to; do
+    from=${file%%/*}
+    if [ "$to" != "$from" ] && [ -d "$to" ]; then echo "$from $to $file"; fi
+  done)
 
 if [ "$graph" = yes ]; then
   echo "$edges" | awk 'NF { pair = $1 " " $2; if (!(pair in seen)) { seen[pair] = 1; out[$1] = out[$1] " " $2 } }
