@@ -1,7 +1,7 @@
 #include "fuzz_entries.h"
 
 #include "app/program.h"
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 #include "platform/shell.h"
 #include "settings/dialects.h"
 #include "settings/parameter_files.h"

@@ -1,9 +1,15 @@
 #!/bin/sh
 # Writes what tellavine-cli makes of every corpus file and the bundled sample into OUT:
 # "info --json", "check --json" and the two error pages, one folder per input file.
-# Two snapshots (before and after a change) are compared with: diff -r OLD NEW
-# Usage: tools/corpus_snapshot.sh CLI OUT [CORPUS_DIR]
+# With --compare OLD, the new snapshot is then compared with the snapshot OLD taken before a change
+# (run both from the same folder): the differences are shown and the exit status is 1 when any.
+# Usage: tools/corpus_snapshot.sh [--compare OLD] CLI OUT [CORPUS_DIR]
 set -eu
+old=
+if [ "${1:-}" = "--compare" ]; then
+  old=$2
+  shift 2
+fi
 cli=$1
 out=$2
 corpus=${3:-$(dirname "$0")/../../shared/corpus}
@@ -24,3 +30,11 @@ for f in "$out"/*/check.json "$out"/*/pages/*.htm; do
   [ -f "$f" ] || continue
   sed -i -e "s|$out/|OUT/|g" -e 's|[0-9]\{4\}-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]|DATE|g' "$f"
 done
+if [ -n "$old" ]; then
+  if diff -r "$old" "$out"; then
+    echo "Same as $old: $(ls "$out" | wc -l) files"
+  else
+    echo "Differs from $old"
+    exit 1
+  fi
+fi

@@ -1,8 +1,8 @@
 #include "app/program.h"
 
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 
-#include "app/version.h"
+#include "foundation/version.h"
 #include "settings/parameter_files.h"
 
 #include "model/event_recalculation.h"
@@ -20,19 +20,15 @@ Program::Program(const ProgramOptions &options)
     applicationData.open(applicationDataFile());
     debugLog.open(folders.temporary);
     gedcom.reserve(5000);
-    focus.setHistory(&history);
     focus.notices = &m_focusNotices; // "register ..." lines in the debug log
-    focus.watch(persons, families);
-    history.watch(persons, families);
-    globals.readGedcomFile = [this](const QString &path) { GedcomModel::ReadGedcomFile(*this, path); };
     registerParameterSections();
+    globals.host = &m_globalsHost;
     currentProgram = this;
 }
 
 Program::~Program()
 {
-    history.unwatch();
-    focus.unwatch();
+    globals.host = nullptr;
     if (currentProgram == this)
         currentProgram = nullptr;
 }
@@ -44,6 +40,34 @@ Program &Program::current()
 }
 
 Program *Program::currentOrNull() { return currentProgram; }
+
+CheckContext Program::checkContext()
+{
+    return CheckContext{model, globals, dateInterpretor, knownErrors, ui, shell(), folders.working, currentYear};
+}
+
+GedcomOpenContext Program::gedcomOpenContext()
+{
+    return GedcomOpenContext{model, globals, dateInterpretor, knownErrors, lastCheckRun, ui, shell(), folders.working,
+                             currentYear};
+}
+
+SettingsContext Program::settingsContext()
+{
+    QStringList tableauTypes;
+    for (const auto &tableau : tableaux)
+        tableauTypes.append(tableau->typeName());
+    return SettingsContext{globals,
+                           preferences,
+                           parameterSource,
+                           parameterSections,
+                           ui,
+                           shell(),
+                           folders.dialects,
+                           tableauTypes,
+                           currentTableau ? currentTableau->typeName() : QString(),
+                           debugging()};
+}
 
 void Program::setShell(Shell *shell)
 {

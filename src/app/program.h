@@ -2,27 +2,23 @@
 // Every program-wide object, created in module-start order (C++ builds the members in declaration
 // order and destroys them in reverse). One Program is current at a time; tests make their own.
 #include "app/idle_work.h"
+#include "app/program_globals_host.h"
 #include "app/program_folders.h"
 #include "app/program_notices.h"
 #include "app/worker_threads.h"
+#include "checks/check_context.h"
 #include "checks/check_run.h"
 #include "checks/known_errors.h"
 #include "foundation/debug_log.h"
 #include "foundation/message_list.h"
 #include "foundation/ui_text.h"
 #include "gedcom/date_interpretor.h"
-#include "gedcom/gedcom_read_state.h"
-#include "gedcom/line_store.h"
+#include "gedcom/date_record.h"
+#include "gedcom_model/gedcom_open_context.h"
 #include "model/clock.h"
-#include "model/date_record.h"
 #include "model/event_data.h"
-#include "model/family_list.h"
-#include "model/focus_manager.h"
-#include "model/history.h"
-#include "model/model_record_lookup.h"
-#include "model/individual_list.h"
+#include "model/genealogy.h"
 #include "model/name_list.h"
-#include "model/referal_list.h"
 #include "platform/headless_shell.h"
 #include "report/fam_situation_list.h"
 #include "report/language_rules.h"
@@ -31,6 +27,7 @@
 #include "settings/parameter_sections.h"
 #include "settings/parameter_source.h"
 #include "settings/preferences.h"
+#include "settings/settings_context.h"
 #include "tableau/tableau_set.h"
 #include "uilang/language_manager.h"
 
@@ -61,6 +58,7 @@ public:
 private:
     HeadlessShell m_headlessShell;
     ProgramNotices m_focusNotices{*this}; // the focus manager's debug lines
+    ProgramGlobalsHost m_globalsHost{*this}; // what the settings ask of the program
     Shell *m_shell = &m_headlessShell;
 
 public:
@@ -75,16 +73,18 @@ public:
     TparameterSections parameterSections; // who writes and applies which sections
     TapplicationData applicationData;
     int currentYear = ModelClock::currentYear();
-    // Data model.
-    TindividualList persons;
-    TfamilyList families;
-    TgedcomReferalList sourReferals;
-    TgedcomReferalList noteReferals;
-    // Where the line store finds records once the model is built: the model's own persons and
-    // families, so that of two records with one ID the store shows the one the model holds.
-    ModelRecordLookup modelLookup{persons, families, noteReferals, sourReferals, &gedcom};
-    TfocusManager focus;
-    Thistory history{focus};
+    // Data model: the genealogy that is open. Its parts also go by their own names here, for the
+    // program's windows and commands.
+    Genealogy model;
+    Tgedcom &gedcom = model.gedcom;
+    GedcomReadState &gedcomRead = model.gedcomRead;
+    TindividualList &persons = model.persons;
+    TfamilyList &families = model.families;
+    TgedcomReferalList &sourReferals = model.sourReferals;
+    TgedcomReferalList &noteReferals = model.noteReferals;
+    ModelRecordLookup &modelLookup = model.modelLookup;
+    TfocusManager &focus = model.focus;
+    Thistory &history = model.history;
     TnameList names;
     RdateRecord emptyDate;
     // UI text catalogue and language manager.
@@ -93,11 +93,9 @@ public:
     // Worker threads, created idle.
     TworkerThread webThread{QStringLiteral("Web")};
     TworkerThread filesThread{QStringLiteral("Files")};
-    // Phrases, line store, date interpreter, checks.
+    // Phrases, date interpreter, checks.
     TfamSituationList famSituations;
     TlanguageXlator languageRules; // the report language's word joins
-    Tgedcom gedcom;
-    GedcomReadState gedcomRead; // what the last GEDCOM read left besides the model
     TdateInterpretor dateInterpretor;
     TknownErrorsList knownErrors;
     CheckRunResult lastCheckRun; // what the last check run found
@@ -119,6 +117,15 @@ public:
     // False when status.txt must stay as it is (the program could not start properly).
     bool applicationDataWritable = true;
     bool applicationDataSaved = false;
+
+    // The narrow views of this program that the core subsystems are handed. A Program converts to
+    // each, so a caller may pass the program and the callee sees only its view.
+    CheckContext checkContext();
+    GedcomOpenContext gedcomOpenContext();
+    SettingsContext settingsContext();
+    operator CheckContext() { return checkContext(); }
+    operator GedcomOpenContext() { return gedcomOpenContext(); }
+    operator SettingsContext() { return settingsContext(); }
 
     bool debugging() const { return debugLog.debugging(); }
     void DebugLog(const QString &text) { m_shell->DebugLog(text); }

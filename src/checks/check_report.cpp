@@ -2,8 +2,8 @@
 
 #include "checks/known_errors.h"
 
-#include "app/program.h"
-#include "app/version.h"
+#include "checks/check_context.h"
+#include "foundation/version.h"
 #include "foundation/html_escape.h"
 
 #include <QDateTime>
@@ -67,7 +67,7 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
 
 namespace CheckPages {
 
-QString checkCode(const Program &p)
+QString checkCode(const CheckContext &p)
 {
     const Tglobals &g = p.globals;
     const auto yn = [&p](bool on) { return p.uiText(on ? QStringLiteral("Y") : QStringLiteral("N")); };
@@ -86,13 +86,13 @@ QString checkCode(const Program &p)
                  g.checkFAMSsimilar, g.checkMissingWifes, g.checkDoubleEvents});
 }
 
-QString pageHead(const Program &p, const QString &pageName)
+QString pageHead(const CheckContext &p, const QString &pageName)
 {
     const auto value = [](const QString &v) { return CheckHtml::note(CheckHtml::bold(HtmlEscape::text(v))); };
     const auto fact = [&p, &value](const char *key, const QString &v) {
         return CheckHtml::row(CheckHtml::cell(p.uiText(QLatin1String(key)) + QLatin1String(" : ")) + CheckHtml::cell(v));
     };
-    const QFileInfo gedcom(p.gedcom.filename);
+    const QFileInfo gedcom(p.model.gedcom.filename);
     QString h = QStringLiteral(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">\r\n"
         "<html><head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n"

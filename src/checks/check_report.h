@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
+struct CheckContext;
 class TknownErrorsList;
 
 // What one check handed to the pages: its title, the findings that are not known errors, and the
@@ -50,8 +50,8 @@ private:
 namespace CheckPages {
 
 // The head of page `pageName` up to and including the table of run facts.
-QString pageHead(const Program &p, const QString &pageName);
+QString pageHead(const CheckContext &p, const QString &pageName);
 // The states of the check switches as "Y"/"N" groups.
-QString checkCode(const Program &p);
+QString checkCode(const CheckContext &p);
 
 } // namespace CheckPages

@@ -10,7 +10,7 @@
 #include "checks/loose_ends.h"
 #include "checks/removed_families.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 #include "foundation/text_file.h"
 
 #include <QDir>
@@ -28,14 +28,14 @@ const QLatin1String nbsp4("&nbsp;&nbsp;&nbsp;&nbsp;");
 
 QString summaryLine(const QString &text) { return QLatin1String("&nbsp;<br>") + nbsp4 + text; }
 
-QString counted(const Program &p, const char *key, int n)
+QString counted(const CheckContext &p, const char *key, int n)
 {
     return summaryLine(p.uiText(QLatin1String(key)) + QLatin1String(" (") + QString::number(n) + QLatin1String("x)"));
 }
 
-bool hasHeaderRecord(const Program &p)
+bool hasHeaderRecord(const CheckContext &p)
 {
-    return p.gedcom.count() > 0 && p.gedcom.view(0).startsWith(QLatin1String("0 HEAD"));
+    return p.model.gedcom.count() > 0 && p.model.gedcom.view(0).startsWith(QLatin1String("0 HEAD"));
 }
 
 // Writes the lines one after the other in UTF-8, as the page's head says, with no byte-order mark
@@ -59,17 +59,17 @@ bool writePage(QSaveFile &file, const QStringList &lines)
 
 } // namespace
 
-QString pageFolder(const Program &p)
+QString pageFolder(const CheckContext &p)
 {
-    if (!p.folders.working.isEmpty())
-        return p.folders.working;
-    return QFileInfo(p.gedcom.filename).absolutePath() + QLatin1Char('/');
+    if (!p.workingFolder.isEmpty())
+        return p.workingFolder;
+    return QFileInfo(p.model.gedcom.filename).absolutePath() + QLatin1Char('/');
 }
 
-CheckRunResult RunAllChecks(Program &p, const QString &folder)
+CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
 {
     CheckRunResult result;
-    Shell &shell = p.shell();
+    Shell &shell = p.shell;
     TcheckReport report(p.knownErrors, p.globals.limitAbbrReport, p.uiText(QStringLiteral("MoreInFullReport")));
     TlifeSpanList spans(p);
     TremovedFamilies removedFamilies(p); // freed when the run ends

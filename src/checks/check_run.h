@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
+struct CheckContext;
 
 struct CheckRunResult {
     int inconsistentLinks = 0;
@@ -25,8 +25,8 @@ namespace CheckRun {
 
 // Runs every check and writes the pages to `pageFolder` (removes them when nothing was found). A
 // stop request (the shell's userInterrupted) ends the run between persons, with nothing written.
-CheckRunResult RunAllChecks(Program &p, const QString &pageFolder);
+CheckRunResult RunAllChecks(const CheckContext &p, const QString &pageFolder);
 // The folder the program keeps the error pages in: the working folder, else the GEDCOM's folder.
-QString pageFolder(const Program &p);
+QString pageFolder(const CheckContext &p);
 
 } // namespace CheckRun

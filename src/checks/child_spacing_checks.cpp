@@ -37,7 +37,7 @@ struct ChildOf {
 bool hasText(const ReventData *event) { return event && !event->date.original.isEmpty(); }
 
 // The least number of days between this child and the one born before it.
-qint64 spacingLimit(const Program &p, const Tindividual &child)
+qint64 spacingLimit(const CheckContext &p, const Tindividual &child)
 {
     if (child.LstillBorn)
         return stillBornDays;
@@ -64,7 +64,7 @@ QString startText(const Tindividual &child)
 
 void birthsTooClose(DubsRun &run, FindingList &rows)
 {
-    for (Tindividual *mother : run.p.persons) {
+    for (Tindividual *mother : run.p.model.persons) {
         std::vector<ChildOf> children;
         for (int f = 0; f < mother->FAMSlist.count(); ++f) {
             const Tfamily *family = mother->getFAMS(f);
@@ -94,7 +94,7 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
         }
         if (!found)
             continue;
-        QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*mother, run.p.gedcom));
+        QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*mother, run.p.model.gedcom));
         previous = nullptr;
         for (const ChildOf &c : children) {
             const ReventData *start = c.child->startData();
@@ -112,7 +112,7 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
 
 void missingWife(DubsRun &run, FindingList &rows)
 {
-    for (Tfamily *family : run.p.families) {
+    for (Tfamily *family : run.p.model.families) {
         if (!family->husbandREF || family->childCount() < 2)
             continue;
         const ReventData *previous = nullptr;
@@ -151,7 +151,7 @@ void baptismPractice(DubsRun &run, FindingList &rows)
         int baptismYear;
         int delay; // years from birth to baptism
     };
-    for (Tfamily *family : run.p.families) {
+    for (Tfamily *family : run.p.model.families) {
         if (family->childCount() < 2)
             continue;
         std::vector<Baptised> kids;

@@ -2,7 +2,7 @@
 
 #include "checks/error_list.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 #include "foundation/html_escape.h"
 #include "model/event_data.h"
 
@@ -15,13 +15,13 @@ QString dateText(const ReventData *event)
     return HtmlEscape::text(event->date.original);
 }
 
-QString labelled(const Program &p, const QString &labelKey, const QString &text)
+QString labelled(const CheckContext &p, const QString &labelKey, const QString &text)
 {
     const bool literal = labelKey == QLatin1String("FAMS") || labelKey == QLatin1String("?");
     return CheckHtml::cell(CheckHtml::note(literal ? labelKey : p.uiText(labelKey))) + CheckHtml::cell(text);
 }
 
-QString labelledDate(const Program &p, const char *labelKey, const ReventData *event)
+QString labelledDate(const CheckContext &p, const char *labelKey, const ReventData *event)
 {
     return labelled(p, QLatin1String(labelKey), dateText(event));
 }
@@ -30,7 +30,7 @@ namespace {
 
 bool hasText(const ReventData *event) { return event && !event->date.original.isEmpty(); }
 
-QString eitherCell(const Program &p, const char *firstKey, const ReventData *first, const char *secondKey,
+QString eitherCell(const CheckContext &p, const char *firstKey, const ReventData *first, const char *secondKey,
                    const ReventData *second)
 {
     if (hasText(first))
@@ -42,17 +42,17 @@ QString eitherCell(const Program &p, const char *firstKey, const ReventData *fir
 
 } // namespace
 
-QString bornCell(const Program &p, const Tindividual &person)
+QString bornCell(const CheckContext &p, const Tindividual &person)
 {
     return eitherCell(p, "Born", person.birthData(), "Baptised", person.baptiseData());
 }
 
-QString diedCell(const Program &p, const Tindividual &person)
+QString diedCell(const CheckContext &p, const Tindividual &person)
 {
     return eitherCell(p, "Died", person.deathData(), "Buried", person.burialData());
 }
 
-QString yearsCell(const Program &p, qint64 years)
+QString yearsCell(const CheckContext &p, qint64 years)
 {
     if (years > 0 || years < -2)
         return CheckHtml::cell(CheckHtml::note(QString::number(years)) + QLatin1Char(' ')
@@ -60,7 +60,7 @@ QString yearsCell(const Program &p, qint64 years)
     return CheckHtml::cell(CheckHtml::note(QStringLiteral("???")));
 }
 
-QString monthsCell(const Program &p, qint64 months)
+QString monthsCell(const CheckContext &p, qint64 months)
 {
     return CheckHtml::cell(CheckHtml::note(QString::number(months)) + QLatin1Char(' ')
                            + p.uiText(QStringLiteral("months")));

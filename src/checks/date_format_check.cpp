@@ -4,7 +4,7 @@
 #include "checks/finding_list.h"
 #include "checks/life_span.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 #include "foundation/html_escape.h"
 #include "model/event_data.h"
 
@@ -42,23 +42,23 @@ bool wrong(const ReventData *event, const QStringList &suppressing)
 
 } // namespace
 
-int run(Program &p, TlifeSpanList &spans, TcheckReport &report)
+int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
 {
     if (!p.globals.checkDATEformats)
         return 0;
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
     const QStringList suppressing = suppressingTexts(p.globals);
     FindingList rows(checkNumber);
     report.lastCheck = checkNumber;
-    for (Tindividual *person : p.persons) {
+    for (Tindividual *person : p.model.persons) {
         for (const ReventData *event : {person->birthData(), person->baptiseData(), person->deathData(), person->burialData()}) {
             if (!wrong(event, suppressing))
                 continue;
-            rows.add(person->ID, {HtmlEscape::text(event->date.original), CheckHtml::personCell(*person, p.gedcom)});
+            rows.add(person->ID, {HtmlEscape::text(event->date.original), CheckHtml::personCell(*person, p.model.gedcom)});
             spans.skip(person);
         }
     }
-    for (Tfamily *family : p.families) {
+    for (Tfamily *family : p.model.families) {
         for (const ReventData *event : {family->startData(), family->endData()}) {
             if (!wrong(event, suppressing))
                 continue;

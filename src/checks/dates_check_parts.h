@@ -3,10 +3,10 @@
 #include "checks/finding_list.h"
 #include "checks/life_span.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 
 struct DatesRun {
-    Program &p;
+    const CheckContext &p;
     TlifeSpanList &spans;
     FindingList &rows;
 
@@ -14,7 +14,7 @@ struct DatesRun {
     // A row for `person`: tick box, person cell, then `cells`; the person is left out from now on.
     void report(const Tindividual &person, const QString &cells)
     {
-        rows.add(person.ID, {CheckHtml::personCell(person, p.gedcom) + cells});
+        rows.add(person.ID, {CheckHtml::personCell(person, p.model.gedcom) + cells});
         spans.skip(&person);
     }
 };

@@ -32,7 +32,7 @@ bool hasText(const ReventData *event) { return event && !event->date.original.is
 
 void birthAndDeath(DatesRun &run)
 {
-    for (Tindividual *person : run.p.persons) {
+    for (Tindividual *person : run.p.model.persons) {
         if (run.skipped(person))
             continue;
         const ReventData *start = person->startData();
@@ -47,8 +47,8 @@ void birthAndDeath(DatesRun &run)
 
 void baptism(DatesRun &run)
 {
-    const Program &p = run.p;
-    for (Tindividual *person : p.persons) {
+    const CheckContext &p = run.p;
+    for (Tindividual *person : p.model.persons) {
         const ReventData *baptised = person->baptiseData();
         if (run.skipped(person) || !hasText(baptised))
             continue;
@@ -83,8 +83,8 @@ void baptism(DatesRun &run)
 
 void deathAndBurial(DatesRun &run)
 {
-    const Program &p = run.p;
-    for (Tindividual *person : p.persons) {
+    const CheckContext &p = run.p;
+    for (Tindividual *person : p.model.persons) {
         if (run.skipped(person))
             continue;
         const ReventData *died = person->deathData();
@@ -107,8 +107,8 @@ void deathAndBurial(DatesRun &run)
 
 void tooYoungToHaveMarried(DatesRun &run)
 {
-    const Program &p = run.p;
-    for (Tindividual *person : p.persons) {
+    const CheckContext &p = run.p;
+    for (Tindividual *person : p.model.persons) {
         if (run.skipped(person) || person->FAMSlist.isEmpty())
             continue;
         const ReventData *start = person->startData();
@@ -122,10 +122,10 @@ void tooYoungToHaveMarried(DatesRun &run)
     }
 }
 
-int run(Program &p, TlifeSpanList &spans, TcheckReport &report)
+int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
 {
     const Tglobals &g = p.globals;
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("DATES")));
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("DATES")));
     FindingList rows;
     DatesRun dates{p, spans, rows};
     const struct {

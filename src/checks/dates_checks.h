@@ -4,7 +4,7 @@
 // after death, marriage at a plausible age, marriages one after the other, parents' ages at their
 // children's births, no child born after a parent's death). All rows go into one list; every row
 // leaves the persons concerned out of the later checks.
-class Program;
+struct CheckContext;
 class TlifeSpanList;
 class TcheckReport;
 
@@ -12,6 +12,6 @@ namespace DatesChecks {
 
 // Each check with its own switch (`checkBIRT`, `checkBAPT`, `checkDEAT`, `checkMARR`,
 // `checkMARRoverlp1`, `checkBIRTage`, `checkBIRTdeath`). Returns the rows that are not known errors.
-int run(Program &p, TlifeSpanList &spans, TcheckReport &report);
+int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report);
 
 } // namespace DatesChecks

@@ -91,11 +91,11 @@ bool typesRepeatOrMissing(const Tgedcom &store, const QList<int> &lines)
     return false;
 }
 
-QString personRepetitions(Program &p, Tindividual &person)
+QString personRepetitions(const CheckContext &p, Tindividual &person)
 {
     static const QStringList tags = {QStringLiteral("BIRT"), QStringLiteral("BAPM"), QStringLiteral("CHR"),
                                      QStringLiteral("BURI"), QStringLiteral("CREM"), QStringLiteral("DEAT")};
-    const QHash<QString, QList<int>> lines = eventLines(p.gedcom, person.GedcomIndex, tags);
+    const QHash<QString, QList<int>> lines = eventLines(p.model.gedcom, person.GedcomIndex, tags);
     QString text;
     bool changed = false;
     for (const QString &tag : tags) {
@@ -107,18 +107,18 @@ QString personRepetitions(Program &p, Tindividual &person)
             : tag == QLatin1String("BAPM") || tag == QLatin1String("CHR")            ? person.BaptiseEvent
             : tag == QLatin1String("DEAT")                                           ? person.DeathEvent
                                                                                      : person.BurialEvent;
-        changed |= takeOutBareFirst(p.gedcom, at, tag, event);
+        changed |= takeOutBareFirst(p.model.gedcom, at, tag, event);
     }
     if (changed)
-        person.RecalculateEventData(EventContext{p.gedcom, p.dateInterpretor});
+        person.RecalculateEventData(EventContext{p.model.gedcom, p.dateInterpretor});
     return text;
 }
 
-QString familyRepetitions(Program &p, Tfamily &family)
+QString familyRepetitions(const CheckContext &p, Tfamily &family)
 {
     static const QStringList ends = {QStringLiteral("DIV"), QStringLiteral("ANUL")};
     static const QStringList starts = {QStringLiteral("MARR"), QStringLiteral("MARB"), QStringLiteral("MARL")};
-    const QHash<QString, QList<int>> lines = eventLines(p.gedcom, family.GedcomIndex, ends + starts);
+    const QHash<QString, QList<int>> lines = eventLines(p.model.gedcom, family.GedcomIndex, ends + starts);
     QString text;
     bool changed = false;
     for (const QString &tag : ends) {
@@ -126,15 +126,15 @@ QString familyRepetitions(Program &p, Tfamily &family)
         if (at.size() < 2)
             continue;
         text += timesText(int(at.size()), tag);
-        changed |= takeOutBareFirst(p.gedcom, at, tag, family.EndEvent);
+        changed |= takeOutBareFirst(p.model.gedcom, at, tag, family.EndEvent);
     }
     for (const QString &tag : starts) {
         const QList<int> at = lines.value(tag);
-        if (at.size() >= 2 && typesRepeatOrMissing(p.gedcom, at))
+        if (at.size() >= 2 && typesRepeatOrMissing(p.model.gedcom, at))
             text += timesText(int(at.size()), tag);
     }
     if (changed)
-        family.RecalculateEventData(EventContext{p.gedcom, p.dateInterpretor});
+        family.RecalculateEventData(EventContext{p.model.gedcom, p.dateInterpretor});
     return text;
 }
 
@@ -144,7 +144,7 @@ void familiesRecordedTwice(DubsRun &run, FindingList &rows)
 {
     // Each partner gets a row of its own, with its own families and its own tick box: a pair seen
     // from both partners is listed twice, once under each partner.
-    for (Tindividual *person : run.p.persons) {
+    for (Tindividual *person : run.p.model.persons) {
         const int n = person->FAMSlist.count();
         for (int i = 0; i < n; ++i) {
             const Tfamily *earlier = person->getFAMS(i);
@@ -152,7 +152,7 @@ void familiesRecordedTwice(DubsRun &run, FindingList &rows)
                 const Tfamily *later = person->getFAMS(j);
                 if (!later || later == earlier || !identical(*earlier, *later))
                     continue;
-                const QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*person, run.p.gedcom))
+                const QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*person, run.p.model.gedcom))
                     + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*earlier))
                     + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*later));
                 rows.add(person->ID, {cell(CheckHtml::smallTable(table))});
@@ -165,14 +165,14 @@ void eventsRecordedTwice(DubsRun &run, FindingList &rows)
 {
     // The reader notes a record once per repeated line; the collections stay for a re-check.
     QSet<const void *> seen;
-    for (Tindividual *person : run.p.gedcomRead.repeatedEventPersons) {
+    for (Tindividual *person : run.p.model.gedcomRead.repeatedEventPersons) {
         if (!person || seen.contains(person))
             continue;
         seen.insert(person);
         if (const QString text = personRepetitions(run.p, *person); !text.isEmpty())
-            rows.add(person->ID, {CheckHtml::personCell(*person, run.p.gedcom) + cell(text)});
+            rows.add(person->ID, {CheckHtml::personCell(*person, run.p.model.gedcom) + cell(text)});
     }
-    for (Tfamily *family : run.p.gedcomRead.repeatedEventFamilies) {
+    for (Tfamily *family : run.p.model.gedcomRead.repeatedEventFamilies) {
         if (!family || seen.contains(family))
             continue;
         seen.insert(family);

@@ -4,10 +4,10 @@
 #include "checks/finding_list.h"
 #include "checks/life_span.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 
 struct DubsRun {
-    Program &p;
+    const CheckContext &p;
     TlifeSpanList &spans;
 };
 
@@ -23,6 +23,6 @@ void familiesRecordedTwice(DubsRun &run, FindingList &rows); // 27
 void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty repetitions out of the store
 
 // The cells of one person in the small tables of these rows: link and shortened name.
-QString personCells(const Program &p, const Tindividual *person);
+QString personCells(const CheckContext &p, const Tindividual *person);
 
 } // namespace DubsChecks

@@ -7,17 +7,17 @@
 
 namespace DubsChecks {
 
-QString personCells(const Program &p, const Tindividual *person)
+QString personCells(const CheckContext &p, const Tindividual *person)
 {
     if (!person)
         return CheckHtml::cell(QStringLiteral("?")) + CheckHtml::cell(QString());
-    return CheckHtml::personCell(*person, p.gedcom);
+    return CheckHtml::personCell(*person, p.model.gedcom);
 }
 
-int run(Program &p, TlifeSpanList &spans, TcheckReport &report)
+int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
 {
     const Tglobals &g = p.globals;
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("DUBS")));
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("DUBS")));
     DubsRun dubs{p, spans};
     const struct {
         int number;

@@ -3,13 +3,13 @@
 // of order (and their correction), partners whose lives hardly overlap, births too close together,
 // children so far apart that a wife may be missing, an odd baptism delay among siblings, families
 // recorded twice and events recorded twice.
-class Program;
+struct CheckContext;
 class TlifeSpanList;
 class TcheckReport;
 
 namespace DubsChecks {
 
 // Each check with its own switch. Returns the rows that are not known errors.
-int run(Program &p, TlifeSpanList &spans, TcheckReport &report);
+int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report);
 
 } // namespace DubsChecks

@@ -25,7 +25,7 @@ constexpr qint64 afterFatherDays = 279;
 qint64 years(const ReventData *from, const ReventData *to) { return qint64(yearOf(to)) - yearOf(from); }
 
 // The partner's cells when the family's dates contradict his or her own; empty when they do not.
-QString marriageCells(const Program &p, const Tfamily &family, const Tindividual &partner)
+QString marriageCells(const CheckContext &p, const Tfamily &family, const Tindividual &partner)
 {
     const ReventData *married = family.startData();
     const ReventData *ended = family.endData();
@@ -78,7 +78,7 @@ void marriageSpan(DatesRun &run, const Tindividual &person)
                            + DateCells::yearsCell(run.p, qint64(b) - a));
 }
 
-QString childCell(const Program &p, const Tindividual &child)
+QString childCell(const CheckContext &p, const Tindividual &child)
 {
     return DateCells::labelled(p, QStringLiteral("Child"),
                                DateCells::dateText(child.startData()) + QLatin1String("&nbsp;")
@@ -89,19 +89,19 @@ QString childCell(const Program &p, const Tindividual &child)
 
 void marriage(DatesRun &run)
 {
-    for (Tfamily *family : run.p.families)
+    for (Tfamily *family : run.p.model.families)
         for (Tindividual *partner : {family->husbandREF, family->wifeREF})
             if (partner && !run.skipped(partner))
                 if (const QString cells = marriageCells(run.p, *family, *partner); !cells.isEmpty())
                     run.report(*partner, cells);
-    for (Tindividual *person : run.p.persons)
+    for (Tindividual *person : run.p.model.persons)
         if (person->FAMSlist.count() > 1 && !run.skipped(person))
             marriageSpan(run, *person);
 }
 
 void consecutiveMarriages(DatesRun &run)
 {
-    for (Tindividual *person : run.p.persons) {
+    for (Tindividual *person : run.p.model.persons) {
         if (person->FAMSlist.count() < 2 || run.skipped(person))
             continue;
         for (int i = 1; i < person->FAMSlist.count(); ++i) {
@@ -124,7 +124,7 @@ void consecutiveMarriages(DatesRun &run)
 void ageAtChildbirth(DatesRun &run)
 {
     const Tglobals &g = run.p.globals;
-    for (Tfamily *family : run.p.families) {
+    for (Tfamily *family : run.p.model.families) {
         if (family->childCount() == 0)
             continue;
         for (Tindividual *parent : {family->husbandREF, family->wifeREF}) {
@@ -155,7 +155,7 @@ void ageAtChildbirth(DatesRun &run)
 
 void bornAfterParentsDeath(DatesRun &run)
 {
-    for (Tfamily *family : run.p.families) {
+    for (Tfamily *family : run.p.model.families) {
         if (family->childCount() == 0)
             continue;
         for (Tindividual *parent : {family->husbandREF, family->wifeREF}) {

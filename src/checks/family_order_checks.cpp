@@ -66,7 +66,7 @@ QString familiesTable(const Tindividual &person)
 void marriageOrder(DubsRun &run, FindingList &rows)
 {
     const Tglobals &g = run.p.globals;
-    for (Tindividual *person : run.p.persons) {
+    for (Tindividual *person : run.p.model.persons) {
         const int n = person->FAMSlist.count();
         if (n < 2)
             continue;
@@ -79,7 +79,7 @@ void marriageOrder(DubsRun &run, FindingList &rows)
             QString text = CheckHtml::note(run.p.uiText(QStringLiteral("FAMOrder"))) + familiesTable(*person);
             if (g.correctMARRorder)
                 text += CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged")));
-            rows.add(person->ID, {CheckHtml::personCell(*person, run.p.gedcom) + cell(text)});
+            rows.add(person->ID, {CheckHtml::personCell(*person, run.p.model.gedcom) + cell(text)});
         }
         if (g.correctMARRorder) {
             // The comparison is not a strict order over unknown years, so a plain insertion sort
@@ -97,7 +97,7 @@ void marriageOrder(DubsRun &run, FindingList &rows)
 
 void livesOverlap(DubsRun &run, FindingList &rows)
 {
-    for (Tfamily *family : run.p.families) {
+    for (Tfamily *family : run.p.model.families) {
         Tindividual *husband = family->husbandREF, *wife = family->wifeREF;
         if (!husband || !wife || DateCells::yearOf(family->startData()) != 0 || DateCells::yearOf(family->endData()) != 0)
             continue;
@@ -124,7 +124,7 @@ void livesOverlap(DubsRun &run, FindingList &rows)
 void childOrder(DubsRun &run, FindingList &rows)
 {
     const Tglobals &g = run.p.globals;
-    for (Tfamily *family : run.p.families) {
+    for (Tfamily *family : run.p.model.families) {
         const int n = family->childCount();
         if (n < 2)
             continue;

@@ -4,7 +4,7 @@
 #include "checks/finding_list.h"
 #include "checks/life_span.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 #include "foundation/html_escape.h"
 #include "model/event_data.h"
 
@@ -32,22 +32,22 @@ bool isAfter(const RdateRecord &date, const QDate &today)
     return day > today.day();
 }
 
-int run(Program &p, TlifeSpanList &spans, TcheckReport &report, const QDate &today)
+int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report, const QDate &today)
 {
     if (!p.globals.checkFUTUREdates)
         return 0;
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
     FindingList rows(checkNumber);
     report.lastCheck = checkNumber;
-    for (Tindividual *person : p.persons) {
+    for (Tindividual *person : p.model.persons) {
         for (const ReventData *event : {person->birthData(), person->baptiseData(), person->deathData(), person->burialData()}) {
             if (!eventAfter(event, today))
                 continue;
-            rows.add(person->ID, {HtmlEscape::text(event->date.original), CheckHtml::personCell(*person, p.gedcom)});
+            rows.add(person->ID, {HtmlEscape::text(event->date.original), CheckHtml::personCell(*person, p.model.gedcom)});
             spans.skip(person);
         }
     }
-    for (Tfamily *family : p.families) {
+    for (Tfamily *family : p.model.families) {
         for (const ReventData *event : {family->startData(), family->endData()}) {
             if (!eventAfter(event, today))
                 continue;

@@ -3,7 +3,7 @@
 // are left out of the later date checks.
 #include <QDate>
 
-class Program;
+struct CheckContext;
 class TlifeSpanList;
 class TcheckReport;
 struct RdateRecord;
@@ -14,6 +14,6 @@ namespace FutureDateCheck {
 // month, or the same month and a later day. Years before the common era are never in the future.
 bool isAfter(const RdateRecord &date, const QDate &today);
 // With `checkFUTUREdates`. Returns the rows that are not known errors.
-int run(Program &p, TlifeSpanList &spans, TcheckReport &report, const QDate &today = QDate::currentDate());
+int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report, const QDate &today = QDate::currentDate());
 
 } // namespace FutureDateCheck

@@ -3,7 +3,7 @@
 #include "checks/check_report.h"
 #include "checks/error_list.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 #include "foundation/html_escape.h"
 #include "model/date_limits.h"
 #include "model/event_data.h"
@@ -63,7 +63,7 @@ int choice(int lo, int hi, bool birth, int now)
 
 } // namespace
 
-TlifeSpanList::TlifeSpanList(Program &p) : m_p(p), m_now(p.currentYear) {}
+TlifeSpanList::TlifeSpanList(const CheckContext &p) : m_p(p), m_now(p.currentYear) {}
 
 int TlifeSpanList::create(int last, const QString &code, int comparingWith)
 {
@@ -84,9 +84,9 @@ void TlifeSpanList::setUp()
 {
     m_spans.clear();
     m_current.clear();
-    m_spans.reserve(size_t(m_p.persons.count()) * 3 + 1);
+    m_spans.reserve(size_t(m_p.model.persons.count()) * 3 + 1);
     m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, nullptr, false, {}, {}});
-    for (Tindividual *person : m_p.persons) {
+    for (Tindividual *person : m_p.model.persons) {
         m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, person, false, {}, {}});
         m_current.insert(person, int(m_spans.size()) - 1);
     }
@@ -346,7 +346,7 @@ void TlifeSpanList::reportIncompatibility(int s)
     const QString head = CheckHtml::row(headCells);
     m_rows->addRow({CheckHtml::tickBox(x.reference->ID, m_checkNumber, m_tickSerial++),
                     CheckHtml::personLink(x.reference->ID),
-                    HtmlEscape::text(CheckHtml::shortenName(x.reference->gedcomName(m_p.gedcom), 220)),
+                    HtmlEscape::text(CheckHtml::shortenName(x.reference->gedcomName(m_p.model.gedcom), 220)),
                     CheckHtml::mark(conflict) + CheckHtml::smallTable(head + trace(s, interest))});
 }
 
@@ -355,7 +355,7 @@ void TlifeSpanList::estimateYears()
     m_siblings.clear(); // the children are as the checks left them
 
     const auto toYear = [](int y) { return qint16(qBound(-32000, y, 32000)); };
-    for (Tindividual *person : m_p.persons) {
+    for (Tindividual *person : m_p.model.persons) {
         const int s = currentOf(person);
         if (!s)
             continue;
@@ -375,7 +375,7 @@ void TlifeSpanList::estimateYears()
         person->LestDeathYr = toYear(x.deathMax < m_now || x.deathMax > birth + 107 ? choice(x.deathMin, x.deathMax, false, m_now)
                                                                                    : m_now);
     }
-    for (Tindividual *person : m_p.persons) {
+    for (Tindividual *person : m_p.model.persons) {
         const int s = currentOf(person);
         if (!s)
             continue;

@@ -3,6 +3,7 @@
 // narrowed rule by rule through marriages, parents and children. Every narrowing is a new span
 // that remembers its predecessor and the other person's span it relied on, so a contradiction can
 // be explained step by step. The final ranges give every person's estimated birth and death year.
+#include "checks/check_context.h"
 #include "checks/sibling_years.h"
 
 #include <QHash>
@@ -10,7 +11,6 @@
 
 #include <vector>
 
-class Program;
 class Tindividual;
 class TcheckReport;
 class TerrorList;
@@ -35,7 +35,7 @@ enum : int { birthMin = 1, birthMax = 2, deathMin = 4, deathMax = 8 };
 // of every person's current span, so nothing is left on the persons but the estimates.
 class TlifeSpanList {
 public:
-    explicit TlifeSpanList(Program &p);
+    explicit TlifeSpanList(const CheckContext &p);
 
     // One span without bounds per person.
     void setUp();
@@ -68,7 +68,7 @@ private:
     QString rangeText(int low, int high, int birthMinForAge) const;
     int maxAge(int s) const;
 
-    Program &m_p;
+    CheckContext m_p; // a copy: the context is a handful of references
     int m_now;
     std::vector<TlifeSpan> m_spans;
     QHash<const Tindividual *, int> m_current;

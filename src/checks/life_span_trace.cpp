@@ -7,7 +7,7 @@
 
 #include "checks/error_list.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 #include "foundation/html_escape.h"
 #include "model/date_limits.h"
 #include "model/event_data.h"

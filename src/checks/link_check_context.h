@@ -4,7 +4,7 @@
 // tick-box counter.
 #include <QString>
 
-class Program;
+struct CheckContext;
 class TcheckReport;
 class TerrorList;
 class Tfamily;
@@ -13,7 +13,7 @@ class TlifeSpanList;
 class TremovedFamilies;
 
 struct LinkCheckContext {
-    Program &p;
+    const CheckContext &p;
     TcheckReport &report;
     TlifeSpanList &spans;
     TremovedFamilies &removed;

@@ -6,7 +6,7 @@
 #include "checks/link_check_context.h"
 #include "checks/removed_families.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 
 #include <QHash>
 #include <QSet>
@@ -28,7 +28,7 @@ void childLinks(LinkCheckContext &c)
 {
     TerrorList missing, wrong;
     c.start(1);
-    for (Tindividual *person : c.p.persons)
+    for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMClist.count() - 1; i >= 0; --i)
             if (!person->FAMClist.getItem(i)->familyREF) {
                 missing.addRow({c.tick(person->ID), c.personTable(*person)});
@@ -50,7 +50,7 @@ void childLinks(LinkCheckContext &c)
         }
         return it->contains(id);
     };
-    for (Tindividual *person : c.p.persons)
+    for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMClist.count() - 1; i >= 0; --i) {
             const Tfamily *family = person->FAMClist.getItem(i)->familyREF;
             if (!family || lists(family, person->ID))
@@ -71,7 +71,7 @@ void partnerLinks(LinkCheckContext &c)
     TerrorList missing, wrong, twice;
     const QString disregard = CheckHtml::note(c.text("DisregardFAMSlink"));
     c.start(3);
-    for (Tindividual *person : c.p.persons)
+    for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMSlist.count() - 1; i >= 0; --i)
             if (!person->getFAMS(i)) {
                 missing.addRow({c.tick(person->ID),
@@ -80,7 +80,7 @@ void partnerLinks(LinkCheckContext &c)
             }
     c.flush(missing, 7, "FAMSmissing");
     c.start(4);
-    for (Tindividual *person : c.p.persons)
+    for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMSlist.count() - 1; i >= 0; --i) {
             const Tfamily *family = person->getFAMS(i);
             if (!family || family->husbandREF == person || family->wifeREF == person)
@@ -90,7 +90,7 @@ void partnerLinks(LinkCheckContext &c)
         }
     c.flush(wrong, 7, "FAMSlinkError");
     c.start(5);
-    for (Tindividual *person : c.p.persons)
+    for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMSlist.count() - 1; i > 0; --i) {
             const QString &id = person->FAMSlist.at(i);
             bool earlier = false;
@@ -111,7 +111,7 @@ void sexes(LinkCheckContext &c)
 {
     TerrorList rows;
     c.start(6);
-    for (Tindividual *person : c.p.persons) {
+    for (Tindividual *person : c.p.model.persons) {
         if (person->sex == male || person->sex == female || person->FAMSlist.isEmpty())
             continue;
         rows.addRow({c.tick(person->ID), c.personCell(*person)});
@@ -139,7 +139,7 @@ void children(LinkCheckContext &c)
 {
     TerrorList missing, wrong;
     c.start(7);
-    for (Tfamily *family : c.p.families)
+    for (Tfamily *family : c.p.model.families)
         for (int i = family->childCount() - 1; i >= 0; --i)
             if (!family->getChild(i)) {
                 missing.addRow({c.tick(family->ID), c.familyTable(*family)});
@@ -147,7 +147,7 @@ void children(LinkCheckContext &c)
             }
     c.flush(missing, 7, "CHILmissing");
     c.start(8);
-    for (Tfamily *family : c.p.families)
+    for (Tfamily *family : c.p.model.families)
         for (int i = family->childCount() - 1; i >= 0; --i) {
             const Tindividual *child = family->getChild(i);
             if (!child)
@@ -166,12 +166,12 @@ void children(LinkCheckContext &c)
 // 9 and 10: partners named by the family that do not exist, or whose family list lacks it.
 void partners(LinkCheckContext &c)
 {
-    const Tgedcom &store = c.p.gedcom;
+    const Tgedcom &store = c.p.model.gedcom;
     TerrorList husbands, wives;
     c.start(9);
     // A partner an earlier run (or check 12) dropped is no longer named by the family: only a
     // partner line that has never been repaired can point to a person who does not exist.
-    for (Tfamily *family : c.p.families) {
+    for (Tfamily *family : c.p.model.families) {
         if (!family->husbandREF && family->namesHusband(store)) {
             husbands.addRow({c.tick(family->ID), c.familyTable(*family)});
             family->DeleteHUSB();
@@ -184,7 +184,7 @@ void partners(LinkCheckContext &c)
     c.flush(husbands, 7, "HUSBmissing");
     c.flush(wives, 7, "WIFEmissing");
     c.start(10);
-    for (Tfamily *family : c.p.families) {
+    for (Tfamily *family : c.p.model.families) {
         bool changed = false;
         if (Tindividual *husband = family->husbandREF; husband && !husband->FAMSlist.contains(family->ID)) {
             husbands.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*husband)});
@@ -210,7 +210,7 @@ void partnerSexes(LinkCheckContext &c)
 {
     TerrorList husbands, wives;
     c.start(11);
-    for (Tfamily *family : c.p.families) {
+    for (Tfamily *family : c.p.model.families) {
         Tindividual *husband = family->husbandREF;
         Tindividual *wife = family->wifeREF;
         const bool husbandWrong = husband && husband->sex == female;
@@ -243,7 +243,7 @@ QString LinkCheckContext::text(const char *key) const { return p.uiText(QLatin1S
 
 QString LinkCheckContext::personCell(const Tindividual &person) const
 {
-    return CheckHtml::personCell(person, p.gedcom);
+    return CheckHtml::personCell(person, p.model.gedcom);
 }
 
 QString LinkCheckContext::personTable(const Tindividual &person) const
@@ -270,10 +270,10 @@ void LinkCheckContext::flush(TerrorList &rows, int limit, const char *titleKey)
 
 namespace LinkChecks {
 
-int run(Program &p, TcheckReport &report, TlifeSpanList &spans, TremovedFamilies &removed)
+int run(const CheckContext &p, TcheckReport &report, TlifeSpanList &spans, TremovedFamilies &removed)
 {
     LinkCheckContext c{p, report, spans, removed};
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("LINKS")));
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("LINKS")));
     const Tglobals &g = p.globals;
     if (g.checkFAMC)
         childLinks(c);

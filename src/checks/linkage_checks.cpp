@@ -6,7 +6,7 @@
 #include "checks/link_check_context.h"
 #include "checks/removed_families.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void dropOtherLinks(LinkCheckContext &c, Tindividual *person)
         Tfamily *family = link->familyREF;
         if (family) {
             removeChild(family, person);
-            c.p.gedcomRead.droppedLinks.push_back(
+            c.p.model.gedcomRead.droppedLinks.push_back(
                 {family->husbandREF ? family->husbandREF : family->wifeREF, person});
         }
         person->FAMClist.deleteItem(i);
@@ -117,7 +117,7 @@ void adoptionsByCouples(LinkCheckContext &c)
 {
     TerrorList rows;
     c.start(12);
-    for (Tindividual *person : c.p.persons) {
+    for (Tindividual *person : c.p.model.persons) {
         if (person->FAMClist.count() < 2)
             continue;
         const Tchild *byMother = nullptr, *byFather = nullptr;
@@ -172,7 +172,7 @@ void birthFamilies(LinkCheckContext &c)
     TerrorList doubles, extras;
     const bool rowsWanted = c.p.globals.checkADOP;
     c.start(13);
-    for (Tindividual *person : c.p.persons) {
+    for (Tindividual *person : c.p.model.persons) {
         if (person->FAMClist.count() < 2)
             continue;
         dropOtherLinks(c, person);
@@ -202,7 +202,7 @@ void birthFamilies(LinkCheckContext &c)
         for (int i = 1; i < person->FAMClist.count(); ++i)
             person->FAMClist.getItem(i)->linkageType = adopted;
     }
-    for (Tindividual *person : c.p.persons) {
+    for (Tindividual *person : c.p.model.persons) {
         const Tfamily *first = person->BirthFamily();
         if (!first)
             continue;

@@ -14,7 +14,7 @@
 #include "checks/check_report.h"
 #include "checks/error_list.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 
 #include <limits>
 #include <vector>
@@ -113,7 +113,7 @@ struct Pedigree {
     }
 };
 
-QString suspectMark(const Program &p, const Tindividual *x)
+QString suspectMark(const CheckContext &p, const Tindividual *x)
 {
     const int year = x->birthYr();
     if (year == 0)
@@ -128,12 +128,12 @@ QString suspectMark(const Program &p, const Tindividual *x)
 
 // One row per step along each loop: from a person on a loop to its mother while its mother link is
 // pending, else to its father, until the walk reaches a person whose links are used up.
-void listLoops(const Program &p, Pedigree &g, TerrorList &rows)
+void listLoops(const CheckContext &p, Pedigree &g, TerrorList &rows)
 {
     const QString mother = p.uiText(QStringLiteral("Mother"));
     const QString father = p.uiText(QStringLiteral("Father"));
     const auto addRow = [&](const QString &label, const Tindividual *x) {
-        rows.addRow({label, CheckHtml::personCell(*x, p.gedcom), suspectMark(p, x)});
+        rows.addRow({label, CheckHtml::personCell(*x, p.model.gedcom), suspectMark(p, x)});
     };
     for (size_t start = 0; start < g.persons.size(); ++start) {
         if (!g.uncleared(int(start)))
@@ -157,24 +157,24 @@ void listLoops(const Program &p, Pedigree &g, TerrorList &rows)
 
 namespace LoopCheck {
 
-int run(Program &p, TcheckReport &report)
+int run(const CheckContext &p, TcheckReport &report)
 {
     if (!p.globals.checkForLoops)
         return 0;
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("LOOPS")));
-    Pedigree g(p.persons);
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("LOOPS")));
+    Pedigree g(p.model.persons);
     g.clearFromTop();
     g.clearFromBottom();
     int onLoops = 0;
     for (size_t i = 0; i < g.persons.size(); ++i)
         onLoops += g.uncleared(int(i)) ? 1 : 0;
     if (onLoops == 0) {
-        p.gedcom.loopsDetected = Tgedcom::ldNOloops;
+        p.model.gedcom.loopsDetected = Tgedcom::ldNOloops;
         return 0;
     }
-    p.gedcom.loopsDetected = Tgedcom::ldLOOPSdetected;
+    p.model.gedcom.loopsDetected = Tgedcom::ldLOOPSdetected;
     const QString title = TUI::Format1(p.uiText(QStringLiteral("GedcomHasLoops")), onLoops);
-    p.shell().ReportMessage(title + QLatin1String(". ") + p.uiText(QStringLiteral("TableausDisabled")), true);
+    p.shell.ReportMessage(title + QLatin1String(". ") + p.uiText(QStringLiteral("TableausDisabled")), true);
     TerrorList rows;
     listLoops(p, g, rows);
     report.flush(false, rows, std::numeric_limits<int>::max(), title);

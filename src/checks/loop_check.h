@@ -1,6 +1,6 @@
 #pragma once
 // The ancestor-loop check: persons who are, through their parent links, their own ancestors.
-class Program;
+struct CheckContext;
 class TcheckReport;
 
 namespace LoopCheck {
@@ -9,6 +9,6 @@ namespace LoopCheck {
 // line store's loop state (ldNOloops or ldLOOPSdetected, the latter switching the kinship charts
 // off) and posts a message when loops exist. Returns the number of persons on loops; 0 when none or
 // when the check is switched off.
-int run(Program &p, TcheckReport &report);
+int run(const CheckContext &p, TcheckReport &report);
 
 } // namespace LoopCheck

@@ -7,7 +7,7 @@
 #include "checks/islands.h"
 #include "checks/similarity.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 #include "foundation/html_escape.h"
 
 #include <vector>
@@ -19,25 +19,25 @@ constexpr int listedIslands = 101;
 // The person and family marks for the duration of the check, cleared on both ends.
 class MarkClaim {
 public:
-    explicit MarkClaim(Program &p) : m_p(p)
+    explicit MarkClaim(const CheckContext &p) : m_p(p)
     {
-        m_p.persons.claimTags(QStringLiteral("LooseEnds"));
-        m_p.families.claimTags(QStringLiteral("LooseEnds"));
-        m_p.persons.ResetTags();
-        m_p.families.ResetTags();
+        m_p.model.persons.claimTags(QStringLiteral("LooseEnds"));
+        m_p.model.families.claimTags(QStringLiteral("LooseEnds"));
+        m_p.model.persons.ResetTags();
+        m_p.model.families.ResetTags();
     }
     ~MarkClaim()
     {
-        m_p.persons.ResetTags();
-        m_p.families.ResetTags();
-        m_p.persons.releaseTags();
-        m_p.families.releaseTags();
+        m_p.model.persons.ResetTags();
+        m_p.model.families.ResetTags();
+        m_p.model.persons.releaseTags();
+        m_p.model.families.releaseTags();
     }
     MarkClaim(const MarkClaim &) = delete;
     MarkClaim &operator=(const MarkClaim &) = delete;
 
 private:
-    Program &m_p;
+    const CheckContext &m_p;
 };
 
 // The persons in order of name and island for the duration of the search; the list goes back to
@@ -76,14 +76,14 @@ bool hasLatinLetter(const QString &text)
 }
 
 // Persons of different islands with alike names and life dates: the best pair of each island.
-void findDoubles(Program &p, const std::vector<Tisland *> &byNumber)
+void findDoubles(const CheckContext &p, const std::vector<Tisland *> &byNumber)
 {
-    NameOrder order(p.persons);
-    const std::vector<Tindividual *> list(p.persons.begin(), p.persons.end());
+    NameOrder order(p.model.persons);
+    const std::vector<Tindividual *> list(p.model.persons.begin(), p.model.persons.end());
     const size_t n = list.size();
     size_t i = 1;
     while (i < n) {
-        p.shell().stopIfInterrupted();
+        p.shell.stopIfInterrupted();
         Tindividual *x = list[i];
         const Tindividual *previous = list[i - 1];
         if (x->tag == previous->tag || !hasLatinLetter(x->name.surname) || Similarity::names(*x, *previous) < 50) {
@@ -102,7 +102,7 @@ void findDoubles(Program &p, const std::vector<Tisland *> &byNumber)
     }
     Similarity::AncestryMemo memo;
     for (size_t k = 1; k < byNumber.size(); ++k) {
-        p.shell().stopIfInterrupted();
+        p.shell.stopIfInterrupted();
         Tisland &island = *byNumber[k];
         if (island.highSim >= 50) {
             const int s = Similarity::full(*island.inhabitant, *island.doublePerson, memo);
@@ -113,7 +113,7 @@ void findDoubles(Program &p, const std::vector<Tisland *> &byNumber)
     }
 }
 
-QString suggestion(const Program &p, const Tisland &island, const std::vector<Tisland *> &byNumber)
+QString suggestion(const CheckContext &p, const Tisland &island, const std::vector<Tisland *> &byNumber)
 {
     if (island.highSim <= 60 || !island.doublePerson)
         return QString();
@@ -126,7 +126,7 @@ QString suggestion(const Program &p, const Tisland &island, const std::vector<Ti
         + QLatin1String(" : </A>");
 }
 
-void listIslands(const Program &p, const TislandList &islands, const std::vector<Tisland *> &byNumber, TerrorList &rows)
+void listIslands(const CheckContext &p, const TislandList &islands, const std::vector<Tisland *> &byNumber, TerrorList &rows)
 {
     int otherPersons = 0, otherGroups = 0;
     for (int k = 0; k < islands.count(); ++k) {
@@ -137,12 +137,12 @@ void listIslands(const Program &p, const TislandList &islands, const std::vector
             ++otherGroups;
             continue;
         }
-        QStringList columns{QString(), CheckHtml::personCell(*island.inhabitant, p.gedcom),
+        QStringList columns{QString(), CheckHtml::personCell(*island.inhabitant, p.model.gedcom),
                             TUI::Format1(p.uiText(island.population == 1 ? QStringLiteral("groupSizeOne")
                                                                          : QStringLiteral("groupSize")),
                                          island.population)};
         if (!proposal.isEmpty())
-            columns << proposal << CheckHtml::personCell(*island.doublePerson, p.gedcom);
+            columns << proposal << CheckHtml::personCell(*island.doublePerson, p.model.gedcom);
         rows.addRow(columns);
     }
     if (otherGroups > 0)
@@ -155,14 +155,14 @@ void listIslands(const Program &p, const TislandList &islands, const std::vector
 
 namespace LooseEnds {
 
-int run(Program &p, TcheckReport &report)
+int run(const CheckContext &p, TcheckReport &report)
 {
     if (!p.globals.checkLooseEnds)
         return 0;
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("LOOSE ENDS")));
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("LOOSE ENDS")));
     MarkClaim claim(p);
     TislandList islands;
-    Islands::numberAll(p.persons, islands);
+    Islands::numberAll(p.model.persons, islands);
     if (islands.count() < 2)
         return islands.count();
     std::vector<Tisland *> byNumber{nullptr}; // by island number, from 1

@@ -1,6 +1,6 @@
 #include "checks/removed_families.h"
 
-#include "app/program.h"
+#include "checks/check_context.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ void dropFromPartner(Tindividual *partner, const Tfamily *family)
 TremovedFamilies::~TremovedFamilies()
 {
     for (Tfamily *family : m_families)
-        m_p.families.freeExtracted(family);
+        m_p.model.families.freeExtracted(family);
 }
 
 void TremovedFamilies::remove(Tfamily *family)
 {
     if (!family || m_set.contains(family))
         return;
-    TfamilyList &families = m_p.families;
+    TfamilyList &families = m_p.model.families;
     int at = families.RetrieveIndex(family->ID);
     if (at < 0 || families.at(at) != family)
         at = families.indexOf(family);
@@ -34,7 +34,7 @@ void TremovedFamilies::remove(Tfamily *family)
     m_set.insert(family);
     dropFromPartner(family->husbandREF, family);
     dropFromPartner(family->wifeREF, family);
-    TfamilyList &repeated = m_p.gedcomRead.repeatedEventFamilies;
+    TfamilyList &repeated = m_p.model.gedcomRead.repeatedEventFamilies;
     for (int i = repeated.count() - 1; i >= 0; --i)
         if (repeated.at(i) == family)
             repeated.extractAt(i);
@@ -44,7 +44,7 @@ void TremovedFamilies::sweep()
 {
     if (m_set.isEmpty())
         return;
-    for (Tindividual *person : m_p.persons) {
+    for (Tindividual *person : m_p.model.persons) {
         person->FAMSlist.removeIf([this](const QString &, void *object) {
             return object && m_set.contains(static_cast<const Tfamily *>(object));
         });

@@ -3,16 +3,17 @@
 // family list, its partners' family lists and the read state's lists) but freed only when this
 // object goes, at the end of the check run, so that no check still holding the pointer reads freed
 // memory.
+#include "checks/check_context.h"
+
 #include <QSet>
 
 #include <vector>
 
-class Program;
 class Tfamily;
 
 class TremovedFamilies {
 public:
-    explicit TremovedFamilies(Program &p) : m_p(p) {}
+    explicit TremovedFamilies(const CheckContext &p) : m_p(p) {}
     ~TremovedFamilies();
     TremovedFamilies(const TremovedFamilies &) = delete;
     TremovedFamilies &operator=(const TremovedFamilies &) = delete;
@@ -26,7 +27,7 @@ public:
     int count() const { return int(m_families.size()); }
 
 private:
-    Program &m_p;
+    CheckContext m_p; // a copy: the context is a handful of references
     std::vector<Tfamily *> m_families;
     QSet<const Tfamily *> m_set;
 };

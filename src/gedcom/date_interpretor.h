@@ -2,7 +2,7 @@
 // Turns GEDCOM date texts into date records. Besides the standard month codes and qualifier words
 // it knows user-defined month names (NAME=MON) and qualifier words (WORD=Q), and a list of text
 // replacements (FROM=TO) tried when a date cannot be understood otherwise.
-#include "model/date_record.h"
+#include "gedcom/date_record.h"
 
 #include "foundation/string_list.h"
 

@@ -2,7 +2,7 @@
 // The recursive reading of one date text for TdateInterpretor::translate. A reader lives for one
 // translation: it bounds how deeply signs, qualifiers and ranges may nest and how many partial
 // readings one text may cost, so that no text leads to a deep recursion or a long search.
-#include "model/date_record.h"
+#include "gedcom/date_record.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the date reader's files share: building failed records and testing readings.
-#include "model/date_record.h"
+#include "gedcom/date_record.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Year ranges and "can this be" comparisons of interpreted dates, shared by the consistency checks
 // and the year calculations. Every comparison answers true ("possible") when it cannot decide.
-#include "model/date_record.h"
+#include "gedcom/date_record.h"
 
 namespace DateLimits {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The record of one dated event (birth, baptism, death, burial of a person; start or end of a
 // family), filled from its line in the store, and what filling one needs.
-#include "model/date_record.h"
+#include "gedcom/date_record.h"
 #include "model/individual.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // Dates and places as a report writes them: month names, ordinal days and qualifier wordings of
 // the report language, date/place templates with a shorter wording for a place just written, and
 // places without the home country and state.
-#include "model/date_record.h"
+#include "gedcom/date_record.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "settings/parameter_source.h"
 #include "settings/parameter_text.h"
 
-#include "app/program.h"
+#include "settings/settings_context.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -149,13 +149,13 @@ int dialectScore(const TparameterSource &defaults, const TparameterSource &proje
     return score + conventionScore(defaults.sectionLines(conventions), project.sectionLines(conventions));
 }
 
-QString GuessDialect(const TparameterSource &source, const Program &p)
+QString GuessDialect(const TparameterSource &source, const SettingsContext &p)
 {
     QString best = QStringLiteral("?");
     int bestScore = 20;
-    for (const QString &dialect : ListDialects(p.folders.dialects)) {
+    for (const QString &dialect : ListDialects(p.dialectsFolder)) {
         TparameterSource defaults;
-        if (!defaults.LoadFromFile(dialectDefaultsFile(p.folders.dialects, dialect)))
+        if (!defaults.LoadFromFile(dialectDefaultsFile(p.dialectsFolder, dialect)))
             continue;
         const int score = dialectScore(defaults, source);
         if (score > bestScore) {
@@ -166,11 +166,11 @@ QString GuessDialect(const TparameterSource &source, const Program &p)
     return best;
 }
 
-void MakeDefaultsSource(TparameterSource &source, Program &p)
+void MakeDefaultsSource(TparameterSource &source, const SettingsContext &p)
 {
     BuildParameterSource(source, p);
     StringList &general = source.section(QStringLiteral("general/P"));
-    general.setValue(QStringLiteral("tableauType"), p.currentTableau ? p.currentTableau->typeName() : QString());
+    general.setValue(QStringLiteral("tableauType"), p.currentTableauType);
     for (const char *key : {"gedcom", "focusID", "traceID"})
         general.setValue(QLatin1String(key), QString());
 
@@ -206,8 +206,8 @@ void MakeDefaultsSource(TparameterSource &source, Program &p)
     setLabel(layout, "TableauTextual", placeAt(50, 190, 1));
     setLabel(layout, "TableauStart", placeAt(50, 250, 1));
 
-    for (const auto &tableau : p.tableaux) {
-        const QString name = QLatin1String("tableau layout:") + tableau->typeName();
+    for (const QString &type : p.tableauTypes) {
+        const QString name = QLatin1String("tableau layout:") + type;
         if (!source.hasSection(name) || source.section(name).isEmpty())
             continue;
         StringList &own = source.section(name);

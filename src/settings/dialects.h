@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class Program;
+struct SettingsContext;
 class TparameterSource;
 
 // The names of the sub-folders of `dialectsFolder` that hold a "KQdefaults.txt", sorted.
@@ -18,7 +18,7 @@ QString dialectDefaultsFile(const QString &dialectsFolder, const QString &dialec
 int dialectScore(const TparameterSource &defaults, const TparameterSource &project);
 // The dialect whose defaults file best matches `source` (first of equal scores), "?" when no
 // score exceeds 20. Defaults files that cannot be read are left out.
-QString GuessDialect(const TparameterSource &source, const Program &p);
+QString GuessDialect(const TparameterSource &source, const SettingsContext &p);
 // Rebuilds `source` from the live settings as a dialect defaults file: no GEDCOM, focus or trace
 // person, no project-specific pictures, dictionaries or relationship lists, standard label places.
-void MakeDefaultsSource(TparameterSource &source, Program &p);
+void MakeDefaultsSource(TparameterSource &source, const SettingsContext &p);

@@ -1,13 +1,9 @@
 #include "settings/globals.h"
 
-#include "gedcom/read_gedcom_file.h"
-
 #include "settings/globals_steps.h"
 #include "settings/globals_table.h"
 #include "settings/parameter_source.h"
-#include "settings/project_paths.h"
 
-#include "app/program.h"
 #include "foundation/param_text.h"
 
 using GlobalsTable::Group;
@@ -184,35 +180,18 @@ void Tglobals::UpdateFavourites(const QString &focusPersonID)
 
 void Tglobals::implementChange()
 {
-    if (Program *p = Program::currentOrNull()) {
-        const QString requested = gedcom.isEmpty() ? QString() : ProjectPaths::resolve(gedcom, p->folders.working);
-        const bool modelOpen = !p->gedcom.filename.isEmpty() && (p->persons.count() > 0 || p->families.count() > 0);
-        const bool keepOpenFile = !requested.isEmpty() && modelOpen
-                                  && GedcomModel::locateGedcom(requested, p->folders.working).isEmpty();
-        if (keepOpenFile) {
-            // A GEDCOM that cannot be found (a mistyped name) leaves the genealogy that is open as
-            // it is; the setting names that file again, so a later save keeps model and file together.
-            if (readGedcomFile)
-                readGedcomFile(requested); // reports the file as unknown and changes nothing
-            gedcom = p->gedcom.filename;
-        } else {
-            // Otherwise the model is emptied even without a new GEDCOM, so nothing of the previous
-            // file (its focus person above all) can reach a later save.
-            GedcomModel::ClearModel(*p);
-            if (!requested.isEmpty() && readGedcomFile)
-                readGedcomFile(requested);
-        }
-    }
+    if (host)
+        host->openProjectGedcom();
     OCCUdictionaries.SetCurrent(dialect);
     PLACdictionaries.SetCurrent(dialect);
     NOTEdictionaries.SetCurrent(dialect);
-    if (Program *p = Program::currentOrNull())
-        p->shell().ShowStatus(p->uiText(QStringLiteral("ReadyToCalculate")));
+    if (host)
+        host->showStatus(host->uiText(QStringLiteral("ReadyToCalculate")));
 }
 
 void Tglobals::ImplementLanguageChange()
 {
-    const auto ui = [](const char *key) { return GlobalsSteps::uiText(QLatin1String(key)); };
+    const auto ui = [this](const char *key) { return GlobalsSteps::uiText(*this, QLatin1String(key)); };
     maleNode.defaultTxt = ui("Male");
     femaleNode.defaultTxt = ui("Female");
     info.defaultTxt = ui("Info");

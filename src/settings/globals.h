@@ -7,6 +7,7 @@
 #include "foundation/string_list.h"
 #include "settings/age_period_list.h"
 #include "settings/dictionaries.h"
+#include "settings/globals_host.h"
 #include "settings/label_setting.h"
 
 #include <QList>
@@ -126,9 +127,8 @@ public:
     bool doHTMLstyle = true;
     QString oldVersion; // program version that last wrote the application data
 
-    // Reads the project's GEDCOM into the model; installed by the GEDCOM reader. Without one,
-    // implementChange only empties the model.
-    std::function<void(const QString &path)> readGedcomFile;
+    // The program that holds these settings; none for settings on their own. Not owned.
+    GlobalsHost *host = nullptr;
 
     void LoadFromList(const TparameterSource &source);
     void LoadFromPARAMlist(const TparameterSource &source);

@@ -1,6 +1,5 @@
 #include "settings/globals_steps.h"
 
-#include "app/program.h"
 #include "foundation/text_shaping.h"
 
 #include <algorithm>
@@ -10,18 +9,15 @@ namespace GlobalsSteps {
 using GlobalsTable::commaItems;
 using GlobalsTable::commaText;
 
-QString uiText(const QString &key)
-{
-    const Program *p = Program::currentOrNull();
-    return p ? p->uiText(key) : QString();
-}
+QString uiText(const Tglobals &g, const QString &key) { return g.host ? g.host->uiText(key) : QString(); }
 
 void saveParamVersion(const Tglobals &, QStringList &out) { out.append(QStringLiteral("paramVersion=2")); }
 
 void saveTableauType(const Tglobals &g, QStringList &out)
 {
-    const Program *p = Program::currentOrNull();
-    const QString type = p && p->currentTableau ? p->currentTableau->typeName() : g.tableauType;
+    QString type = g.host ? g.host->currentTableauType() : QString();
+    if (type.isEmpty())
+        type = g.tableauType;
     out.append(QLatin1String("tableauType=") + type);
 }
 
@@ -29,10 +25,7 @@ void saveFocusID(const Tglobals &g, QStringList &out)
 {
     // The person in focus now, not the one the project was opened with; with a running program
     // and no focus person the key stays empty.
-    const Program *p = Program::currentOrNull();
-    QString id = g.focusID;
-    if (p)
-        id = p->focus.focusINDI() ? p->focus.focusINDI()->ID : QString();
+    const QString id = g.host ? g.host->focusPersonID() : g.focusID;
     out.append(QLatin1String("focusID=") + id);
 }
 
@@ -70,10 +63,9 @@ void saveFavourites(const Tglobals &g, QStringList &out)
     out.append(QLatin1String("favourites=") + commaText(items));
 }
 
-void saveDefaultDialect(const Tglobals &, QStringList &out)
+void saveDefaultDialect(const Tglobals &g, QStringList &out)
 {
-    const Program *p = Program::currentOrNull();
-    out.append(QLatin1String("defaultDialct=") + (p ? p->preferences.defaultDialect : QString()));
+    out.append(QLatin1String("defaultDialct=") + (g.host ? g.host->defaultDialect() : QString()));
 }
 
 void loadCheckForLoops(Tglobals &g, const TsectionValues &) { g.checkForLoops = true; }
@@ -170,7 +162,7 @@ void saveDictionaries(const Tglobals &g, QStringList &out)
 void loadInfoLabel(Tglobals &g, const TsectionValues &values)
 {
     g.info.LoadFromString(values.value(QStringLiteral("TableauInfo")));
-    g.info.setHyperlink(uiText(QStringLiteral("kqHome")));
+    g.info.setHyperlink(uiText(g, QStringLiteral("kqHome")));
     const QString tip = TextShaping::trimBoth(g.info.tooltip()).toUpper();
     if (tip.isEmpty() || tip.startsWith(QLatin1String("TELLAVINE")))
         g.info.setTooltip(QStringLiteral("Tellavine (@DATE)"));

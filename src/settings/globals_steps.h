@@ -4,9 +4,9 @@
 
 namespace GlobalsSteps {
 
-// Context from the running program (UI texts, the current tableau and focus person, the default
-// dialect); without a running program the fields stand for themselves and UI texts are empty.
-QString uiText(const QString &key);
+// Context from the program that holds the settings (UI texts, the current tableau and focus person,
+// the default dialect); without a host the fields stand for themselves and UI texts are empty.
+QString uiText(const Tglobals &g, const QString &key);
 
 void saveParamVersion(const Tglobals &g, QStringList &out);
 void saveTableauType(const Tglobals &g, QStringList &out);

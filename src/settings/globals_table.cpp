@@ -216,16 +216,16 @@ const Section *findSection(const QString &name)
     return nullptr;
 }
 
-QString defaultText(const Row &row)
+QString defaultText(const Tglobals &g, const Row &row)
 {
     const QString text = QString::fromUtf8(row.defaultText);
     switch (row.defaultKind) {
     case DefaultKind::Text:
         return text;
     case DefaultKind::UiText:
-        return uiText(text);
+        return uiText(g, text);
     case DefaultKind::UiPhrase:
-        return u'[' + uiText(text) + QLatin1String(": %]");
+        return u'[' + uiText(g, text) + QLatin1String(": %]");
     }
     return text;
 }
@@ -247,19 +247,19 @@ void loadValue(Tglobals &g, const Row &row, const QString &value)
             if constexpr (std::is_same_v<F, std::monostate>) {
                 return;
             } else if constexpr (std::is_same_v<F, bool G::*>) {
-                g.*field = SettingsValues::boolOrDefault(value, defaultText(row) != QLatin1String("0"));
+                g.*field = SettingsValues::boolOrDefault(value, defaultText(g, row) != QLatin1String("0"));
             } else if constexpr (std::is_same_v<F, int G::*>) {
-                g.*field = Numbers::readInt(value).value_or(Numbers::intOrDefault(defaultText(row), 0));
+                g.*field = Numbers::readInt(value).value_or(Numbers::intOrDefault(defaultText(g, row), 0));
             } else if constexpr (std::is_same_v<F, Colors::Color G::*>) {
-                g.*field = SettingsValues::colorOrDefault(value, SettingsValues::colorOrDefault(defaultText(row), 0));
+                g.*field = SettingsValues::colorOrDefault(value, SettingsValues::colorOrDefault(defaultText(g, row), 0));
             } else if constexpr (std::is_same_v<F, QString G::*>) {
-                g.*field = value.isEmpty() ? defaultText(row) : value;
+                g.*field = value.isEmpty() ? defaultText(g, row) : value;
             } else if constexpr (std::is_same_v<F, QStringList G::*>) {
-                g.*field = commaItems(value.isEmpty() ? defaultText(row) : value);
+                g.*field = commaItems(value.isEmpty() ? defaultText(g, row) : value);
             } else if constexpr (std::is_same_v<F, TagePeriodList G::*>) {
-                (g.*field).LoadFromStringDef(value, defaultText(row));
+                (g.*field).LoadFromStringDef(value, defaultText(g, row));
             } else if constexpr (std::is_same_v<F, QList<int> G::*>) {
-                g.*field = Numbers::textToIntList(value.isEmpty() ? defaultText(row) : value, 5);
+                g.*field = Numbers::textToIntList(value.isEmpty() ? defaultText(g, row) : value, 5);
             } else if constexpr (std::is_same_v<F, TlabelSetting G::*>) {
                 (g.*field).LoadFromString(value);
             }

@@ -50,7 +50,7 @@ const std::vector<Section> &sections();
 const Section *findSection(const QString &name);
 
 // The default text of a row, with UI texts looked up now.
-QString defaultText(const Row &row);
+QString defaultText(const Tglobals &g, const Row &row);
 // Fills a plain row's field from `value` (empty or unreadable: the default).
 void loadValue(Tglobals &g, const Row &row, const QString &value);
 // The lines a row writes (one key=value line for a plain row, any number for a step).

@@ -3,16 +3,16 @@
 #include "settings/parameter_sections.h"
 #include "settings/parameter_source.h"
 
-#include "app/program.h"
+#include "settings/settings_context.h"
 #include "foundation/path_utils.h"
 
-bool LoadParameterFile(const QString &path, Program &p)
+bool LoadParameterFile(const QString &path, const SettingsContext &p)
 {
     TparameterSource read;
     const Status status = read.LoadFromFile(path, p.preferences.defaultDialect);
     if (!status) {
-        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
-        p.DebugLog(status.error());
+        p.shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
+        p.shell.DebugLog(status.error());
         return false;
     }
     p.parameterSource = read;
@@ -26,17 +26,17 @@ bool LoadParameterFile(const QString &path, Program &p)
     return true;
 }
 
-void ApplyParameterSource(TparameterSource &source, Program &p)
+void ApplyParameterSource(TparameterSource &source, const SettingsContext &p)
 {
     ApplyDialectPart(source, p);
     ApplyParamPart(source, p);
 }
 
-void ApplyDialectPart(TparameterSource &source, Program &p) { p.parameterSections.apply(ParameterPart::dialect, source); }
+void ApplyDialectPart(TparameterSource &source, const SettingsContext &p) { p.parameterSections.apply(ParameterPart::dialect, source); }
 
-void ApplyParamPart(TparameterSource &source, Program &p) { p.parameterSections.apply(ParameterPart::parameter, source); }
+void ApplyParamPart(TparameterSource &source, const SettingsContext &p) { p.parameterSections.apply(ParameterPart::parameter, source); }
 
-void BuildParameterSource(TparameterSource &source, Program &p)
+void BuildParameterSource(TparameterSource &source, const SettingsContext &p)
 {
     p.parameterSections.build(source);
 }
@@ -55,7 +55,7 @@ QStringList settingLines(const TparameterSource &source, int i)
 
 } // namespace
 
-bool ParametersChanged(const TparameterSource &source, Program &p)
+bool ParametersChanged(const TparameterSource &source, const SettingsContext &p)
 {
     if (source.isEmpty())
         return true;
@@ -67,8 +67,8 @@ bool ParametersChanged(const TparameterSource &source, Program &p)
         if (source.sectionName(i) != fresh.sectionName(i))
             return true;
         if (settingLines(source, i) != settingLines(fresh, i)) {
-            if (p.debugging())
-                p.DebugLog(QLatin1String("Parameter change:\r\n") + source.sectionAt(i).commaText()
+            if (p.debugging)
+                p.shell.DebugLog(QLatin1String("Parameter change:\r\n") + source.sectionAt(i).commaText()
                            + QLatin1String("\r\n") + fresh.sectionAt(i).commaText());
             return true;
         }
@@ -76,7 +76,7 @@ bool ParametersChanged(const TparameterSource &source, Program &p)
     return false;
 }
 
-Status SaveParameterFile(TparameterSource &source, const QString &path, Program &p)
+Status SaveParameterFile(TparameterSource &source, const QString &path, const SettingsContext &p)
 {
     const Status written = source.SaveToFile(path);
     if (written)

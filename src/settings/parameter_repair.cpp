@@ -3,7 +3,7 @@
 #include "settings/dialects.h"
 #include "settings/parameter_source.h"
 
-#include "app/program.h"
+#include "settings/settings_context.h"
 #include "foundation/html_escape.h"
 #include "foundation/ui_text.h"
 
@@ -11,14 +11,14 @@ namespace {
 bool unknownDialect(const QString &d) { return d.isEmpty() || d == QLatin1String("?"); }
 } // namespace
 
-QString requiredGroupCaption(RequiredGroup group, const Program &p)
+QString requiredGroupCaption(RequiredGroup group, const SettingsContext &p)
 {
     static const char *const keys[] = {"MissingReportPhrases", "MissingPrivacyPhrases", "MissingDateTranslation",
                                         "MissingFamDefinitions", "MissingFamPhrases"};
     return p.uiText(QLatin1String(keys[int(group)]));
 }
 
-QStringList missingParameterGroups(const Program &p)
+QStringList missingParameterGroups(const SettingsContext &p)
 {
     QStringList captions;
     for (RequiredGroup group : p.parameterSections.missingGroups())
@@ -26,7 +26,7 @@ QStringList missingParameterGroups(const Program &p)
     return captions;
 }
 
-QString ListMissingParameters(const Program &p)
+QString ListMissingParameters(const SettingsContext &p)
 {
     QStringList lines;
     for (const QString &caption : missingParameterGroups(p))
@@ -34,20 +34,20 @@ QString ListMissingParameters(const Program &p)
     return lines.join(QLatin1String("&nbsp;<br>"));
 }
 
-QString repairDialect(const Program &p)
+QString repairDialect(const SettingsContext &p)
 {
     const QString d = unknownDialect(p.globals.dialect) ? p.preferences.defaultDialect : p.globals.dialect;
     return unknownDialect(d) ? QString() : d;
 }
 
-Status RepairParameters(Program &p)
+Status RepairParameters(const SettingsContext &p)
 {
     const QString wanted = repairDialect(p);
     // The dialect comes from a file the user may have been sent: only a dialect of this installation
     // is read, never a folder the name would lead to.
-    const QString dialect = resolveDialect(p.folders.dialects, wanted);
+    const QString dialect = resolveDialect(p.dialectsFolder, wanted);
     if (!wanted.isEmpty() && dialect.isEmpty()) {
-        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("DialectRefused")), HtmlEscape::text(wanted)), true);
+        p.shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("DialectRefused")), HtmlEscape::text(wanted)), true);
         return Status::failure(wanted + QLatin1String(": not a report language of this installation"));
     }
     Status status;
@@ -55,9 +55,9 @@ Status RepairParameters(Program &p)
     if (dialect.isEmpty())
         status = Status::failure(QStringLiteral("no report language is known for the repair"));
     else
-        status = defaults.LoadFromFile(dialectDefaultsFile(p.folders.dialects, dialect));
+        status = defaults.LoadFromFile(dialectDefaultsFile(p.dialectsFolder, dialect));
     if (!status) {
-        p.shell().ReportMessage(p.uiText(QStringLiteral("RepairFailed")), true);
+        p.shell.ReportMessage(p.uiText(QStringLiteral("RepairFailed")), true);
         return status;
     }
     for (RequiredGroup group : p.parameterSections.missingGroups())

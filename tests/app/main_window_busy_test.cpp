@@ -2,7 +2,7 @@
 // comes meanwhile is carried out once the read has ended. Offscreen, with simulated keys.
 #include "main_window_world.h"
 
-#include "foundation/forms/messages_form.h"
+#include "app/forms/messages_form.h"
 #include "gedcom_generator.h"
 #include "platform/forms/web_view.h"
 

@@ -4,7 +4,7 @@
 #include "checks/forms/check_options_form.h"
 #include "checks/forms/gedcom_errors_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
-#include "foundation/forms/messages_form.h"
+#include "app/forms/messages_form.h"
 #include "main_window_world.h"
 #include "test_paths.h"
 

@@ -1,7 +1,7 @@
 // GEDCOM 7 files read as their standard says: the pointer to nothing, UTF-8 without CHAR, shared
 // notes, and "@@" as an escape at the start of a value.
 #include "app/program.h"
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 #include "model/individual.h"
 
 #include <QFile>

@@ -283,6 +283,45 @@ TEST(Globals, OldVersionBefore)
     }
 }
 
+namespace {
+
+// A host that answers with fixed values and counts what the settings ask it to do.
+class FixedHost : public GlobalsHost {
+public:
+    QString uiText(const QString &key) const override { return QLatin1String("<") + key + u'>'; }
+    QString currentTableauType() const override { return QStringLiteral("Timelines"); }
+    QString focusPersonID() const override { return QStringLiteral("I7"); }
+    QString defaultDialect() const override { return QStringLiteral("english"); }
+    void openProjectGedcom() override { ++opens; }
+    void showStatus(const QString &text) override { statuses.append(text); }
+    int opens = 0;
+    QStringList statuses;
+};
+
+} // namespace
+
+TEST(GlobalsHost, SettingsAskTheirHostAndStandForThemselvesWithoutOne)
+{
+    Tglobals g;
+    g.tableauType = QStringLiteral("Ancestors");
+    g.focusID = QStringLiteral("I1");
+    EXPECT_EQ(savedLine(g, "tableauType"), QStringLiteral("tableauType=Ancestors"));
+    EXPECT_EQ(savedLine(g, "focusID"), QStringLiteral("focusID=I1"));
+    EXPECT_EQ(savedLine(g, "defaultDialct"), QStringLiteral("defaultDialct="));
+    g.implementChange(); // no host: no genealogy to open, nothing to show
+
+    FixedHost host;
+    g.host = &host;
+    EXPECT_EQ(savedLine(g, "tableauType"), QStringLiteral("tableauType=Timelines"));
+    EXPECT_EQ(savedLine(g, "focusID"), QStringLiteral("focusID=I7"));
+    EXPECT_EQ(savedLine(g, "defaultDialct"), QStringLiteral("defaultDialct=english"));
+    g.ImplementLanguageChange();
+    EXPECT_EQ(g.maleNode.defaultTxt, QStringLiteral("<Male>"));
+    g.implementChange();
+    EXPECT_EQ(host.opens, 1);
+    EXPECT_EQ(host.statuses, QStringList{QStringLiteral("<ReadyToCalculate>")});
+}
+
 class GlobalsInProgram : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,7 +1,7 @@
 #include "app/cli/model_session.h"
 
 #include "app/cli/report_settings.h"
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 #include "platform/headless_shell.h"
 
 #include <QDir>

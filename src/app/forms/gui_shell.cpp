@@ -2,7 +2,7 @@
 
 #include "app/forms/main_form.h"
 #include "app/program.h"
-#include "foundation/forms/messages_form.h"
+#include "app/forms/messages_form.h"
 #include "platform/headless_shell.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "checks/check_run.h"
 #include "checks/forms/check_options_form.h"
 #include "checks/forms/gedcom_errors_form.h"
-#include "foundation/forms/messages_form.h"
+#include "app/forms/messages_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
 #include "model/event_data.h"

@@ -2,7 +2,7 @@
 #include "app/forms/main_form.h"
 
 #include "app/program.h"
-#include "foundation/forms/messages_form.h"
+#include "app/forms/messages_form.h"
 #include "settings/dialects.h"
 #include "settings/forms/form_settings.h"
 #include "settings/parameter_files.h"

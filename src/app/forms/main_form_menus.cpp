@@ -7,7 +7,7 @@
 #include "app/program.h"
 #include "app/status_texts.h"
 #include "checks/forms/check_options_form.h"
-#include "foundation/forms/messages_form.h"
+#include "app/forms/messages_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
 #include "model/forms/history_menu.h"

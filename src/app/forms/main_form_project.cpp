@@ -5,9 +5,9 @@
 #include "app/forms/name_list_box.h"
 
 #include "app/program.h"
-#include "app/version.h"
+#include "foundation/version.h"
 #include "checks/forms/gedcom_errors_form.h"
-#include "foundation/forms/messages_form.h"
+#include "app/forms/messages_form.h"
 #include "foundation/html_escape.h"
 #include "settings/dialects.h"
 #include "settings/parameter_files.h"

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
-class Program;
+class Genealogy;
+class Shell;
+struct GedcomOpenContext;
 class TgedcomReader;
 class Tfamily;
 class TfamilyList;
@@ -18,14 +20,19 @@ struct GedcomReadState;
 namespace GedcomModel {
 
 // Reads `path` (or, when it does not exist, the file of the same name in the working folder) into
-// the program's line store and model. Nothing happens for an empty path. Returns false when no file
+// the genealogy's line store and model. Nothing happens for an empty path. Returns false when no file
 // was found, the read failed or the user stopped it. The known errors come from `knownErrorsFile`,
 // by default the file's own ".ERR", before the checks run.
-bool ReadGedcomFile(Program &program, const QString &path, const QString &knownErrorsFile = QString());
+bool ReadGedcomFile(const GedcomOpenContext &context, const QString &path, const QString &knownErrorsFile = QString());
+
+// After a parameter file was applied: reads the GEDCOM the settings name. A GEDCOM that cannot be
+// found (a mistyped name) leaves an open genealogy as it is, and the settings name its file again;
+// otherwise the model is emptied first, also when the settings name no GEDCOM.
+void OpenProjectGedcom(const GedcomOpenContext &context);
 
 // Frees every person and family, empties the line store, the repeated-event lists and both referral
 // lists, and shows 0 in the INDI, FAM and TREE panels.
-void ClearModel(Program &program);
+void ClearModel(Genealogy &model, Shell &shell);
 
 // Room to reserve before reading a file of `size` bytes. Large files are capped so that a huge or
 // misreported size cannot ask for absurd memory before a line is read.

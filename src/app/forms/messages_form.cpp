@@ -1,4 +1,4 @@
-#include "foundation/forms/messages_form.h"
+#include "app/forms/messages_form.h"
 
 #include "foundation/message_list.h"
 #include "platform/forms/web_view.h"

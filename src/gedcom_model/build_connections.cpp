@@ -1,7 +1,7 @@
 // Linking persons and families by ID from both sides. A FAMC link finds its family even when the
 // family lacks the CHIL line, and a CHIL line creates no link the person's record lacks; the checks
 // report the differences. Lookups go through the lists' ID index.
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 
 #include "gedcom/line_store.h"
 #include "model/family_list.h"

@@ -1,7 +1,7 @@
 // Building the model from GEDCOM text: records, events, child links, linking from both sides, the
 // working-folder fallback, interruption and the reservations.
 #include "app/program.h"
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 #include "gedcom/record_lookup.h"
 #include "test_paths.h"
 

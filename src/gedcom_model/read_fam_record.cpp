@@ -1,8 +1,8 @@
 // Extraction of one FAM record: the family, its first start and end event lines and its child IDs.
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 
 #include "gedcom/gedcom_line.h"
-#include "gedcom/gedcom_read_state.h"
+#include "model/gedcom_read_state.h"
 #include "gedcom/gedcom_reader.h"
 #include "gedcom/line_store.h"
 #include "model/family_list.h"

@@ -1,4 +1,4 @@
-#include "app/version.h"
+#include "foundation/version.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/date_record.h"
+#include "gedcom/date_record.h"
 
 namespace DateRules {
 

@@ -1,16 +1,16 @@
 // The whole open of a GEDCOM file: locate, clear, read record by record, sort, link, event data,
 // names, checks.
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 
-#include "app/program.h"
-#include "app/version.h"
 #include "checks/check_run.h"
 #include "checks/check_run_stand_in.h"
-#include "kinship/related_partners.h"
-#include "gedcom/gedcom_read_state.h"
+#include "foundation/version.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
+#include "gedcom_model/gedcom_open_context.h"
+#include "kinship/related_partners.h"
 #include "model/event_data.h"
+#include "model/gedcom_read_state.h"
 #include "model/split_name.h"
 #include "settings/project_paths.h"
 
@@ -24,16 +24,16 @@ namespace GedcomModel {
 
 namespace {
 
-// The reader's messages go to the program's message list.
-class ProgramGedcomMessages : public GedcomMessages {
+// The reader's messages go to the shell's message list.
+class ShellGedcomMessages : public GedcomMessages {
 public:
-    explicit ProgramGedcomMessages(Program &program) : m_program(program) {}
-    QString uiText(const QString &key) const override { return m_program.uiText(key); }
-    void message(const QString &html) override { m_program.shell().ReportMessage(html, false); }
-    void error(const QString &html) override { m_program.shell().ReportMessage(html, true); }
+    explicit ShellGedcomMessages(const GedcomOpenContext &context) : m_context(context) {}
+    QString uiText(const QString &key) const override { return m_context.uiText(key); }
+    void message(const QString &html) override { m_context.shell.ReportMessage(html, false); }
+    void error(const QString &html) override { m_context.shell.ReportMessage(html, true); }
 
 private:
-    Program &m_program;
+    const GedcomOpenContext &m_context;
 };
 
 void readReferal(TgedcomReader &reader, const Tgedcom &store, TgedcomReferalList &list, Shell &shell,
@@ -55,24 +55,24 @@ void showCountWhenDue(int count, int &next, Shell &shell, void (Shell::*panel)(q
 
 // One record, the current level-0 line. Only the tag's first letter chooses the comparison. False
 // after the trailer.
-bool dispatchRecord(Program &p, TgedcomReader &reader)
+bool dispatchRecord(const GedcomOpenContext &p, TgedcomReader &reader)
 {
-    GedcomReadState &state = p.gedcomRead;
+    GedcomReadState &state = p.model.gedcomRead;
     const QStringView tag = reader.line().tag;
     const QChar first = tag.isEmpty() ? QChar() : tag.front();
     if (first == u'I' && tag == QLatin1String("INDI")) {
-        ReadINDIrecord(reader, p.gedcom, p.persons, state);
-        showCountWhenDue(p.persons.count(), state.nextPersonCount, p.shell(), &Shell::SetStatusINDI);
+        ReadINDIrecord(reader, p.model.gedcom, p.model.persons, state);
+        showCountWhenDue(p.model.persons.count(), state.nextPersonCount, p.shell, &Shell::SetStatusINDI);
     } else if (first == u'F' && tag == QLatin1String("FAM")) {
-        ReadFAMrecord(reader, p.gedcom, p.families, state);
-        showCountWhenDue(p.families.count(), state.nextFamilyCount, p.shell(), &Shell::SetStatusFAM);
+        ReadFAMrecord(reader, p.model.gedcom, p.model.families, state);
+        showCountWhenDue(p.model.families.count(), state.nextFamilyCount, p.shell, &Shell::SetStatusFAM);
     } else if (first == u'N' && tag == QLatin1String("NOTE")) {
-        readReferal(reader, p.gedcom, p.noteReferals, p.shell(), "NOTE : ");
+        readReferal(reader, p.model.gedcom, p.model.noteReferals, p.shell, "NOTE : ");
     } else if (first == u'S' && tag == QLatin1String("SOUR")) {
-        readReferal(reader, p.gedcom, p.sourReferals, p.shell(), "SOURCE : ");
+        readReferal(reader, p.model.gedcom, p.model.sourReferals, p.shell, "SOURCE : ");
     } else if (first == u'S' && tag == QLatin1String("SNOTE")) {
         // GEDCOM 7's shared note is a note record whose text starts on its record line.
-        readReferal(reader, p.gedcom, p.noteReferals, p.shell(), "NOTE : ");
+        readReferal(reader, p.model.gedcom, p.model.noteReferals, p.shell, "NOTE : ");
     } else if (first == u'T' && tag == QLatin1String("TRLR")) {
         while (!reader.eof()) // what follows the trailer is neither stored nor looked at
             reader.Read_New_line();
@@ -84,19 +84,19 @@ bool dispatchRecord(Program &p, TgedcomReader &reader)
 }
 
 // Reads every line and record; false when the user stopped it.
-bool readRecords(Program &p, TgedcomReader &reader)
+bool readRecords(const GedcomOpenContext &p, TgedcomReader &reader)
 {
-    const Reservation room = reservationFor(p.gedcomRead.fileSize);
-    p.gedcom.reserve(int(room.lines));
-    p.persons.reserveIndex(room.persons);
-    p.families.reserveIndex(room.families);
+    const Reservation room = reservationFor(p.model.gedcomRead.fileSize);
+    p.model.gedcom.reserve(int(room.lines));
+    p.model.persons.reserveIndex(room.persons);
+    p.model.families.reserveIndex(room.families);
     reader.storeFirstLine();
     if (reader.line().tag == QLatin1String("HEAD"))
         reader.readHeader();
     // At the end the current line becomes level 0 with an empty tag; until then the current line
     // is a real one, even when it is the file's last.
     while (!(reader.eof() && reader.line().level == 0 && reader.line().tag.isEmpty())) {
-        if (p.shell().pollInterrupt())
+        if (p.shell.pollInterrupt())
             return false;
         const int before = reader.lineCounter();
         if (!dispatchRecord(p, reader))
@@ -116,74 +116,75 @@ void noteFileFacts(GedcomReadState &state, const TgedcomReader &reader)
     state.corruptLines = reader.corruptLines();
 }
 
-void computeEventData(Program &p)
+void computeEventData(const GedcomOpenContext &p)
 {
-    const EventContext context{p.gedcom, p.dateInterpretor};
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-INDI")), true);
-    for (Tindividual *person : p.persons) {
-        p.shell().stopIfInterrupted();
+    const EventContext context{p.model.gedcom, p.dateInterpretor};
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-INDI")), true);
+    for (Tindividual *person : p.model.persons) {
+        p.shell.stopIfInterrupted();
         person->RecalculateEventData(context);
     }
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-FAM")), true);
-    for (Tfamily *family : p.families) {
-        p.shell().stopIfInterrupted();
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-FAM")), true);
+    for (Tfamily *family : p.model.families) {
+        p.shell.stopIfInterrupted();
         family->RecalculateEventData(context);
     }
 }
 
-void status(Program &p, const char *key, const char *what)
+void status(const GedcomOpenContext &p, const char *key, const char *what)
 {
-    p.shell().ShowStatus(TUI::Format1(p.uiText(QLatin1String(key)), QLatin1String(what)), true);
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QLatin1String(key)), QLatin1String(what)), true);
 }
 
 
 // Everything after the lines are read: sorting, linking, event data, names and the checks. Each step
 // looks for a stop request; false when one came.
-bool completeModel(Program &p)
+bool completeModel(const GedcomOpenContext &p)
 {
-    Shell &shell = p.shell();
+    Shell &shell = p.shell;
     try {
         status(p, "SortingLists", "INDI");
-        p.persons.SortIDwise();
+        p.model.persons.SortIDwise();
         shell.stopIfInterrupted();
         status(p, "SortingLists", "FAM");
-        p.families.SortIDwise();
+        p.model.families.SortIDwise();
         shell.stopIfInterrupted();
         status(p, "SortingLists", "SOUR");
-        p.sourReferals.SortIDwise();
+        p.model.sourReferals.SortIDwise();
         status(p, "SortingLists", "NOTE");
-        p.noteReferals.SortIDwise();
+        p.model.noteReferals.SortIDwise();
         shell.stopIfInterrupted();
 
         status(p, "BuildLists", "FAM");
-        BuildFamilyConnections(p.gedcom, p.families, p.persons);
+        BuildFamilyConnections(p.model.gedcom, p.model.families, p.model.persons);
         shell.stopIfInterrupted();
         status(p, "BuildLists", "INDI");
-        BuildPersonConnections(p.persons, p.families);
-        p.gedcom.setRecordLookup(&p.modelLookup);
+        BuildPersonConnections(p.model.persons, p.model.families);
+        p.model.gedcom.setRecordLookup(&p.model.modelLookup);
         shell.ShowStatus(QString());
-        p.persons.releaseOrder();
-        p.families.releaseOrder();
+        p.model.persons.releaseOrder();
+        p.model.families.releaseOrder();
         shell.stopIfInterrupted();
 
         computeEventData(p);
-        p.persons.ConstructNames(p.gedcom, TnameSplitter(p.globals.prepositions));
-        p.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
+        p.model.persons.ConstructNames(p.model.gedcom, TnameSplitter(p.globals.prepositions));
+        p.model.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
         shell.stopIfInterrupted();
 
-        CheckRun::CheckThisGedcom(p);
-        p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
+        const CheckContext checks = p.checkContext();
+        CheckRun::CheckThisGedcom(checks);
+        p.lastCheckRun = CheckRun::RunAllChecks(checks, CheckRun::pageFolder(checks));
         if (p.lastCheckRun.interrupted)
             return false;
 
         status(p, "BuildLists", "ADOP");
-        for (Tindividual *person : p.persons)
+        for (Tindividual *person : p.model.persons)
             person->CompleteLinkageTypes();
 
-        EstablishPartnerRelations(p.persons, p.families);
+        EstablishPartnerRelations(p.model.persons, p.model.families);
     } catch (const InterruptedWork &) {
-        p.persons.releaseOrder();
-        p.families.releaseOrder();
+        p.model.persons.releaseOrder();
+        p.model.families.releaseOrder();
         return false;
     }
     return true;
@@ -209,36 +210,54 @@ QString locateGedcom(const QString &path, const QString &workingFolder)
     return QFileInfo(resolved).isFile() ? resolved : QString();
 }
 
-void ClearModel(Program &p)
+void ClearModel(Genealogy &model, Shell &shell)
 {
-    p.focus.forgetFocus();
-    p.gedcom.setRecordLookup(nullptr); // the store answers from its own lines until the next model
-    p.persons.clearAll();
-    p.persons.releaseOrder();
-    p.families.clearAll();
-    p.families.releaseOrder();
-    p.gedcom.clear();
-    p.gedcomRead.repeatedEventPersons.Clear();
-    p.gedcomRead.repeatedEventFamilies.Clear();
-    p.sourReferals.ClearAll();
-    p.noteReferals.ClearAll();
-    p.shell().SetStatusINDI(0);
-    p.shell().SetStatusFAM(0);
-    p.shell().SetStatusTREE(0);
+    model.focus.forgetFocus();
+    model.gedcom.setRecordLookup(nullptr); // the store answers from its own lines until the next model
+    model.persons.clearAll();
+    model.persons.releaseOrder();
+    model.families.clearAll();
+    model.families.releaseOrder();
+    model.gedcom.clear();
+    model.gedcomRead.repeatedEventPersons.Clear();
+    model.gedcomRead.repeatedEventFamilies.Clear();
+    model.sourReferals.ClearAll();
+    model.noteReferals.ClearAll();
+    shell.SetStatusINDI(0);
+    shell.SetStatusFAM(0);
+    shell.SetStatusTREE(0);
 }
 
-bool ReadGedcomFile(Program &p, const QString &requested, const QString &knownErrorsFile)
+void OpenProjectGedcom(const GedcomOpenContext &p)
+{
+    const QString gedcom = p.globals.gedcom;
+    const QString requested = gedcom.isEmpty() ? QString() : ProjectPaths::resolve(gedcom, p.workingFolder);
+    const bool modelOpen = !p.model.gedcom.filename.isEmpty() && (p.model.persons.count() > 0 || p.model.families.count() > 0);
+    const bool keepOpenFile = !requested.isEmpty() && modelOpen && locateGedcom(requested, p.workingFolder).isEmpty();
+    if (keepOpenFile) {
+        // The setting names the open file again, so a later save keeps model and file together.
+        ReadGedcomFile(p, requested); // reports the file as unknown and changes nothing
+        p.globals.gedcom = p.model.gedcom.filename;
+    } else {
+        // Nothing of the previous file (its focus person above all) can reach a later save.
+        ClearModel(p.model, p.shell);
+        if (!requested.isEmpty())
+            ReadGedcomFile(p, requested);
+    }
+}
+
+bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const QString &knownErrorsFile)
 {
     if (requested.isEmpty())
         return false;
-    Shell &shell = p.shell();
-    GedcomReadState &state = p.gedcomRead;
+    Shell &shell = p.shell;
+    GedcomReadState &state = p.model.gedcomRead;
     const QString fileName = QFileInfo(requested).fileName();
     shell.ReportMessage(ProgramVersion::current() + QLatin1String("; Gedcom: ") + fileName, false);
 
     // A path that leads nowhere (a mistyped name) leaves the genealogy that is open as it is, with
     // its loop state and the links its checks dropped.
-    const QString path = locateGedcom(requested, p.folders.working);
+    const QString path = locateGedcom(requested, p.workingFolder);
     if (path.isEmpty()) {
         shell.ReportMessage(TUI::FormatN(p.uiText(QStringLiteral("GedcomUnknown")),
                                          {fileName, QFileInfo(requested).absolutePath()}),
@@ -246,7 +265,7 @@ bool ReadGedcomFile(Program &p, const QString &requested, const QString &knownEr
         state.readFailed = true;
         return false;
     }
-    p.gedcom.loopsDetected = Tgedcom::ldLOOPSunknown;
+    p.model.gedcom.loopsDetected = Tgedcom::ldLOOPSunknown;
     state.reset();
     const QFileInfo info(path);
     state.fileSize = info.size();
@@ -254,18 +273,18 @@ bool ReadGedcomFile(Program &p, const QString &requested, const QString &knownEr
     state.fileDays = modified.isValid() ? modified.toSecsSinceEpoch() / 86400 : -1;
 
     shell.setReadingMode(true);
-    p.gedcom.filename = path;
+    p.model.gedcom.filename = path;
     p.globals.gedcom = path;
     shell.SetStatusGedcom(path);
-    ClearModel(p);
-    p.persons.sortOrder = soGEDCOM;
-    p.families.sortOrder = soGEDCOM;
+    ClearModel(p.model, p.shell);
+    p.model.persons.sortOrder = soGEDCOM;
+    p.model.families.sortOrder = soGEDCOM;
     shell.userInterrupted = false;
 
-    ProgramGedcomMessages messages(p);
+    ShellGedcomMessages messages(p);
     bool complete = true;
     try {
-        auto created = TgedcomReader::create(path, p.gedcom, messages);
+        auto created = TgedcomReader::create(path, p.model.gedcom, messages);
         if (!created) {
             shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
             state.readFailed = true;
@@ -280,15 +299,15 @@ bool ReadGedcomFile(Program &p, const QString &requested, const QString &knownEr
     }
     if (!p.knownErrors.loadFrom(knownErrorsFile.isEmpty() ? path + QLatin1String(".ERR") : knownErrorsFile))
         p.knownErrors.clear();
-    p.gedcom.squeeze();
-    p.gedcom.modified = false;
-    shell.SetStatusINDI(p.persons.count());
-    shell.SetStatusFAM(p.families.count());
+    p.model.gedcom.squeeze();
+    p.model.gedcom.modified = false;
+    shell.SetStatusINDI(p.model.persons.count());
+    shell.SetStatusFAM(p.model.families.count());
     if (complete)
         complete = completeModel(p);
     if (!complete) {
         // A stopped read keeps nothing: the model is emptied, whatever step it was in.
-        ClearModel(p);
+        ClearModel(p.model, p.shell);
         p.lastCheckRun = CheckRunResult();
         state.interrupted = true;
         shell.ShowStatus(p.uiText(QStringLiteral("UserInterrupt")), true);

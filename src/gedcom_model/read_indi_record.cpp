@@ -1,9 +1,9 @@
 // Extraction of one INDI record: the person, its key event lines, its child links (with their
 // linkage types from PEDI and ADOP), its FAMS entries, REFN, RIN and sex.
-#include "gedcom/read_gedcom_file.h"
+#include "gedcom_model/read_gedcom_file.h"
 
 #include "gedcom/gedcom_line.h"
-#include "gedcom/gedcom_read_state.h"
+#include "model/gedcom_read_state.h"
 #include "gedcom/gedcom_reader.h"
 #include "gedcom/line_store.h"
 #include "model/individual_list.h"
