@@ -48,12 +48,12 @@ Status RepairParameters(const SettingsContext &p)
     const QString dialect = resolveDialect(p.dialectsFolder, wanted);
     if (!wanted.isEmpty() && dialect.isEmpty()) {
         p.shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("DialectRefused")), HtmlEscape::text(wanted)), true);
-        return Status::failure(wanted + QLatin1String(": not a report language of this installation"));
+        return Status::failure(TUI::Format1(p.uiText(QStringLiteral("NotAReportLanguage")), wanted));
     }
     Status status;
     TparameterSource defaults;
     if (dialect.isEmpty())
-        status = Status::failure(QStringLiteral("no report language is known for the repair"));
+        status = Status::failure(p.uiText(QStringLiteral("NoReportLanguageForRepair")));
     else
         status = defaults.LoadFromFile(dialectDefaultsFile(p.dialectsFolder, dialect));
     if (!status) {

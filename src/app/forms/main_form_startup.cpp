@@ -220,7 +220,7 @@ bool TMainForm::confirm(const QString &textKey, bool *ask, bool quietAnswer)
         return true;
     if (dialogStandIns.confirm)
         return dialogStandIns.confirm(textKey);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), m_program.uiText(textKey),
+    QMessageBox box(QMessageBox::Question, m_program.uiText(QStringLiteral("ConfirmTitle")), m_program.uiText(textKey),
                     QMessageBox::Yes | QMessageBox::No, this);
     QCheckBox *avoid = nullptr;
     if (ask) {
@@ -243,7 +243,7 @@ QMessageBox::StandardButton TMainForm::confirmOrCancel(const QString &textKey, b
         return dialogStandIns.yesNoCancel(textKey);
     if (dialogStandIns.confirm)
         return dialogStandIns.confirm(textKey) ? QMessageBox::Yes : QMessageBox::No;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), m_program.uiText(textKey),
+    QMessageBox box(QMessageBox::Question, m_program.uiText(QStringLiteral("ConfirmTitle")), m_program.uiText(textKey),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setEscapeButton(QMessageBox::Cancel);
     QCheckBox *avoid = nullptr;
