@@ -2,6 +2,7 @@
 
 #include "report/language_rules.h"
 
+#include "foundation/html_escape.h"
 #include "model/event_data.h"
 #include "settings/globals.h"
 
@@ -241,8 +242,12 @@ QString TdatePlaceWriter::stripPlace(const QString &input) const
     return place;
 }
 
-QString TdatePlaceWriter::combine(const QString &style, const QString &place, const QString &date) const
+QString TdatePlaceWriter::combine(const QString &style, QString place, QString date) const
 {
+    if (m_html) {
+        place = HtmlEscape::text(place);
+        date = HtmlEscape::text(date);
+    }
     // The later placeholder is filled first, so the earlier one is found in the template and not
     // in the value: a place that holds "@D" is written as it stands.
     const QString P = QStringLiteral("@P"), D = QStringLiteral("@D");
