@@ -115,6 +115,12 @@ TEST_F(ReportTest, NoteTruncation)
     EXPECT_EQ(session.program().messages.count(), before + 1); // the same message twice shows once
 }
 
+TEST_F(ReportTest, NoteRecordWithItsTextOnTheRecordLine)
+{
+    g().includeItems |= ReportItems::notes;
+    EXPECT_EQ(report().showNOTE(person("I5")).toStdString(), " [note: He kept the mill - at Gouda.]");
+}
+
 TEST_F(ReportTest, LifespanSuffixes)
 {
     EXPECT_EQ(report().lifespanSuffix(person("I3")), QStringLiteral(" (1820-1880)"));
