@@ -80,4 +80,9 @@ QString findings(const QString &format, bool full);
 // 32 ordinals, "0" + ending ... "31" + ending, with the lines of `irregular` that start with a
 // number from 1 to 31 in their place ("1st", "22nd").
 QStringList buildOrdinals(const QString &regular, const QStringList &irregular);
+// What the date window shows of a list of ordinals: the most frequent ending among days 1 to 31
+// ("th"), and the entries that do not end with it (every entry from 1 to 31 when that ending
+// occurs 10 times or less).
+QString regularEnding(const QStringList &ordinals);
+QStringList irregularOrdinals(const QStringList &ordinals);
 } // namespace DateFormats

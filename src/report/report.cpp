@@ -5,6 +5,7 @@
 #include "report/report_text.h"
 
 #include "foundation/html_escape.h"
+#include "foundation/sound_alike.h"
 #include "model/event_data.h"
 #include "model/individual.h"
 #include "model/name_list.h"
@@ -155,6 +156,41 @@ QString Treport::lifespanSuffix(const Tindividual *person) const
     if (to == 0)
         return QStringLiteral(" (") + QString::number(from) + u')';
     return QStringLiteral(" (") + QString::number(from) + u'-' + QString::number(to) + u')';
+}
+
+namespace {
+
+int rowOf(const QList<int> &list, int row) { return row >= 0 && row < list.size() ? list[row] : 0; }
+
+void setRow(QList<int> &list, int row, int value)
+{
+    if (row < 0 || row >= NamePresentation::ruleRows)
+        return;
+    while (list.size() <= row)
+        list << 0;
+    list[row] = value;
+}
+
+} // namespace
+
+int Treport::getnameConditions(int row) const { return rowOf(globals().nameConditions, row); }
+void Treport::SetnameConditions(int row, int condition) { setRow(m_context.globals.nameConditions, row, condition); }
+int Treport::getnameStyles(int row) const { return rowOf(globals().nameStyles, row); }
+void Treport::SetnameStyles(int row, int style) { setRow(m_context.globals.nameStyles, row, style); }
+
+int Treport::determineNameStyleIndex(const Tindividual &person, const QString &probandSurname) const
+{
+    NamePresentation::RuleContext context;
+    context.conditions = globals().nameConditions;
+    context.styles = globals().nameStyles;
+    context.probandSurname = probandSurname;
+    context.currentYear = m_context.currentYear;
+    return NamePresentation::determineNameStyleIndex(person, context);
+}
+
+bool Treport::SimilarNames(const Tindividual *person1, const Tindividual *person2)
+{
+    return person1 && person2 && SoundAlike::soundsAlike(person1->name.surname, person2->name.surname);
 }
 
 QString Treport::RINtooltip(const Tindividual *person) const

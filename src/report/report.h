@@ -95,6 +95,14 @@ public:
     QString showOccupation(const Tindividual *person) const;
     QString showParents(const Tindividual *person);
     QString lifespanSuffix(const Tindividual *person) const;
+    // Name rules: one row of the rule table read or written (rows outside 0..5 read 0 and are not
+    // written), the row that applies to a person, and whether two surnames sound alike.
+    int getnameConditions(int row) const;
+    void SetnameConditions(int row, int condition);
+    int getnameStyles(int row) const;
+    void SetnameStyles(int row, int style);
+    int determineNameStyleIndex(const Tindividual &person, const QString &probandSurname) const;
+    static bool SimilarNames(const Tindividual *person1, const Tindividual *person2);
     QString RINtooltip(const Tindividual *person) const;
 
     // --- notes, sources, endnotes ---

@@ -183,6 +183,25 @@ TEST_F(ReportTest, HiddenPrincipalShowsTheBirthYearOnly)
     EXPECT_EQ(report().ShowSuppressedName(person("I10"), imPartner, QString()), QStringLiteral("a private woman"));
 }
 
+TEST_F(ReportTest, NameRuleAccessors)
+{
+    for (int row = 0; row < 6; ++row) {
+        report().SetnameConditions(row, row == 1 ? 3 : 0); // row 1: women
+        report().SetnameStyles(row, row);
+    }
+    report().SetnameStyles(9, 4); // no such row
+    EXPECT_EQ(report().getnameConditions(1), 3);
+    EXPECT_EQ(report().getnameStyles(5), 5);
+    EXPECT_EQ(report().getnameStyles(9), 0);
+    EXPECT_EQ(g().nameStyles.size(), 6);
+    EXPECT_EQ(report().determineNameStyleIndex(*person("I3"), QString()), 0);
+    report().SetnameConditions(0, 3);
+    EXPECT_EQ(report().determineNameStyleIndex(*person("I4"), QString()), 0);
+    EXPECT_TRUE(Treport::SimilarNames(person("I3"), person("I5")));   // Smith, Smith
+    EXPECT_FALSE(Treport::SimilarNames(person("I3"), person("I4")));  // Smith, Brown
+    EXPECT_FALSE(Treport::SimilarNames(person("I3"), nullptr));
+}
+
 TEST(ReportText, PhraseForms)
 {
     EXPECT_EQ(ReportText::genderForm(QStringLiteral("{he }was born @/{she }was born @"), false), QStringLiteral("{she }was born @"));
