@@ -62,7 +62,9 @@ QString Treport::sourceText(int sourceRecord, bool lineBreaks) const
     QString text = m_context.store.selectiveSOURCErecord(sourceRecord, globals().SOURCEtags);
     if (HTMLstyle())
         text = convertForHtml(text);
-    return text.replace(QLatin1String("\r\n"), lineBreaks ? br() : QStringLiteral(" ")).trimmed();
+    // Inline, the selected lines ("Title: ...", "Published: ...") are kept apart by "; ", which
+    // reads better than the run-on a plain blank gives.
+    return text.replace(QLatin1String("\r\n"), lineBreaks ? br() : QStringLiteral("; ")).trimmed();
 }
 
 QString Treport::showNOTE(const Tindividual *person)

@@ -36,10 +36,21 @@ QString capitalise(const QString &text)
 {
     if (text.isEmpty())
         return text;
+    // A relation's number ("(2) married ...") is not the sentence's first word.
+    qsizetype at = 0;
+    if (text.startsWith(u'(')) {
+        qsizetype end = 1;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        if (end > 1 && text.mid(end, 2) == QLatin1String(") "))
+            at = end + 2;
+    }
     QString result = text;
-    result[0] = result[0].toUpper();
-    if (result.startsWith(QLatin1String("Ij")))
-        result[1] = u'J';
+    if (at >= result.size())
+        return result;
+    result[at] = result[at].toUpper();
+    if (QStringView(result).mid(at).startsWith(QLatin1String("Ij")))
+        result[at + 1] = u'J';
     return result;
 }
 

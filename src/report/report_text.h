@@ -15,7 +15,7 @@ QString genderForm(const QString &phrase, bool male);
 // removed and the texts either side joined with one blank through the language rules. An `open`
 // without `close` runs to the end of the text.
 QString resolveOptionalPart(const QString &text, QChar open, QChar close, bool keep, const TlanguageXlator &rules);
-// First character in capitals; "Ij" becomes "IJ".
+// First character in capitals; "Ij" becomes "IJ". A leading relation number "(2) " is passed over.
 QString capitalise(const QString &text);
 // Capitalised, without trailing control characters and blanks, ending with "." (unless empty).
 QString finishSentence(const QString &text);

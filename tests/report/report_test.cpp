@@ -212,6 +212,8 @@ TEST(ReportText, PhraseForms)
     EXPECT_EQ(ReportText::resolveOptionalPart(QStringLiteral("son of $ <and $>"), u'<', u'>', false, rules), QStringLiteral("son of $"));
     EXPECT_EQ(ReportText::cleanCommas(QStringLiteral(",a, ,b,,,c, ")), QStringLiteral("a,b,c"));
     EXPECT_EQ(ReportText::finishSentence(QStringLiteral("ijsbrand was here \r\n")), QStringLiteral("IJsbrand was here."));
+    EXPECT_EQ(ReportText::capitalise(QStringLiteral("(2) married $")), QStringLiteral("(2) Married $"));
+    EXPECT_EQ(ReportText::capitalise(QStringLiteral("(x) y")), QStringLiteral("(x) y"));
 }
 
 } // namespace
