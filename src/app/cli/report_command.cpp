@@ -68,7 +68,9 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (html)
             text += report.References();
     }
-    out << text << (html && !tooltip ? "\n" : "") << (text.endsWith(QLatin1String("\r\n")) ? "" : "\n");
+    out << text;
+    if (!text.endsWith(u'\n'))
+        out << '\n';
     return exitOk;
 }
 
