@@ -17,7 +17,7 @@ TEST(ReportCommand, SampleReportReadsAsSentences)
     const CliRun run = runCli({QStringLiteral("report"), sample, QStringLiteral("I75")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
-    EXPECT_TRUE(run.out.startsWith(QLatin1String("Keziah Quillfeather\r\nShe was born 6 March 1851 in Little Sallow")))
+    EXPECT_TRUE(run.out.startsWith(QLatin1String("Keziah Quillfeather\nShe was born 6 March 1851 in Little Sallow")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("Wendell Tansley (adopted)"))) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(u'<'));

@@ -68,6 +68,8 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
         if (html)
             text += report.References();
     }
+    // The report's plain line ends are CR LF; a terminal and a script want LF.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     out << text;
     if (!text.endsWith(u'\n'))
         out << '\n';
