@@ -5,7 +5,11 @@
 #include "report_fixture.h"
 #include "gedcom/qstring_printer.h"
 
+#include "model/family.h"
 #include "model/individual.h"
+#include "report/fam_situation_list.h"
+#include "report/language_rules.h"
+#include "report/name_presentation.h"
 #include "model/name_list.h"
 
 namespace {
@@ -200,6 +204,45 @@ TEST_F(ReportTest, NameRuleAccessors)
     EXPECT_TRUE(Treport::SimilarNames(person("I3"), person("I5")));   // Smith, Smith
     EXPECT_FALSE(Treport::SimilarNames(person("I3"), person("I4")));  // Smith, Brown
     EXPECT_FALSE(Treport::SimilarNames(person("I3"), nullptr));
+}
+
+// Adam married Beth (1800; she died 1830), Cora (1810, while Beth lived; she died 1838) and Dina (1840).
+class OtherRelationsTest : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        open("report/relations.ged");
+        g().includeItems |= ReportItems::partnerDetails | ReportItems::partnerRelations;
+    }
+    // The phrase the family list gives for the partner's relation, with the other wife named.
+    QString phrase(QString (TfamSituationList::*kind)(const QString &, Tfamily &, bool), const char *family,
+                   const char *wife)
+    {
+        Program &p = session.program();
+        const QString text = (p.famSituations.*kind)(QStringLiteral("M"), *p.families.Retrieve(QString::fromLatin1(family)), false);
+        return p.languageRules.substitutePlaceholder(text, QStringLiteral("$"), NamePresentation::plainFullName(person(wife)));
+    }
+};
+
+TEST_F(OtherRelationsTest, ConcurrentEarlierAndLaterRelationsOfThePartner)
+{
+    using S = TfamSituationList;
+    // From Cora's marriage: Beth's marriage still ran when Cora's began; Dina's came later.
+    const QString fromCora = report().ShowRelation(0, person("W2"), QString(), false, false);
+    EXPECT_TRUE(fromCora.contains(ReportText::finishSentence(phrase(&S::showConcurrentPhrase, "F1", "W1"))))
+        << fromCora.toStdString();
+    EXPECT_TRUE(fromCora.endsWith(ReportText::finishSentence(phrase(&S::showFuturePhrase, "F3", "W3")))) << fromCora.toStdString();
+    // From Dina's: both earlier, the second after the continuation wording.
+    const QString fromDina = report().ShowRelation(0, person("W3"), QString(), false, false);
+    const QString earlier = phrase(&S::showPastPhrase, "F1", "W1") + QStringLiteral(" & ") + phrase(&S::showPastPhrase, "F2", "W2");
+    EXPECT_TRUE(fromDina.endsWith(ReportText::finishSentence(earlier))) << fromDina.toStdString();
+    // Without dates nothing says the marriages overlapped: Beth's is an earlier one.
+    for (const char *id : {"F1", "F2", "F3"})
+        session.program().families.Retrieve(QString::fromLatin1(id))->StartRef.reset();
+    person("W1")->deathRef.reset();
+    person("W1")->LdeathYr = 0;
+    const QString undated = report().ShowRelation(0, person("W2"), QString(), false, false);
+    EXPECT_TRUE(undated.contains(ReportText::finishSentence(phrase(&S::showPastPhrase, "F1", "W1")))) << undated.toStdString();
 }
 
 TEST(ReportText, PhraseForms)
