@@ -6,13 +6,18 @@
 #include "settings/parameter_source.h"
 
 #include <algorithm>
+#include <span>
 #include <iterator>
 
 namespace {
 
 using G = Tglobals;
-const QString G::*const reportPhrases[] = {&G::BIRTphrase, &G::BAPTphrase, &G::DEATphrase, &G::BURIphrase, &G::CREMphrase,
-                                           &G::ADOPphrase, &G::ADOPCHILphrase, &G::CHILDOFphrase, &G::LEGIphrase};
+QString G::*const reportPhrases[] = {&G::BIRTphrase,   &G::BAPTphrase,        &G::DEATphrase,        &G::BURIphrase,
+                                           &G::CREMphrase,   &G::ADOPphrase,        &G::ADOPCHILphrase,    &G::CHILDOFphrase,
+                                           &G::LEGIphrase,   &G::NNhusband,         &G::NNwife,            &G::OCCUmaleWrapper,
+                                           &G::OCCUfemaleWrapper, &G::continuation, &G::reference};
+// The report texts of "report layout/D" a report cannot do without.
+QString G::*const reportLayoutTexts[] = {&G::NOTEphrase, &G::NOTEsection, &G::SOURCEphrase, &G::SOURCEsection};
 
 StringList sectionOrEmpty(const TparameterSource &source, const QString &name)
 {
@@ -86,11 +91,22 @@ void Program::registerParameterSections()
     s.addRequired(
         RequiredGroup::reportPhrases,
         [this] {
-            return std::any_of(std::begin(reportPhrases), std::end(reportPhrases),
-                               [this](const QString G::*phrase) { return (globals.*phrase).isEmpty(); });
+            const auto empty = [this](QString G::*text) { return (globals.*text).isEmpty(); };
+            return std::any_of(std::begin(reportPhrases), std::end(reportPhrases), empty)
+                   || std::any_of(std::begin(reportLayoutTexts), std::end(reportLayoutTexts), empty);
         },
         [this](TparameterSource &defaults) {
-            globals.loadSection(QStringLiteral("phrases"), defaults.sectionLines(QStringLiteral("phrases")));
+            // Only the empty texts are filled: the wording the project has stays.
+            Tglobals standard;
+            standard.loadSection(QStringLiteral("phrases"), defaults.sectionLines(QStringLiteral("phrases")));
+            standard.loadSection(QStringLiteral("report layout/D"), defaults.sectionLines(QStringLiteral("report layout/D")));
+            const auto fill = [this, &standard](std::span<QString G::*const> texts) {
+                for (QString G::*text : texts)
+                    if ((globals.*text).isEmpty())
+                        globals.*text = standard.*text;
+            };
+            fill(reportPhrases);
+            fill(reportLayoutTexts);
         });
     s.addRequired(
         RequiredGroup::privacyPhrases,

@@ -39,8 +39,11 @@ int Tgedcom::extractNOTElocation(int index) const
     const int record = recordLookup().noteIndex(parsed.line_value.toString());
     if (record < 0)
         return pointerOnly ? -1 : index;
-    // A note record's text starts on its next line; a shared note's on its record line.
-    return GedcomLine::storedTag(view(record)) == QLatin1String("SNOTE") ? record : record + 1;
+    // A shared note's text starts on its record line, and so does a note record's when that line
+    // holds text after the ID ("0 @N1@ NOTE text"); otherwise the text starts on the next line.
+    const QStringView head = view(record);
+    const bool textOnRecordLine = GedcomLine::storedRest(head).trimmed().contains(u' ');
+    return GedcomLine::storedTag(head) == QLatin1String("SNOTE") || textOnRecordLine ? record : record + 1;
 }
 
 QString Tgedcom::extractNOTErecord(int index) const

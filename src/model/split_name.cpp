@@ -164,8 +164,16 @@ RsplitName TnameSplitter::SplitName(const QString &gedcomName) const
         }
     }
 
-    if (surname != QLatin1String("NN") && allCapitals(surname))
-        surname = capitalInitials(surname);
+    if (surname != QLatin1String("NN") && allCapitals(surname)) {
+        // A Roman numeral keeps its capitals ("SMITH III" is "Smith III", and "III //" stays "III"):
+        // only the first word of a longer surname is read as a word.
+        QStringList words = capitalInitials(surname).split(QLatin1Char(' '));
+        const QStringList original = surname.split(QLatin1Char(' '));
+        for (qsizetype i = 0; i < words.size(); ++i)
+            if ((i > 0 || words.size() == 1) && isRomanNumeral(original[i]))
+                words[i] = original[i];
+        surname = words.join(QLatin1Char(' '));
+    }
 
     // A Roman numeral after the given names ("John iii"); a single given name such as "Vi" or "Xi"
     // is a name, not a numeral, and stays as written.

@@ -2,9 +2,11 @@
 
 #include "report/language_rules.h"
 
+#include "foundation/html_escape.h"
 #include "model/event_data.h"
 #include "settings/globals.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -241,8 +243,12 @@ QString TdatePlaceWriter::stripPlace(const QString &input) const
     return place;
 }
 
-QString TdatePlaceWriter::combine(const QString &style, const QString &place, const QString &date) const
+QString TdatePlaceWriter::combine(const QString &style, QString place, QString date) const
 {
+    if (m_html) {
+        place = HtmlEscape::text(place);
+        date = HtmlEscape::text(date);
+    }
     // The later placeholder is filled first, so the earlier one is found in the template and not
     // in the value: a place that holds "@D" is written as it stands.
     const QString P = QStringLiteral("@P"), D = QStringLiteral("@D");
@@ -320,6 +326,47 @@ QStringList buildOrdinals(const QString &regular, const QStringList &irregular)
         if (digits > 0 && n >= 1 && n <= 31)
             list[n] = line;
     }
+    return list;
+}
+
+namespace {
+
+// An ordinal without its leading one or two digits ("21st" gives "st").
+QString endingOf(const QString &ordinal)
+{
+    qsizetype digits = 0;
+    while (digits < 2 && digits < ordinal.size() && ordinal[digits].isDigit())
+        ++digits;
+    return ordinal.mid(digits);
+}
+
+// The most frequent ending of days 1 to 31 (the first such in day order on a tie), and how often.
+std::pair<QString, int> mostFrequentEnding(const QStringList &ordinals)
+{
+    QHash<QString, int> counts;
+    QString best;
+    int bestCount = 0;
+    for (int day = 1; day <= 31 && day < ordinals.size(); ++day) {
+        const QString ending = endingOf(ordinals[day]);
+        if (++counts[ending] > bestCount) {
+            bestCount = counts[ending];
+            best = ending;
+        }
+    }
+    return {best, bestCount};
+}
+
+} // namespace
+
+QString regularEnding(const QStringList &ordinals) { return mostFrequentEnding(ordinals).first; }
+
+QStringList irregularOrdinals(const QStringList &ordinals)
+{
+    const auto [ending, count] = mostFrequentEnding(ordinals);
+    QStringList list;
+    for (int day = 1; day <= 31 && day < ordinals.size(); ++day)
+        if (count <= 10 || endingOf(ordinals[day]) != ending)
+            list << ordinals[day];
     return list;
 }
 

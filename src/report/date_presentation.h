@@ -55,11 +55,13 @@ public:
     // The place alone (a baptism on the day of birth): the repeat wording when just written.
     QString showPlaceOnly(const QString &place);
     void resetLastPlace() { m_lastPlace.clear(); }
+    // In HTML the place and the date are escaped before they go into their template.
+    void setHtml(bool html) { m_html = html; }
     const QString &lastPlace() const { return m_lastPlace; }
     const TdateXlator &dates() const { return m_dates; }
 
 private:
-    QString combine(const QString &style, const QString &place, const QString &date) const;
+    QString combine(const QString &style, QString place, QString date) const;
     QString translatePlace(const QString &place) const;
     QString render(const RdateRecord &date, const QString &place, bool repeatWording);
 
@@ -67,6 +69,7 @@ private:
     const TlanguageXlator &m_rules;
     TdateXlator m_dates;
     QString m_lastPlace;
+    bool m_html = false;
 };
 
 namespace DateFormats {
@@ -77,4 +80,9 @@ QString findings(const QString &format, bool full);
 // 32 ordinals, "0" + ending ... "31" + ending, with the lines of `irregular` that start with a
 // number from 1 to 31 in their place ("1st", "22nd").
 QStringList buildOrdinals(const QString &regular, const QStringList &irregular);
+// What the date window shows of a list of ordinals: the most frequent ending among days 1 to 31
+// ("th"), and the entries that do not end with it (every entry from 1 to 31 when that ending
+// occurs 10 times or less).
+QString regularEnding(const QStringList &ordinals);
+QStringList irregularOrdinals(const QStringList &ordinals);
 } // namespace DateFormats

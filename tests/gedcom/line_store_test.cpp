@@ -87,8 +87,9 @@ TEST_F(LineStoreNavigation, ContinuationsAndSiblings)
 
 TEST_F(LineStoreNavigation, NotesAndSources)
 {
-    EXPECT_EQ(store.extractNOTElocation(17), 36);
-    EXPECT_EQ(store.extractNOTErecord(17), "more"); // the record's own text is not part of it
+    // The text on the record's own line is the note's first line, not to be dropped.
+    EXPECT_EQ(store.extractNOTElocation(17), 35);
+    EXPECT_EQ(store.extractNOTErecord(17), "Text here\r\nmore");
     EXPECT_EQ(store.extractNOTElocation(18), 18);
     EXPECT_EQ(store.extractNOTErecord(18), "Firstpart\r\nSecond");
     EXPECT_EQ(store.extractNOTElocation(7), -1);

@@ -124,6 +124,6 @@ TEST(ModelViewerHost, TheStoreFindsRecordsThroughTheModel)
     EXPECT_EQ(w.lookup->fullName("I2"), "Mary Brown");
     EXPECT_TRUE(w.lookup->isRecordId("S1"));
     EXPECT_FALSE(w.lookup->isRecordId("X1"));
-    EXPECT_EQ(w.m.person("I1")->NOTE(w.m.store), "more");
+    EXPECT_EQ(w.m.person("I1")->NOTE(w.m.store), "Text here\r\nmore"); // the record line's text leads
     EXPECT_EQ(w.m.person("I3")->NOTE(w.m.store), "");
 }

@@ -25,6 +25,8 @@ TEST(SplitName, Table)
         {"empty surname takes a given name", "John //", "", "", "John", ""},
         {"last given name becomes surname", "John Smith //", "John", "", "Smith", ""},
         {"Roman numeral takes the word before", "John Smith iii //", "John", "", "Smith III", ""},
+        {"a numeral alone stays in capitals", "III //", "", "", "III", ""},
+        {"numeral in a capitalised surname", "John /SMITH III/", "John", "", "Smith III", ""},
         {"suffix", "John /Smith/ Jr", "John", "", "Smith", "Jr"},
         {"one-character suffix dropped", "John /Smith/ I", "John", "", "Smith", ""},
         {"no closing slash", "John /Smith", "John", "", "Smith", ""},

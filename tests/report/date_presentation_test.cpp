@@ -173,4 +173,21 @@ TEST(DateFormats, Findings)
     EXPECT_EQ(DateFormats::findings(QStringLiteral("MMM YYYY"), false), QString());
 }
 
+TEST(DateFormats, TheDateWindowShowsTheRegularEndingAndTheIrregularOnes)
+{
+    const QStringList english = DateFormats::buildOrdinals(
+        QStringLiteral("Nth"), {QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("3rd"), QStringLiteral("21st"),
+                                QStringLiteral("22nd"), QStringLiteral("23rd"), QStringLiteral("31st")});
+    EXPECT_EQ(DateFormats::regularEnding(english), QStringLiteral("th"));
+    EXPECT_EQ(DateFormats::irregularOrdinals(english).join(u','), QStringLiteral("1st,2nd,3rd,21st,22nd,23rd,31st"));
+    // Opening and closing the window gives the list it was opened on.
+    EXPECT_EQ(DateFormats::buildOrdinals(u'N' + DateFormats::regularEnding(english), DateFormats::irregularOrdinals(english)),
+              english);
+    // No ending more than 10 times: every entry is listed as it stands.
+    QStringList mixed{QStringLiteral("0")};
+    for (int day = 1; day <= 31; ++day)
+        mixed << QString::number(day) + QStringLiteral("abcd").mid(day % 4, 1);
+    EXPECT_EQ(DateFormats::irregularOrdinals(mixed).size(), 31);
+}
+
 } // namespace

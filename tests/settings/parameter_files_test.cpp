@@ -127,7 +127,7 @@ TEST(ParameterFiles, MissingGroupsAreListedAndRepairedFromTheDialectDefaults)
     ASSERT_TRUE(RepairParameters(p));
     EXPECT_EQ(missingParameterGroups(p), QStringList());
     EXPECT_EQ(p.globals.DEATphrase, "{he }died @/{she }died @");
-    EXPECT_EQ(p.globals.BIRTphrase, "{he }was born @/{she }was born @"); // the whole group is read
+    EXPECT_EQ(p.globals.BIRTphrase, "mine"); // only the empty phrases are filled
     EXPECT_EQ(p.globals.NOSEXphrase, "a child");
     EXPECT_EQ(p.dateInterpretor.QualifierOf(u"about"), "ABT");
 }

@@ -13,6 +13,7 @@ Command personCommand();
 Command personsCommand();
 Command privacyCommand();
 Command projectCommand();
+Command reportCommand();
 Command searchCommand();
 Command settingsCommand();
 Command storeCommand();
@@ -22,7 +23,7 @@ const QList<Command> &commands()
 {
     static const QList<Command> list = {checkCommand(),    dateCommand(),    familiesCommand(), familyCommand(),
                                          infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
-                                         personsCommand(),  privacyCommand(), projectCommand(),  searchCommand(),
+                                         personsCommand(),  privacyCommand(), projectCommand(),  reportCommand(),  searchCommand(),
                                          settingsCommand(), storeCommand()};
     return list;
 }

@@ -1,0 +1,99 @@
+// `tellavine-cli report FILE ID [--project P] [--html] [--tooltip]`: the person's report as the
+// report pages show it: the life sentence, the note, each relation with the partner and the
+// children, and the endnotes.
+#include "app/cli/cli.h"
+#include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
+#include "app/report_objects.h"
+
+#include "report/report.h"
+#include "report/report_variants.h"
+
+#include <QTextStream>
+
+namespace Cli {
+
+QString bareID(QString id); // person_command.cpp
+
+namespace {
+
+int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    QStringList args = arguments;
+    QString project;
+    if (!takeProjectOption(QStringLiteral("report"), args, project, err))
+        return exitUsage;
+    bool html = false, tooltip = false;
+    QStringList values;
+    for (const QString &a : args) {
+        if (a == QLatin1String("--html")) {
+            html = true;
+        } else if (a == QLatin1String("--tooltip")) {
+            tooltip = true;
+        } else if (a.startsWith(QLatin1String("--")) || values.size() == 2) {
+            err << "tellavine-cli report: unexpected argument \"" << a << "\"; see tellavine-cli report --help\n";
+            return exitUsage;
+        } else {
+            values << a;
+        }
+    }
+    if (values.size() < 2) {
+        err << "tellavine-cli report: " << (values.isEmpty() ? "no GEDCOM file" : "no person ID")
+            << " given; see tellavine-cli report --help\n";
+        return exitUsage;
+    }
+    ModelSession session;
+    Program &p = session.program();
+    QString error;
+    if (!applyReportSettings(p, project, error) || !session.open(values[0], error)) {
+        err << "tellavine-cli report: " << error << '\n';
+        return exitBadInput;
+    }
+    const QString id = bareID(values[1]);
+    const Tindividual *person = p.persons.Retrieve(id);
+    if (!person) {
+        err << "tellavine-cli report: " << values[0] << ": no person with ID " << id << '\n';
+        return exitBadInput;
+    }
+    ReportPageLists lists;
+    const ReportContext context = makeReportContext(p, lists);
+    QString text;
+    if (tooltip) {
+        TtooltipReport report(context);
+        text = report.showINDIgeneral(person, false);
+    } else {
+        p.globals.doHTMLstyle = html;
+        Treport report(context);
+        text = report.showINDIgeneral(person, false);
+        if (html)
+            text += report.References();
+    }
+    // The report's plain line ends are CR LF; a terminal and a script want LF.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out << text;
+    if (!text.endsWith(u'\n'))
+        out << '\n';
+    return exitOk;
+}
+
+} // namespace
+
+Command reportCommand()
+{
+    return {QStringLiteral("report"), QStringLiteral("print a person's narrative report"),
+            QStringLiteral("Usage: tellavine-cli report FILE ID [--project P] [--html] [--tooltip]\n"
+                           "\n"
+                           "Reads the GEDCOM file FILE and prints the report of the person ID as the\n"
+                           "report pages show it: the name, the life sentence (birth, baptism,\n"
+                           "occupation, death, burial, parents), the note and sources, and a paragraph\n"
+                           "per relation with the partner, the partner's other relations and the\n"
+                           "children. The privacy rules apply. Plain text unless --html is given.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --html       print the HTML fragment of the report page, with the endnotes\n"
+                           "  --tooltip    print the short text shown over the person's chart box\n"
+                           "  --project P  apply the settings of the parameter file P"),
+            runReport};
+}
+
+} // namespace Cli

@@ -1,0 +1,65 @@
+#include "report/photo_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cmath>
+
+void TphotoList::fill(const QString &folder)
+{
+    m_files.clear();
+    if (folder.isEmpty())
+        return;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+    for (const QFileInfo &file : files)
+        m_files.insert(file.fileName(), file.lastModified());
+}
+
+namespace Thumbnails {
+
+QString targetName(const QString &id, int number)
+{
+    QString safe;
+    for (const QChar c : id)
+        safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
+    return safe + u'-' + QString::number(number) + QStringLiteral(".jpg");
+}
+
+bool convertible(const QString &fileName)
+{
+    static const QStringList extensions = {QStringLiteral("JPG"), QStringLiteral("PNG"), QStringLiteral("GIF"),
+                                           QStringLiteral("BMP")};
+    return extensions.contains(QFileInfo(fileName).suffix().toUpper());
+}
+
+QSize pictureSize(const QString &path)
+{
+    // The reader knows each format's header and stops on a damaged one.
+    QImageReader reader(path);
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+QSize convert(const QString &source, const QString &target)
+{
+    QImageReader reader(source);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return QSize();
+    const double scale = std::min(double(maxWidth) / image.width(), double(maxHeight) / image.height());
+    if (scale < 1)
+        image = image.scaled(int(std::lround(image.width() * scale)), int(std::lround(image.height() * scale)),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return QSize();
+    QImageWriter writer(target, "jpg");
+    writer.setQuality(jpegQuality);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+        return QSize();
+    return image.size();
+}
+
+} // namespace Thumbnails

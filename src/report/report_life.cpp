@@ -1,0 +1,203 @@
+// The life sentence of a person: birth and baptism, occupation, death and burial, parents.
+#include "report/report.h"
+
+#include "report/language_rules.h"
+#include "report/report_text.h"
+
+#include "gedcom/line_store.h"
+#include "model/event_data.h"
+#include "model/family.h"
+#include "model/individual.h"
+#include "settings/globals.h"
+
+namespace {
+
+// How the second event of a pair (baptism after birth, burial after death) is written.
+enum class SecondEvent { none, placeOnly, full };
+
+SecondEvent secondEventForm(int combination, const QString &firstPlace, const QString &secondPlace, bool firstHasDate)
+{
+    const bool differ = !firstPlace.isEmpty() && firstPlace != secondPlace;
+    switch (combination) {
+    case 1: return differ ? SecondEvent::placeOnly : SecondEvent::none;
+    case 2: return differ ? SecondEvent::full : SecondEvent::none;
+    case 3: return SecondEvent::full;
+    default: return firstPlace.isEmpty() && !firstHasDate ? SecondEvent::full : SecondEvent::none;
+    }
+}
+
+} // namespace
+
+QString Treport::phrase(const QString &setting, bool male)
+{
+    const QString form = ReportText::genderForm(setting, male);
+    const QString resolved = ReportText::resolveOptionalPart(form, u'{', u'}', !m_suppressRepeat, m_context.rules);
+    m_suppressRepeat = true;
+    return resolved;
+}
+
+QString Treport::datePlace(const ReventData *event)
+{
+    m_places.setHtml(HTMLstyle());
+    return event ? m_places.showDatePlace(event) : QString();
+}
+
+QString Treport::eventSentence(const QString &setting, bool male, const QString &datePlaceText, const ReventData &event)
+{
+    if (datePlaceText.isEmpty())
+        return QString();
+    const QString text = m_context.rules.substitutePlaceholder(phrase(setting, male), QStringLiteral("@"), datePlaceText);
+    return text + showSOURCE(event.source);
+}
+
+QString Treport::showLife(const Tindividual *person, bool startSuppressed)
+{
+    m_suppressRepeat = startSuppressed;
+    if (!person || !(includeItems() & ReportItems::lifeEvents))
+        return QString();
+    const QString birth = ReportText::cleanCommas(showBirth(person));
+    const QString death = ReportText::cleanCommas(showDeath(person));
+    QString occupation = showOccupation(person);
+    if (occupation.indexOf(u'.') == occupation.size() - 1 && !occupation.isEmpty())
+        occupation.chop(1);
+    const QString parents = (includeItems() & ReportItems::parents) ? showParents(person) : QString();
+    QStringList parts;
+    if (oneEventPerLine() && HTMLstyle()) {
+        for (const QString &p : {birth, ReportText::capitalise(occupation), ReportText::capitalise(death),
+                                 ReportText::capitalise(parents)})
+            if (!p.isEmpty())
+                parts << p;
+        return parts.join(br());
+    }
+    for (const QString &p : {birth, occupation, death, parents})
+        if (!p.isEmpty())
+            parts << p;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString Treport::showBirth(const Tindividual *person)
+{
+    m_places.resetLastPlace();
+    if (!person)
+        return QString();
+    const bool male = person->sex != u'F';
+    const ReventData *birth = person->birthData();
+    const ReventData *baptism = person->baptiseData();
+    const QString &birthPhrase = globals().BIRTphrase;
+    const QString &baptismPhrase = globals().BAPTphrase;
+    if (!birth && !baptism)
+        return QString();
+    if (!birth)
+        return eventSentence(baptismPhrase, male, datePlace(baptism), *baptism);
+    if (!baptism)
+        return eventSentence(birthPhrase, male, datePlace(birth), *birth);
+    const QString birthText = datePlace(birth);
+    QString baptismText;
+    const QString birthPlace = m_places.stripPlace(birth->place);
+    switch (secondEventForm(birthBaptCombi(), birthPlace, m_places.stripPlace(baptism->place), !birth->date.original.isEmpty())) {
+    case SecondEvent::placeOnly: baptismText = m_places.showPlaceOnly(baptism->place); break;
+    case SecondEvent::full: baptismText = datePlace(baptism); break;
+    case SecondEvent::none: break;
+    }
+    const QString first = eventSentence(birthPhrase, male, birthText, *birth);
+    const QString second = eventSentence(baptismPhrase, male, baptismText, *baptism);
+    if (oneEventPerLine() && HTMLstyle())
+        return ReportText::joinTwo(first, br(), ReportText::capitalise(second), m_context.rules);
+    return ReportText::joinTwo(first, QStringLiteral(", "), second, m_context.rules);
+}
+
+QString Treport::showDeath(const Tindividual *person)
+{
+    if (!person)
+        return QString();
+    const bool male = person->sex != u'F';
+    const ReventData *death = person->deathData();
+    const ReventData *burial = person->burialData();
+    const bool cremated = burial && m_context.store.view(person->BurialEvent).mid(2, 4) == QLatin1String("CREM");
+    const QString &deathPhrase = globals().DEATphrase;
+    const QString &burialPhrase = cremated ? globals().CREMphrase : globals().BURIphrase;
+    if (!death && !burial)
+        return QString();
+    if (!burial) {
+        const QString text = datePlace(death);
+        // "1 DEAT Y": the death is known to have happened, but not when or where.
+        const bool happened = death->date.error == dateY
+                              || m_context.store.getTagValue(person->DeathEvent).trimmed() == QLatin1String("Y");
+        if (text.isEmpty() && happened)
+            return m_context.rules.substitutePlaceholder(phrase(deathPhrase, male), QStringLiteral("@"), QString()).trimmed()
+                   + showSOURCE(death->source);
+        return eventSentence(deathPhrase, male, text, *death);
+    }
+    if (!death)
+        return eventSentence(burialPhrase, male, datePlace(burial), *burial);
+    const QString deathText = datePlace(death);
+    QString burialText;
+    const QString deathPlace = m_places.stripPlace(death->place);
+    switch (secondEventForm(deathBuriCombi(), deathPlace, m_places.stripPlace(burial->place), !death->date.original.isEmpty())) {
+    case SecondEvent::placeOnly: burialText = m_places.showPlaceOnly(burial->place); break;
+    case SecondEvent::full: burialText = datePlace(burial); break;
+    case SecondEvent::none: break;
+    }
+    const QString first = eventSentence(deathPhrase, male, deathText, *death);
+    const QString second = eventSentence(burialPhrase, male, burialText, *burial);
+    if (oneEventPerLine() && HTMLstyle())
+        return ReportText::joinTwo(first, br(), ReportText::capitalise(second), m_context.rules);
+    return ReportText::joinTwo(first, QStringLiteral(", "), second, m_context.rules);
+}
+
+QString Treport::showOccupation(const Tindividual *person) const
+{
+    if (!person || !(includeItems() & ReportItems::occupation))
+        return QString();
+    QString text = m_context.store.getTag(person->GedcomIndex, u"OCCU").trimmed();
+    const QString sex = person->sex == u'M' ? QStringLiteral("M") : QStringLiteral("F");
+    if (const Tbook *book = globals().OCCUdictionaries.currentBook(); book && book->translate && !text.isEmpty())
+        text = book->Xlate(text, sex);
+    if (text.isEmpty())
+        return QString();
+    text = esc(text);
+    QString wrapper = person->sex == u'M' ? globals().OCCUmaleWrapper : globals().OCCUfemaleWrapper;
+    if (wrapper == QLatin1String("%") || !wrapper.contains(u'%'))
+        return text;
+    return wrapper.replace(wrapper.indexOf(u'%'), 1, text);
+}
+
+QString Treport::showParents(const Tindividual *person)
+{
+    if (!person || (!person->father && !person->mother))
+        return QString();
+    const bool male = person->sex == u'M';
+    const QString fatherText = person->father ? personNameInSentence(person->father) : QString();
+    const QString motherText = person->mother ? personNameInSentence(person->mother) : QString();
+    QString text = ReportText::genderForm(globals().CHILDOFphrase, male);
+    text = ReportText::resolveOptionalPart(text, u'<', u'>', !fatherText.isEmpty() && !motherText.isEmpty(), m_context.rules);
+    // The names go in from the last "$" backwards, so a "$" inside a name is never taken for a
+    // placeholder.
+    QList<qsizetype> dollars;
+    for (qsizetype at = text.indexOf(u'$'); at >= 0 && dollars.size() < 2; at = text.indexOf(u'$', at + 1))
+        dollars << at;
+    QStringList values;
+    for (const QString &value : {fatherText, motherText})
+        if (!value.isEmpty())
+            values << value;
+    for (qsizetype i = std::min(dollars.size(), values.size()) - 1; i >= 0; --i)
+        text = m_context.rules.substituteAt(text, dollars[i], 1, values[i]);
+    text = ReportText::singleBlanks(text);
+    // The linkage to the birth family: the first child link whose family has this father or mother.
+    for (const Tchild *link : person->FAMClist) {
+        const Tfamily *family = link->familyREF;
+        const bool ofFather = family && person->father && family->husbandREF == person->father;
+        const bool ofMother = family && person->mother && family->wifeREF == person->mother;
+        if (!ofFather && !ofMother)
+            continue;
+        QString linkage;
+        if (link->linkageType == QLatin1String("ADOP"))
+            linkage = ReportText::genderForm(globals().ADOPphrase, male);
+        else if (link->linkageType == QLatin1String("LEGI"))
+            linkage = ReportText::genderForm(globals().LEGIphrase, male);
+        if (!linkage.isEmpty())
+            text = m_context.rules.join(text, u'(' + linkage + u')');
+        break;
+    }
+    return text;
+}

@@ -1,0 +1,170 @@
+// Notes and source citations of a report, in the text or as numbered endnotes, and the endnote
+// sections at the end of a page.
+#include "report/report.h"
+
+#include "report/endnote_list.h"
+#include "report/language_rules.h"
+
+#include "foundation/html_escape.h"
+#include "foundation/message_list.h"
+#include "foundation/ui_text.h"
+#include "gedcom/line_store.h"
+#include "model/individual.h"
+#include "settings/globals.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int noteCut = 50;
+
+QString anchor(const QString &href, const QString &title, const QString &text)
+{
+    return QStringLiteral("<a href=\"") + href + QStringLiteral("\" title=\"") + title + QStringLiteral("\">") + text
+           + QStringLiteral("</a>");
+}
+
+// The first NOTE (or shared note) line of a record; -1 when none.
+int firstNoteLine(const Tgedcom &store, int record)
+{
+    const int note = store.locateTag(record, u"NOTE");
+    const int shared = store.locateTag(record, u"SNOTE");
+    return note > 0 && (shared <= 0 || note < shared) ? note : shared;
+}
+
+} // namespace
+
+QString Treport::convertForHtml(const QString &text) const
+{
+    static const QRegularExpression address(QStringLiteral("https?://[^\\s<>\"]+"));
+    QString escaped = HtmlEscape::text(text);
+    QString result;
+    qsizetype last = 0;
+    for (auto it = address.globalMatch(escaped); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result += escaped.mid(last, m.capturedStart() - last);
+        result += QStringLiteral("<a href=\"") + m.captured() + QStringLiteral("\" target=_new> link</a>");
+        last = m.capturedEnd();
+    }
+    return result + escaped.mid(last);
+}
+
+QString Treport::noteText(int noteLine) const
+{
+    QString text = m_context.store.extractNOTErecord(noteLine);
+    if (const Tbook *book = globals().NOTEdictionaries.currentBook(); book && book->translate)
+        text = book->Xlate(text);
+    return text;
+}
+
+QString Treport::sourceText(int sourceRecord, bool lineBreaks) const
+{
+    QString text = m_context.store.selectiveSOURCErecord(sourceRecord, globals().SOURCEtags);
+    if (HTMLstyle())
+        text = convertForHtml(text);
+    // Inline, the selected lines ("Title: ...", "Published: ...") are kept apart by "; ", which
+    // reads better than the run-on a plain blank gives.
+    return text.replace(QLatin1String("\r\n"), lineBreaks ? br() : QStringLiteral("; ")).trimmed();
+}
+
+QString Treport::showNOTE(const Tindividual *person)
+{
+    if (!person || !(includeItems() & ReportItems::notes))
+        return QString();
+    const int line = firstNoteLine(m_context.store, person->GedcomIndex);
+    if (line <= 0)
+        return QString();
+    QString text = noteText(line).trimmed();
+    if (text.isEmpty())
+        return QString();
+    if (NOTEasEndnote() && HTMLstyle() && noteEndnotes()) {
+        const int location = m_context.store.extractNOTElocation(line);
+        const QString n = QString::number(noteEndnotes()->addEntry(location, person->ID, line) + 1);
+        return QStringLiteral("<sup>") + anchor(QStringLiteral("#NOTE") + n, QStringLiteral("note:") + n, u'(' + n + u')')
+               + QStringLiteral("</sup>");
+    }
+    const int treatment = notesTreatment();
+    if (text.size() > noteCut && (treatment == 1 || treatment == 2)) {
+        if (treatment == 1) {
+            text = text.left(noteCut);
+        } else if (const qsizetype stop = text.indexOf(u'.'); stop >= 0) {
+            text = text.left(stop + 1);
+        }
+        text += QStringLiteral("...");
+        if (globals().NOTEtruncReport && m_context.messages)
+            m_context.messages->add(QStringLiteral("<a href=\"") + HtmlEscape::text(person->ID) + QStringLiteral("\">")
+                                        + HtmlEscape::text(person->ID) + QStringLiteral("</a> : ")
+                                        + m_context.ui.getValue(QStringLiteral("NotesFieldTruncated")),
+                                    false, m_context.runNumber);
+    }
+    const bool newLine = globals().NOTEonNewLine;
+    if (HTMLstyle())
+        text = convertForHtml(text);
+    text.replace(QLatin1String("\r\n"), newLine ? br() : QStringLiteral(" - "));
+    const QString phrase = globals().NOTEphrase.contains(u'%')
+                               ? m_context.rules.substitutePlaceholder(globals().NOTEphrase, QStringLiteral("%"), text)
+                               : text;
+    return (newLine ? br() : QStringLiteral(" ")) + dark(phrase);
+}
+
+QString Treport::showSOURCE(int sourceLine)
+{
+    if (sourceLine < 0 || !(includeItems() & ReportItems::sources))
+        return QString();
+    const int record = m_context.store.extractSOURlocation(sourceLine);
+    if (record < 0)
+        return QString();
+    if (SOURCEasEndnote() && sourceEndnotes()) {
+        const QString n = QString::number(sourceEndnotes()->addEntry(record, QString(), sourceLine) + 1);
+        return QStringLiteral("<sup>") + anchor(QStringLiteral("#SOURCE") + n, QStringLiteral("source:") + n, u'{' + n + u'}')
+               + QStringLiteral("</sup>");
+    }
+    const QString text = sourceText(record, false);
+    if (text.isEmpty())
+        return QString();
+    const QString &phrase = globals().SOURCEphrase;
+    return u' ' + dark(phrase.contains(u'%') ? m_context.rules.substitutePlaceholder(phrase, QStringLiteral("%"), text) : text);
+}
+
+QString Treport::References() const
+{
+    const TendnoteList *notes = noteEndnotes();
+    const TendnoteList *sources = sourceEndnotes();
+    const bool anyNotes = notes && !notes->isEmpty();
+    const bool anySources = sources && !sources->isEmpty();
+    if (!anyNotes && !anySources)
+        return QString();
+    const auto heading = [](const QString &title) {
+        return QStringLiteral("<table><tr><td colspan=2><font color=maroon>") + HtmlEscape::text(title)
+               + QStringLiteral("</font>");
+    };
+    QString result = QStringLiteral("<HR>");
+    if (anyNotes) {
+        result += heading(globals().NOTEsection);
+        for (int i = 0; i < notes->count(); ++i) {
+            const TendnoteEntry &entry = notes->entry(i);
+            const QString n = QString::number(i + 1);
+            result += QStringLiteral("<tr><td valign=top><a name=\"NOTE") + n + QStringLiteral("\">") + n + nbsp(2)
+                      + QStringLiteral("</a><td>") + convertForHtml(noteText(entry.citingLine));
+            if (!entry.referees.isEmpty()) {
+                QStringList links;
+                for (const QString &referee : entry.referees) {
+                    const QString id = HtmlEscape::text(referee);
+                    links << QStringLiteral("<a href=\"#") + id + QStringLiteral("\">") + id + QStringLiteral("</a>");
+                }
+                result += QStringLiteral(" [") + links.join(QStringLiteral(", ")) + u']';
+            }
+        }
+        result += QStringLiteral("</table>");
+    }
+    if (anySources) {
+        result += heading(globals().SOURCEsection);
+        for (int i = 0; i < sources->count(); ++i) {
+            const QString n = QString::number(i + 1);
+            result += QStringLiteral("<tr><td valign=top><a name=\"SOURCE") + n + QStringLiteral("\">") + n + nbsp(2)
+                      + QStringLiteral("</a><td>") + sourceText(sources->entry(i).gedcomIndex, true);
+        }
+        result += QStringLiteral("</table>");
+    }
+    return result;
+}

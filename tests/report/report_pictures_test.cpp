@@ -1,0 +1,93 @@
+#include "report/report.h"
+
+#include "report/photo_list.h"
+#include "report_fixture.h"
+
+#include "model/individual.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+// A 1 x 1 GIF: the image writer cannot make one.
+const QByteArray tinyGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+class ReportPicturesTest : public ReportFixture {
+protected:
+    void prepare(const char *fixture)
+    {
+        images = folder.filePath(QStringLiteral("site/images/"));
+        open(fixture);
+        photos = folder.filePath(QStringLiteral("photos"));
+        QDir().mkpath(photos);
+        QImage(100, 300, QImage::Format_RGB32).save(photos + QStringLiteral("/tall.png"));
+        QImage(50, 50, QImage::Format_RGB32).save(photos + QStringLiteral("/third.jpg"));
+        QImage(10, 10, QImage::Format_RGB32).save(photos + QStringLiteral("/pic.png"));
+        QFile gif(photos + QStringLiteral("/wide.gif"));
+        ASSERT_TRUE(gif.open(QIODevice::WriteOnly) && gif.write(tinyGif) == tinyGif.size());
+        gif.close();
+        g().reportPhotoDir = photos;
+        g().includeItems = -1;
+        g().doHTMLstyle = true;
+        g().suppressRules = 0;
+        report().fillphotoLists(photos);
+    }
+    QTemporaryDir folder;
+    QString photos;
+};
+
+TEST_F(ReportPicturesTest, TwoPicturesTheTallerFirstGifConverted)
+{
+    prepare("report/family.ged");
+    const QString html = report().IncludePhotoReference(person("I3"));
+    EXPECT_EQ(html.toStdString(), "<img title=\"A &quot;tall&quot; one\" src=\"images/I3-1.jpg\" align=\"right\" width=67 height=200>"
+                                  "<img src=\"images/I3-2.jpg\" align=\"right\" width=1 height=1>");
+    EXPECT_EQ(Thumbnails::pictureSize(images + QStringLiteral("I3-1.jpg")), QSize(67, 200));
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("I3-2.jpg"))); // the GIF
+    EXPECT_FALSE(QFile::exists(images + QStringLiteral("I3-3.jpg")));
+}
+
+TEST_F(ReportPicturesTest, APictureChangedTheSameDayIsConvertedAgain)
+{
+    prepare("report/family.ged");
+    report().IncludePhotoReference(person("I3"));
+    const QString copy = images + QStringLiteral("I3-1.jpg");
+    // Replace the picture by a wide one, dated after the copy but on the same day.
+    QFile::remove(photos + QStringLiteral("/tall.png"));
+    QImage(480, 100, QImage::Format_RGB32).save(photos + QStringLiteral("/tall.png"));
+    QFile source(photos + QStringLiteral("/tall.png"));
+    ASSERT_TRUE(source.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(source.setFileTime(QFileInfo(copy).lastModified().addSecs(2), QFileDevice::FileModificationTime));
+    source.close();
+    report().fillphotoLists(photos);
+    report().IncludePhotoReference(person("I3"));
+    EXPECT_EQ(Thumbnails::pictureSize(copy), QSize(240, 50));
+}
+
+TEST_F(ReportPicturesTest, HostileValuesAreEscapedAndThePictureStaysInImages)
+{
+    prepare("report/hostile.ged");
+    report().chartLink = [](const Tindividual &, const QString &name, const QString &) { return name; };
+    const QString html = report().showINDIgeneral(person("../I1"), true);
+    for (const char *raw : {"<script>", "<b>", "<i>", "<tags>", "<em>", "\"the\"", "\"hi\""})
+        EXPECT_FALSE(html.contains(QLatin1String(raw))) << raw << " in " << html.toStdString();
+    for (const char *escaped : {"&lt;script&gt;alert(1)", "Lou &quot;the&quot; man", "in @D &amp; &lt;b&gt;Town&lt;/b&gt;",
+                                "&lt;i&gt;maker&lt;/i&gt;", "A note with &lt;tags&gt; &amp; &quot;quotes&quot;.",
+                                "Ann &lt;em&gt;Odd&lt;/em&gt;", "title=\"say &quot;hi&quot; &lt;now&gt;\"",
+                                "src=\"images/___I1-1.jpg\""})
+        EXPECT_TRUE(html.contains(QLatin1String(escaped))) << escaped << " not in " << html.toStdString();
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("___I1-1.jpg")));
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("site"))).entryList(QDir::Files), QStringList());
+}
+
+TEST(Thumbnails, TargetNamesStayOneFileName)
+{
+    EXPECT_EQ(Thumbnails::targetName(QStringLiteral("I12"), 2), QStringLiteral("I12-2.jpg"));
+    EXPECT_EQ(Thumbnails::targetName(QStringLiteral("../x/..\\y"), 1), QStringLiteral("___x_.._y-1.jpg").replace(QLatin1String(".."), QLatin1String("__")));
+    EXPECT_FALSE(Thumbnails::pictureSize(QStringLiteral("/nonexistent.png")).isValid());
+}
+
+} // namespace

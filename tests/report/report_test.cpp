@@ -1,0 +1,262 @@
+#include "report/report.h"
+
+#include "report/report_text.h"
+#include "report/report_variants.h"
+#include "report_fixture.h"
+#include "gedcom/qstring_printer.h"
+
+#include "model/family.h"
+#include "model/individual.h"
+#include "report/fam_situation_list.h"
+#include "report/language_rules.h"
+#include "report/name_presentation.h"
+#include "model/name_list.h"
+
+namespace {
+
+class ReportTest : public ReportFixture {
+protected:
+    void SetUp() override { open("report/family.ged"); }
+};
+
+TEST_F(ReportTest, LifeSentences)
+{
+    struct Row {
+        const char *name;
+        const char *id;
+        int birthBapt;
+        const char *birthPhrase; // empty: the fixture's
+        const char *expected;
+    } rows[] = {
+        {"repeat wording", "I3", 0, "", "He was born on 12 March 1820 in Delft, died on 3 April 1880 there, son of William Smith and Mary Jones."},
+        {"without a mother", "I9", 0, "", "She was born on 2 February 1825 in Delft, daughter of Tom Green."},
+        {"baptism elsewhere, place only", "I9", 1, "", "She was born on 2 February 1825 in Delft, was baptised in Gouda, daughter of Tom Green."},
+        {"baptism elsewhere, in full", "I9", 2, "", "She was born on 2 February 1825 in Delft, was baptised on 5 February 1825 in Gouda, daughter of Tom Green."},
+        {"baptism always", "I7", 3, "", "She was born on 1 January 1800 in Leiden, was baptised on 3 January 1800 there, daughter of William Smith and Mary Jones (adopted)."},
+        {"baptism in the birth place", "I7", 1, "", "She was born on 1 January 1800 in Leiden, daughter of William Smith and Mary Jones (adopted)."},
+        {"a phrase without a female form", "I9", 0, "born @", "Born on 2 February 1825 in Delft, daughter of Tom Green."},
+        {"a death known to have happened", "I11", 0, "", "He died."},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        g().birthBaptCombi = row.birthBapt;
+        g().BIRTphrase = *row.birthPhrase ? QString::fromLatin1(row.birthPhrase) : QStringLiteral("{he }was born @/{she }was born @");
+        EXPECT_EQ(ReportText::finishSentence(report().showLife(person(row.id), false)).toStdString(), std::string(row.expected));
+    }
+}
+
+TEST_F(ReportTest, RelationsAreNumberedOnlyWhenThereAreTwo)
+{
+    g().includeItems |= ReportItems::partnerDetails | ReportItems::partnerLife;
+    const QString first = report().ShowRelation(0, person("I3"), QString(), false, false);
+    const QString second = report().ShowRelation(1, person("I3"), QString(), false, false);
+    EXPECT_TRUE(first.contains(QLatin1String("(1)")) && first.contains(QLatin1String("Anna Brown"))) << first.toStdString();
+    EXPECT_TRUE(second.contains(QLatin1String("(2)")) && second.contains(QLatin1String("Clara White"))) << second.toStdString();
+    // The partner's life follows without its subject.
+    EXPECT_TRUE(first.contains(QLatin1String("Anna Brown, was born in 1822, died in 1850."))) << first.toStdString();
+    const QString only = report().ShowRelation(0, person("I8"), QString(), false, false);
+    EXPECT_FALSE(only.contains(u'#') || only.contains(QLatin1String("(1)")) || only.contains(u'$')) << only.toStdString();
+    // With the partner's own entry elsewhere on the page: the reference, and no details.
+    const QString referred = report().ShowRelation(0, person("I3"), QStringLiteral(" (see 4)"), false, false);
+    EXPECT_TRUE(referred.endsWith(QLatin1String("Anna Brown (see 4).")) || referred.contains(QLatin1String("Anna Brown (see 4)")))
+        << referred.toStdString();
+    EXPECT_FALSE(referred.contains(QLatin1String("1822")));
+}
+
+TEST_F(ReportTest, PartnersOtherRelationsKeepTheirNamesWhateverTheSex)
+{
+    g().includeItems |= ReportItems::partnerDetails | ReportItems::partnerRelations;
+    person("I6")->sex = u'?';
+    const QString text = report().ShowRelation(1, person("I3"), QString(), false, false);
+    EXPECT_TRUE(text.contains(QLatin1String("Paul Black"))) << text.toStdString();
+    // Paul's marriage to Clara followed hers to John: not "at the same time" without overlapping dates.
+    const QString fromPaul = report().ShowRelation(0, person("I8"), QString(), false, false);
+    EXPECT_TRUE(fromPaul.contains(QLatin1String("John Smith"))) << fromPaul.toStdString();
+}
+
+TEST_F(ReportTest, ChildrenRowsHonourPrivacy)
+{
+    g().includeItems |= ReportItems::children;
+    g().doHTMLstyle = true;
+    Tfamily *second = person("I3")->getFAMS(1);
+    // Lily (born 1995) may be alive: the birth year and "a daughter" only.
+    g().revealRules = 6;
+    QString rows = report().showChildren(*second);
+    EXPECT_TRUE(rows.contains(QLatin1String("<td class=d align=right>1995"))) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QLatin1String("A daughter"))) << rows.toStdString();
+    g().revealRules = 0;
+    EXPECT_EQ(report().showChildren(*second), QString());
+    g().revealRules = 7;
+    EXPECT_TRUE(report().showChildren(*second).contains(QLatin1String("Lily Smith")));
+
+    // An adopted child is marked, and the page's child reference follows the name.
+    report().onChildReference = [](const Tindividual &child) { return QStringLiteral("[see ") + child.ID + u']'; };
+    rows = report().showChildren(*person("I1")->getFAMS(0));
+    EXPECT_TRUE(rows.startsWith(QLatin1String("<table cellpadding=0 cellspacing=0><tr><td class=d>"))) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QLatin1String("<td class=d>Rose Smith (adopted)&nbsp;&nbsp;[see I7]</tr>"))) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QLatin1String("<td class=d align=right>1820<td class=d>&nbsp;&nbsp;-&nbsp;&nbsp;<td class=d align=right>1880")))
+        << rows.toStdString();
+}
+
+TEST_F(ReportTest, NoteTruncation)
+{
+    g().includeItems |= ReportItems::notes;
+    g().NOTEtruncReport = true;
+    const qsizetype before = session.program().messages.count();
+    struct Row {
+        int treatment;
+        const char *expected;
+    } rows[] = {
+        {0, " [note: This note is certainly longer than fifty characters. It goes on.]"},
+        {1, " [note: This note is certainly longer than fifty character...]"},
+        {2, " [note: This note is certainly longer than fifty characters....]"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.treatment);
+        g().notesTreatment = row.treatment;
+        EXPECT_EQ(report().showNOTE(person("I3")).toStdString(), std::string(row.expected));
+    }
+    EXPECT_EQ(session.program().messages.count(), before + 1); // the same message twice shows once
+}
+
+TEST_F(ReportTest, NoteRecordWithItsTextOnTheRecordLine)
+{
+    g().includeItems |= ReportItems::notes;
+    EXPECT_EQ(report().showNOTE(person("I5")).toStdString(), " [note: He kept the mill - at Gouda.]");
+}
+
+TEST_F(ReportTest, LifespanSuffixes)
+{
+    EXPECT_EQ(report().lifespanSuffix(person("I3")), QStringLiteral(" (1820-1880)"));
+    EXPECT_EQ(report().lifespanSuffix(person("I10")), QStringLiteral(" (1995)"));
+    EXPECT_EQ(report().lifespanSuffix(person("I11")), QString()); // "DEAT Y" has no year
+    g().doHTMLstyle = true;
+    person("I11")->deathRef->date.year = 1870;
+    EXPECT_EQ(report().lifespanSuffix(person("I11")), QStringLiteral(" (&dagger;1870)"));
+}
+
+TEST_F(ReportTest, EndnotesAndSources)
+{
+    g().includeItems |= ReportItems::notes | ReportItems::sources;
+    EXPECT_EQ(report().References(), QString());
+    const QString inline_ = report().showBirth(person("I3"));
+    EXPECT_TRUE(inline_.endsWith(QLatin1String("in Delft [source: Register of Delft]"))) << inline_.toStdString();
+    g().doHTMLstyle = true;
+    g().NOTEasEndnote = g().SOURCEasEndnote = true;
+    const QString text = report().showINDIgeneral(person("I3"), false);
+    EXPECT_TRUE(text.contains(QLatin1String("<sup><a href=\"#SOURCE1\" title=\"source:1\">{1}</a></sup>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("<sup><a href=\"#NOTE1\" title=\"note:1\">(1)</a></sup>"))) << text.toStdString();
+    const QString refs = report().References();
+    EXPECT_TRUE(refs.startsWith(QLatin1String("<HR><table><tr><td colspan=2><font color=maroon>Notes</font>")));
+    EXPECT_TRUE(refs.contains(QLatin1String("<a name=\"NOTE1\">1&nbsp;&nbsp;</a><td>This note")));
+    EXPECT_TRUE(refs.contains(QLatin1String(" [<a href=\"#I3\">I3</a>]")));
+    EXPECT_TRUE(refs.contains(QLatin1String("<a name=\"SOURCE1\">1&nbsp;&nbsp;</a><td>Register of Delft")));
+}
+
+TEST_F(ReportTest, TooltipIsPlainAndLeavesThePageListsAlone)
+{
+    g().includeItems = -1;
+    g().doHTMLstyle = true;
+    g().NOTEasEndnote = g().SOURCEasEndnote = true;
+    g().suppressRules = 31;
+    TnameList &names = session.program().names;
+    names.reportReference = person("I1");
+    TtooltipReport tooltip(*context);
+    const QString text = tooltip.showINDIgeneral(person("I3"), true);
+    EXPECT_FALSE(text.contains(u'<') || text.contains(QLatin1String("&nbsp;"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("[note: This note"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("Peter Smith"))); // no children
+    // A living person is not hidden in a hint.
+    EXPECT_TRUE(tooltip.showINDIgeneral(person("I10"), false).startsWith(QLatin1String("Lily Smith")));
+    EXPECT_EQ(names.count(), 0);
+    EXPECT_TRUE(lists.notes.isEmpty() && lists.sources.isEmpty());
+    // The page report does collect.
+    report().showINDIgeneral(person("I3"), false);
+    EXPECT_GT(names.count(), 0);
+    names.reportReference = nullptr;
+}
+
+TEST_F(ReportTest, HiddenPrincipalShowsTheBirthYearOnly)
+{
+    g().includeItems |= ReportItems::sources;
+    g().revealRules = 7;
+    EXPECT_EQ(report().showINDIgeneral(person("I10"), false), QStringLiteral("Lily Smith\r\nShe was born in 1995."));
+    g().revealRules = 6;
+    EXPECT_EQ(report().showINDIgeneral(person("I10"), false), QString());
+    // In a relation the hidden partner is the person phrase, without details.
+    EXPECT_EQ(report().ShowSuppressedName(person("I10"), imPartner, QString()), QStringLiteral("a private woman"));
+}
+
+TEST_F(ReportTest, NameRuleAccessors)
+{
+    for (int row = 0; row < 6; ++row) {
+        report().SetnameConditions(row, row == 1 ? 3 : 0); // row 1: women
+        report().SetnameStyles(row, row);
+    }
+    report().SetnameStyles(9, 4); // no such row
+    EXPECT_EQ(report().getnameConditions(1), 3);
+    EXPECT_EQ(report().getnameStyles(5), 5);
+    EXPECT_EQ(report().getnameStyles(9), 0);
+    EXPECT_EQ(g().nameStyles.size(), 6);
+    EXPECT_EQ(report().determineNameStyleIndex(*person("I3"), QString()), 0);
+    report().SetnameConditions(0, 3);
+    EXPECT_EQ(report().determineNameStyleIndex(*person("I4"), QString()), 0);
+    EXPECT_TRUE(Treport::SimilarNames(person("I3"), person("I5")));   // Smith, Smith
+    EXPECT_FALSE(Treport::SimilarNames(person("I3"), person("I4")));  // Smith, Brown
+    EXPECT_FALSE(Treport::SimilarNames(person("I3"), nullptr));
+}
+
+// Adam married Beth (1800; she died 1830), Cora (1810, while Beth lived; she died 1838) and Dina (1840).
+class OtherRelationsTest : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        open("report/relations.ged");
+        g().includeItems |= ReportItems::partnerDetails | ReportItems::partnerRelations;
+    }
+    // The phrase the family list gives for the partner's relation, with the other wife named.
+    QString phrase(QString (TfamSituationList::*kind)(const QString &, Tfamily &, bool), const char *family,
+                   const char *wife)
+    {
+        Program &p = session.program();
+        const QString text = (p.famSituations.*kind)(QStringLiteral("M"), *p.families.Retrieve(QString::fromLatin1(family)), false);
+        return p.languageRules.substitutePlaceholder(text, QStringLiteral("$"), NamePresentation::plainFullName(person(wife)));
+    }
+};
+
+TEST_F(OtherRelationsTest, ConcurrentEarlierAndLaterRelationsOfThePartner)
+{
+    using S = TfamSituationList;
+    // From Cora's marriage: Beth's marriage still ran when Cora's began; Dina's came later.
+    const QString fromCora = report().ShowRelation(0, person("W2"), QString(), false, false);
+    EXPECT_TRUE(fromCora.contains(ReportText::finishSentence(phrase(&S::showConcurrentPhrase, "F1", "W1"))))
+        << fromCora.toStdString();
+    EXPECT_TRUE(fromCora.endsWith(ReportText::finishSentence(phrase(&S::showFuturePhrase, "F3", "W3")))) << fromCora.toStdString();
+    // From Dina's: both earlier, the second after the continuation wording.
+    const QString fromDina = report().ShowRelation(0, person("W3"), QString(), false, false);
+    const QString earlier = phrase(&S::showPastPhrase, "F1", "W1") + QStringLiteral(" & ") + phrase(&S::showPastPhrase, "F2", "W2");
+    EXPECT_TRUE(fromDina.endsWith(ReportText::finishSentence(earlier))) << fromDina.toStdString();
+    // Without dates nothing says the marriages overlapped: Beth's is an earlier one.
+    for (const char *id : {"F1", "F2", "F3"})
+        session.program().families.Retrieve(QString::fromLatin1(id))->StartRef.reset();
+    person("W1")->deathRef.reset();
+    person("W1")->LdeathYr = 0;
+    const QString undated = report().ShowRelation(0, person("W2"), QString(), false, false);
+    EXPECT_TRUE(undated.contains(ReportText::finishSentence(phrase(&S::showPastPhrase, "F1", "W1")))) << undated.toStdString();
+}
+
+TEST(ReportText, PhraseForms)
+{
+    EXPECT_EQ(ReportText::genderForm(QStringLiteral("{he }was born @/{she }was born @"), false), QStringLiteral("{she }was born @"));
+    EXPECT_EQ(ReportText::genderForm(QStringLiteral("born @"), false), QStringLiteral("born @")); // both sexes
+    TlanguageXlator rules;
+    EXPECT_EQ(ReportText::resolveOptionalPart(QStringLiteral("{he }was born @"), u'{', u'}', false, rules), QStringLiteral("was born @"));
+    EXPECT_EQ(ReportText::resolveOptionalPart(QStringLiteral("son of $ <and $"), u'<', u'>', true, rules), QStringLiteral("son of $ and $"));
+    EXPECT_EQ(ReportText::resolveOptionalPart(QStringLiteral("son of $ <and $>"), u'<', u'>', false, rules), QStringLiteral("son of $"));
+    EXPECT_EQ(ReportText::cleanCommas(QStringLiteral(",a, ,b,,,c, ")), QStringLiteral("a,b,c"));
+    EXPECT_EQ(ReportText::finishSentence(QStringLiteral("ijsbrand was here \r\n")), QStringLiteral("IJsbrand was here."));
+    EXPECT_EQ(ReportText::capitalise(QStringLiteral("(2) married $")), QStringLiteral("(2) Married $"));
+    EXPECT_EQ(ReportText::capitalise(QStringLiteral("(x) y")), QStringLiteral("(x) y"));
+}
+
+} // namespace
