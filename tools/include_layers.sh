@@ -14,13 +14,24 @@ fi
 src=${1:-$(dirname "$0")/../src}
 cd "$src"
 
-# One line per include of another folder: FROM TO FILE
-edges=$(grep -rH --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_0-9]*/' . |
-  sed 's|^\./\([^:]*\):[^"]*"\([a-z_0-9]*\)/.*|\1 \2|' | sort -u |
-  while read -r file to; do
-    from=${file%%/*}
-    if [ "$to" != "$from" ] && [ -d "$to" ]; then echo "$from $to $file"; fi
+# Every include of a project header, in quotes or angle brackets, as the path from src/: a path
+# written relative to the including file ("../app/program.h") is resolved first.
+includes=$(grep -rH --include='*.h' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' . |
+  sed -E 's|^\./([^:]*):[^<"]*[<"]([^>"]*)[>"].*|\1 \2|' |
+  while read -r file target; do
+    case "$target" in
+      ./*|../*) target=$(realpath -m --relative-to=. "$(dirname "$file")/$target") ;;
+    esac
+    if [ -f "$target" ]; then echo "$file $target"; fi
   done)
+
+# One line per include of another folder: FROM TO FILE
+edges=$(echo "$includes" | while read -r file target; do
+    [ -n "$file" ] || continue
+    from=${file%%/*}
+    to=${target%%/*}
+    if [ "$to" != "$from" ]; then echo "$from $to $file"; fi
+  done | sort -u)
 
 if [ "$graph" = yes ]; then
   echo "$edges" | awk 'NF { pair = $1 " " $2; if (!(pair in seen)) { seen[pair] = 1; out[$1] = out[$1] " " $2 } }
@@ -29,10 +40,12 @@ if [ "$graph" = yes ]; then
 fi
 
 failed=0
-program_users=$(grep -rl '#include[[:space:]]*"app/program.h"' --include='*.h' --include='*.cpp' . | grep -v '^\./app/' || true)
+# The core neither includes the program nor names it (a forward declaration would let it take one).
+program_users=$( (echo "$includes" | awk '$2 == "app/program.h" { print $1 }'
+  grep -rlw 'Program' --include='*.h' --include='*.cpp' .) | sed 's|^\./||' | grep -v '^app/' | sort -u || true)
 if [ -n "$program_users" ]; then
-  echo "Outside src/app, these files include app/program.h:"
-  echo "$program_users" | sed 's|^\./|  |'
+  echo "Outside src/app, these files include app/program.h or name Program:"
+  echo "$program_users" | sed 's|^|  |'
   failed=1
 fi
 

@@ -13,7 +13,8 @@
 namespace {
 
 struct NarrowWorld {
-    QTemporaryDir dir;
+    QTemporaryDir dir;     // the GEDCOM file
+    QTemporaryDir working; // the working folder, where the error pages go
     Genealogy model;
     Tglobals globals;
     TdateInterpretor dates;
@@ -30,7 +31,7 @@ struct NarrowWorld {
     }
     GedcomOpenContext context()
     {
-        return GedcomOpenContext{model, globals, dates, knownErrors, checks, ui, shell, dir.path() + u'/', 2026};
+        return GedcomOpenContext{model, globals, dates, knownErrors, checks, ui, shell, working.path() + u'/', 2026};
     }
     QString write(const QByteArray &records)
     {
@@ -61,7 +62,8 @@ TEST(OpenWithoutProgram, ReadsLinksAndChecksIntoTheGenealogyItIsHanded)
     EXPECT_EQ(w.checks.dubiousDates, 1); // died before birth
     // The error pages go to the working folder it is handed.
     ASSERT_EQ(w.checks.pagesWritten.size(), 2);
-    EXPECT_TRUE(w.checks.pagesWritten.front().startsWith(w.dir.path()));
+    for (const QString &page : w.checks.pagesWritten)
+        EXPECT_TRUE(page.startsWith(w.working.path() + u'/')) << page.toStdString();
 
     GedcomModel::ClearModel(w.model, w.shell);
     EXPECT_EQ(w.model.persons.count(), 0);
