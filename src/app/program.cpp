@@ -25,6 +25,8 @@ Program::Program(const ProgramOptions &options)
     focus.watch(persons, families);
     history.watch(persons, families);
     globals.readGedcomFile = [this](const QString &path) { GedcomModel::ReadGedcomFile(*this, path); };
+    famSituations.attach(FamPhraseContext{&gedcom, &dateInterpretor, &globals, &languageRules, &families,
+                                          &m_focusNotices, eventSettings()});
     registerParameterSections();
     currentProgram = this;
 }
@@ -53,7 +55,7 @@ void Program::setShell(Shell *shell)
 
 void Program::RecalculateEventData()
 {
-    EventRecalculation::RecalculateAll(persons, families, eventContext(), FamConventions::standIn());
+    EventRecalculation::RecalculateAll(persons, families, eventContext(), famSituations);
 }
 
 void Program::ResetRunNumbers()

@@ -134,7 +134,7 @@ QString familyRepetitions(Program &p, Tfamily &family)
             text += timesText(int(at.size()), tag);
     }
     if (changed)
-        family.RecalculateEventData(EventContext{p.gedcom, p.dateInterpretor});
+        family.RecalculateEventData(EventContext{p.gedcom, p.dateInterpretor}, p.famSituations);
     return text;
 }
 

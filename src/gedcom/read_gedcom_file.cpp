@@ -5,7 +5,6 @@
 #include "app/program.h"
 #include "app/version.h"
 #include "checks/check_run.h"
-#include "checks/check_run_stand_in.h"
 #include "kinship/related_partners.h"
 #include "gedcom/gedcom_read_state.h"
 #include "gedcom/gedcom_messages.h"
@@ -127,7 +126,7 @@ void computeEventData(Program &p)
     p.shell().ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-FAM")), true);
     for (Tfamily *family : p.families) {
         p.shell().stopIfInterrupted();
-        family->RecalculateEventData(context);
+        family->RecalculateEventData(context, p.famSituations);
     }
 }
 
@@ -171,7 +170,7 @@ bool completeModel(Program &p)
         p.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
         shell.stopIfInterrupted();
 
-        CheckRun::CheckThisGedcom(p);
+        p.famSituations.CheckThisGedcom(p.gedcomRead.sourceProgram);
         p.lastCheckRun = CheckRun::RunAllChecks(p, CheckRun::pageFolder(p));
         if (p.lastCheckRun.interrupted)
             return false;

@@ -101,7 +101,9 @@ void TparameterSource::loadFromList(const QStringList &lines)
         } else if (line.isEmpty()) {
             if (current)
                 current->add(line);
-        } else if (!line.startsWith(QLatin1String("//"))) {
+        } else if (!line.startsWith(QLatin1String("//")) || line.contains(u'\n')) {
+            // A comment block an owner writes as one item (its lines joined by line breaks) stays,
+            // so that the saved file explains its section; comment lines read from a file are dropped.
             if (!current)
                 current = &appendSection(QStringLiteral("general/P"));
             current->add(line);
