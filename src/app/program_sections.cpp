@@ -89,6 +89,7 @@ void Program::registerParameterSections()
                                        globals.uniformPhrasing);
         },
         [](const QString &section) { return section.compare(TfamSituationList::sectionName(), Qt::CaseInsensitive) == 0; });
+    s.setFileComment(TfamSituationList::sectionName(), TfamSituationList::commentBlock());
 
     s.addRequired(
         RequiredGroup::reportPhrases,

@@ -101,9 +101,7 @@ void TparameterSource::loadFromList(const QStringList &lines)
         } else if (line.isEmpty()) {
             if (current)
                 current->add(line);
-        } else if (!line.startsWith(QLatin1String("//")) || line.contains(u'\n')) {
-            // A comment block an owner writes as one item (its lines joined by line breaks) stays,
-            // so that the saved file explains its section; comment lines read from a file are dropped.
+        } else if (!line.startsWith(QLatin1String("//"))) {
             if (!current)
                 current = &appendSection(QStringLiteral("general/P"));
             current->add(line);
@@ -155,9 +153,18 @@ QStringList TparameterSource::toLines() const
     return list.toStringList();
 }
 
-Status TparameterSource::SaveToFile(const QString &path)
+Status TparameterSource::SaveToFile(const QString &path, const CommentFor &commentFor)
 {
-    const Status written = TextFile::writeLines(path, toLines());
+    QStringList lines;
+    for (const auto &s : m_sections) {
+        lines.append(u'[' + s->name + u']');
+        // A comment is for the reader of the file only: reading drops it again.
+        if (const QString comment = commentFor ? commentFor(s->name) : QString(); !comment.isEmpty())
+            lines.append(comment.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+        lines.append(s->lines.toStringList());
+        lines.append(QString());
+    }
+    const Status written = TextFile::writeLines(path, lines);
     if (written)
         savedParamVers = 2;
     return written;

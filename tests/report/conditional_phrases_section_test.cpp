@@ -198,11 +198,19 @@ TEST(ConditionalPhrasesSection, ProgramOwnsTheSectionAndRepairsIt)
     EXPECT_GE(p.famSituations.count(), 5);
     EXPECT_TRUE(p.parameterSections.missingGroups().empty());
 
+    // A saved file explains the section with the comment block; reading it back drops the comment.
     TparameterSource built;
     BuildParameterSource(built, p);
-    const QStringList section = built.sectionLines(TfamSituationList::sectionName());
-    ASSERT_FALSE(section.isEmpty());
-    EXPECT_EQ(section.first(), TfamSituationList::commentBlock());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project.txt");
+    ASSERT_TRUE(SaveParameterFile(built, path, p));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("[conditional phrases]\r\n" + TfamSituationList::commentBlock().toUtf8() + "\r\nCONVENTION = "));
+    TparameterSource read;
+    ASSERT_TRUE(read.LoadFromFile(path));
+    EXPECT_EQ(read.toLines(), built.toLines());
 }
 
 } // namespace

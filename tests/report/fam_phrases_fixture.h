@@ -14,7 +14,8 @@ namespace PhraseFixture {
 // (no date), divorced 1835; F3 married 1825, the wife died 1830; F4 a husband whose wife is not
 // recorded; F5 a wife named "NN"; F6 no MARR but a private _NMR event of 1850 in Leiden; F7-F9 MARR
 // TYPE "Civil religious", "Irreligious", "religious"; F10-F12 MARR DATE 1811, 1812, "UNKNOWN"; F13
-// a husband and nothing else. The header names the source "HAZA-21".
+// a husband and nothing else; F14 an _NMR event of 1860 at the place "Delft & <b>Leiden</b>". The
+// header names the source "HAZA-21".
 inline QStringList testDialect()
 {
     return {

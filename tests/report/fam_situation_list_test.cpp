@@ -154,6 +154,17 @@ TEST_F(PhraseTest, FieldReferencesAreFilledOrRemovedWithTheirBrackets)
     EXPECT_TRUE(role.contains("1850") && role.contains("Leiden")) << role.toStdString();
 }
 
+TEST_F(PhraseTest, FieldValuesAreEscapedForHtmlOnly)
+{
+    load(PhraseFixture::testDialect());
+    const QString plain = phrases().showCurrentPhrase("M", family("F14"), false);
+    const QString html = phrases().showCurrentPhrase("M", family("F14"), false, TfamSituationList::FieldText::html);
+    EXPECT_TRUE(plain.contains("Delft & <b>Leiden</b>")) << plain.toStdString();
+    EXPECT_TRUE(html.startsWith("role-M an unknown woman ")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Delft &amp; &lt;b&gt;Leiden&lt;/b&gt;")) << html.toStdString();
+    EXPECT_FALSE(html.contains('<'));
+}
+
 TEST(FieldReferences, FillingScansForwardAndRemovesUnfilledReferences)
 {
     const QHash<QString, QString> values = {
