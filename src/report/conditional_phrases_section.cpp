@@ -38,6 +38,8 @@ int TfamSituationList::readConvention(const QStringList &lines, int at)
         const QString key = keyOf(lines.at(at));
         if (key.isEmpty() || startsBlock(key))
             break;
+        if (key.startsWith(QLatin1String("//")))
+            continue; // a comment is no phrase
         const QString line = phraseLine(lines.at(at));
         // Merging into a known convention replaces a key it has, even one whose phrase is empty.
         const int own = existing ? phrases->indexOfName(line.section(u'=', 0, 0)) : -1;

@@ -46,6 +46,11 @@ int TfamSituation::ReadFromList(const QStringList &lines, int at)
             ++at;
             while (at < n && !endsConditions(keyOf(lines.at(at)))) {
                 const QString line = lines.at(at).toUpper();
+                // A comment is no condition (one that never held would hide the situation).
+                if (line.trimmed().startsWith(QLatin1String("//"))) {
+                    ++at;
+                    continue;
+                }
                 conditions.add(keyOf(line) + u'=' + valueOf(line));
                 ++at;
             }

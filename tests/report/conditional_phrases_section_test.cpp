@@ -93,11 +93,15 @@ TEST(ConditionalPhrasesSection, BadLinesAreReportedAndTheRestIsRead)
     empty.list.loadFromList({"CONVENTION = OTHER"}, false, QString());
     EXPECT_EQ(empty.list.conventions().names(), QStringList{"MARRIAGE"});
 
-    // A convention block that runs into the next one without an empty line ends there.
+    // A convention block that runs into the next one without an empty line ends there; comments
+    // inside blocks are neither phrases nor conditions.
     LooseList tight;
-    tight.list.loadFromList({"CONVENTION = A", "FOCUS.M=a", "CONVENTION = B", "FOCUS.M=b", " "}, false, QString());
+    tight.list.loadFromList({"CONVENTION = A", "FOCUS.M=a", "// about B", "CONVENTION = B", "FOCUS.M=b", " ",
+                             "FAMcondition=Any", "conditions", "// none yet", "FORMAL", "PHRASES=A", ""},
+                            false, QString());
     EXPECT_EQ(tight.list.conventions().names(), (QStringList{"A", "B"}));
     EXPECT_EQ(tight.list.conventions().find("A")->count(), 1);
+    EXPECT_TRUE(tight.list.getItem(0)->conditions.isEmpty());
 }
 
 TEST(ConditionalPhrasesSection, MergeReplacesByNameAndDescription)
