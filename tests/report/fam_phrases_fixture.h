@@ -35,6 +35,7 @@ inline QStringList testDialect()
         " ",
         "CONVENTION = ROLE = WED",
         "FOCUS.M=role-M $ @MARR.SUMM",
+        "FOCUS.F=role-F @MARR.DATE (@MARR.PLAC)",
         " ",
         "FAMcondition=Private marriage",
         "conditions",

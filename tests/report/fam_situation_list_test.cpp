@@ -152,6 +152,9 @@ TEST_F(PhraseTest, FieldReferencesAreFilledOrRemovedWithTheirBrackets)
     const QString role = phrases().showCurrentPhrase("M", family("F6"), false);
     EXPECT_TRUE(role.startsWith("role-M $ ")) << role.toStdString();
     EXPECT_TRUE(role.contains("1850") && role.contains("Leiden")) << role.toStdString();
+    // A DATE without YEAR shows the date as a report words it; a plain field as written.
+    EXPECT_EQ(phrases().showCurrentPhrase("F", family("F6"), false), "role-F 1850 (Leiden)");
+    EXPECT_EQ(phrases().showCurrentPhrase("F", family("F6"), true), "role-F");
 }
 
 TEST_F(PhraseTest, FieldValuesAreEscapedForHtmlOnly)
