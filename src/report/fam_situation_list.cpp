@@ -187,6 +187,26 @@ QString TfamSituationList::phrase(FamPhraseKind kind, const QString &sex, Tfamil
     return putInUnknownPartner(text, letter, family);
 }
 
+QString TfamSituationList::showCurrentPhrase(const QString &sex, Tfamily &family, bool noDetails)
+{
+    return phrase(FamPhraseKind::current, sex, family, noDetails, FieldText::plain);
+}
+
+QString TfamSituationList::showConcurrentPhrase(const QString &sex, Tfamily &family, bool noDetails)
+{
+    return phrase(FamPhraseKind::concurrent, sex, family, noDetails, FieldText::plain);
+}
+
+QString TfamSituationList::showPastPhrase(const QString &sex, Tfamily &family, bool noDetails)
+{
+    return phrase(FamPhraseKind::past, sex, family, noDetails, FieldText::plain);
+}
+
+QString TfamSituationList::showFuturePhrase(const QString &sex, Tfamily &family, bool noDetails)
+{
+    return phrase(FamPhraseKind::future, sex, family, noDetails, FieldText::plain);
+}
+
 QString TfamSituationList::showCurrentPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form)
 {
     return phrase(FamPhraseKind::current, sex, family, noDetails, form);

@@ -84,10 +84,16 @@ public:
     // form). "???" when no situation applies. With noDetails every field reference ("@MARR.DATE"
     // ...) is removed instead of filled. A missing partner (or one named "NN") is put in at "$" as
     // the NNhusband or NNwife wording.
-    QString showCurrentPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form = FieldText::plain);
-    QString showConcurrentPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form = FieldText::plain);
-    QString showPastPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form = FieldText::plain);
-    QString showFuturePhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form = FieldText::plain);
+    // The forms without `form` give field values as written (plain text).
+    QString showCurrentPhrase(const QString &sex, Tfamily &family, bool noDetails);
+    QString showConcurrentPhrase(const QString &sex, Tfamily &family, bool noDetails);
+    QString showPastPhrase(const QString &sex, Tfamily &family, bool noDetails);
+    QString showFuturePhrase(const QString &sex, Tfamily &family, bool noDetails);
+    // For HTML pages: field values (places, types ... from the GEDCOM) escaped for HTML text.
+    QString showCurrentPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form);
+    QString showConcurrentPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form);
+    QString showPastPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form);
+    QString showFuturePhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form);
     // The "CHILDREN" phrase of the family's convention; empty when none applies.
     QString showChildrenPhrase(Tfamily &family);
 

@@ -241,3 +241,13 @@ TEST_F(PhraseTest, PrivateStartTagMovesTheFamilyStart)
 }
 
 } // namespace
+
+namespace {
+
+// The report engine takes the phrase functions by address with exactly these parameters.
+using PhraseFunction = QString (TfamSituationList::*)(const QString &, Tfamily &, bool);
+[[maybe_unused]] constexpr PhraseFunction phraseFunctions[] = {
+    &TfamSituationList::showCurrentPhrase, &TfamSituationList::showConcurrentPhrase,
+    &TfamSituationList::showPastPhrase, &TfamSituationList::showFuturePhrase};
+
+} // namespace
