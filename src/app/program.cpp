@@ -21,6 +21,8 @@ Program::Program(const ProgramOptions &options)
     debugLog.open(folders.temporary);
     gedcom.reserve(5000);
     focus.notices = &m_focusNotices; // "register ..." lines in the debug log
+    famSituations.attach(FamPhraseContext{&gedcom, &dateInterpretor, &globals, &languageRules, &families,
+                                          &m_focusNotices, eventSettings()});
     registerParameterSections();
     globals.host = &m_globalsHost;
     currentProgram = this;
@@ -49,7 +51,7 @@ CheckContext Program::checkContext()
 GedcomOpenContext Program::gedcomOpenContext()
 {
     return GedcomOpenContext{model, globals, dateInterpretor, knownErrors, lastCheckRun, ui, shell(), folders.working,
-                             currentYear};
+                             currentYear, &famSituations};
 }
 
 SettingsContext Program::settingsContext()
@@ -77,7 +79,7 @@ void Program::setShell(Shell *shell)
 
 void Program::RecalculateEventData()
 {
-    EventRecalculation::RecalculateAll(persons, families, eventContext(), FamConventions::standIn());
+    EventRecalculation::RecalculateAll(persons, families, eventContext(), famSituations);
 }
 
 void Program::ResetRunNumbers()

@@ -1,6 +1,5 @@
 // The owners of parameter-file sections that exist from the start: the settings, the date
-// interpreter, the tableaux and the language rules. Conditional phrases register their own; until
-// they do, their sections are kept as read.
+// interpreter, the tableaux, the language rules and the conditional phrases.
 #include "app/program.h"
 
 #include "settings/parameter_source.h"
@@ -87,6 +86,15 @@ void Program::registerParameterSections()
             languageRules.importFromStringList(sectionOrEmpty(source, TlanguageXlator::sectionName()), false);
         },
         [](const QString &section) { return section.compare(TlanguageXlator::sectionName(), Qt::CaseInsensitive) == 0; });
+    s.add(
+        ParameterPart::dialect, SectionRank::conditionalPhrases, TfamSituationList::sectionName(),
+        [this](StringList &lines) { famSituations.saveToList(lines); },
+        [this](TparameterSource &source) {
+            famSituations.loadFromList(source.sectionLines(TfamSituationList::sectionName()), false,
+                                       globals.uniformPhrasing);
+        },
+        [](const QString &section) { return section.compare(TfamSituationList::sectionName(), Qt::CaseInsensitive) == 0; });
+    s.setFileComment(TfamSituationList::sectionName(), TfamSituationList::commentBlock());
 
     s.addRequired(
         RequiredGroup::reportPhrases,
@@ -127,4 +135,13 @@ void Program::registerParameterSections()
                 dateInterpretor.gedcomQualifiers = standard.gedcomQualifiers;
             dateInterpretor.setUp();
         });
+    // Situations and conventions come as one set: either missing refills both from the defaults.
+    const auto repairPhrases = [this](TparameterSource &defaults) {
+        if (famSituations.count() > 0 && famSituations.conventions().count() > 0)
+            return; // the other group's repair already filled them
+        famSituations.loadFromList(defaults.sectionLines(TfamSituationList::sectionName()), false, globals.uniformPhrasing);
+    };
+    s.addRequired(RequiredGroup::famSituations, [this] { return famSituations.count() == 0; }, repairPhrases);
+    s.addRequired(RequiredGroup::phraseConventions, [this] { return famSituations.conventions().count() == 0; },
+                  repairPhrases);
 }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class TfamSituationList;
+
 struct GedcomOpenContext {
     Genealogy &model;
     Tglobals &globals;
@@ -18,6 +20,9 @@ struct GedcomOpenContext {
     Shell &shell;
     QString workingFolder;
     int currentYear = 0;
+    // The FAM situations that name a family's start and end events; the plain MARR/DIV reading
+    // without them.
+    TfamSituationList *famSituations = nullptr;
 
     QString uiText(const QString &key) const { return ui.getValue(key); }
     CheckContext checkContext() const

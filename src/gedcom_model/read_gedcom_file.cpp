@@ -3,7 +3,6 @@
 #include "gedcom_model/read_gedcom_file.h"
 
 #include "checks/check_run.h"
-#include "checks/check_run_stand_in.h"
 #include "foundation/version.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
@@ -12,6 +11,7 @@
 #include "model/event_data.h"
 #include "model/gedcom_read_state.h"
 #include "model/split_name.h"
+#include "report/fam_situation_list.h"
 #include "settings/project_paths.h"
 
 #include <QDir>
@@ -125,9 +125,11 @@ void computeEventData(const GedcomOpenContext &p)
         person->RecalculateEventData(context);
     }
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-FAM")), true);
+    const FamConventions &conventions = p.famSituations ? static_cast<const FamConventions &>(*p.famSituations)
+                                                        : FamConventions::standIn();
     for (Tfamily *family : p.model.families) {
         p.shell.stopIfInterrupted();
-        family->RecalculateEventData(context);
+        family->RecalculateEventData(context, conventions);
     }
 }
 
@@ -171,8 +173,9 @@ bool completeModel(const GedcomOpenContext &p)
         p.model.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
         shell.stopIfInterrupted();
 
+        if (p.famSituations)
+            p.famSituations->CheckThisGedcom(p.model.gedcomRead.sourceProgram);
         const CheckContext checks = p.checkContext();
-        CheckRun::CheckThisGedcom(checks);
         p.lastCheckRun = CheckRun::RunAllChecks(checks, CheckRun::pageFolder(checks));
         if (p.lastCheckRun.interrupted)
             return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Which events start and end a family, and whether it is a formal union. The program's FAM
-// conventions will implement this; until then the stand-in takes MARR as the start and DIV as the
-// end event of every family, and a family with a start event as a formal union.
+// situations (report/fam_situation_list.h) implement this; a model used without them (model tests,
+// a family described on its own) takes the simple conventions of `standIn`: MARR starts and DIV ends
+// every family whose convention is known, and a family with a start event is a formal union.
 #include <QString>
 
 class Tfamily;
@@ -14,6 +15,6 @@ public:
     virtual QString translateTAG(const Tfamily &family, const QString &tag) const = 0;
     virtual bool isFormalFAM(const Tfamily &family) const = 0;
 
-    // The stand-in described above.
+    // The simple conventions described above.
     static const FamConventions &standIn();
 };

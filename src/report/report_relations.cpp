@@ -35,8 +35,11 @@ QString Treport::showRelationStartEnd(int index, const Tindividual *person, bool
         return QString();
     m_suppressRepeat = false;
     // The phrase is text: data filled into it is escaped with it; the program's own mark-up for
-    // the partner's name goes in afterwards.
-    QString start = esc(m_context.situations.showCurrentPhrase(sexCode(*person), *family, noDetails));
+    // the partner's name goes in afterwards. A relation starts a sentence of its own, so the
+    // first-mention part in braces ("{he }married") is kept.
+    QString start = esc(ReportText::resolveOptionalPart(
+        m_context.situations.showCurrentPhrase(sexCode(*person), *family, noDetails), u'{', u'}', true, m_context.rules));
+    m_suppressRepeat = true;
     start = ReportText::cleanCommas(start);
     if (person->FAMSlist.count() < 2) {
         const qsizetype at = start.indexOf(QLatin1String(" #"));
@@ -161,7 +164,11 @@ QString Treport::otherRelations(const Tindividual *partner, const Tfamily &curre
                                    : group == earlierGroup  ? m_context.situations.showPastPhrase(sex, *family, false)
                                                             : m_context.situations.showFuturePhrase(sex, *family, false);
         const QString name = personNameInSentence(other);
-        groups[group] << m_context.rules.substitutePlaceholder(esc(phraseText), QStringLiteral("$"), name);
+        // The first phrase of a group starts its sentence and keeps its part in braces ("{she }had
+        // earlier been married to $"); the phrases joined to it leave it out.
+        const QString resolved =
+            ReportText::resolveOptionalPart(phraseText, u'{', u'}', groups[group].isEmpty(), m_context.rules);
+        groups[group] << m_context.rules.substitutePlaceholder(esc(resolved), QStringLiteral("$"), name);
     }
     QStringList sentences;
     for (const QStringList &group : groups) {

@@ -78,7 +78,8 @@ bool ParametersChanged(const TparameterSource &source, const SettingsContext &p)
 
 Status SaveParameterFile(TparameterSource &source, const QString &path, const SettingsContext &p)
 {
-    const Status written = source.SaveToFile(path);
+    const Status written =
+        source.SaveToFile(path, [&p](const QString &section) { return p.parameterSections.fileComment(section); });
     if (written)
         p.preferences.AddRecentFile(PathUtils::absolute(path));
     return written;

@@ -13,6 +13,7 @@
 
 #include "foundation/string_list.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,11 @@ public:
     // The sections kept as read because no owner writes them, in the order read.
     QStringList keptSections() const { return m_kept.names(); }
 
+    // A comment that a saved file carries below the section's header, to explain the section to
+    // whoever edits the file (lines joined by CR LF, each starting with "//"). Reading drops it.
+    void setFileComment(const QString &section, const QString &comment) { m_fileComments.insert(section.toLower(), comment); }
+    QString fileComment(const QString &section) const { return m_fileComments.value(section.toLower()); }
+
     void addRequired(RequiredGroup group, MissingCheck missing, RepairStep repair);
     // The groups whose check says missing, in the order of RequiredGroup.
     std::vector<RequiredGroup> missingGroups() const;
@@ -73,6 +79,7 @@ private:
 
     std::vector<Owner> m_owners; // by part, then rank; stable
     std::vector<Required> m_required;
+    QHash<QString, QString> m_fileComments; // by section name in lower case
     QStringList m_tableauClasses;
     TkeptSections m_kept;
 };

@@ -153,9 +153,18 @@ QStringList TparameterSource::toLines() const
     return list.toStringList();
 }
 
-Status TparameterSource::SaveToFile(const QString &path)
+Status TparameterSource::SaveToFile(const QString &path, const CommentFor &commentFor)
 {
-    const Status written = TextFile::writeLines(path, toLines());
+    QStringList lines;
+    for (const auto &s : m_sections) {
+        lines.append(u'[' + s->name + u']');
+        // A comment is for the reader of the file only: reading drops it again.
+        if (const QString comment = commentFor ? commentFor(s->name) : QString(); !comment.isEmpty())
+            lines.append(comment.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+        lines.append(s->lines.toStringList());
+        lines.append(QString());
+    }
+    const Status written = TextFile::writeLines(path, lines);
     if (written)
         savedParamVers = 2;
     return written;

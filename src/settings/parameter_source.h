@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,8 +50,10 @@ public:
     // Each section as its header, its lines and one empty line.
     void saveToStringlist(StringList &list) const;
     QStringList toLines() const;
+    // The comment lines ("//...", joined by CR LF) written below a section's header; empty for none.
+    using CommentFor = std::function<QString(const QString &section)>;
     // Writes the file atomically (the old file stays when writing fails).
-    Status SaveToFile(const QString &path);
+    Status SaveToFile(const QString &path, const CommentFor &commentFor = {});
     bool betterSave() const { return savedParamVers < 2; }
 
     // Copies the section `name` of `from` into this source. Replacing empties this section first;

@@ -2,6 +2,8 @@
 
 #include "model/family_list.h"
 #include "model/individual_list.h"
+#include "gedcom/date_interpretor.h"
+#include "gedcom/line_store.h"
 #include "report/fam_situation_list.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +37,27 @@ struct Tree {
     }
 };
 
+// Phrases with one situation that every family meets (it has no conditions).
+struct AnyFamilyPhrases {
+    Tgedcom store;
+    TdateInterpretor dates;
+    TfamSituationList list;
+    AnyFamilyPhrases()
+    {
+        FamPhraseContext context;
+        context.store = &store;
+        context.dates = &dates;
+        list.attach(context);
+        list.loadFromList({"CONVENTION = WED", "FOCUS.M=wed $", " ", "FAMcondition=Any", "FORMAL", "PHRASES=WED", ""},
+                          false, QString());
+    }
+};
+
 // Runs the pass to its end; fails instead of hanging when it never ends.
 int runToEnd(TidleWork &work, TfamilyList &families)
 {
-    TfamSituationList phrases;
+    AnyFamilyPhrases any;
+    TfamSituationList &phrases = any.list;
     int steps = 0;
     while (work.step(families, phrases))
         if (++steps > 1000) {
@@ -89,7 +108,8 @@ TEST(IdleWork, FocusFamiliesComeFirstAndDoneFamiliesCostNoStep)
     done->phraseIndex = 5;
 
     TidleWork work;
-    TfamSituationList phrases;
+    AnyFamilyPhrases any;
+    TfamSituationList &phrases = any.list;
     work.start(focus, TidleWork::walkAncestors);
     ASSERT_TRUE(work.step(families, phrases));
     EXPECT_EQ(own->phraseIndex, 0);

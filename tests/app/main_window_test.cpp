@@ -276,7 +276,10 @@ TEST(MainWindow, IdleWorkRunsBetweenEventsAndPausesWhileLoading)
     Program &p = *w.program;
     p.shell().gedcomLoading = true;
     w.form->OpenParameterFile(w.other()); // ends the loading and starts idle work
-    // Opening a project empties the model, so the families come after it.
+    // Opening a project empties the model, so the families come after it; every family meets the
+    // one situation.
+    p.famSituations.loadFromList({"CONVENTION = WED", "FOCUS.M=wed $", " ", "FAMcondition=Any", "FORMAL", "PHRASES=WED", ""},
+                                 false, QString());
     for (int i = 0; i < 50; ++i)
         p.families.add(new Tfamily(QStringLiteral("F%1").arg(i)));
     p.families.PhrasesToDo = true;

@@ -42,9 +42,12 @@ TEST(ProjectCommand, EverySectionOfAProjectComesBack)
     ASSERT_TRUE(lines.value().contains("tableauType=TancestorTree"));
     const QString expected = lines.value().join('\n') + '\n';
 
+    // The settings as read hold no comment; the file written explains the conditional phrases.
     const CliRun opened = runCli({"project", fixture});
     ASSERT_EQ(opened.status, 0) << opened.err.toStdString();
-    EXPECT_EQ(opened.out.toStdString(), expected.toStdString());
+    QStringList read = lines.value();
+    read.removeIf([](const QString &line) { return line.startsWith("//"); });
+    EXPECT_EQ(opened.out.toStdString(), (read.join('\n') + '\n').toStdString());
 
     QTemporaryDir dir;
     const QString repaired = dir.filePath("repaired.txt");
@@ -62,9 +65,10 @@ TEST(ProjectCommand, ListsAndRepairsMissingGroups)
     const CliRun missing = runCli({"project", incomplete, "--missing"});
     ASSERT_EQ(missing.status, 0) << missing.err.toStdString();
     EXPECT_EQ(missing.out, "Options - Report phrases (Personal life events & Children)\nLayout - Privacy rules\n"
-                           "Options - Gedcom date translation\n");
+                           "Options - Gedcom date translation\nOptions - Gedcom FAM definitions\n"
+                           "Options - Report phrases (FAM phrases)\n");
     const CliRun json = runCli({"project", incomplete, "--missing", "--json"});
-    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).object().value("missing").toArray().size(), 3);
+    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).object().value("missing").toArray().size(), 5);
 
     const QString repaired = dir.filePath("repaired.txt");
     const CliRun repair = runCli({"project", incomplete, "--repair", repaired});
@@ -77,6 +81,8 @@ TEST(ProjectCommand, ListsAndRepairsMissingGroups)
     EXPECT_TRUE(project.out.contains("checkAI=-1\n"));
     EXPECT_TRUE(project.out.contains("gedcom=C:\\trees\\family.ged\n"));
     EXPECT_TRUE(project.out.contains("CHILDphrase=a son/a daughter\n"));
+    EXPECT_TRUE(project.out.contains("\nCONVENTION = MARRIAGE\n"));
+    EXPECT_TRUE(project.out.contains("\nFAMcondition=Marriage\n"));
 }
 
 TEST(ProjectCommand, RejectsBadInputAndUsage)

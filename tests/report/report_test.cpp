@@ -52,14 +52,14 @@ TEST_F(ReportTest, RelationsAreNumberedOnlyWhenThereAreTwo)
     const QString second = report().ShowRelation(1, person("I3"), QString(), false, false);
     EXPECT_TRUE(first.contains(QLatin1String("(1)")) && first.contains(QLatin1String("Anna Brown"))) << first.toStdString();
     EXPECT_TRUE(second.contains(QLatin1String("(2)")) && second.contains(QLatin1String("Clara White"))) << second.toStdString();
-    // The partner's life follows without its subject.
-    EXPECT_TRUE(first.contains(QLatin1String("Anna Brown, was born in 1822, died in 1850."))) << first.toStdString();
+    // A relation starts its own sentence with the first-mention part of its phrase; the partner's
+    // life follows without its subject.
+    EXPECT_EQ(first.toStdString(), "He married (1) Anna Brown in 1845, was born in 1822, died in 1850.");
     const QString only = report().ShowRelation(0, person("I8"), QString(), false, false);
     EXPECT_FALSE(only.contains(u'#') || only.contains(QLatin1String("(1)")) || only.contains(u'$')) << only.toStdString();
     // With the partner's own entry elsewhere on the page: the reference, and no details.
     const QString referred = report().ShowRelation(0, person("I3"), QStringLiteral(" (see 4)"), false, false);
-    EXPECT_TRUE(referred.endsWith(QLatin1String("Anna Brown (see 4).")) || referred.contains(QLatin1String("Anna Brown (see 4)")))
-        << referred.toStdString();
+    EXPECT_EQ(referred.toStdString(), "He married (1) Anna Brown in 1845 (see 4).");
     EXPECT_FALSE(referred.contains(QLatin1String("1822")));
 }
 

@@ -11,6 +11,7 @@ Command nameCommand();
 Command nearbyCommand();
 Command personCommand();
 Command personsCommand();
+Command phrasesCommand();
 Command privacyCommand();
 Command projectCommand();
 Command reportCommand();
@@ -23,8 +24,8 @@ const QList<Command> &commands()
 {
     static const QList<Command> list = {checkCommand(),    dateCommand(),    familiesCommand(), familyCommand(),
                                          infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
-                                         personsCommand(),  privacyCommand(), projectCommand(),  reportCommand(),  searchCommand(),
-                                         settingsCommand(), storeCommand()};
+                                         personsCommand(),  phrasesCommand(), privacyCommand(),  projectCommand(),
+                                         reportCommand(),   searchCommand(),  settingsCommand(), storeCommand()};
     return list;
 }
 

@@ -119,10 +119,10 @@ void TMainForm::createWindows()
         person->RecalculateEventData(context);
         for (int i = 0; i < person->FAMSlist.count(); ++i) {
             if (Tfamily *family = person->getFAMS(i))
-                family->RecalculateEventData(context);
+                family->RecalculateEventData(context, m_program.famSituations);
         }
         if (Tfamily *family = m_program.focus.focusFAM())
-            family->RecalculateEventData(context);
+            family->RecalculateEventData(context, m_program.famSituations);
     };
     restoreWindow(m_gedcomViewer, QStringLiteral("GedcomViewerForm"));
     m_gedcomXlate = new TGedcomXlateForm(m_program.dateInterpretor, this);
