@@ -214,12 +214,15 @@ protected:
         open("report/relations.ged");
         g().includeItems |= ReportItems::partnerDetails | ReportItems::partnerRelations;
     }
-    // The phrase the family list gives for the partner's relation, with the other wife named.
+    // The phrase the family list gives for the partner's relation, with the other wife named; the
+    // first phrase of a sentence keeps its first-mention part ("{he }"), the phrases joined to it not.
     QString phrase(QString (TfamSituationList::*kind)(const QString &, Tfamily &, bool), const char *family,
-                   const char *wife)
+                   const char *wife, bool first = true)
     {
         Program &p = session.program();
-        const QString text = (p.famSituations.*kind)(QStringLiteral("M"), *p.families.Retrieve(QString::fromLatin1(family)), false);
+        const QString text = ReportText::resolveOptionalPart(
+            (p.famSituations.*kind)(QStringLiteral("M"), *p.families.Retrieve(QString::fromLatin1(family)), false), u'{',
+            u'}', first, p.languageRules);
         return p.languageRules.substitutePlaceholder(text, QStringLiteral("$"), NamePresentation::plainFullName(person(wife)));
     }
 };
@@ -234,7 +237,7 @@ TEST_F(OtherRelationsTest, ConcurrentEarlierAndLaterRelationsOfThePartner)
     EXPECT_TRUE(fromCora.endsWith(ReportText::finishSentence(phrase(&S::showFuturePhrase, "F3", "W3")))) << fromCora.toStdString();
     // From Dina's: both earlier, the second after the continuation wording.
     const QString fromDina = report().ShowRelation(0, person("W3"), QString(), false, false);
-    const QString earlier = phrase(&S::showPastPhrase, "F1", "W1") + QStringLiteral(" & ") + phrase(&S::showPastPhrase, "F2", "W2");
+    const QString earlier = phrase(&S::showPastPhrase, "F1", "W1") + QStringLiteral(" & ") + phrase(&S::showPastPhrase, "F2", "W2", false);
     EXPECT_TRUE(fromDina.endsWith(ReportText::finishSentence(earlier))) << fromDina.toStdString();
     // Without dates nothing says the marriages overlapped: Beth's is an earlier one.
     for (const char *id : {"F1", "F2", "F3"})
