@@ -38,12 +38,12 @@ public:
     TreePaintBox(Program &program, QWidget *parent) : QWidget(parent), m_program(program) {}
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         if (m_program.currentTableau)
-            m_program.currentTableau->drawAll();
+            m_program.currentTableau->drawAll(painter, event->rect());
     }
 
 private:

@@ -40,7 +40,6 @@ void TMainForm::TreeTSShow()
     if (tableau && m_program.settingsChangedSinceBuild()) {
         tableau->BuildTheTree();
         m_program.rememberBuildSettings();
-        tableau->drawAll();
         m_treePaintBox->update();
     }
     SetStatusRUN(m_program.nextOutputNumber);

@@ -47,7 +47,7 @@ void TMainForm::unregisterTableau()
 
 void TMainForm::setTableauCaption()
 {
-    setWindowTitle(ProgramVersion::caption(m_program.currentTableau ? m_program.currentTableau->title() : QString()));
+    setWindowTitle(ProgramVersion::caption(m_program.currentTableau ? m_program.currentTableau->caption() : QString()));
 }
 
 void TMainForm::MakeNameIndex()
