@@ -128,6 +128,7 @@ void TtableauArea::BuildTheTree()
     if (m_context.persons)
         m_runStamp = m_context.persons->NewRun();
     buildError = false;
+    m_builtFocus = m_focus;
     prepare();
     Xscale = Yscale = 0;
     paintSize = parentSize;

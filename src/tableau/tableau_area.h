@@ -94,6 +94,8 @@ public:
 
     // --- building ---
     Tindividual *focusPerson() const { return m_focus; }
+    // The focus person of the last build; nullptr before any.
+    Tindividual *builtFocus() const { return m_builtFocus; }
     // Sets the focus person and the title; builds when the tableau is shown (`shownOnScreen`).
     virtual void ImplementINDIchange(Tindividual *focus);
     virtual void ImplementLanguageChange();
@@ -176,6 +178,7 @@ protected:
 
     TtableauContext m_context;
     Tindividual *m_focus = nullptr;
+    Tindividual *m_builtFocus = nullptr;
 
 private:
     QString m_typeName;
