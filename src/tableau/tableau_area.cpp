@@ -3,8 +3,6 @@
 #include "foundation/ui_text.h"
 #include "model/individual.h"
 #include "model/individual_list.h"
-#include "report/name_presentation.h"
-#include "report/privacy_rules.h"
 #include "settings/globals.h"
 #include "settings/parameter_source.h"
 
@@ -89,6 +87,7 @@ void TtableauArea::RememberTitle()
 void TtableauArea::ImplementINDIchange(Tindividual *focus)
 {
     m_focus = focus;
+    m_rulesRead = false; // the proband's surname is one of the name rules' conditions
     const QString remembered = focus ? recordedTitles.value(focus->ID) : QString();
     title->txt = remembered.isEmpty() ? DefaultTitle() : remembered;
     titleReference = focus ? focus->ID : QString();
@@ -96,24 +95,34 @@ void TtableauArea::ImplementINDIchange(Tindividual *focus)
         BuildTheTree();
 }
 
+void TtableauArea::readRules() const
+{
+    m_nameRules = NamePresentation::RuleContext();
+    if (const Tglobals *g = m_context.globals) {
+        m_privacy = Privacy::Rules::fromGlobals(*g, m_context.currentYear);
+        m_nameRules.conditions = g->nameConditions;
+        m_nameRules.styles = g->nameStyles;
+    }
+    m_nameRules.currentYear = m_context.currentYear;
+    if (m_focus)
+        m_nameRules.probandSurname = m_focus->name.surname;
+    m_rulesRead = true;
+}
+
 bool TtableauArea::suppressed(const Tindividual *person) const
 {
     if (!m_context.globals)
         return false;
-    return Privacy::SuppressPerson(person, Privacy::Rules::fromGlobals(*m_context.globals, m_context.currentYear));
+    if (!m_rulesRead)
+        readRules();
+    return Privacy::SuppressPerson(person, m_privacy);
 }
 
 QString TtableauArea::boxName(const Tindividual *person) const
 {
-    NamePresentation::RuleContext rules;
-    if (const Tglobals *g = m_context.globals) {
-        rules.conditions = g->nameConditions;
-        rules.styles = g->nameStyles;
-    }
-    rules.currentYear = m_context.currentYear;
-    if (m_focus)
-        rules.probandSurname = m_focus->name.surname;
-    return NamePresentation::ShowBoxName(person, rules);
+    if (!m_rulesRead)
+        readRules();
+    return NamePresentation::ShowBoxName(person, m_nameRules);
 }
 
 void TtableauArea::BuildTheTree()
@@ -129,6 +138,7 @@ void TtableauArea::BuildTheTree()
         m_runStamp = m_context.persons->NewRun();
     buildError = false;
     m_builtFocus = m_focus;
+    readRules(); // the settings may have changed since the last build
     prepare();
     Xscale = Yscale = 0;
     paintSize = parentSize;

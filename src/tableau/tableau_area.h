@@ -8,6 +8,8 @@
 #include "tableau/tree_layout.h"
 
 #include "foundation/string_list.h"
+#include "report/name_presentation.h"
+#include "report/privacy_rules.h"
 
 #include <QString>
 #include <QStringList>
@@ -179,6 +181,11 @@ protected:
     TtableauContext m_context;
     Tindividual *m_focus = nullptr;
     Tindividual *m_builtFocus = nullptr;
+    // The privacy and name rules of the settings, read once per build rather than once per box.
+    mutable Privacy::Rules m_privacy;
+    mutable NamePresentation::RuleContext m_nameRules;
+    mutable bool m_rulesRead = false;
+    void readRules() const;
 
 private:
     QString m_typeName;

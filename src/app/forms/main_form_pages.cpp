@@ -58,6 +58,7 @@ void TMainForm::TreeTSShow()
         }
         tableau->shownOnScreen = !loops && m_pages->currentWidget() == m_treePage;
         m_treePaintBox->refresh();
+        SetStatusTREE(tableau->personCount());
     }
     SetStatusRUN(m_program.nextOutputNumber);
 }

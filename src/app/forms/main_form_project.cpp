@@ -37,8 +37,10 @@ void TMainForm::registerTableau()
             tableau,
             [this, tableau, &focus] {
                 tableau->ImplementINDIchange(focus.focusINDI()); // builds while the tree is shown
-                if (tableau->shownOnScreen)
+                if (tableau->shownOnScreen) {
                     m_treePaintBox->refresh();
+                    SetStatusTREE(tableau->personCount());
+                }
             },
             tableau->typeName());
         m_registeredTableau = tableau;
