@@ -76,6 +76,7 @@ void Program::createTableaux()
         languages.registerUser([tableau] { tableau->ImplementLanguageChange(); });
     }
     currentTableau = tableaux.front().get();
+    activateTableau(nullptr, *currentTableau, globals, false);
 }
 
 void Program::selectTableau(const QString &typeName)
@@ -83,6 +84,8 @@ void Program::selectTableau(const QString &typeName)
     TtableauArea *next = findTableau(tableaux, typeName);
     if (next != currentTableau && currentTableau)
         previousTableauType = currentTableau->typeName();
+    if (next && next != currentTableau)
+        activateTableau(currentTableau, *next, globals, currentTableau != nullptr);
     currentTableau = next;
 }
 

@@ -93,6 +93,10 @@ public:
     void RememberTitle();
     // Enables the fixed labels this chart type offers.
     virtual void assignLabels() {}
+    // The fixed labels and legend boxes shared by every tableau through the settings: their text,
+    // typography, visibility, link and tooltip travel; each tableau keeps its own positions.
+    void exportProgramLabels(Tglobals &globals) const;
+    void importProgramLabels(const Tglobals &globals);
 
     // --- building ---
     Tindividual *focusPerson() const { return m_focus; }
@@ -194,6 +198,11 @@ private:
     QPoint m_dragFrom;
     QList<TdrawFormatTxt *> fixedLabels() const;
 };
+
+// Makes `next` the current tableau. With `saveBack`, `current`'s fixed labels become the program-wide
+// ones first (their positions stay those of the settings) and its boxes are cleared; `next` then
+// takes the program-wide labels, keeping its own positions.
+void activateTableau(TtableauArea *current, TtableauArea &next, Tglobals &globals, bool saveBack);
 
 // A chart type that is not built yet: it keeps the sections of a project as they were read,
 // builds nothing and draws only the background.

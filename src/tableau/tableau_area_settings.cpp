@@ -30,6 +30,23 @@ void add(StringList &lines, const char *key, const QString &value) { lines.add(Q
 void add(StringList &lines, const char *key, int value) { add(lines, key, QString::number(value)); }
 void addBool(StringList &lines, const char *key, bool value) { add(lines, key, SettingsValues::boolToText(value)); }
 
+// The fixed labels and the settings that hold their program-wide copies, in one order.
+QList<std::pair<TdrawFormatTxt *, TlabelSetting Tglobals::*>> programLabelPairs(const TtableauArea &t)
+{
+    return {{t.fMaleNode.get(), &Tglobals::maleNode}, {t.fFemaleNode.get(), &Tglobals::femaleNode},
+            {t.fInfo.get(), &Tglobals::info},         {t.fHome.get(), &Tglobals::home},
+            {t.fOutline.get(), &Tglobals::outline},   {t.fTextual.get(), &Tglobals::textual},
+            {t.fStart.get(), &Tglobals::start}};
+}
+
+bool isPositionItem(const QString &name)
+{
+    for (const char *item : {"xx", "yy", "x", "y", "position"})
+        if (name.compare(QLatin1String(item), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 StringList sectionOf(const TparameterSource &source, const QString &name)
 {
     const StringList *found = source.findSection(name);
@@ -156,6 +173,45 @@ void TtableauArea::saveSettings(TparameterSource &destination)
         l.add(QStringLiteral("TableauLabel") + QString::number(number++) + u'=' + label->SaveToString());
     }
     l.add(QString());
+}
+
+void TtableauArea::exportProgramLabels(Tglobals &globals) const
+{
+    for (const auto &[label, setting] : programLabelPairs(*this)) {
+        StringList items;
+        items.setCommaText(label->SaveToString());
+        StringList kept;
+        for (int i = 0; i < items.count(); ++i)
+            if (!isPositionItem(items.name(i)))
+                kept.add(items.at(i));
+        (globals.*setting).LoadFromString(kept.commaText());
+    }
+}
+
+void TtableauArea::importProgramLabels(const Tglobals &globals)
+{
+    for (const auto &[label, setting] : programLabelPairs(*this)) {
+        const float xx = label->xx, yy = label->yy;
+        const int x = label->xP, y = label->yP;
+        const TtextPosition position = label->position;
+        const bool enabled = label->enabled;
+        label->LoadFromString((globals.*setting).SaveToString());
+        label->xx = xx;
+        label->yy = yy;
+        label->xP = x;
+        label->yP = y;
+        label->position = position;
+        label->enabled = enabled; // what the chart type offers
+    }
+}
+
+void activateTableau(TtableauArea *current, TtableauArea &next, Tglobals &globals, bool saveBack)
+{
+    if (saveBack && current) {
+        current->exportProgramLabels(globals);
+        current->prepare();
+    }
+    next.importProgramLabels(globals);
 }
 
 void TtableauArea::importCustomNameStyles(const TparameterSource &source)

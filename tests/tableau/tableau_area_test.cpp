@@ -1,5 +1,6 @@
 #include "../charts/pedigree_world.h"
 
+#include "settings/globals.h"
 #include "settings/parameter_source.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +178,31 @@ TEST(TableauArea, TitlesTypedForAProbandAreRemembered)
     EXPECT_TRUE(t.title->txt.startsWith(QStringLiteral("Ancestors of ")));
     w.build("I1");
     EXPECT_EQ(t.title->txt, QStringLiteral("My line"));
+}
+
+TEST(TableauArea, LabelTypographyFollowsTheUserFromChartToChartAndPositionsStay)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "", ""}}));
+    Tglobals &g = w.f.p.globals;
+    const QString globalX = g.home.item(QStringLiteral("x"));
+    TpedigreeTableau &a = *w.chart;
+    TstandInTableau b(QStringLiteral("TgenealogyTableau"), QStringLiteral("x"), w.metrics);
+    b.setUp(a.context());
+    a.fHome->txt = QStringLiteral("My home page");
+    a.fHome->attributes.fontStyle = fsBold;
+    a.fHome->setTooltip(QStringLiteral("Back home"));
+    b.fHome->xP = 200;
+    b.fHome->yP = 300;
+    w.build("I1");
+
+    activateTableau(&a, b, g, true);
+    EXPECT_TRUE(a.Nodes.isEmpty()); // the chart left behind is cleared
+    EXPECT_EQ(b.fHome->txt, QStringLiteral("My home page"));
+    EXPECT_EQ(b.fHome->attributes.fontStyle, int(fsBold));
+    EXPECT_EQ(b.fHome->tooltip(), QStringLiteral("Back home"));
+    EXPECT_EQ(b.fHome->xP, 200);
+    EXPECT_EQ(b.fHome->yP, 300);
+    EXPECT_EQ(g.home.item(QStringLiteral("x")), globalX); // the settings keep their own position
+    EXPECT_EQ(g.home.text(), QStringLiteral("My home page"));
 }
