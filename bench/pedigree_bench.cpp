@@ -47,7 +47,9 @@ void measureChart(const char *title, TindividualList &persons, const Tglobals &g
     chart.BuildTheTree(); // construction, node index, layout, connections, scale
     const qint64 build = t.nsecsElapsed();
     const int boxes = chart.Nodes.count();
-    // The layout again on its own, to tell it from the construction.
+    // The layout again on its own from unplaced boxes, to tell it from the construction.
+    for (TtableauNode *n : chart.Nodes)
+        n->xx = n->yy = 0;
     t.restart();
     TreeLayout::layoutTree(*chart.Nodes.at(0));
     const TreeLayout::Extent extent = TreeLayout::normalizeTree(*chart.Nodes.at(0));

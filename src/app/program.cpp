@@ -84,8 +84,10 @@ void Program::selectTableau(const QString &typeName)
     TtableauArea *next = findTableau(tableaux, typeName);
     if (next != currentTableau && currentTableau)
         previousTableauType = currentTableau->typeName();
+    // The chart takes the program-wide labels; nothing is written back into the settings here,
+    // because opening a project selects its chart after the project's labels were read.
     if (next && next != currentTableau)
-        activateTableau(currentTableau, *next, globals, currentTableau != nullptr);
+        activateTableau(currentTableau, *next, globals, false);
     currentTableau = next;
 }
 
