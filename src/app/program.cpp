@@ -95,11 +95,14 @@ void Program::advanceNextOutputNumber() { nextOutputNumber = qMax(tableauOutputN
 void Program::createTableaux()
 {
     tableaux = ::createTableaux();
+    const TtableauContext context{&persons, &globals, &ui, currentYear};
     for (const auto &t : tableaux) {
         TtableauArea *tableau = t.get();
+        tableau->setUp(context);
         languages.registerUser([tableau] { tableau->ImplementLanguageChange(); });
     }
     currentTableau = tableaux.front().get();
+    activateTableau(nullptr, *currentTableau, globals, false);
 }
 
 void Program::selectTableau(const QString &typeName)
@@ -107,6 +110,10 @@ void Program::selectTableau(const QString &typeName)
     TtableauArea *next = findTableau(tableaux, typeName);
     if (next != currentTableau && currentTableau)
         previousTableauType = currentTableau->typeName();
+    // The chart takes the program-wide labels; nothing is written back into the settings here,
+    // because opening a project selects its chart after the project's labels were read.
+    if (next && next != currentTableau)
+        activateTableau(currentTableau, *next, globals, false);
     currentTableau = next;
 }
 

@@ -28,7 +28,7 @@
 #include "settings/parameter_source.h"
 #include "settings/preferences.h"
 #include "settings/settings_context.h"
-#include "tableau/tableau_set.h"
+#include "charts/tableau_set.h"
 #include "uilang/language_manager.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "app/workspace_choice.h"
 
-#include "tableau/tableau_set.h"
+#include "charts/tableau_set.h"
 
 Workspace chooseWorkspace(Workspace showing, const QString &previousType, const QString &currentType)
 {

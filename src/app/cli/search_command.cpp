@@ -5,7 +5,7 @@
 #include "app/cli/report_settings.h"
 
 #include "app/person_search.h"
-#include "tableau/tableau_set.h"
+#include "charts/tableau_set.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "app/forms/search_results_form.h"
 
 #include "app/program.h"
-#include "tableau/tableau_set.h"
+#include "charts/tableau_set.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
