@@ -93,8 +93,10 @@ void Program::advanceNextOutputNumber() { nextOutputNumber = qMax(tableauOutputN
 void Program::createTableaux()
 {
     tableaux = ::createTableaux();
+    const TtableauContext context{&persons, &globals, &ui, currentYear};
     for (const auto &t : tableaux) {
         TtableauArea *tableau = t.get();
+        tableau->setUp(context);
         languages.registerUser([tableau] { tableau->ImplementLanguageChange(); });
     }
     currentTableau = tableaux.front().get();

@@ -8,6 +8,7 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -55,6 +56,15 @@ void TindividualList::ResetLastUsed()
 {
     for (Tindividual *person : *this)
         person->lastUsed = 0;
+}
+
+qint16 TindividualList::NewRun()
+{
+    if (lastRunStamp >= std::numeric_limits<qint16>::max() || lastRunStamp < 0) {
+        ResetLastUsed();
+        lastRunStamp = 0;
+    }
+    return ++lastRunStamp;
 }
 
 void TindividualList::ConstructNames(const Tgedcom &store, const TnameSplitter &splitter)

@@ -20,6 +20,11 @@ public:
     void SortNAMEandTAGwise();
 
     void ResetLastUsed();
+    // A fresh stamp for the lastUsed marks of one tableau build (a person met twice in a build
+    // carries the build's stamp). Before the stamps would wrap around, every mark is cleared and
+    // counting starts again, so a mark left by an old build never equals a new stamp.
+    qint16 NewRun();
+    qint16 lastRunStamp = 0; // the stamp NewRun gave last
     // Constructs every person's name in list order, with a status text while it runs.
     void ConstructNames(const Tgedcom &store, const TnameSplitter &splitter);
     // Lines "ID=style": every person gets -1, then each known ID with a style of 0 or more its style.

@@ -71,7 +71,8 @@ public:
     Tindividual *reference; // not owned; may be absent
     TleafList Leaves{false};
     TtableauNode *Stem;
-    int Pnr = 0, GenNr = 0;
+    qint64 Pnr = 0; // ancestor number (64 bits: see AncestorNumbers)
+    int GenNr = 0;
     TpartnerList partners;
     int Rin = 0, Rout = 0;
     double aCenter = 0, aOuter = 0;

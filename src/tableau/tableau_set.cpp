@@ -1,5 +1,7 @@
 #include "tableau/tableau_set.h"
 
+#include "charts/pedigree_tableau.h"
+
 namespace {
 struct Kind {
     const char *typeName;
@@ -29,11 +31,21 @@ QStringList tableauTypeNames()
     return names;
 }
 
-TableauList createTableaux()
+const TextMetrics &screenTextMetrics()
+{
+    static const QtTextMetrics metrics; // holds nothing but measures at 96 dpi
+    return metrics;
+}
+
+TableauList createTableaux(const TextMetrics &metrics)
 {
     TableauList list;
-    for (const Kind &k : kinds)
-        list.push_back(std::make_unique<TtableauArea>(QLatin1String(k.typeName), QLatin1String(k.title)));
+    for (const Kind &k : kinds) {
+        if (QLatin1String(k.typeName) == QLatin1String("TpedigreeTableau"))
+            list.push_back(std::make_unique<TpedigreeTableau>(metrics));
+        else
+            list.push_back(std::make_unique<TstandInTableau>(QLatin1String(k.typeName), QLatin1String(k.title), metrics));
+    }
     return list;
 }
 

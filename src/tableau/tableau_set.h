@@ -1,6 +1,6 @@
 #pragma once
 // The eleven tableaux of the program, in creation order (also the order of lookups by type name).
-// Minimal until the real chart types are built: every tableau is a plain TtableauArea.
+// The ancestor chart is built; the other ten are stand-ins until their chart types exist.
 #include "tableau/tableau_area.h"
 
 #include <memory>
@@ -10,8 +10,11 @@ using TableauList = std::vector<std::unique_ptr<TtableauArea>>;
 
 // The class names of the eleven tableaux, in their fixed order.
 QStringList tableauTypeNames();
-// Creates the eleven tableaux in their fixed order.
-TableauList createTableaux();
+// The text metrics of the screen (96 dpi), for tableaux that draw on screen or into pictures.
+const TextMetrics &screenTextMetrics();
+// Creates the eleven tableaux in their fixed order (the first creation step; each still needs
+// setUp). `metrics` must outlive them.
+TableauList createTableaux(const TextMetrics &metrics = screenTextMetrics());
 // The first tableau whose type name is `typeName`; the ancestor chart (the first) when none is.
 TtableauArea *findTableau(const TableauList &tableaux, const QString &typeName);
 

@@ -2,6 +2,7 @@
 
 namespace Cli {
 
+Command chartCommand();
 Command checkCommand();
 Command dateCommand();
 Command familiesCommand();
@@ -21,7 +22,7 @@ Command storeCommand();
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {checkCommand(),    dateCommand(),    familiesCommand(), familyCommand(),
+    static const QList<Command> list = {chartCommand(),    checkCommand(),    dateCommand(),    familiesCommand(), familyCommand(),
                                          infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
                                          personsCommand(),  privacyCommand(), projectCommand(),  reportCommand(),  searchCommand(),
                                          settingsCommand(), storeCommand()};

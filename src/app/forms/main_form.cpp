@@ -3,6 +3,7 @@
 #include "app/forms/gui_shell.h"
 #include "app/forms/name_list_box.h"
 #include "app/forms/search_results_form.h"
+#include "app/forms/tableau_paint_box.h"
 #include "app/program.h"
 #include "checks/check_run.h"
 #include "checks/forms/check_options_form.h"
@@ -33,23 +34,6 @@
 namespace {
 
 // The tree workspace's paint box: the current tableau draws itself on paint requests.
-class TreePaintBox : public QWidget {
-public:
-    TreePaintBox(Program &program, QWidget *parent) : QWidget(parent), m_program(program) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        if (m_program.currentTableau)
-            m_program.currentTableau->drawAll();
-    }
-
-private:
-    Program &m_program;
-};
-
 const char *const htmlPageNames[3] = {"Frames page", "Tableau", "Text only"};
 
 } // namespace
@@ -219,7 +203,7 @@ void TMainForm::buildWorkspaces()
     m_treePage = new QWidget;
     auto *treeLayout = new QVBoxLayout(m_treePage);
     m_treeScroll = new QScrollArea(m_treePage);
-    m_treePaintBox = new TreePaintBox(m_program, nullptr);
+    m_treePaintBox = new TtableauPaintBox(m_program, nullptr);
     m_treePaintBox->setMinimumSize(800, 600);
     m_treeScroll->setWidget(m_treePaintBox);
     treeLayout->addWidget(m_treeScroll);
@@ -246,6 +230,8 @@ void TMainForm::buildWorkspaces()
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         QWidget *page = m_pages->widget(index);
+        if (m_program.currentTableau)
+            m_program.currentTableau->shownOnScreen = false; // TreeTSShow switches it on again
         if (page == m_treePage)
             TreeTSShow();
         else if (page == m_familyPage)

@@ -34,6 +34,7 @@ class TMessagesForm;
 class TfamilyPaintBox;
 class TnameListBox;
 class TSearchResultsForm;
+class TtableauPaintBox;
 class TwebView;
 class GuiShell;
 
@@ -218,7 +219,7 @@ private:
     TfamilyPaintBox *m_familyPaintBox = nullptr;
     TnameListBox *m_nameListBox = nullptr;
     TSearchResultsForm *m_search = nullptr;
-    QWidget *m_treePaintBox = nullptr;
+    TtableauPaintBox *m_treePaintBox = nullptr;
     QTabWidget *m_htmlPages = nullptr;
     std::array<QWidget *, 3> m_htmlPageWidgets{};
     std::array<TwebView *, 3> m_webViews{};

@@ -1,12 +1,16 @@
 // The three workspaces and the pages of the HTML workspace.
 #include "app/forms/main_form.h"
 
+#include "app/forms/tableau_paint_box.h"
+
 #include "app/output_pages.h"
 #include "app/program.h"
 #include "platform/forms/web_view.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,11 +41,23 @@ void TMainForm::TreeTSShow()
 {
     // The "Relationships" window closes here once it exists.
     TtableauArea *tableau = m_program.currentTableau;
-    if (tableau && m_program.settingsChangedSinceBuild()) {
-        tableau->BuildTheTree();
-        m_program.rememberBuildSettings();
-        tableau->drawAll();
-        m_treePaintBox->update();
+    // A file whose persons are their own ancestors gives no chart until the loops are mended.
+    const bool loops = m_program.gedcom.loopsDetected == Tgedcom::ldLOOPSdetected;
+    m_treePaintBox->setEnabled(!loops && m_nameList->isEnabled());
+    if (tableau) {
+        tableau->shownOnScreen = false;
+        if (tableau->focusPerson() != m_program.focus.focusINDI())
+            tableau->ImplementINDIchange(m_program.focus.focusINDI());
+        tableau->parentSize = m_treeScroll->viewport()->size();
+        if (loops) {
+            tableau->prepare();
+            tableau->Xscale = 0;
+        } else if (m_program.settingsChangedSinceBuild() || tableau->builtFocus() != tableau->focusPerson()) {
+            tableau->BuildTheTree();
+            m_program.rememberBuildSettings();
+        }
+        tableau->shownOnScreen = !loops && m_pages->currentWidget() == m_treePage;
+        m_treePaintBox->refresh();
     }
     SetStatusRUN(m_program.nextOutputNumber);
 }

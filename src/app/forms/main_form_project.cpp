@@ -2,6 +2,7 @@
 #include "app/forms/main_form.h"
 
 #include "app/forms/family_paint_box.h"
+#include "app/forms/tableau_paint_box.h"
 #include "app/forms/name_list_box.h"
 
 #include "app/program.h"
@@ -32,8 +33,14 @@ void TMainForm::registerTableau()
 {
     TfocusManager &focus = m_program.focus;
     if (TtableauArea *tableau = m_program.currentTableau) {
-        focus.registerUserI(tableau, [tableau, &focus] { tableau->ImplementINDIchange(focus.focusINDI()); },
-                            tableau->typeName());
+        focus.registerUserI(
+            tableau,
+            [this, tableau, &focus] {
+                tableau->ImplementINDIchange(focus.focusINDI()); // builds while the tree is shown
+                if (tableau->shownOnScreen)
+                    m_treePaintBox->refresh();
+            },
+            tableau->typeName());
         m_registeredTableau = tableau;
     }
 }
@@ -47,7 +54,7 @@ void TMainForm::unregisterTableau()
 
 void TMainForm::setTableauCaption()
 {
-    setWindowTitle(ProgramVersion::caption(m_program.currentTableau ? m_program.currentTableau->title() : QString()));
+    setWindowTitle(ProgramVersion::caption(m_program.currentTableau ? m_program.currentTableau->caption() : QString()));
 }
 
 void TMainForm::MakeNameIndex()
@@ -362,6 +369,6 @@ void TMainForm::RepairParametersClick()
 void TMainForm::setBrowsingEnabled(bool enabled)
 {
     m_familyPaintBox->setEnabled(enabled);
-    m_treePaintBox->setEnabled(enabled);
+    m_treePaintBox->setEnabled(enabled && m_program.gedcom.loopsDetected != Tgedcom::ldLOOPSdetected);
     m_nameList->setEnabled(enabled);
 }

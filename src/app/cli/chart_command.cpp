@@ -1,0 +1,220 @@
+// `tellavine-cli chart KIND FILE --focus ID [--generations N] [--project P] (--json | --png OUT)`:
+// a chart built and laid out as the tree workspace shows it, as its nodes in JSON or as a picture.
+#include "app/cli/cli.h"
+#include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
+
+#include "model/individual.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QTextStream>
+
+namespace Cli {
+
+QString bareID(QString id); // person_command.cpp
+
+namespace {
+
+struct ChartArguments {
+    QString kind, file, focus, png, project;
+    int generations = -1; // -1: as the settings say
+    bool json = false;
+};
+
+// The chart kinds and the tableau that draws each; kinds without a tableau yet are refused.
+const struct {
+    const char *kind;
+    const char *typeName;
+} chartKinds[] = {{"ancestors", "TpedigreeTableau"}};
+
+QString kindTypeName(const QString &kind)
+{
+    for (const auto &k : chartKinds)
+        if (kind == QLatin1String(k.kind))
+            return QLatin1String(k.typeName);
+    return QString();
+}
+
+bool parse(const QStringList &arguments, ChartArguments &a, QTextStream &err)
+{
+    QStringList args = arguments;
+    if (!takeProjectOption(QStringLiteral("chart"), args, a.project, err))
+        return false;
+    QStringList values;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
+        bool ok = true;
+        if (arg == QLatin1String("--json")) {
+            a.json = true;
+        } else if (arg == QLatin1String("--png")) {
+            a.png = next();
+            ok = !a.png.isEmpty();
+        } else if (arg == QLatin1String("--focus")) {
+            a.focus = next();
+            ok = !a.focus.isEmpty();
+        } else if (arg == QLatin1String("--generations")) {
+            a.generations = next().toInt(&ok);
+            ok = ok && a.generations >= 0 && a.generations <= 999;
+        } else if (arg.startsWith(QLatin1String("--")) || values.size() == 2) {
+            ok = false;
+        } else {
+            values << arg;
+        }
+        if (!ok) {
+            err << "tellavine-cli chart: unexpected or incomplete argument \"" << arg
+                << "\"; see tellavine-cli chart --help\n";
+            return false;
+        }
+    }
+    if (values.size() < 2 || a.focus.isEmpty() || (a.json == !a.png.isEmpty())) {
+        err << "tellavine-cli chart: give KIND, FILE, --focus ID and one of --json or --png OUT; see tellavine-cli chart "
+               "--help\n";
+        return false;
+    }
+    a.kind = values[0];
+    a.file = values[1];
+    if (kindTypeName(a.kind).isEmpty()) {
+        err << "tellavine-cli chart: \"" << a.kind << "\" charts cannot be built yet; available: ancestors\n";
+        return false;
+    }
+    return true;
+}
+
+QJsonObject chartJson(const TtableauArea &tableau, const QString &kind, const QString &focus)
+{
+    QJsonArray nodes;
+    for (const TtableauNode *n : tableau.Nodes) {
+        if (!n->visible)
+            continue;
+        QJsonObject o;
+        o.insert(QStringLiteral("id"), n->reference ? n->reference->ID : QString());
+        o.insert(QStringLiteral("generation"), n->GenNr);
+        // JSON numbers are exact up to 2^53; larger ancestor numbers are written as text.
+        if (n->Pnr <= (qint64(1) << 53))
+            o.insert(QStringLiteral("number"), double(n->Pnr));
+        else
+            o.insert(QStringLiteral("number"), QString::number(n->Pnr));
+        const int lines = int(n->txt.count(QLatin1String("<br>"), Qt::CaseInsensitive)) + 1;
+        o.insert(QStringLiteral("x"), n->xP);
+        o.insert(QStringLiteral("y"), n->yP);
+        o.insert(QStringLiteral("width"), tableau.fBoxW);
+        o.insert(QStringLiteral("height"), tableau.fBoxH * lines);
+        QString text = n->txt;
+        text.replace(QLatin1String("&nbsp;<br>"), QLatin1String("\n"), Qt::CaseInsensitive);
+        text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+        o.insert(QStringLiteral("text"), text);
+        o.insert(QStringLiteral("repeated"), n->dualTrace);
+        nodes.append(o);
+    }
+    QJsonObject chart;
+    chart.insert(QStringLiteral("kind"), kind);
+    chart.insert(QStringLiteral("focus"), focus);
+    chart.insert(QStringLiteral("nodes"), nodes);
+    chart.insert(QStringLiteral("connections"), tableau.connections.count());
+    chart.insert(QStringLiteral("width"), tableau.paintSize.width());
+    chart.insert(QStringLiteral("height"), tableau.paintSize.height());
+    return chart;
+}
+
+bool writePicture(TtableauArea &tableau, const QString &path, QString &error)
+{
+    const QSize size = tableau.paintSize;
+    // A picture of more than about 400 million pixels (1.6 GB) is refused rather than half made.
+    if (qint64(size.width()) * size.height() > 400'000'000) {
+        error = QStringLiteral("the chart (%1 x %2 pixels) is too large for a picture; try fewer --generations")
+                    .arg(size.width())
+                    .arg(size.height());
+        return false;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        error = QStringLiteral("no memory for a picture of %1 x %2 pixels").arg(size.width()).arg(size.height());
+        return false;
+    }
+    image.setDotsPerMeterX(TextFonts::dotsPerMeter);
+    image.setDotsPerMeterY(TextFonts::dotsPerMeter);
+    {
+        QPainter painter(&image);
+        tableau.drawAll(painter);
+    }
+    if (!image.save(path, "PNG")) {
+        error = path + QStringLiteral(": the picture could not be written");
+        return false;
+    }
+    return true;
+}
+
+int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    ChartArguments a;
+    if (!parse(arguments, a, err))
+        return exitUsage;
+    ModelSession session;
+    Program &p = session.program();
+    p.createTableaux(); // before the project, so that its tableau sections reach them
+    QString error;
+    if (!applyReportSettings(p, a.project, error) || !session.open(a.file, error)) {
+        err << "tellavine-cli chart: " << error << '\n';
+        return exitBadInput;
+    }
+    if (p.gedcom.loopsDetected == Tgedcom::ldLOOPSdetected) {
+        err << "tellavine-cli chart: " << a.file << ": " << p.uiText(QStringLiteral("TableausDisabled")) << '\n';
+        return exitBadInput;
+    }
+    const QString id = bareID(a.focus);
+    Tindividual *focus = p.persons.Retrieve(id);
+    if (!focus) {
+        err << "tellavine-cli chart: " << a.file << ": no person with ID " << id << '\n';
+        return exitBadInput;
+    }
+    TtableauArea *tableau = findTableau(p.tableaux, kindTypeName(a.kind));
+    if (a.generations >= 0)
+        tableau->NrOfGenerations = a.generations;
+    tableau->parentSize = QSize(0, 0);
+    tableau->ImplementINDIchange(focus);
+    tableau->BuildTheTree();
+    if (a.json) {
+        out << QJsonDocument(chartJson(*tableau, a.kind, id)).toJson(QJsonDocument::Indented);
+        return exitOk;
+    }
+    if (!writePicture(*tableau, a.png, error)) {
+        err << "tellavine-cli chart: " << error << '\n';
+        return exitBadInput;
+    }
+    return exitOk;
+}
+
+} // namespace
+
+Command chartCommand()
+{
+    return {QStringLiteral("chart"), QStringLiteral("build a chart: its laid-out boxes as JSON or its picture as a PNG"),
+            QStringLiteral("Usage: tellavine-cli chart KIND FILE --focus ID [--generations N] [--project P]\n"
+                           "                          (--json | --png OUT)\n"
+                           "\n"
+                           "Reads the GEDCOM file FILE as the program does and builds the chart KIND of the\n"
+                           "person ID as the tree workspace shows it. KIND is \"ancestors\" (the ancestor\n"
+                           "chart); the other kinds follow.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --focus ID        the proband\n"
+                           "  --generations N   at most N generations (0: all); default as the settings say\n"
+                           "  --project P       apply the settings of the parameter file P (its chart\n"
+                           "                    dimensions, colours and name styles among them) first\n"
+                           "  --json            print {\"kind\", \"focus\", \"nodes\": [{\"id\", \"generation\",\n"
+                           "                    \"number\", \"x\", \"y\", \"width\", \"height\", \"text\",\n"
+                           "                    \"repeated\"}], \"connections\", \"width\", \"height\"}; x and y\n"
+                           "                    are the pixel centre of a box; numbers above 2^53 are text\n"
+                           "  --png OUT         draw the chart into the PNG file OUT\n"
+                           "\n"
+                           "An ID that FILE does not hold, or a FILE whose persons are their own\n"
+                           "ancestors (loops), ends with exit status 1."),
+            runChart};
+}
+
+} // namespace Cli

@@ -1,0 +1,33 @@
+#pragma once
+// The ancestor chart: the proband's box at the left, the parents in the next column and so on, each
+// ancestor numbered (father 2n, mother 2n + 1). An ancestor reached a second time (pedigree collapse)
+// is drawn again with a red frame and not expanded.
+#include "tableau/tableau_area.h"
+
+class TpedigreeTableau : public TtableauArea {
+public:
+    explicit TpedigreeTableau(const TextMetrics &metrics);
+
+    QString DefaultTitle() const override;
+    void assignLabels() override;
+    void ImplementLanguageChange() override;
+    bool offersOutline() const override { return true; }
+    bool offersStartLabel() const override { return true; }
+    bool makesNameIndex() const override { return true; }
+
+    // The ancestor number of the person's first box in the last build; 0 when the person has none.
+    // The text page reads its numbers here, never from marks an earlier build left on the persons.
+    qint64 ancestorNumber(const Tindividual *person);
+    // The sex that colours the proband's box: with the siblings box, "M" or "F" when all children
+    // of the parents share it, else the proband's own.
+    QChar probandSex() const;
+    // The proband's box text: the box name, or with the siblings box the box names of all children
+    // of the parents' family joined by line breaks.
+    QString probandText() const;
+
+protected:
+    void constructTableau() override;
+
+private:
+    void makeConnections();
+};

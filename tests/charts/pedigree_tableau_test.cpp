@@ -1,0 +1,224 @@
+#include "pedigree_world.h"
+
+#include "charts/ancestor_numbers.h"
+#include "settings/parameter_source.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// I1 with parents I2 and I3; I2's parents I4, I5; I3's parents I6, I7; and I4's father I8.
+QList<PedigreeRow> fourGenerations()
+{
+    return {{"I1", "M", "I2", "I3"}, {"I2", "M", "I4", "I5"}, {"I3", "F", "I6", "I7"}, {"I4", "M", "I8", ""},
+            {"I5", "F", "", ""},     {"I6", "M", "", ""},     {"I7", "F", "", ""},     {"I8", "M", "", ""}};
+}
+
+} // namespace
+
+TEST(PedigreeTableau, BoxesLieWhereTheDefaultDimensionsPutThem)
+{
+    // Box 80 x 16, spacing 40 and 12, margins 40 and 160: column 0 is at x 120, row 0 at y 176, one
+    // column is 120 pixels and one row 28.
+    const struct {
+        const char *name;
+        QList<PedigreeRow> rows;
+        QList<std::tuple<const char *, int, int>> boxes;
+        int connections;
+    } cases[] = {
+        {"proband with both parents",
+         {{"I1", "M", "I2", "I3"}, {"I2", "M", "", ""}, {"I3", "F", "", ""}},
+         {{"I1", 120, 190}, {"I2", 240, 176}, {"I3", 240, 204}},
+         2},
+        {"lone proband", {{"I1", "F", "", ""}}, {{"I1", 120, 176}}, 0},
+        {"chain of four single ancestors",
+         {{"I1", "M", "I2", ""}, {"I2", "M", "", "I3"}, {"I3", "F", "I4", ""}, {"I4", "M", "", ""}},
+         {{"I1", 120, 176}, {"I2", 240, 176}, {"I3", 360, 176}, {"I4", 480, 176}},
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PedigreeWorld w;
+        w.open(pedigreeRecords(c.rows));
+        w.build("I1");
+        ASSERT_EQ(w.chart->Nodes.count(), c.boxes.size());
+        for (const auto &[id, x, y] : c.boxes) {
+            SCOPED_TRACE(id);
+            const TtableauNode *n = w.node(id);
+            ASSERT_TRUE(n);
+            EXPECT_EQ(n->xP, x);
+            EXPECT_EQ(n->yP, y);
+        }
+        EXPECT_EQ(w.chart->connections.count(), c.connections);
+    }
+}
+
+TEST(PedigreeTableau, NumbersGenerationsAndTheGenerationLimit)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords(fourGenerations()));
+    w.chart->NrOfGenerations = 3;
+    w.build("I1");
+    ASSERT_EQ(w.chart->Nodes.count(), 7);
+    // Breadth-first: generation by generation, father before mother.
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const TtableauNode *n = w.chart->Nodes.at(i);
+        EXPECT_EQ(n->Pnr, i + 1);
+        EXPECT_EQ(n->reference->ID, QStringLiteral("I%1").arg(i + 1));
+        EXPECT_EQ(n->GenNr, i == 0 ? 1 : i < 3 ? 2 : 3);
+    }
+    EXPECT_EQ(w.chart->ancestorNumber(w.person("I6")), 6);
+
+    w.chart->NrOfGenerations = 0; // unlimited
+    w.build("I1");
+    EXPECT_EQ(w.chart->Nodes.count(), 8);
+    EXPECT_EQ(w.node("I8")->Pnr, 8);
+    EXPECT_EQ(w.node("I8")->GenNr, 4);
+}
+
+TEST(PedigreeTableau, AnAncestorReachedTwiceIsMarkedAndNotExpanded)
+{
+    // I4 is the father of both parents (half-siblings), and I4's father is I5.
+    PedigreeWorld w;
+    w.open(pedigreeRecords(
+        {{"I1", "M", "I2", "I3"}, {"I2", "M", "I4", ""}, {"I3", "F", "I4", ""}, {"I4", "M", "I5", ""}, {"I5", "M", "", ""}}));
+    w.build("I1");
+    const auto twice = w.nodesOf("I4");
+    ASSERT_EQ(twice.size(), 2);
+    EXPECT_FALSE(twice[0]->dualTrace);
+    EXPECT_EQ(twice[0]->Pnr, 4);
+    EXPECT_EQ(twice[0]->Leaves.count(), 1);
+    EXPECT_TRUE(twice[1]->dualTrace);
+    EXPECT_EQ(twice[1]->Pnr, 6);
+    EXPECT_EQ(twice[1]->border, Colors::rgb(255, 0, 0));
+    EXPECT_TRUE(twice[1]->Leaves.isEmpty());
+    EXPECT_EQ(w.nodesOf("I5").size(), 1);
+    EXPECT_EQ(twice[0]->border, 0u);
+    // The hint of the repeated box names the first box of the person.
+    const QString hint = w.chart->hintAt(twice[1]->xP, twice[1]->yP);
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("(3) 6 = (3) 4\nI4: "))) << hint.toStdString();
+    // The text page's numbers come from the first box.
+    EXPECT_EQ(w.chart->ancestorNumber(w.person("I4")), 4);
+}
+
+TEST(PedigreeTableau, NumbersComeFromTheLastBuildOnly)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords(fourGenerations()));
+    w.build("I1");
+    EXPECT_EQ(w.chart->ancestorNumber(w.person("I5")), 5);
+    // A chart of I3: I1 and I2 are not in it, and I6 is now the father (2) rather than 6.
+    w.build("I3");
+    EXPECT_EQ(w.chart->ancestorNumber(w.person("I6")), 2);
+    EXPECT_EQ(w.chart->ancestorNumber(w.person("I5")), 0);
+    EXPECT_EQ(w.chart->ancestorNumber(w.person("I1")), 0);
+    EXPECT_EQ(w.chart->ancestorNumber(nullptr), 0);
+}
+
+TEST(PedigreeTableau, RunStampsNeverMeetAMarkLeftBeforeTheyWrapped)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "I2", "I3"}, {"I2", "M", "", ""}, {"I3", "F", "", ""}}));
+    // The last stamp before the 16-bit marks wrap, and a mark that an old build left with the stamp
+    // a wrapped counter would give next.
+    w.f.p.persons.lastRunStamp = std::numeric_limits<qint16>::max();
+    w.person("I2")->lastUsed = std::numeric_limits<qint16>::min();
+    w.build("I1");
+    EXPECT_EQ(w.chart->runStamp(), 1);
+    EXPECT_FALSE(w.node("I2")->dualTrace);
+    EXPECT_EQ(w.chart->Nodes.count(), 3);
+    for (const TtableauNode *n : w.chart->Nodes)
+        EXPECT_EQ(n->border, 0u);
+}
+
+TEST(PedigreeTableau, AncestorNumbersBeyondSixtyTwoGenerationsAreTheSameEveryRun)
+{
+    QList<PedigreeRow> chain;
+    const int generations = 70;
+    for (int g = 1; g <= generations; ++g)
+        chain.append({QStringLiteral("I%1").arg(g), "M", g < generations ? QStringLiteral("I%1").arg(g + 1) : QString(), ""});
+    PedigreeWorld w;
+    w.open(pedigreeRecords(chain));
+    w.build("I1");
+    ASSERT_EQ(w.chart->Nodes.count(), generations);
+    QList<qint64> first;
+    for (const TtableauNode *n : w.chart->Nodes)
+        first << n->Pnr;
+    for (int g = 1; g <= 62; ++g)
+        EXPECT_EQ(first[g - 1], qint64(1) << (g - 1)) << g;
+    for (int g = 63; g <= generations; ++g) {
+        EXPECT_GE(first[g - 1], AncestorNumbers::overflowLimit) << g;
+        EXPECT_EQ(first[g - 1] % 2, 0) << g; // a father's number stays even
+        EXPECT_EQ(first.count(first[g - 1]), 1) << g;
+    }
+    w.build("I1");
+    QList<qint64> second;
+    for (const TtableauNode *n : w.chart->Nodes)
+        second << n->Pnr;
+    EXPECT_EQ(first, second);
+    // The chain is one straight line on the proband's row.
+    EXPECT_EQ(w.chart->connections.count(), 1);
+}
+
+TEST(PedigreeTableau, SiblingsBoxShowsTheChildrenOfTheParents)
+{
+    PedigreeWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Ann /Roe/\n1 SEX F\n1 FAMC @F1@\n"
+                          "0 @I2@ INDI\n1 NAME Bea /Roe/\n1 SEX F\n1 FAMC @F1@\n"
+                          "0 @I3@ INDI\n1 NAME Cid /Roe/\n1 SEX M\n1 FAMC @F1@\n"
+                          "0 @I4@ INDI\n1 NAME Dan /Roe/\n1 SEX M\n1 FAMS @F1@\n"
+                          "0 @F1@ FAM\n1 HUSB @I4@\n1 CHIL @I1@\n1 CHIL @I2@\n1 CHIL @I3@"));
+    w.chart->ProbandStyle = psSiblings;
+    w.build("I2");
+    const TtableauNode *root = w.chart->Nodes.at(0);
+    EXPECT_EQ(root->txt.count(QStringLiteral("&nbsp;<br>")), 2);
+    EXPECT_EQ(root->reference, w.person("I2"));
+    EXPECT_EQ(w.chart->probandSex(), QLatin1Char('F')); // mixed children: the proband's own sex
+    // The tall box is hit over its whole height: three lines of 16 pixels around the centre.
+    EXPECT_EQ(w.chart->PointsInBox(root->xP, root->yP - 20), 0);
+    w.chart->ProbandStyle = psAlone;
+    w.build("I2");
+    EXPECT_FALSE(w.chart->Nodes.at(0)->txt.contains(QStringLiteral("<br>")));
+}
+
+TEST(PedigreeTableau, DefaultTitleAndSettingsOfAFreshChart)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "", ""}}));
+    w.build("I1");
+    EXPECT_TRUE(w.chart->title->txt.startsWith(QStringLiteral("Ancestors of "))) << w.chart->title->txt.toStdString();
+    TparameterSource saved;
+    w.chart->saveSettings(saved);
+    EXPECT_EQ(saved.sectionName(0), QStringLiteral("tableau dimensions:TpedigreeTableau"));
+    EXPECT_EQ(saved.sectionAt(0).toStringList(),
+              QStringList({"fontname=Arial", "fontsize=10", "boxwidth=80", "boxheight=16", "horizspacing=40",
+                           "vertspacing=12", "partnerspacing=12", "childspacing=12", "topmargin=160",
+                           "leftmargin=40", ""}));
+}
+
+TEST(PedigreeTableau, DrawingLeavesOutWhatLiesOutsideTheRepaintedPart)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "I2", "I3"}, {"I2", "M", "", ""}, {"I3", "F", "", ""}}));
+    w.build("I1");
+    QImage image(w.chart->paintSize, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        // Only the proband's column is repainted.
+        EXPECT_TRUE(w.chart->drawAll(painter, QRect(0, 150, 170, 80)));
+    }
+    auto qcolor = [](Colors::Color c) { return QColor(Colors::red(c), Colors::green(c), Colors::blue(c)); };
+    const QColor background = qcolor(w.chart->bgColor);
+    const QColor female = qcolor(w.chart->sexColor(u'F'));
+    EXPECT_NE(image.pixelColor(120 + 20, 190 - 4), background); // the proband's box
+    EXPECT_EQ(image.pixelColor(240 + 20, 204 - 4), background); // the mother's box was left out
+    {
+        QPainter painter(&image);
+        w.chart->drawAll(painter);
+    }
+    EXPECT_EQ(image.pixelColor(240 + 20, 204 - 4), female);
+}
