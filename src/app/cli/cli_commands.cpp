@@ -15,6 +15,7 @@ Command personsCommand();
 Command privacyCommand();
 Command projectCommand();
 Command reportCommand();
+Command siteCommand();
 Command searchCommand();
 Command settingsCommand();
 Command storeCommand();
@@ -24,7 +25,7 @@ const QList<Command> &commands()
 {
     static const QList<Command> list = {chartCommand(),    checkCommand(),    dateCommand(),    familiesCommand(), familyCommand(),
                                          infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
-                                         personsCommand(),  privacyCommand(), projectCommand(),  reportCommand(),  searchCommand(),
+                                         personsCommand(),  privacyCommand(), projectCommand(),  reportCommand(),  searchCommand(),  siteCommand(),
                                          settingsCommand(), storeCommand()};
     return list;
 }

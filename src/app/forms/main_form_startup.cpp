@@ -4,6 +4,7 @@
 #include "app/forms/gui_shell.h"
 #include "app/forms/name_list_box.h"
 #include "app/program.h"
+#include "app/site_writing.h"
 #include "foundation/version.h"
 #include "app/forms/messages_form.h"
 #include "foundation/path_utils.h"
@@ -178,7 +179,9 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
             else
                 showEditTabsheet();
             if (p.currentTableau && p.tableauOutputNumber != p.nextOutputNumber) {
-                m_pagesWritten = p.currentTableau->makeHTMLfiles(p.folders.working);
+                m_pagesWritten = SiteWriting::write(p, *p.currentTableau).wroteAnything();
+                if (!m_pagesWritten)
+                    shell.ReportMessage(p.uiText(QStringLiteral("SiteNotWritten")), true);
                 p.tableauOutputNumber = p.nextOutputNumber;
             }
             QApplication::restoreOverrideCursor();
