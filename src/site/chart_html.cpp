@@ -182,20 +182,22 @@ QString TchartHtml::connectionsHTML() const
     return s;
 }
 
-QString TchartHtml::labelHTML(const TdrawFormatTxt &label, const QString &link, const QString &date) const
+QString TchartHtml::labelHTML(const TdrawFormatTxt &label, const QString &link, const QString &date,
+                              const QString &ownText) const
 {
-    if (!label.reveal || label.txt.isEmpty())
+    const QString labelText = ownText.isEmpty() ? label.txt : ownText;
+    if (!label.reveal || labelText.isEmpty())
         return QString();
     const RtextAttrib &a = label.attributes;
     const FontSpec font{a.fontName, a.fontSize, bool(a.fontStyle & fsBold), bool(a.fontStyle & fsItalic)};
-    int h = int(m_t.metrics().height(label.txt, font) * 1.33);
-    int w = int(m_t.metrics().width(label.txt, font) * 1.33);
+    int h = int(m_t.metrics().height(labelText, font) * 1.33);
+    int w = int(m_t.metrics().width(labelText, font) * 1.33);
     if (a.vertical)
         std::swap(w, h);
     const char *align = label.position == tpLeft ? "left;" : label.position == tpCenter ? "center;" : "right;";
     QString fontFamily = a.fontName;
     fontFamily.remove(u'\'').remove(u'"').remove(u'<').remove(u'>');
-    QString text = HtmlEscape::text(label.txt);
+    QString text = HtmlEscape::text(labelText);
     text.replace(u' ', QLatin1String("&nbsp;"));
     if (a.fontStyle & fsBold)
         text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
@@ -213,8 +215,8 @@ QString TchartHtml::labelHTML(const TdrawFormatTxt &label, const QString &link, 
         const qsizetype at = tip.indexOf(QLatin1String("@DATE"), 0, Qt::CaseInsensitive);
         if (at >= 0)
             tip.replace(at, 5, date);
-        const QString title = tip.isEmpty() ? QString() : QStringLiteral(" title=\"") + HtmlEscape::text(tip) + q;
-        text = QStringLiteral("<a") + target + QStringLiteral(" href=\"") + HtmlEscape::text(link) + q + title + u'>' +
+        const QString tipAttribute = tip.isEmpty() ? QString() : QStringLiteral(" title=\"") + HtmlEscape::text(tip) + q;
+        text = QStringLiteral("<a") + target + QStringLiteral(" href=\"") + HtmlEscape::text(link) + q + tipAttribute + u'>' +
                text + QStringLiteral("</a>");
     }
     return QStringLiteral("<div ") + (a.vertical ? QStringLiteral("class=vert ") : QString()) +
@@ -229,7 +231,7 @@ QString TchartHtml::fixedLabelsHTML(bool textPage, bool outlinePage, const QStri
 {
     QString s;
     if (m_t.title)
-        s += labelHTML(*m_t.title, QString(), date);
+        s += labelHTML(*m_t.title, QString(), date, title);
     if (m_t.fHome && m_t.fHome->enabled)
         s += labelHTML(*m_t.fHome, m_t.fHome->hyperlink(), date);
     if (m_t.fInfo && m_t.fInfo->enabled)

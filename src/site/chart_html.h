@@ -19,6 +19,7 @@ public:
     int fontSize = 10;       // 0 on the outline page: boxes without text
     QString fontName;        // the box font
     bool withText = true;    // false: the text page is not written, boxes link nowhere
+    QString title;           // the title label's text as the page may show it (plain text)
     // The tooltip of a box (the ancestor number and name); set by the chart type.
     std::function<QString(const TtableauNode &)> nodeTooltip;
 
@@ -30,7 +31,9 @@ public:
     QString connectionHTML(const TdrawConnection &c) const;
     QString connectionsHTML() const;
     // A label at its place; empty when hidden or without text. `link` overrides its hyperlink.
-    QString labelHTML(const TdrawFormatTxt &label, const QString &link, const QString &date) const;
+    // `text` replaces the label's own text when given.
+    QString labelHTML(const TdrawFormatTxt &label, const QString &link, const QString &date,
+                      const QString &text = QString()) const;
     // The title, home, info, text, outline and start labels and the legend boxes.
     QString fixedLabelsHTML(bool textPage, bool outlinePage, const QString &date) const;
     QString userLabelsHTML(const QString &date) const;

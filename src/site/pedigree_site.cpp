@@ -35,7 +35,8 @@ struct Writer {
     const TsiteFiles &files;
     TsiteOutput out;
     Privacy::Rules privacy;
-    QString title;
+    QString title;      // escaped
+    QString plainTitle; // as the title label shows it
 
     QString ui(const char *key) const { return context.ui.getValue(QLatin1String(key)); }
     TframeSetup setup() const { return chart.fFrameSetup; }
@@ -214,6 +215,7 @@ struct Writer {
         if (setup() == fsIntegrate)
             integrated = std::make_unique<TtooltipReport>(context);
         TchartHtml html(chart, files, privacy);
+        html.title = plainTitle;
         html.withText = textWritten() || files.externalLinks() || PersonLinks::textsElsewhere(style()) ||
                         setup() == fsIntegrate;
         html.nodeTooltip = [this, &integrated](const TtableauNode &n) { return nodeTooltip(n, integrated.get()); };
@@ -371,14 +373,31 @@ struct Writer {
     }
 };
 
+// The chart's title for the pages. The title names the proband; a proband whose name the privacy
+// rules hide is named as the report names a hidden person.
+QString pageTitle(const TpedigreeTableau &chart, const ReportContext &context, const Privacy::Rules &privacy)
+{
+    QString title = chart.title ? chart.title->txt : QString();
+    const Tindividual *proband = chart.focusPerson();
+    if (!proband || Privacy::revealLevel(proband, privacy) > 0)
+        return title;
+    const QString stand = Privacy::suppressedNamePhrase(*proband, privacy);
+    for (const QString &name : {TpedigreeReport(context).PrincipalName(proband), proband->GeneralName(),
+                                chart.boxName(proband), proband->name.surname, proband->name.givenNames})
+        if (!name.trimmed().isEmpty())
+            title.replace(name, stand);
+    return title;
+}
+
 } // namespace
 
 TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const TsiteRequest &request)
 {
     Writer w{chart, context, request, request.files, TsiteOutput(request.folder),
-             Privacy::Rules::fromGlobals(context.globals, context.currentYear), QString()};
+             Privacy::Rules::fromGlobals(context.globals, context.currentYear), QString(), QString()};
     w.out.writeErrorText = context.ui.getValue(QStringLiteral("FileWriteError"));
-    w.title = HtmlEscape::text(chart.title ? chart.title->txt : QString());
+    w.plainTitle = pageTitle(chart, context, w.privacy);
+    w.title = HtmlEscape::text(w.plainTitle);
     // The files are checked first: a name that would leave the folder is refused, not written.
     if (chart.Nodes.isEmpty() || !chart.focusPerson()) {
         return {{}, {context.ui.getValue(QStringLiteral("NoProbandSite"))}};

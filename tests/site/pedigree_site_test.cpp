@@ -6,6 +6,9 @@
 #include "site/names_index.h"
 #include "site/person_links.h"
 
+#include "report/report.h"
+#include "settings/globals.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -286,3 +289,55 @@ TEST(PedigreeSite, LanguageFolderPerReportLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// A living proband and father with every kind of detail, and a mother who died long ago.
+QString livingFamily()
+{
+    return QStringLiteral(
+        "0 @I1@ INDI\n1 NAME Zara /Secretname/\n1 SEX F\n1 BIRT\n2 DATE 3 MAR 1991\n2 PLAC Hiddentown\n"
+        "1 OCCU Hiddenjob\n1 NOTE Hiddennote text\n1 SOUR @S1@\n1 FAMC @F1@\n"
+        "0 @I2@ INDI\n1 NAME Max /Secretname/\n1 SEX M\n1 BIRT\n2 DATE 1962\n2 PLAC Hiddenvillage\n1 FAMS @F1@\n"
+        "0 @I3@ INDI\n1 NAME Ruth /Open/\n1 SEX F\n1 BIRT\n2 DATE 1920\n2 PLAC Openplace\n1 DEAT\n2 DATE 1990\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 MARR\n2 DATE 1985\n2 PLAC Hiddenchurch\n1 CHIL @I1@\n"
+        "0 @S1@ SOUR\n1 TITL Hiddensource");
+}
+
+} // namespace
+
+TEST(PedigreeSite, NoFileHoldsAHiddenPersonsDetails)
+{
+    const struct {
+        const char *name;
+        int revealRules;
+        bool namesShown;
+    } rows[] = {{"nothing revealed", 0, false}, {"names and birth years revealed", 7, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        SiteWorld w;
+        w.open(livingFamily());
+        Tglobals &g = w.f.p.globals;
+        g.suppressRules = Privacy::stillAlive;
+        g.revealRules = r.revealRules;
+        g.includeItems |= ReportItems::notes | ReportItems::sources | ReportItems::occupation;
+        w.chart->fOutline->txt = QStringLiteral("Outline");
+        w.build("I1");
+        const TsiteResult result = w.write();
+        ASSERT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join(u'\n'));
+        QString all;
+        for (const QString &file : result.written) {
+            all += w.page(file);
+            if (!r.namesShown && w.page(file).contains(QStringLiteral("Secretname")))
+                ADD_FAILURE() << qPrintable(file) << qPrintable(w.page(file));
+        }
+        for (const char *secret : {"Hiddentown", "Hiddenvillage", "Hiddenjob", "Hiddennote", "Hiddensource",
+                                   "Hiddenchurch", "3 MAR 1991", "March 1991"})
+            EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
+        EXPECT_EQ(all.contains(QStringLiteral("1962")), r.namesShown); // the birth year goes with the name
+        EXPECT_EQ(all.contains(QStringLiteral("Secretname")) || all.contains(QStringLiteral("SECRETNAME")), r.namesShown);
+        // The mother, long dead, is written in full.
+        EXPECT_TRUE(all.contains(QStringLiteral("Openplace")));
+        EXPECT_TRUE(w.page(QStringLiteral("KQgendexPC.txt")).contains(QStringLiteral("|OPEN|Ruth /OPEN/|1920|Openplace|1990||")));
+    }
+}

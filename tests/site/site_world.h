@@ -44,7 +44,7 @@ struct SiteWorld {
         request.folder = out.path();
         request.files = files;
         request.date = QStringLiteral("2026-12-13");
-        request.makeNameIndex = true;
+        request.makeNameIndex = true; // the index pages, whatever the settings say
         request.persons = &f.p.persons;
         return PedigreeSite::write(*chart, context, request);
     }
