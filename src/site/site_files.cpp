@@ -67,7 +67,8 @@ QString relativeName(const QString &name, QString &error)
 
 QString languageFolder(const QString &folder, const QString &preferred, const QString &dialect)
 {
-    if (preferred.compare(dialect, Qt::CaseInsensitive) == 0 || folder.isEmpty())
+    // Without a preferred language (none chosen yet) every language shares the one folder.
+    if (preferred.isEmpty() || preferred.compare(dialect, Qt::CaseInsensitive) == 0 || folder.isEmpty())
         return folder;
     QString f = folder;
     while (f.endsWith(u'/') || f.endsWith(u'\\'))

@@ -34,6 +34,7 @@ QString relativeName(const QString &name, QString &error);
 // The output folder for a report language: the folder as stored when the preferred language is the
 // current one (compared ignoring case), else the folder with "." and the first three letters of the
 // language in capitals ("XXX" when one is not a letter) appended, so each language has its own site.
+// Without a preferred language the folder is used as stored.
 QString languageFolder(const QString &folder, const QString &preferred, const QString &dialect);
 
 } // namespace SitePaths

@@ -286,6 +286,8 @@ TEST(PedigreeSite, LanguageFolderPerReportLanguage)
     EXPECT_EQ(SitePaths::languageFolder(QStringLiteral("KQancestorChart\\"), QStringLiteral("english"),
                                         QStringLiteral("x1")),
               QStringLiteral("KQancestorChart.XXX/"));
+    EXPECT_EQ(SitePaths::languageFolder(QStringLiteral("KQancestorChart/"), QString(), QStringLiteral("dutch")),
+              QStringLiteral("KQancestorChart/"));
 }
 
 } // namespace

@@ -126,6 +126,16 @@ void TMainForm::htmlTSShow()
 
 void TMainForm::RefreshButtonClick() { htmlTSShow(); }
 
+void TMainForm::WriteHTMLButtonClick()
+{
+    // Out of date on purpose: the site is written again and every view reloads it.
+    m_program.tableauOutputNumber = -1;
+    m_program.framesOutputNumber = -1;
+    m_tableauRunnumber = -1;
+    m_textRunnumber = -1;
+    htmlTSShow();
+}
+
 void TMainForm::setRedoButtonsEnabled(bool enabled)
 {
     for (QPushButton *button : m_redoButtons)
