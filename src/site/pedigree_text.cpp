@@ -7,7 +7,9 @@
 #include "charts/pedigree_tableau.h"
 #include "foundation/html_escape.h"
 #include "foundation/ui_text.h"
+#include "model/family.h"
 #include "model/individual.h"
+#include "report/report_text.h"
 #include "model/name_list.h"
 #include "settings/globals.h"
 
@@ -101,6 +103,71 @@ QString TpedigreeText::numberCell(const TtableauNode &node, const QString &cls) 
     return HtmlPage::anchor(a);
 }
 
+QString TpedigreeText::row(const TtableauNode &node, const QString &cls, const QString &text) const
+{
+    return QStringLiteral("<tr><td valign=top>") + numberCell(node, cls) + QStringLiteral("&nbsp;&nbsp;<td>") + text +
+           QStringLiteral("&nbsp;</tr>");
+}
+
+QString TpedigreeText::personHead(const Tindividual &person, const QString &cls)
+{
+    auto *self = const_cast<Tindividual *>(&person);
+    TnameList *names = m_report.names();
+    if (names)
+        names->reportReference = self;
+    if (m_report.SuppressPerson(&person))
+        return m_report.ShowINDIsuppressed(&person);
+    if (names)
+        names->AddName(self); // the person's own entry in the names index
+    QString name = m_report.ShowPrincipalName(&person, imFamily);
+    if (cls == QLatin1String("p") && m_report.showParaLifespan())
+        name += m_report.lifespanSuffix(&person);
+    name = chartLink(person, name, cls) + m_report.IncludePhotoReference(&person);
+    const QString life = ReportText::finishSentence(m_report.showLife(&person, false)) + m_report.showNOTE(&person);
+    return life.trimmed().isEmpty() ? name : name + m_report.br() + life;
+}
+
+QString TpedigreeText::coupleEntry(const TtableauNode &husbandNode, const TtableauNode &wifeNode)
+{
+    Tindividual *husband = husbandNode.reference, *wife = wifeNode.reference;
+    const QString cls = m_report.showParagraphstyle() && m_report.HTMLstyle() ? QStringLiteral("p") : QString();
+    const bool relations = m_report.includeItems() & ReportItems::relations;
+    QString his = personHead(*husband, cls);
+    int together = -1;
+    for (int i = 0; i < husband->FAMSlist.count(); ++i) {
+        const Tfamily *family = husband->getFAMS(i);
+        if (family && family->PartnerOf(husband) == wife && together < 0)
+            together = i;
+        else if (relations)
+            if (const QString r = m_report.ShowRelation(i, husband, QString(), true, false); !r.isEmpty())
+                his += m_report.br() + r;
+    }
+    if (together >= 0 && relations) {
+        const bool hidden = m_report.SuppressPerson(husband) || m_report.SuppressPerson(wife);
+        QString marriage = m_report.showRelationStartEnd(together, husband, hidden);
+        marriage.remove(QLatin1String(" $")).remove(u'$');
+        marriage = ReportText::finishSentence(ReportText::capitalise(marriage.trimmed()));
+        if (!marriage.isEmpty())
+            his += m_report.br() + marriage;
+    }
+    QString hers = personHead(*wife, cls);
+    if (together >= 0)
+        if (Tfamily *family = husband->getFAMS(together))
+            if (const QString children = m_report.showChildren(*family); !children.isEmpty())
+                hers += m_report.br() + children;
+    for (int i = 0; relations && i < wife->FAMSlist.count(); ++i) {
+        const Tfamily *family = wife->getFAMS(i);
+        if (family && family->PartnerOf(wife) == husband)
+            continue;
+        if (const QString r = m_report.ShowRelation(i, wife, QString(), true, false); !r.isEmpty())
+            hers += m_report.br() + r;
+    }
+    husband->reported = wife->reported = true;
+    if (TnameList *names = m_report.names())
+        names->reportReference = nullptr;
+    return row(husbandNode, cls, his) + crlf + row(wifeNode, cls, hers);
+}
+
 QString TpedigreeText::entry(const TtableauNode &node)
 {
     Tindividual *person = node.reference;
@@ -154,9 +221,20 @@ QString TpedigreeText::body()
             return;
         renumber(generation, block);
         QStringList entries;
-        for (const TtableauNode *n : block)
-            if (n->reference && n->visible)
+        for (int i = 0; i < block.size(); ++i) {
+            const TtableauNode *n = block[i];
+            if (!n->reference || !n->visible)
+                continue;
+            const TtableauNode *next = i + 1 < block.size() ? block[i + 1] : nullptr;
+            const auto fresh = [](const TtableauNode *x) { return x && x->reference && x->visible && !x->dualTrace && !x->reference->reported; };
+            if (fresh(n) && fresh(next) && n->reference->sex == u'M' && next->Pnr == n->Pnr + 1 &&
+                next->reference != n->reference) {
+                entries << coupleEntry(*n, *next);
+                ++i;
+            } else {
                 entries << entry(*n);
+            }
+        }
         if (!entries.isEmpty())
             rows += generationRow(generation) + crlf + entries.join(crlf) + crlf;
         block.clear();

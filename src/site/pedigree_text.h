@@ -26,6 +26,13 @@ public:
 
 private:
     QString entry(const TtableauNode &node);
+    // A man and his wife directly after him (numbers 2n, 2n + 1): his row with his other relations
+    // and their marriage, then her row with her life, their children and her other relations, so
+    // the couple's marriage and children are written once.
+    QString coupleEntry(const TtableauNode &husband, const TtableauNode &wife);
+    // The name (linked to the chart) and the life sentence and note of a person.
+    QString personHead(const Tindividual &person, const QString &cls);
+    QString row(const TtableauNode &node, const QString &cls, const QString &text) const;
     QString numberCell(const TtableauNode &node, const QString &cls) const;
     QString chartLink(const Tindividual &person, const QString &name, const QString &cls) const;
     QString reference(const Tindividual &person) const;
