@@ -14,7 +14,7 @@
 
 #include "timed_open.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,7 +98,7 @@ void measure(const QString &label, const QString &path, const QString &focusID)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // the chart measures its texts with fonts
     QTemporaryDir generated;
     const QString pedigree = generated.filePath(QStringLiteral("pedigree-20.ged"));
     writePedigree(pedigree, 20);
