@@ -74,6 +74,8 @@ TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder)
     result.errors = refused + result.errors;
     for (const QString &error : result.errors)
         p.shell().ReportMessage(error, true);
+    for (const QString &notice : result.notices)
+        p.shell().ReportMessage(notice, false);
     return result;
 }
 

@@ -360,6 +360,18 @@ struct Writer {
         out.write(NamesIndex::gendexName(files.names), gendex.join(crlf));
     }
 
+    // The home and info labels shown on the chart without a link to follow.
+    QStringList missingLinks() const
+    {
+        QStringList lines;
+        const std::pair<const TdrawFormatTxt *, const char *> labels[] = {{chart.fHome.get(), "Home"},
+                                                                           {chart.fInfo.get(), "Info"}};
+        for (const auto &[label, word] : labels)
+            if (label && label->enabled && label->reveal && !label->txt.isEmpty() && label->hyperlink().isEmpty())
+                lines << TUI::Format1(ui("NoHyperlink"), QStringLiteral("<b>") + QLatin1String(word) + QStringLiteral("</b>"));
+        return lines.isEmpty() ? QStringList() : QStringList{lines.join(QStringLiteral("&nbsp;<br>"))};
+    }
+
     void styleSheet()
     {
         out.writeOnce(QStringLiteral("KQ.css"),
@@ -398,10 +410,8 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
     w.out.writeErrorText = context.ui.getValue(QStringLiteral("FileWriteError"));
     w.plainTitle = pageTitle(chart, context, w.privacy);
     w.title = HtmlEscape::text(w.plainTitle);
-    // The files are checked first: a name that would leave the folder is refused, not written.
-    if (chart.Nodes.isEmpty() || !chart.focusPerson()) {
-        return {{}, {context.ui.getValue(QStringLiteral("NoProbandSite"))}};
-    }
+    if (chart.Nodes.isEmpty() || !chart.focusPerson())
+        return {{}, {context.ui.getValue(QStringLiteral("NoProbandSite"))}, {}};
     const bool html = context.globals.doHTMLstyle;
     context.globals.doHTMLstyle = true;
     TpedigreeReport report(context);
@@ -414,7 +424,7 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
     w.indexFiles(report);
     w.styleSheet();
     context.globals.doHTMLstyle = html;
-    return {w.out.written(), w.out.errors()};
+    return {w.out.written(), w.out.errors(), w.missingLinks()};
 }
 
 } // namespace PedigreeSite

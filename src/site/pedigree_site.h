@@ -25,6 +25,7 @@ struct TsiteRequest {
 struct TsiteResult {
     QStringList written; // relative to the output folder, in the order written
     QStringList errors;  // one line per file that could not be written or name that was refused
+    QStringList notices; // things the user may want to mend (a shown label without its link)
     bool wroteAnything() const { return !written.isEmpty(); }
 };
 

@@ -343,3 +343,39 @@ TEST(PedigreeSite, NoFileHoldsAHiddenPersonsDetails)
         EXPECT_TRUE(w.page(QStringLiteral("KQgendexPC.txt")).contains(QStringLiteral("|OPEN|Ruth /OPEN/|1920|Openplace|1990||")));
     }
 }
+
+TEST(PedigreeSite, SiblingsBoxHoldsEveryChildOfTheParentsInOneDiv)
+{
+    SiteWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Ann /Test/\n1 SEX F\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1980\n1 FAMC @F1@\n"
+                          "0 @I4@ INDI\n1 NAME Bob /Test/\n1 SEX M\n1 BIRT\n2 DATE 1902\n1 DEAT\n2 DATE 1980\n1 FAMC @F1@\n"
+                          "0 @I5@ INDI\n1 NAME Cid /Test/\n1 SEX M\n1 DEAT\n2 DATE 1980\n1 FAMC @F1@\n"
+                          "0 @I2@ INDI\n1 NAME Adam /Test/\n1 SEX M\n1 DEAT\n2 DATE 1940\n1 FAMS @F1@\n"
+                          "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 CHIL @I4@\n1 CHIL @I5@"));
+    w.chart->ProbandStyle = psSiblings;
+    w.build("I1");
+    w.write();
+    const QString chart = w.page(QStringLiteral("KQchartPC.htm"));
+    const TtableauNode *root = w.chart->Nodes.at(0);
+    const QString box = QStringLiteral("<div class=p style=\"top:%1px;left:%2px;height:48px\">")
+                            .arg(root->yP - 24)
+                            .arg(root->xP - 40);
+    EXPECT_TRUE(chart.contains(box)) << qPrintable(chart);
+    EXPECT_TRUE(chart.contains(QStringLiteral("title=\"Bob Test [1902]\">Test</a>&nbsp;<br>")));
+    EXPECT_TRUE(chart.contains(QStringLiteral("title=\"Cid Test\">Test</a></div>")));
+}
+
+TEST(PedigreeSite, AShownHomeOrInfoLabelWithoutItsLinkIsPointedOut)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.chart->fHome->enabled = true;
+    w.chart->fHome->txt = QStringLiteral("Home");
+    w.chart->fHome->setHyperlink(QString());
+    const TsiteResult result = w.write();
+    ASSERT_EQ(result.notices.size(), 1);
+    EXPECT_TRUE(result.notices[0].contains(QStringLiteral("The label <b>Home</b> is shown"))) << qPrintable(result.notices[0]);
+    w.chart->fHome->setHyperlink(QStringLiteral("https://example.org/"));
+    EXPECT_TRUE(w.write().notices.isEmpty());
+}
