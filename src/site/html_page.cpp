@@ -18,6 +18,7 @@ QString head(const Head &h)
     s += QStringLiteral("<html>") + crlf + QStringLiteral("<head>") + crlf;
     // Always UTF-8: no character of a name can be lost to a single-byte code page.
     s += QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">") + crlf;
+    s += QStringLiteral("<meta http-equiv=\"imagetoolbar\" content=\"no\">") + crlf;
     s += QStringLiteral("<meta name=\"generator\" content=\"Tellavine ") + ProgramVersion::current() + q + u'>' + crlf;
     s += QStringLiteral("<meta name=\"date\" content=\"") + h.date + q + u'>' + crlf;
     s += QStringLiteral("<title>") + h.title + QStringLiteral("</title>") + crlf;

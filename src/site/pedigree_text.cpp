@@ -178,6 +178,27 @@ QString TpedigreeText::entry(const TtableauNode &node)
         QString name = m_report.SuppressPerson(person) ? m_report.ShowSuppressedName(person, imFamily, QString())
                                                          : HtmlEscape::text(m_report.PrincipalName(person));
         text = chartLink(*person, name, cls) + reference(*person) + QStringLiteral("&nbsp;<br>&nbsp;");
+    } else if (node.GenNr == 1 && m_chart.ProbandStyle == psSiblings && person->BirthFamily()) {
+        // The proband's box holds all children of the parents: each gets an anchor and a text.
+        const Tfamily *parents = person->BirthFamily();
+        QStringList texts;
+        for (int i = 0; i < parents->childCount(); ++i) {
+            Tindividual *child = parents->getChild(i);
+            if (!child)
+                continue;
+            if (TnameList *names = m_report.names())
+                names->reportReference = child;
+            // The proband's anchor is the number cell's.
+            QString one = child == person ? QString()
+                                          : QStringLiteral("<a name=\"") +
+                                                PersonLinks::webID(m_chart.HyperlinkStyle, child->ID) + QStringLiteral("\"></a>");
+            one += m_report.ShowINDI(child);
+            if (!one.endsWith(QLatin1String("</TABLE>"), Qt::CaseInsensitive))
+                one += QStringLiteral("&nbsp;<br>");
+            texts << one;
+            child->reported = true;
+        }
+        text = texts.join(QStringLiteral("&nbsp;<br>\r\n"));
     } else {
         if (TnameList *names = m_report.names())
             names->reportReference = person;

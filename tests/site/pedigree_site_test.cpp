@@ -363,6 +363,11 @@ TEST(PedigreeSite, SiblingsBoxHoldsEveryChildOfTheParentsInOneDiv)
     EXPECT_TRUE(chart.contains(box)) << qPrintable(chart);
     EXPECT_TRUE(chart.contains(QStringLiteral("title=\"Bob Test [1902]\">Test</a>&nbsp;<br>")));
     EXPECT_TRUE(chart.contains(QStringLiteral("title=\"Cid Test\">Test</a></div>")));
+    // The text page has the text of each child, where the links of the box lead.
+    const QString text = w.page(QStringLiteral("KQtextPC.htm"));
+    EXPECT_EQ(text.count(QStringLiteral("name=\"I1\"")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"I4\"></a>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"I5\"></a>")));
 }
 
 TEST(PedigreeSite, AShownHomeOrInfoLabelWithoutItsLinkIsPointedOut)
