@@ -384,3 +384,17 @@ TEST(PedigreeSite, AShownHomeOrInfoLabelWithoutItsLinkIsPointedOut)
     w.chart->fHome->setHyperlink(QStringLiteral("https://example.org/"));
     EXPECT_TRUE(w.write().notices.isEmpty());
 }
+
+TEST(PedigreeSite, CharactersSurviveAndABarCannotBreakAGendexLine)
+{
+    SiteWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Zoë /Ørsted|Ł/\n1 SEX F\n1 BIRT\n2 DATE 1900\n2 PLAC Kraków|Nowa\n"
+                          "1 DEAT\n2 DATE 1980\n"));
+    w.build("I1");
+    w.write();
+    EXPECT_TRUE(w.page(QStringLiteral("KQtextPC.htm")).contains(QStringLiteral("Zoë")));
+    EXPECT_TRUE(w.page(QStringLiteral("KQframesPC.htm")).contains(QStringLiteral("charset=utf-8")));
+    const QStringList gendex = w.page(QStringLiteral("KQgendexPC.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(gendex.size(), 5);
+    EXPECT_EQ(gendex[4], QStringLiteral("KQtextPC.htm#I1|ØRSTED/Ł|Zoë /ØRSTED/Ł/|1900|Kraków/Nowa|1980||"));
+}
