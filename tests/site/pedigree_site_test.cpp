@@ -398,3 +398,31 @@ TEST(PedigreeSite, CharactersSurviveAndABarCannotBreakAGendexLine)
     ASSERT_GE(gendex.size(), 5);
     EXPECT_EQ(gendex[4], QStringLiteral("KQtextPC.htm#I1|ØRSTED/Ł|Zoë /ØRSTED/Ł/|1900|Kraków/Nowa|1980||"));
 }
+
+TEST(PedigreeSite, FromGeneration32TheNumbersReadGenerationPointNumber)
+{
+    // A line of fathers over 31 generations; the last has both parents (generation 32).
+    QString records;
+    for (int g = 1; g <= 32; ++g) {
+        records += QStringLiteral("0 @I%1@ INDI\n1 NAME Man%1 /Line/\n1 SEX M\n1 DEAT\n2 DATE 1900\n").arg(g);
+        if (g < 32)
+            records += QStringLiteral("1 FAMC @F%1@\n").arg(g);
+        if (g > 1)
+            records += QStringLiteral("1 FAMS @F%1@\n").arg(g - 1);
+    }
+    records += QStringLiteral("0 @W31@ INDI\n1 NAME Wife /Line/\n1 SEX F\n1 DEAT\n2 DATE 1900\n1 FAMS @F31@\n");
+    for (int g = 1; g < 32; ++g)
+        records += QStringLiteral("0 @F%1@ FAM\n1 HUSB @I%2@\n").arg(g).arg(g + 1) +
+                   (g == 31 ? QStringLiteral("1 WIFE @W31@\n") : QString()) + QStringLiteral("1 CHIL @I%1@\n").arg(g);
+    records.chop(1);
+    SiteWorld w;
+    w.open(records);
+    w.build("I1");
+    w.write();
+    const QString text = w.page(QStringLiteral("KQtextPC.htm"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Generation XXXI<")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Generation XXXII<")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"I32\">32.2</a>"))) << qPrintable(text.right(3000));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"W31\">32.3</a>")));
+    EXPECT_TRUE(text.contains(QStringLiteral(">1073741824</a>"))) << "generation 31 keeps its ancestor number";
+}
