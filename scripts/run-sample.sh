@@ -1,9 +1,14 @@
 #!/bin/sh
 # Builds Tellavine and runs its main job on the bundled sample family: read it into the model, check
-# it and write the error pages into build/sample-pages/.
+# it and write the error pages into build/sample-pages/, then write the web site of the ancestor
+# chart of Edwin Ashdown (nine generations, the sample's project data/samples/harrow-family.txt)
+# into build/sample-site/.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
 ./build/bin/tellavine-cli info data/samples/harrow-family.ged
 mkdir -p build/sample-pages
 ./build/bin/tellavine-cli check data/samples/harrow-family.ged --out build/sample-pages
+./build/bin/tellavine-cli site ancestors data/samples/harrow-family.ged --focus I128 \
+    --project data/samples/harrow-family.txt --out build/sample-site
+echo "The ancestor site is in build/sample-site/: open build/sample-site/KQframesPC.htm in a web browser."

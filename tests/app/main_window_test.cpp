@@ -409,3 +409,27 @@ TEST(MainWindow, HistoryListShowsTheEarlierFocusPersons)
     EXPECT_EQ(p.focus.focusINDI()->ID, QStringLiteral("I1"));
     popup->close();
 }
+
+TEST(MainWindow, WriteHTMLWritesTheChartsSiteAndTheWorkspaceShowsIt)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    const QString folder = w.root() + QStringLiteral("sample/");
+    writeFile(folder + QStringLiteral("harrow-family.txt"), [] {
+        QFile f(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    QFile::copy(TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), folder + QStringLiteral("harrow-family.ged"));
+    ASSERT_TRUE(w.form->ReopenTableau(folder + QStringLiteral("harrow-family.txt")));
+    auto *button = w.form->findChild<QPushButton *>(QStringLiteral("WriteHTMLButton"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), QStringLiteral("Write HTML"));
+    button->click();
+    const QString site = folder + QStringLiteral("KQancestorChart/");
+    for (const char *page : {"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQnamesPC.htm"})
+        EXPECT_TRUE(QFile::exists(site + QLatin1String(page))) << page;
+    // Written again on a second click (a page removed meanwhile comes back).
+    QFile::remove(site + QStringLiteral("KQchartPC.htm"));
+    button->click();
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("KQchartPC.htm")));
+}

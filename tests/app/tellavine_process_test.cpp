@@ -141,3 +141,33 @@ TEST(TellavineProcess, CommandLineToolKeepsStderrCleanWithoutARuntimeFolder)
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QLatin1String("Loops:          none found"))) << out.toStdString();
 }
+
+TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
+{
+    Sandbox run;
+    const QString project = run.dir.path() + QStringLiteral("/harrow-family.txt");
+    writeFile(project, fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.txt"))));
+    writeFile(run.dir.path() + QStringLiteral("/harrow-family.ged"),
+              fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.ged"))));
+    QProcess process;
+    run.prepare(process);
+    process.setArguments({project});
+    process.start();
+    ASSERT_TRUE(process.waitForFinished(60000)) << "an auto-run closes by itself";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QString site = run.dir.path() + QStringLiteral("/KQancestorChart/");
+    for (const char *page : {"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQnamesPC.htm", "KQ.css"})
+        EXPECT_TRUE(QFile::exists(site + QLatin1String(page))) << page;
+    EXPECT_TRUE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("Edwin Ashdown"));
+
+    // A folder where nothing can be written: the run says so and fails.
+    QDir(site).removeRecursively();
+    writeFile(run.dir.path() + QStringLiteral("/KQancestorChart"), "a file, not a folder");
+    QProcess blocked;
+    run.prepare(blocked);
+    blocked.setArguments({project});
+    blocked.start();
+    ASSERT_TRUE(blocked.waitForFinished(60000));
+    EXPECT_NE(blocked.exitCode(), 0);
+    EXPECT_TRUE(blocked.readAllStandardError().contains("No page of the web site could be written."));
+}

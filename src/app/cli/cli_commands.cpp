@@ -16,6 +16,7 @@ Command phrasesCommand();
 Command privacyCommand();
 Command projectCommand();
 Command reportCommand();
+Command siteCommand();
 Command searchCommand();
 Command settingsCommand();
 Command storeCommand();
@@ -26,7 +27,8 @@ const QList<Command> &commands()
     static const QList<Command> list = {chartCommand(),    checkCommand(),    dateCommand(),    familiesCommand(), familyCommand(),
                                          infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
                                          personsCommand(),  phrasesCommand(), privacyCommand(),  projectCommand(),
-                                         reportCommand(),   searchCommand(),  settingsCommand(), storeCommand()};
+                                         reportCommand(),   searchCommand(),  settingsCommand(), siteCommand(),
+                                         storeCommand()};
     return list;
 }
 

@@ -221,6 +221,10 @@ void TMainForm::buildWorkspaces()
         m_htmlPageWidgets[size_t(i)] = page;
         m_htmlPages->addTab(page, QLatin1String(htmlPageNames[i]));
     }
+    m_writeHtmlButton = new QPushButton(m_htmlPage);
+    m_writeHtmlButton->setObjectName(QStringLiteral("WriteHTMLButton"));
+    connect(m_writeHtmlButton, &QPushButton::clicked, this, &TMainForm::WriteHTMLButtonClick);
+    htmlLayout->addWidget(m_writeHtmlButton, 0, Qt::AlignLeft);
     htmlLayout->addWidget(m_htmlPages);
     m_pages->addTab(m_htmlPage, QStringLiteral("Produce and view HTML"));
 

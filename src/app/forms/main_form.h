@@ -167,6 +167,8 @@ private:
     TwebView *webView(int page);
     void confirmWindowsError();
     void RefreshButtonClick();
+    // "Write HTML": writes the current chart's site again and shows it.
+    void WriteHTMLButtonClick();
     void setRedoButtonsEnabled(bool enabled);
 
     // Project helpers (main_form_project.cpp, main_form_startup.cpp).
@@ -224,6 +226,7 @@ private:
     std::array<QWidget *, 3> m_htmlPageWidgets{};
     std::array<TwebView *, 3> m_webViews{};
     std::array<QPushButton *, 3> m_redoButtons{};
+    QPushButton *m_writeHtmlButton = nullptr;
     std::array<QLabel *, 6> m_statusPanels{};
     QMenu *m_recentMenu = nullptr;
     QMenu *m_tableauMenu = nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/output_pages.h"
 #include "app/program.h"
+#include "app/site_writing.h"
 #include "platform/forms/web_view.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ void TMainForm::MakeOutputCurrent()
     TreeTSShow();
     TtableauArea *tableau = m_program.currentTableau;
     if (tableau && m_program.tableauOutputNumber != m_program.nextOutputNumber) {
-        m_pagesWritten = tableau->makeHTMLfiles(m_program.folders.working);
+        m_pagesWritten = SiteWriting::write(m_program, *tableau).wroteAnything();
         m_program.tableauOutputNumber = m_program.nextOutputNumber;
     }
 }
@@ -126,6 +127,16 @@ void TMainForm::htmlTSShow()
 
 void TMainForm::RefreshButtonClick() { htmlTSShow(); }
 
+void TMainForm::WriteHTMLButtonClick()
+{
+    // Out of date on purpose: the site is written again and every view reloads it.
+    m_program.tableauOutputNumber = -1;
+    m_program.framesOutputNumber = -1;
+    m_tableauRunnumber = -1;
+    m_textRunnumber = -1;
+    htmlTSShow();
+}
+
 void TMainForm::setRedoButtonsEnabled(bool enabled)
 {
     for (QPushButton *button : m_redoButtons)
@@ -176,17 +187,18 @@ void TMainForm::FramesTSShow()
     if (!tableau || p.framesOutputNumber == p.nextOutputNumber)
         return;
     const QString &working = p.folders.working;
+    const TsiteFiles pages = SiteWriting::pagesBelowWorking(p, *tableau);
     QList<qint64> sizes;
-    if (!tableau->textFile().isEmpty())
-        sizes.append(OutputPages::fileSize(working, tableau->textFile()));
-    if (tableau->makesNameIndex() && !tableau->namesFile().isEmpty())
-        sizes.append(OutputPages::fileSize(working, tableau->namesFile()));
-    if (!tableau->chartFile().isEmpty())
-        sizes.append(OutputPages::fileSize(working, tableau->chartFile()));
+    if (!pages.text.isEmpty())
+        sizes.append(OutputPages::fileSize(working, pages.text));
+    if (tableau->makesNameIndex() && !pages.names.isEmpty())
+        sizes.append(OutputPages::fileSize(working, pages.names));
+    if (!pages.chart.isEmpty())
+        sizes.append(OutputPages::fileSize(working, pages.chart));
     if (OutputPages::framesTooBig(sizes))
         loadTooBigPage(webView(0));
-    else if (!tableau->framesFile().isEmpty())
-        webView(0)->navigateToFile(working + tableau->framesFile());
+    else if (!pages.frames.isEmpty())
+        webView(0)->navigateToFile(working + pages.frames);
     m_program.framesOutputNumber = p.nextOutputNumber;
 }
 
@@ -209,11 +221,11 @@ void TMainForm::TableauTSShow()
 {
     // The "Relationships" window closes here once it exists.
     if (m_program.currentTableau)
-        showPageFile(1, m_program.currentTableau->chartFile(), m_tableauRunnumber);
+        showPageFile(1, SiteWriting::pagesBelowWorking(m_program, *m_program.currentTableau).chart, m_tableauRunnumber);
 }
 
 void TMainForm::TextTSShow()
 {
     if (m_program.currentTableau)
-        showPageFile(2, m_program.currentTableau->textFile(), m_textRunnumber);
+        showPageFile(2, SiteWriting::pagesBelowWorking(m_program, *m_program.currentTableau).text, m_textRunnumber);
 }

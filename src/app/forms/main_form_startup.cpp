@@ -4,6 +4,9 @@
 #include "app/forms/gui_shell.h"
 #include "app/forms/name_list_box.h"
 #include "app/program.h"
+#include "app/site_writing.h"
+
+#include <QPushButton>
 #include "foundation/version.h"
 #include "app/forms/messages_form.h"
 #include "foundation/path_utils.h"
@@ -91,6 +94,8 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     }
 
     p.createTableaux();
+    m_writeHtmlButton->setText(p.uiText(QStringLiteral("WriteHTML")));
+    p.languages.registerUser([this] { m_writeHtmlButton->setText(m_program.uiText(QStringLiteral("WriteHTML"))); });
     // Person users in a fixed order: the main window, the name list, the current tableau, the
     // GEDCOM viewer.
     p.focus.registerUserI(this, [this] { implementINDIchange(); }, QStringLiteral("TMainForm"));
@@ -178,7 +183,9 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
             else
                 showEditTabsheet();
             if (p.currentTableau && p.tableauOutputNumber != p.nextOutputNumber) {
-                m_pagesWritten = p.currentTableau->makeHTMLfiles(p.folders.working);
+                m_pagesWritten = SiteWriting::write(p, *p.currentTableau).wroteAnything();
+                if (!m_pagesWritten)
+                    shell.ReportMessage(p.uiText(QStringLiteral("SiteNotWritten")), true);
                 p.tableauOutputNumber = p.nextOutputNumber;
             }
             QApplication::restoreOverrideCursor();

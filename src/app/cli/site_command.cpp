@@ -1,0 +1,146 @@
+// `tellavine-cli site KIND FILE --focus ID --out DIR [--project P] [--json]`: the web site of a
+// chart as the program writes it, into DIR, listing the files written.
+#include "app/cli/cli.h"
+#include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
+#include "app/site_writing.h"
+
+#include "model/individual.h"
+#include "settings/parameter_source.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace Cli {
+
+QString bareID(QString id); // person_command.cpp
+
+namespace {
+
+struct SiteArguments {
+    QString kind, file, focus, out, project;
+    bool json = false;
+};
+
+bool parse(const QStringList &arguments, SiteArguments &a, QTextStream &err)
+{
+    QStringList args = arguments;
+    if (!takeProjectOption(QStringLiteral("site"), args, a.project, err))
+        return false;
+    QStringList values;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
+        bool ok = true;
+        if (arg == QLatin1String("--json")) {
+            a.json = true;
+        } else if (arg == QLatin1String("--out")) {
+            a.out = next();
+            ok = !a.out.isEmpty();
+        } else if (arg == QLatin1String("--focus")) {
+            a.focus = next();
+            ok = !a.focus.isEmpty();
+        } else if (arg.startsWith(QLatin1String("--")) || values.size() == 2) {
+            ok = false;
+        } else {
+            values << arg;
+        }
+        if (!ok) {
+            err << "tellavine-cli site: unexpected or incomplete argument \"" << arg
+                << "\"; see tellavine-cli site --help\n";
+            return false;
+        }
+    }
+    if (values.size() < 2 || a.focus.isEmpty() || a.out.isEmpty()) {
+        err << "tellavine-cli site: give KIND, FILE, --focus ID and --out DIR; see tellavine-cli site --help\n";
+        return false;
+    }
+    a.kind = values[0];
+    a.file = values[1];
+    if (a.kind != QLatin1String("ancestors")) {
+        err << "tellavine-cli site: \"" << a.kind << "\" sites cannot be written yet; available: ancestors\n";
+        return false;
+    }
+    return true;
+}
+
+int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    SiteArguments a;
+    if (!parse(arguments, a, err))
+        return exitUsage;
+    ModelSession session;
+    Program &p = session.program();
+    p.createTableaux(); // before the project, so that its tableau sections reach them
+    QString error;
+    if (!applyReportSettings(p, a.project, error) || !session.open(a.file, error)) {
+        err << "tellavine-cli site: " << error << '\n';
+        return exitBadInput;
+    }
+    if (!a.project.isEmpty())
+        p.parameterSource.LoadFromFile(a.project, QStringLiteral("english")); // its page names
+    if (p.gedcom.loopsDetected == Tgedcom::ldLOOPSdetected) {
+        err << "tellavine-cli site: " << a.file << ": " << p.uiText(QStringLiteral("TableausDisabled")) << '\n';
+        return exitBadInput;
+    }
+    const QString id = bareID(a.focus);
+    Tindividual *focus = p.persons.Retrieve(id);
+    if (!focus) {
+        err << "tellavine-cli site: " << a.file << ": no person with ID " << id << '\n';
+        return exitBadInput;
+    }
+    TtableauArea *tableau = findTableau(p.tableaux, QStringLiteral("TpedigreeTableau"));
+    tableau->parentSize = QSize(0, 0);
+    tableau->ImplementINDIchange(focus);
+    tableau->BuildTheTree();
+    const QString folder = QFileInfo(a.out).absoluteFilePath();
+    const TsiteResult result = SiteWriting::write(p, *tableau, folder);
+    if (a.json) {
+        QJsonObject o;
+        o.insert(QStringLiteral("kind"), a.kind);
+        o.insert(QStringLiteral("focus"), id);
+        o.insert(QStringLiteral("folder"), folder);
+        o.insert(QStringLiteral("files"), QJsonArray::fromStringList(result.written));
+        o.insert(QStringLiteral("errors"), QJsonArray::fromStringList(result.errors));
+        out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+    } else {
+        for (const QString &file : result.written)
+            out << QDir(folder).filePath(file) << '\n';
+    }
+    for (const QString &e : result.errors)
+        err << "tellavine-cli site: " << e << '\n';
+    return result.errors.isEmpty() && result.wroteAnything() ? exitOk : exitBadInput;
+}
+
+} // namespace
+
+Command siteCommand()
+{
+    return {QStringLiteral("site"), QStringLiteral("write the web site of a chart into a folder"),
+            QStringLiteral("Usage: tellavine-cli site KIND FILE --focus ID --out DIR [--project P] [--json]\n"
+                           "\n"
+                           "Reads the GEDCOM file FILE as the program does, builds the chart KIND of the\n"
+                           "person ID and writes its web site into the folder DIR (made when missing):\n"
+                           "the frames page, the chart page, the outline, the text page with every\n"
+                           "person's narrative, the names index, the GENDEX file and \"KQ.css\" (never\n"
+                           "overwritten). Open the frames page (KQframesPC.htm) in a web browser.\n"
+                           "KIND is \"ancestors\"; the other kinds follow.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --focus ID    the proband\n"
+                           "  --out DIR     the folder the pages are written into\n"
+                           "  --project P   apply the settings of the parameter file P first (its page\n"
+                           "                names, frames, link style, labels and privacy rules)\n"
+                           "  --json        print {\"kind\", \"focus\", \"folder\", \"files\", \"errors\"}\n"
+                           "                instead of one written file per line\n"
+                           "\n"
+                           "A file that could not be written is named on stderr and the others are still\n"
+                           "written; the exit status is then 1."),
+            runSite};
+}
+
+} // namespace Cli

@@ -1,0 +1,82 @@
+#include "app/site_writing.h"
+
+#include "app/program.h"
+#include "app/report_objects.h"
+
+#include "charts/pedigree_tableau.h"
+#include "foundation/path_utils.h"
+#include "site/site_files.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace SiteWriting {
+
+TsiteFiles filesOf(const Program &p, const TtableauArea &tableau)
+{
+    TsiteFiles files = TsiteFiles::defaults(QStringLiteral("PC"), QStringLiteral("KQancestorChart/"));
+    files.load(p.parameterSource, tableau.typeName());
+    return files;
+}
+
+namespace {
+// The output folder below the working folder for the current report language; a folder name that
+// would leave the working folder gives the default folder and an error.
+QString relativeFolder(const Program &p, const TsiteFiles &files, QString &error)
+{
+    QString relative = SitePaths::relativeName(
+        SitePaths::languageFolder(files.outputFolder, p.preferences.defaultDialect, p.globals.dialect), error);
+    if (!error.isEmpty())
+        relative = QStringLiteral("KQancestorChart/");
+    if (!relative.isEmpty() && !relative.endsWith(u'/'))
+        relative += u'/';
+    return relative;
+}
+} // namespace
+
+TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau)
+{
+    TsiteFiles files = filesOf(p, tableau);
+    QString error;
+    const QString folder = relativeFolder(p, files, error);
+    for (QString *name : {&files.frames, &files.chart, &files.report, &files.text, &files.names, &files.outline}) {
+        QString nameError;
+        const QString safe = name->contains(u'#') ? QString() : SitePaths::relativeName(*name, nameError);
+        *name = safe.isEmpty() ? QString() : folder + safe;
+    }
+    return files;
+}
+
+TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder)
+{
+    auto *chart = dynamic_cast<TpedigreeTableau *>(&tableau);
+    if (!chart)
+        return {};
+    TsiteRequest request;
+    request.files = filesOf(p, tableau);
+    request.date = QDate::currentDate().toString(Qt::ISODate);
+    request.makeNameIndex = p.globals.makeNameIndex;
+    request.persons = &p.persons;
+    QStringList refused;
+    if (folder.isEmpty()) {
+        QString error;
+        const QString relative = relativeFolder(p, request.files, error);
+        if (!error.isEmpty())
+            refused << error;
+        request.folder = PathUtils::inWorkingFolder(p.folders.working, relative);
+    } else {
+        request.folder = folder;
+    }
+    ReportPageLists lists;
+    const ReportContext context =
+        makeReportContext(p, lists, QDir(request.folder).filePath(QStringLiteral("images")) + u'/');
+    TsiteResult result = PedigreeSite::write(*chart, context, request);
+    result.errors = refused + result.errors;
+    for (const QString &error : result.errors)
+        p.shell().ReportMessage(error, true);
+    for (const QString &notice : result.notices)
+        p.shell().ReportMessage(notice, false);
+    return result;
+}
+
+} // namespace SiteWriting

@@ -1,0 +1,49 @@
+#pragma once
+// The frame every page of a chart's web site shares: the head with its UTF-8 charset, the body with
+// its background, the link and table styles, anchors, and the generation numbers in Roman numerals.
+// Texts handed in as `title` or anchor texts must already be escaped for HTML; tooltips are escaped
+// here because they go into an attribute.
+#include "foundation/colors.h"
+
+#include <QString>
+
+namespace HtmlPage {
+
+enum class Kind { normal, frameset };
+
+struct Head {
+    Kind kind = Kind::normal;
+    QString title; // escaped HTML text
+    QString style; // the text of the <style> element; none when empty
+    QString date;  // the "date" meta element
+    QString extra; // further head lines
+};
+
+// "<!DOCTYPE ..." up to and including "</head>", CR LF line ends, charset utf-8.
+QString head(const Head &h);
+
+struct Background {
+    Colors::Color color = Colors::rgb(255, 255, 255);
+    QString picture; // a file name relative to the page; none when empty
+    bool watermark = false;
+};
+
+// "<body ...>" content "</body>" with the background as attributes.
+QString body(const Background &background, const QString &content);
+
+// The three link rules (link, visited, active); black when `hideColor`.
+QString linkStyles(bool hideColor);
+// The table and span rules of text pages in the report font.
+QString tableStyles(const QString &fontName, int fontSize);
+
+struct Anchor {
+    QString cls, name, href, target, title; // name and href are put in as given; title is escaped
+    QString text;                           // escaped HTML
+};
+// "<a ...>text</a>"; the plain text without href and name; nothing without text and name.
+QString anchor(const Anchor &a);
+
+// Upper-case Roman numerals for 1 to 199; Arabic numerals for anything else.
+QString roman(int number);
+
+} // namespace HtmlPage

@@ -1,0 +1,430 @@
+#include "site/pedigree_site.h"
+
+#include "site/chart_html.h"
+#include "site/html_page.h"
+#include "site/names_index.h"
+#include "site/pedigree_report.h"
+#include "site/pedigree_text.h"
+#include "site/person_links.h"
+#include "site/site_output.h"
+
+#include "charts/pedigree_tableau.h"
+#include "foundation/html_escape.h"
+#include "foundation/ui_text.h"
+#include "model/family.h"
+#include "model/individual.h"
+#include "model/individual_list.h"
+#include "model/name_list.h"
+#include "report/report_variants.h"
+#include "settings/globals.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PedigreeSite {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// What one writing of the site shares between its pages.
+struct Writer {
+    TpedigreeTableau &chart;
+    const ReportContext &context;
+    const TsiteRequest &request;
+    const TsiteFiles &files;
+    TsiteOutput out;
+    Privacy::Rules privacy;
+    QString title;      // escaped
+    QString plainTitle; // as the title label shows it
+
+    QString ui(const char *key) const { return context.ui.getValue(QLatin1String(key)); }
+    TframeSetup setup() const { return chart.fFrameSetup; }
+    int style() const { return chart.HyperlinkStyle; }
+
+    // The text page exists: not integrated, texts not on another site, a real file name.
+    bool textWritten() const
+    {
+        return setup() != fsIntegrate && !PersonLinks::textsElsewhere(style()) && !files.externalLinks() &&
+               !files.text.isEmpty();
+    }
+    // The report frameset with the names index: the frames page points at it under exactly this
+    // condition, so it never points at a file that is not written.
+    bool indexWritten() const
+    {
+        return request.makeNameIndex && textWritten() && !files.report.isEmpty() && !files.names.isEmpty();
+    }
+
+    HtmlPage::Background chartBackground() const { return {chart.bgColor, chart.bgPicture, chart.watermarkPicture}; }
+    HtmlPage::Background reportBackground() const
+    {
+        return {context.globals.reportBackground, context.globals.reportPicture, context.globals.reportWatermarkPict};
+    }
+
+    QString page(HtmlPage::Kind kind, const QString &pageTitle, const QString &css, const QString &bodyText) const
+    {
+        HtmlPage::Head h;
+        h.kind = kind;
+        h.title = pageTitle;
+        h.style = css;
+        h.date = request.date;
+        return HtmlPage::head(h) + bodyText + QStringLiteral("</html>");
+    }
+
+    QString framesetPage(const QString &pageTitle, bool rows, int split, const QString &firstName,
+                         const QString &firstSrc, const QString &secondName, const QString &secondSrc) const
+    {
+        const QString frame = QStringLiteral("  <frame name=\"%1\" src=\"%2\">") + crlf;
+        const QString body = QStringLiteral("<frameset ") + (rows ? QStringLiteral("rows") : QStringLiteral("cols")) +
+                             QStringLiteral("=\"") + QString::number(split) + QStringLiteral("%,*\">") + crlf +
+                             frame.arg(firstName, HtmlEscape::text(firstSrc)) +
+                             frame.arg(secondName, HtmlEscape::text(secondSrc)) + QStringLiteral("  <noframes>") + crlf +
+                             QStringLiteral("    <body>") + crlf +
+                             QStringLiteral("     This page uses frames, but your browser doesn't support them.") +
+                             crlf + QStringLiteral("    </body>") + crlf + QStringLiteral("  </noframes>") + crlf +
+                             QStringLiteral("</frameset>") + crlf;
+        return page(HtmlPage::Kind::frameset, pageTitle, QString(), body);
+    }
+
+    void framesFile()
+    {
+        if (setup() != fsFrames || files.frames.isEmpty()) {
+            out.remove(files.frames);
+            return;
+        }
+        QString second = QStringLiteral("txt"), source = files.text;
+        if (indexWritten()) {
+            second = QStringLiteral("bottom");
+            source = files.report;
+        } else if (style() == hsGeneWeb) {
+            source = files.text + PersonLinks::webID(style(), chart.focusPerson()->ID);
+        } else if (style() == hsHAZAdata) {
+            source = PersonLinks::personLink(style(), files, setup(), chart.focusPerson()->ID);
+        }
+        out.write(files.frames, framesetPage(title, chart.FrameOrientation == 0, chart.FrameSplit, QStringLiteral("top"),
+                                             files.chart, second, source));
+    }
+
+    QString nodeTooltip(const TtableauNode &node, TtooltipReport *integrated) const
+    {
+        const Tindividual *person = node.reference;
+        if (!person)
+            return QString();
+        const bool hidden = Privacy::SuppressPerson(person, privacy);
+        // The integrated page carries the person text in the tooltip; a hidden person never does.
+        if (integrated && !hidden)
+            return integrated->showINDIgeneral(person, false);
+        QString tip = QStringLiteral("(%1) %2").arg(node.GenNr).arg(node.Pnr);
+        if (node.dualTrace)
+            if (const TtableauNode *first = chart.Nodes.withRef(person); first && first != &node)
+                tip += QStringLiteral("=(%1) %2").arg(first->GenNr).arg(first->Pnr);
+        if (hidden && !privacy.RevealName())
+            return tip;
+        tip += QStringLiteral(": ") + TpedigreeReport(context).PrincipalName(person);
+        if (person->birthYr() > 0 && (!hidden || privacy.RevealBirth()))
+            tip += QStringLiteral(" [") + QString::number(person->birthYr()) + u']';
+        return tip;
+    }
+
+    // All children of the proband's parents in one box, each name linked to its text.
+    QString siblingsBox(const TtableauNode &root, const Tfamily &parents, TchartHtml &html) const
+    {
+        QStringList names;
+        QChar sexes = u' ';
+        bool mixed = false;
+        for (int i = 0; i < parents.childCount(); ++i) {
+            const Tindividual *child = parents.getChild(i);
+            if (!child)
+                continue;
+            const bool hidden = Privacy::SuppressPerson(child, privacy);
+            const QChar sex = hidden && !privacy.RevealSex() ? QChar(u'?') : child->sex;
+            mixed = mixed || (sexes != u' ' && sexes != sex);
+            sexes = sex;
+            if ((hidden && !privacy.RevealName()) || html.fontSize <= 0)
+                continue;
+            QString text = html.boxText(chart.boxName(child), 8);
+            QString caption;
+            if (!hidden || privacy.RevealName()) {
+                caption = TpedigreeReport(context).PrincipalName(child);
+                if (child->birthYr() > 0 && (!hidden || privacy.RevealBirth()))
+                    caption += QStringLiteral(" [") + QString::number(child->birthYr()) + u']';
+            }
+            if (textWritten() && style() != hsNoLinks) {
+                HtmlPage::Anchor a;
+                a.name = child->ID;
+                a.href = PersonLinks::personLink(style(), files, setup(), child->ID);
+                a.target = html.personTarget();
+                a.title = caption;
+                a.text = text;
+                text = HtmlPage::anchor(a);
+            }
+            names << text;
+        }
+        const QString cls = mixed || (sexes != u'M' && sexes != u'F') ? QStringLiteral("p")
+                            : sexes == u'M'                          ? QStringLiteral("m")
+                                                                     : QStringLiteral("f");
+        const int count = std::max<int>(1, int(names.size()));
+        const int top = int(std::lround((root.yP - chart.fBoxH * count / 2.0) * html.scaleY));
+        const int left = int(std::lround((root.xP - chart.fBoxW / 2.0) * html.scaleX));
+        return QStringLiteral("<div class=%1 style=\"top:%2px;left:%3px;height:%4px\">")
+                   .arg(cls)
+                   .arg(top)
+                   .arg(left)
+                   .arg(chart.fBoxH * count) +
+               names.join(QStringLiteral("&nbsp;<br>")) + QStringLiteral("</div>") + crlf;
+    }
+
+    QString chartBody(TchartHtml &html) const
+    {
+        QString s = html.connectionsHTML();
+        if (chart.Nodes.isEmpty())
+            return s;
+        const TtableauNode &root = *chart.Nodes.at(0);
+        if (chart.fStart && chart.fStart->reveal && !chart.fStart->txt.isEmpty()) {
+            int top = root.yP - request.screen.height() * chart.FrameSplit * 2 / 500;
+            if (top < 0)
+                top = root.yP;
+            const int left = request.screen.width() / 2 + root.xP;
+            s += QStringLiteral("<p style=\"top:%1px;left:%2px;border:0pt\"><a name=\"proband\">&nbsp;</a></p>&nbsp;<br>")
+                     .arg(top)
+                     .arg(left) +
+                 crlf;
+        }
+        const Tfamily *parents = chart.focusPerson() ? chart.focusPerson()->BirthFamily() : nullptr;
+        if (chart.ProbandStyle == psSiblings && parents && parents->childCount() != 1)
+            s += siblingsBox(root, *parents, html);
+        else
+            s += html.nodeHTML(root);
+        for (int i = 1; i < chart.Nodes.count(); ++i)
+            s += html.nodeHTML(*chart.Nodes.at(i));
+        s += html.fixedLabelsHTML(textWritten(), outlineWritten(), request.date) + crlf +
+             html.userLabelsHTML(request.date);
+        return s;
+    }
+
+    bool outlineWritten() const
+    {
+        return chart.fOutline && chart.fOutline->reveal && !chart.fOutline->txt.isEmpty() && !files.outline.isEmpty();
+    }
+
+    void chartFile()
+    {
+        if (files.chart.isEmpty())
+            return;
+        std::unique_ptr<TtooltipReport> integrated;
+        if (setup() == fsIntegrate)
+            integrated = std::make_unique<TtooltipReport>(context);
+        TchartHtml html(chart, files, privacy);
+        html.title = plainTitle;
+        html.withText = textWritten() || files.externalLinks() || PersonLinks::textsElsewhere(style()) ||
+                        setup() == fsIntegrate;
+        html.nodeTooltip = [this, &integrated](const TtableauNode &n) { return nodeTooltip(n, integrated.get()); };
+        const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle();
+        out.write(files.chart,
+                  page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), chartBody(html))));
+    }
+
+    void outlineFile()
+    {
+        if (!outlineWritten()) {
+            out.remove(files.outline);
+            return;
+        }
+        TchartHtml html(chart, files, privacy);
+        html.fontSize = 0;
+        html.fontName = QStringLiteral("Arial");
+        int maxX = 1, maxY = 1;
+        for (const TtableauNode *n : chart.Nodes) {
+            maxX = std::max(maxX, n->xP);
+            maxY = std::max(maxY, n->yP);
+        }
+        const QSize screen = request.screen;
+        double sx = 1 / std::max(1.0, maxX / (0.9 * screen.width()));
+        double sy = 1 / std::max(1.0, maxY / (chart.FrameSplit * 0.01 * screen.height() * 0.8));
+        if (std::lround(chart.fBoxW * sx) < 16)
+            sx = 16.0 / chart.fBoxW;
+        if (std::lround(chart.fBoxH * sy) < 3)
+            sy = 3.0 / chart.fBoxH;
+        if (sx / 2 > sy)
+            sx = 2 * sy;
+        html.scaleX = sx;
+        html.scaleY = sy;
+        QString body = html.connectionsHTML();
+        for (const TtableauNode *n : chart.Nodes) {
+            if (!n->visible)
+                continue;
+            QString cls = html.boxClass(*n);
+            if (cls.endsWith(u't'))
+                cls.chop(1);
+            body += QStringLiteral("<div class=%1 style=\"top:%2px;left:%3px\">&nbsp;</div>")
+                        .arg(cls)
+                        .arg(std::lround((n->yP - chart.fBoxH / 2.0) * sy))
+                        .arg(std::lround((n->xP - chart.fBoxW / 2.0) * sx)) +
+                    crlf;
+        }
+        body += QStringLiteral("<b>") + title + QStringLiteral("</b>&nbsp;<br>&nbsp;<br>&nbsp;<br>") +
+                QStringLiteral("<p style=\"font-size:12\">") +
+                HtmlPage::anchor({QString(), QString(), files.chart, QString(), QString(), HtmlEscape::text(ui("Tableau"))}) +
+                QStringLiteral("</p>") + crlf;
+        const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle();
+        out.write(files.outline,
+                  page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), body)));
+    }
+
+    // The row above the text and the names: the home link, the link to the chart, the title.
+    QString homeRow(const QString &chartLink, const QString &rowTitle) const
+    {
+        const TdrawHome *home = chart.fHome.get();
+        if (!home || !home->reveal || home->txt.isEmpty())
+            return QString();
+        const QString link = home->hyperlink();
+        if (link.isEmpty() && chartLink.isEmpty() && rowTitle.isEmpty())
+            return QString();
+        QString s = QStringLiteral("<tr><td width=60 style=\"font-size:10pt\">");
+        if (!link.isEmpty()) {
+            const int w = home->linkWindow();
+            s += HtmlPage::anchor({QString(), QString(), link,
+                                   w == 0 ? QStringLiteral("_blank") : w == 1 ? QStringLiteral("_top") : QStringLiteral("_self"),
+                                   home->tooltip(), QStringLiteral("<b>") + HtmlEscape::text(home->txt) + QStringLiteral("</b>")}) +
+                 QStringLiteral("<br>");
+        }
+        if (!chartLink.isEmpty())
+            s += HtmlPage::anchor({QString(), QString(), chartLink, QStringLiteral("_top"), QString(),
+                                   QStringLiteral("<b>") + HtmlEscape::text(ui("Tableau")) + QStringLiteral("</b>")});
+        if (!rowTitle.isEmpty())
+            s += QStringLiteral("</td><td width=\"*\"><br><center><span class=db>") + rowTitle +
+                 QStringLiteral("</span></center><br>&nbsp;");
+        return s + QStringLiteral("</tr>") + crlf;
+    }
+
+    void textFile(TpedigreeReport &report)
+    {
+        if (!textWritten()) {
+            out.remove(files.text);
+            return;
+        }
+        const Tglobals &g = context.globals;
+        TpedigreeText text(chart, report, files);
+        QString content = QStringLiteral("<table border=0pt cellpadding=0pt cellspacing=0pt width=\"100%\">\r\n"
+                                         "<colgroup><col align=right valign=top><col align=left></colgroup>\r\n");
+        content += homeRow(setup() == fsFrames && !files.frames.isEmpty() ? files.frames : files.chart, title);
+        content += text.body();
+        content += QStringLiteral("</table>&nbsp;<br>") + report.References();
+        QStringList trailer;
+        if (!g.trailer.isEmpty())
+            trailer << HtmlEscape::text(g.trailer);
+        trailer << g.counterCode; // the user's own counter snippet, placed as written
+        trailer.removeAll(QString());
+        if (!trailer.isEmpty())
+            content += QStringLiteral("<center><div style=\"font-size:8pt\">") +
+                       trailer.join(QStringLiteral("&nbsp;<br>&nbsp;<br>")) + QStringLiteral("</div></center>");
+        const QString css = HtmlPage::linkStyles(false) + HtmlPage::tableStyles(g.reportFontName, g.reportFontSize);
+        out.write(files.text, page(HtmlPage::Kind::normal, title, css, HtmlPage::body(reportBackground(), content)));
+    }
+
+    void indexFiles(TpedigreeReport &report)
+    {
+        if (!indexWritten()) {
+            out.remove(files.report);
+            out.remove(files.names);
+            if (!files.names.isEmpty())
+                out.remove(NamesIndex::gendexName(files.names));
+            return;
+        }
+        out.write(files.report, framesetPage(title, chart.FrameOrientation != 0, 20, QStringLiteral("idx"), files.names,
+                                             QStringLiteral("txt"), files.text));
+        TnameList *names = report.names();
+        QList<TindexEntry> entries;
+        if (names) {
+            if (request.persons) {
+                QList<TnodeNumber> numbers;
+                for (const TtableauNode *n : chart.Nodes)
+                    numbers.append({n->reference, qint32(n->Pnr), n->GenNr});
+                names->AssignHashNumbers(*request.persons, numbers);
+            }
+            entries = NamesIndex::entries(*names, privacy);
+        }
+        const bool paragraph = context.globals.Paragraphstyle;
+        QString lines = NamesIndex::lines(entries, files.text, style(), paragraph, report).join(crlf);
+        if (paragraph)
+            lines = QStringLiteral("<table>") + lines + QStringLiteral("</table>");
+        const QString content = QStringLiteral("<table width=800>") + homeRow(QString(), QString()) +
+                                QStringLiteral("<tr><td>&nbsp;<br>") + crlf + lines + crlf + QStringLiteral("</td></tr></table>") + crlf;
+        const QString css = HtmlPage::linkStyles(false) + QStringLiteral("td {font-size:10pt; font-family:") +
+                              HtmlEscape::text(context.globals.reportFontName) + QStringLiteral("}") + crlf;
+        out.write(files.names, page(HtmlPage::Kind::normal, HtmlEscape::text(ui("IndexOfNames")), css,
+                                    HtmlPage::body(reportBackground(), content)));
+        QStringList gendex{QStringLiteral(";;GENDEX for ") + files.text, QStringLiteral(";;Produced by Tellavine"),
+                           QStringLiteral(";;") + request.date, QStringLiteral(";;")};
+        gendex << NamesIndex::gendex(entries, files.text, style(), privacy);
+        out.write(NamesIndex::gendexName(files.names), gendex.join(crlf));
+    }
+
+    // The home and info labels shown on the chart without a link to follow.
+    QStringList missingLinks() const
+    {
+        QStringList lines;
+        const std::pair<const TdrawFormatTxt *, const char *> labels[] = {{chart.fHome.get(), "Home"},
+                                                                           {chart.fInfo.get(), "Info"}};
+        for (const auto &[label, word] : labels)
+            if (label && label->enabled && label->reveal && !label->txt.isEmpty() && label->hyperlink().isEmpty())
+                lines << TUI::Format1(ui("NoHyperlink"), QStringLiteral("<b>") + QLatin1String(word) + QStringLiteral("</b>"));
+        return lines.isEmpty() ? QStringList() : QStringList{lines.join(QStringLiteral("&nbsp;<br>"))};
+    }
+
+    void styleSheet()
+    {
+        out.writeOnce(QStringLiteral("KQ.css"),
+                      QStringLiteral("/* This stylesheet will infuence nr & name of report sections */\r\n"
+                                     "/* when Report layout:Paragraph style is checked */\r\n"
+                                     "/* You can edit it by hand with e.g. Notepad */\r\n"
+                                     "/* Of relevance is the definition of style elements for class \"p\" of*/\r\n"
+                                     "/* HTML element <a>*/\r\n"
+                                     "\r\n"
+                                     "a.p {color:maroon; font-size:12pt} "));
+    }
+};
+
+// The chart's title for the pages. The title names the proband; a proband whose name the privacy
+// rules hide is named as the report names a hidden person.
+QString pageTitle(const TpedigreeTableau &chart, const ReportContext &context, const Privacy::Rules &privacy)
+{
+    QString title = chart.title ? chart.title->txt : QString();
+    const Tindividual *proband = chart.focusPerson();
+    if (!proband || Privacy::revealLevel(proband, privacy) > 0)
+        return title;
+    const QString stand = Privacy::suppressedNamePhrase(*proband, privacy);
+    for (const QString &name : {TpedigreeReport(context).PrincipalName(proband), proband->GeneralName(),
+                                chart.boxName(proband), proband->name.surname, proband->name.givenNames})
+        if (!name.trimmed().isEmpty())
+            title.replace(name, stand);
+    return title;
+}
+
+} // namespace
+
+TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const TsiteRequest &request)
+{
+    Writer w{chart, context, request, request.files, TsiteOutput(request.folder),
+             Privacy::Rules::fromGlobals(context.globals, context.currentYear), QString(), QString()};
+    w.out.writeErrorText = context.ui.getValue(QStringLiteral("FileWriteError"));
+    w.plainTitle = pageTitle(chart, context, w.privacy);
+    w.title = HtmlEscape::text(w.plainTitle);
+    if (chart.Nodes.isEmpty() || !chart.focusPerson())
+        return {{}, {context.ui.getValue(QStringLiteral("NoProbandSite"))}, {}};
+    const bool html = context.globals.doHTMLstyle;
+    context.globals.doHTMLstyle = true;
+    TpedigreeReport report(context);
+    if (TnameList *names = report.names())
+        names->Clear();
+    w.framesFile();
+    w.chartFile();
+    w.outlineFile();
+    w.textFile(report);
+    w.indexFiles(report);
+    w.styleSheet();
+    context.globals.doHTMLstyle = html;
+    return {w.out.written(), w.out.errors(), w.missingLinks()};
+}
+
+} // namespace PedigreeSite

@@ -1,0 +1,38 @@
+#pragma once
+// The web site of an ancestor chart: the frames page (chart above or beside the text), the chart
+// page, its outline, the text page with every ancestor's narrative generation by generation, the
+// report frameset with the names index, the GENDEX file and the style sheet "KQ.css".
+#include "site/site_files.h"
+
+#include "report/report_context.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class TpedigreeTableau;
+class TindividualList;
+
+struct TsiteRequest {
+    QString folder;      // the absolute output folder
+    TsiteFiles files;    // the names of the pages inside it
+    QString date;        // today, as the pages show it
+    bool makeNameIndex = true;
+    QSize screen{1280, 800}; // the screen the outline and the proband bookmark are fitted to
+    TindividualList *persons = nullptr; // for the names index numbers; none: no numbers
+};
+
+struct TsiteResult {
+    QStringList written; // relative to the output folder, in the order written
+    QStringList errors;  // one line per file that could not be written or name that was refused
+    QStringList notices; // things the user may want to mend (a shown label without its link)
+    bool wroteAnything() const { return !written.isEmpty(); }
+};
+
+namespace PedigreeSite {
+
+// Writes the site of the built chart. `report` gives the texts, the privacy rules, the names list
+// and the endnotes; its UI texts give the messages ("FileWriteError").
+TsiteResult write(TpedigreeTableau &chart, const ReportContext &report, const TsiteRequest &request);
+
+} // namespace PedigreeSite

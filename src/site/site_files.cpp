@@ -1,0 +1,83 @@
+#include "site/site_files.h"
+
+#include "foundation/path_utils.h"
+#include "settings/parameter_source.h"
+
+#include <QStringList>
+
+namespace {
+const char *const keys[] = {"PframesFile", "PtableauFile", "PreportFile", "PtextFile", "PnamesFile", "PoutlineFile"};
+
+QString sectionName(const QString &className) { return QStringLiteral("output files:") + className; }
+} // namespace
+
+TsiteFiles TsiteFiles::defaults(const QString &suffix, const QString &folder)
+{
+    TsiteFiles f;
+    const QString htm = suffix + QStringLiteral(".htm");
+    f.frames = QStringLiteral("KQframes") + htm;
+    f.chart = QStringLiteral("KQchart") + htm;
+    f.report = QStringLiteral("KQreport") + htm;
+    f.text = QStringLiteral("KQtext") + htm;
+    f.names = QStringLiteral("KQnames") + htm;
+    f.outline = QStringLiteral("KQoutline") + htm;
+    f.outputFolder = folder;
+    return f;
+}
+
+void TsiteFiles::load(const TparameterSource &source, const QString &className)
+{
+    const StringList *section = source.findSection(sectionName(className));
+    if (!section)
+        return;
+    QString *fields[] = {&frames, &chart, &report, &text, &names, &outline};
+    for (int i = 0; i < 6; ++i) {
+        const QString value = section->value(QLatin1String(keys[i])).trimmed();
+        if (!value.isEmpty())
+            *fields[i] = PathUtils::normalized(value);
+    }
+}
+
+void TsiteFiles::save(TparameterSource &destination, const QString &className) const
+{
+    StringList &section = destination.appendSection(sectionName(className));
+    const QString *fields[] = {&frames, &chart, &report, &text, &names, &outline};
+    for (int i = 0; i < 6; ++i)
+        section.add(QLatin1String(keys[i]) + u'=' + *fields[i]);
+    section.add(QString());
+}
+
+namespace SitePaths {
+
+QString relativeName(const QString &name, QString &error)
+{
+    const QString n = PathUtils::normalized(name.trimmed());
+    const bool drive = n.size() >= 2 && n[1] == u':' && n[0].isLetter();
+    if (n.startsWith(u'/') || drive) {
+        error = QStringLiteral("\"%1\" is not a name inside the output folder (absolute path)").arg(name);
+        return QString();
+    }
+    const QStringList parts = n.split(u'/');
+    if (parts.contains(QStringLiteral(".."))) {
+        error = QStringLiteral("\"%1\" is not a name inside the output folder (\"..\")").arg(name);
+        return QString();
+    }
+    return n;
+}
+
+QString languageFolder(const QString &folder, const QString &preferred, const QString &dialect)
+{
+    // Without a preferred language (none chosen yet) every language shares the one folder.
+    if (preferred.isEmpty() || preferred.compare(dialect, Qt::CaseInsensitive) == 0 || folder.isEmpty())
+        return folder;
+    QString f = folder;
+    while (f.endsWith(u'/') || f.endsWith(u'\\'))
+        f.chop(1);
+    QString code = dialect.left(3).toUpper();
+    bool letters = code.size() == 3;
+    for (const QChar c : code)
+        letters = letters && c.isLetter();
+    return f + u'.' + (letters ? code : QStringLiteral("XXX")) + u'/';
+}
+
+} // namespace SitePaths

@@ -1,0 +1,36 @@
+#pragma once
+// Writes the files of a web site into one output folder and nowhere else. Every page is written
+// whole into a temporary file that replaces the old page only when complete, so a failed write
+// keeps the old page; the failure is remembered as a message naming the file and the other files
+// are still written. Deleting is limited to the output folder too.
+#include <QString>
+#include <QStringList>
+
+class TsiteOutput {
+public:
+    // `folder`: the absolute output folder; made (with its parents) on the first write.
+    explicit TsiteOutput(QString folder);
+
+    const QString &folder() const { return m_folder; }
+    // The absolute path of a name inside the folder; empty (and an error recorded) when the name
+    // would leave it.
+    QString pathOf(const QString &name);
+
+    // Writes `text` as UTF-8 with CR LF line ends and a final line break. False on failure.
+    bool write(const QString &name, const QString &text);
+    // Writes only when the file does not exist yet (files the user may edit by hand).
+    bool writeOnce(const QString &name, const QString &text);
+    // Deletes the file when it exists (a folder of that name is left alone).
+    void remove(const QString &name);
+
+    // The names written, in order, relative to the folder.
+    const QStringList &written() const { return m_written; }
+    // One line per failure: "FileWriteError" with the file name, or a refused name.
+    const QStringList &errors() const { return m_errors; }
+    // The text for a failed write; given by the caller from the UI texts ("%s" for the file).
+    QString writeErrorText = QStringLiteral("Could not write file \"%s\"");
+
+private:
+    QString m_folder;
+    QStringList m_written, m_errors;
+};

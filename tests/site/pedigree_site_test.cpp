@@ -1,0 +1,428 @@
+// The web site of an ancestor chart: its pages, their structure, the setups and the faults a
+// site writer must not have (names leaving the folder, half-written pages, unescaped data).
+#include "site_world.h"
+
+#include "site/html_page.h"
+#include "site/names_index.h"
+#include "site/person_links.h"
+
+#include "report/report.h"
+#include "settings/globals.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TEST(PedigreeSite, WritesEveryPageOfTheFramesSetupWithItsStyles)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.chart->fOutline->txt = QStringLiteral("Outline");
+    w.build("I1");
+    const TsiteResult result = w.write();
+    EXPECT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join(u'\n'));
+    EXPECT_EQ(result.written, (QStringList{"KQframesPC.htm", "KQchartPC.htm", "KQoutlinePC.htm", "KQtextPC.htm",
+                                            "KQreportPC.htm", "KQnamesPC.htm", "KQgendexPC.txt", "KQ.css"}));
+    const QString chart = w.page(QStringLiteral("KQchartPC.htm"));
+    EXPECT_TRUE(chart.contains(QStringLiteral("charset=utf-8")));
+    EXPECT_TRUE(chart.contains(QStringLiteral("a:link        { color:blue; text-Decoration:none;font-weight:normal }\r\n")));
+    EXPECT_TRUE(chart.contains(QStringLiteral("div    { font-family:\"Arial\";font-size:13px;position:absolute;width:80px;"
+                                              "height:16px;text-align:Center}\r\n")));
+    EXPECT_TRUE(chart.contains(QStringLiteral("div.md {border:1px dashed black;background-color:")));
+    // (HorizSpacing + BoxW) / 2 = 60 and (VertSpacing + BoxH) / 2 = 14
+    EXPECT_TRUE(chart.contains(QStringLiteral("padding:0;width:60px;height:14px}\r\n")));
+    EXPECT_TRUE(chart.contains(QStringLiteral("table.markv {width:27px;height:27px;")));
+}
+
+TEST(PedigreeSite, ChartPageHasTheBoxesAndLineTablesOfAProbandWithBothParents)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.write();
+    const QString chart = w.page(QStringLiteral("KQchartPC.htm"));
+    for (const TtableauNode *n : w.chart->Nodes) {
+        SCOPED_TRACE(n->reference->ID.toStdString());
+        const QString box = QStringLiteral("<div class=%1 style=\"top:%2px;left:%3px\">")
+                                .arg(n->reference->sex == u'M' ? "m" : "f")
+                                .arg(n->yP - 8)
+                                .arg(n->xP - 40);
+        EXPECT_TRUE(chart.contains(box)) << qPrintable(box);
+    }
+    // One table for the proband's line and one bracket from father to mother.
+    EXPECT_EQ(chart.count(QStringLiteral("<table ")), w.chart->connections.count());
+    EXPECT_EQ(w.chart->connections.count(), 2);
+    EXPECT_TRUE(chart.contains(QStringLiteral("<table class=h style=\"top:")));
+    EXPECT_TRUE(chart.contains(QStringLiteral("\"><tr><td></table>\r\n")));
+    // The box anchor: named with the ID, linking to the text in the lower frame, with its title.
+    EXPECT_TRUE(chart.contains(QStringLiteral("<a name=\"I2\" href=\"KQtextPC.htm#I2\" target=\"txt\" "
+                                              "title=\"(2) 2: Adam Test [1870]\">Test</a>")))
+        << qPrintable(chart);
+}
+
+TEST(PedigreeSite, PersonLinksOfEveryHyperlinkStyle)
+{
+    const TsiteFiles files = TsiteFiles::defaults(QStringLiteral("PC"), QString());
+    TsiteFiles legacy = files;
+    legacy.text = QStringLiteral("ext/p#.htm");
+    TsiteFiles external = files;
+    external.text = QStringLiteral("https://example.org/p#.html");
+    const struct {
+        const char *name;
+        int style;
+        const TsiteFiles &files;
+        TframeSetup setup;
+        const char *webID, *link, *bookmark;
+    } rows[] = {
+        {"default", hsDefault, files, fsFrames, "I17", "KQtextPC.htm#I17", "#I17"},
+        {"default integrated", hsDefault, files, fsIntegrate, "I17", "#I17", "#I17"},
+        {"legacy", hsLegacy, legacy, fsFrames, "17", "ext/p17.htm", ""},
+        {"geneweb", hsGeneWeb, files, fsFrames, "16", "KQtextPC.htm16", ""},
+        {"progen", hsProGen, files, fsFrames, "BM17", "KQtextPC.htm#BM17", "#BM17"},
+        {"ancestrologie", hsAncestrologie, files, fsFrames, "17", "../17.html", "#17"},
+        {"hazadata", hsHAZAdata, files, fsFrames, "I17", "hz000017.htm", ""},
+        {"no links", hsNoLinks, files, fsFrames, "I17", "", "#I17"},
+        {"URL template", hsDefault, external, fsFrames, "I17", "https://example.org/p17.html", "#I17"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(PersonLinks::webID(r.style, QStringLiteral("I17")), QLatin1String(r.webID));
+        EXPECT_EQ(PersonLinks::personLink(r.style, r.files, r.setup, QStringLiteral("I17")), QLatin1String(r.link));
+        EXPECT_EQ(PersonLinks::bookmark(r.style, QStringLiteral("I17")), QLatin1String(r.bookmark));
+    }
+}
+
+TEST(PedigreeSite, FramesPageRowsOrColumnsPointAtTheReportOnlyWhenItIsWritten)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.chart->FrameSplit = 70;
+    w.write();
+    QString frames = w.page(QStringLiteral("KQframesPC.htm"));
+    EXPECT_TRUE(frames.contains(QStringLiteral("Frameset//EN")));
+    EXPECT_TRUE(frames.contains(QStringLiteral("<frameset rows=\"70%,*\">\r\n  <frame name=\"top\" src=\"KQchartPC.htm\">\r\n"
+                                               "  <frame name=\"bottom\" src=\"KQreportPC.htm\">\r\n")));
+    EXPECT_TRUE(w.page(QStringLiteral("KQreportPC.htm"))
+                    .contains(QStringLiteral("<frameset cols=\"20%,*\">\r\n  <frame name=\"idx\" src=\"KQnamesPC.htm\">\r\n"
+                                             "  <frame name=\"txt\" src=\"KQtextPC.htm\">")));
+
+    // Without the names index the frames page shows the text, and no stale report frameset stays.
+    w.chart->FrameOrientation = 1;
+    w.files.names.clear();
+    w.write();
+    frames = w.page(QStringLiteral("KQframesPC.htm"));
+    EXPECT_TRUE(frames.contains(QStringLiteral("<frameset cols=\"70%,*\">")));
+    EXPECT_TRUE(frames.contains(QStringLiteral("<frame name=\"txt\" src=\"KQtextPC.htm\">")));
+    EXPECT_FALSE(w.exists(QStringLiteral("KQreportPC.htm")));
+}
+
+TEST(PedigreeSite, IntegratedSetupWritesNoFramesTextOrNamesAndRemovesOldOnes)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.write();
+    ASSERT_TRUE(w.exists(QStringLiteral("KQtextPC.htm")));
+    w.chart->fFrameSetup = fsIntegrate;
+    const TsiteResult result = w.write();
+    EXPECT_EQ(result.written, (QStringList{"KQchartPC.htm"}));
+    for (const char *gone : {"KQframesPC.htm", "KQtextPC.htm", "KQreportPC.htm", "KQnamesPC.htm", "KQgendexPC.txt"})
+        EXPECT_FALSE(w.exists(QLatin1String(gone))) << gone;
+    // The boxes carry the person texts in their tooltips and link to nothing outside the page.
+    const QString chart = w.page(QStringLiteral("KQchartPC.htm"));
+    EXPECT_TRUE(chart.contains(QStringLiteral("href=\"#I1\"")));
+    EXPECT_TRUE(chart.contains(QStringLiteral("1 January 1900"))) << qPrintable(chart);
+}
+
+TEST(PedigreeSite, NamesIndexAndGendexLines)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.write();
+    const QString names = w.page(QStringLiteral("KQnamesPC.htm"));
+    EXPECT_TRUE(names.contains(QStringLiteral("<a href=\"KQtextPC.htm#I3\" target=\"txt\"><b>Stone;</b> Eve</a>&nbsp;<br>")))
+        << qPrintable(names);
+    EXPECT_TRUE(names.contains(QStringLiteral("<title>Index of names</title>")));
+    const QString gendex = w.page(QStringLiteral("KQgendexPC.txt"));
+    EXPECT_TRUE(gendex.startsWith(QStringLiteral(";;GENDEX for KQtextPC.htm\r\n;;Produced by Tellavine\r\n")));
+    EXPECT_TRUE(gendex.contains(QStringLiteral("KQtextPC.htm#I1|TEST|John /TEST/|1 JAN 1900|Leeds|1980||\r\n")))
+        << qPrintable(gendex);
+}
+
+TEST(PedigreeSite, NamesakesGetTheirYearsAndPlaceholderNamesAreLeftOut)
+{
+    SiteWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME John /Test/\n1 SEX M\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1980\n1 FAMC @F1@\n"
+                          "0 @I2@ INDI\n1 NAME John /Test/\n1 SEX M\n1 BIRT\n2 DATE 1870\n1 DEAT\n2 DATE 1940\n1 FAMS @F1@\n"
+                          "0 @I3@ INDI\n1 NAME /NN/\n1 SEX F\n1 DEAT\n2 DATE 1950\n1 FAMS @F1@\n"
+                          "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I1@"));
+    w.build("I1");
+    w.write();
+    const QString names = w.page(QStringLiteral("KQnamesPC.htm"));
+    EXPECT_TRUE(names.contains(QStringLiteral("<b>Test;</b> John (1870-1940)</a>"))) << qPrintable(names);
+    EXPECT_TRUE(names.contains(QStringLiteral("<b>Test;</b> John (1900-1980)</a>")));
+    EXPECT_FALSE(names.contains(QStringLiteral("NN")));
+}
+
+TEST(PedigreeSite, StyleSheetIsWrittenOnceAndNeverOverwritten)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.write();
+    ASSERT_TRUE(w.page(QStringLiteral("KQ.css")).contains(QStringLiteral("a.p {color:maroon; font-size:12pt}")));
+    QFile css(QDir(w.out.path()).filePath(QStringLiteral("KQ.css")));
+    ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+    css.write("a.p {color:green}\n");
+    css.close();
+    const TsiteResult second = w.write();
+    EXPECT_EQ(w.page(QStringLiteral("KQ.css")), QStringLiteral("a.p {color:green}\n"));
+    EXPECT_FALSE(second.written.contains(QStringLiteral("KQ.css")));
+}
+
+TEST(PedigreeSite, APageBlockedByAFolderIsReportedAndTheOthersAreWritten)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    ASSERT_TRUE(QDir(w.out.path()).mkpath(QStringLiteral("KQtextPC.htm")));
+    const TsiteResult result = w.write();
+    ASSERT_EQ(result.errors.size(), 1);
+    EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("Could not write the file ")));
+    EXPECT_TRUE(result.errors[0].contains(QStringLiteral("KQtextPC.htm")));
+    EXPECT_TRUE(w.exists(QStringLiteral("KQchartPC.htm")));
+    EXPECT_TRUE(w.exists(QStringLiteral("KQnamesPC.htm")));
+    EXPECT_TRUE(QFileInfo(QDir(w.out.path()).filePath(QStringLiteral("KQtextPC.htm"))).isDir());
+}
+
+TEST(PedigreeSite, NamesFromSettingsStayInsideTheOutputFolder)
+{
+    const struct {
+        const char *name, *result;
+        bool refused;
+    } rows[] = {
+        {"KQchartPC.htm", "KQchartPC.htm", false},
+        {"sub\\page.htm", "sub/page.htm", false},
+        {"../evil.htm", "", true},
+        {"sub/../../evil.htm", "", true},
+        {"/etc/evil.htm", "", true},
+        {"C:\\evil.htm", "", true},
+        {"c:evil.htm", "", true},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        QString error;
+        EXPECT_EQ(SitePaths::relativeName(QLatin1String(r.name), error), QLatin1String(r.result));
+        EXPECT_EQ(!error.isEmpty(), r.refused);
+    }
+    // A refused page name is reported, and nothing is written outside the folder.
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.files.chart = QStringLiteral("../outside.htm");
+    const TsiteResult result = w.write();
+    EXPECT_FALSE(QFile::exists(QDir(w.out.path()).filePath(QStringLiteral("../outside.htm"))));
+    ASSERT_FALSE(result.errors.isEmpty());
+    EXPECT_TRUE(result.errors[0].contains(QStringLiteral("..")));
+    EXPECT_TRUE(w.exists(QStringLiteral("KQtextPC.htm")));
+}
+
+TEST(PedigreeSite, DataTextIsEscapedInEveryPlace)
+{
+    SiteWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME John \"Jack\" /Smith/\n1 SEX M\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1980\n"
+                          "1 FAMC @F1@\n"
+                          "0 @I2@ INDI\n1 NAME <b>x</b> /Ho&me/\n1 SEX M\n1 DEAT\n2 DATE 1940\n1 FAMS @F1@\n"
+                          "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@"));
+    w.build("I1");
+    w.chart->title->txt = QStringLiteral("<script>alert(1)</script>");
+    w.write();
+    QString all;
+    for (const char *page : {"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQnamesPC.htm"})
+        all += w.page(QLatin1String(page));
+    EXPECT_FALSE(all.contains(QStringLiteral("<b>x<")));
+    EXPECT_FALSE(all.contains(QStringLiteral("<script>")));
+    EXPECT_TRUE(all.contains(QStringLiteral("&lt;b&gt;x&lt;")));
+    EXPECT_TRUE(all.contains(QStringLiteral("&quot;Jack&quot;")));
+    EXPECT_TRUE(all.contains(QStringLiteral("<title>&lt;script&gt;alert(1)&lt;/script&gt;</title>")));
+    EXPECT_FALSE(all.contains(QStringLiteral("\"Jack\"")));
+}
+
+TEST(PedigreeSite, TextPageListsGenerationsWithRomanNumeralsAndLinksNumbersToFathers)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.write();
+    const QString text = w.page(QStringLiteral("KQtextPC.htm"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Generation I<"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Generation II<")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"I1\" href=\"#I2\">1</a>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"I3\">3</a>")));
+    EXPECT_TRUE(text.indexOf(QStringLiteral("name=\"I2\"")) < text.indexOf(QStringLiteral("name=\"I3\"")));
+}
+
+TEST(PedigreeSite, RomanNumeralsFallBackToArabic)
+{
+    const struct {
+        int n;
+        const char *text;
+    } rows[] = {{1, "I"}, {4, "IV"}, {14, "XIV"}, {49, "XLIX"}, {99, "XCIX"}, {100, "C"}, {199, "CXCIX"},
+                {200, "200"}, {0, "0"}, {-3, "-3"}};
+    for (const auto &r : rows)
+        EXPECT_EQ(HtmlPage::roman(r.n), QLatin1String(r.text)) << r.n;
+}
+
+TEST(PedigreeSite, LanguageFolderPerReportLanguage)
+{
+    EXPECT_EQ(SitePaths::languageFolder(QStringLiteral("KQancestorChart/"), QStringLiteral("english"),
+                                        QStringLiteral("English")),
+              QStringLiteral("KQancestorChart/"));
+    EXPECT_EQ(SitePaths::languageFolder(QStringLiteral("KQancestorChart/"), QStringLiteral("english"),
+                                        QStringLiteral("dutch")),
+              QStringLiteral("KQancestorChart.DUT/"));
+    EXPECT_EQ(SitePaths::languageFolder(QStringLiteral("KQancestorChart\\"), QStringLiteral("english"),
+                                        QStringLiteral("x1")),
+              QStringLiteral("KQancestorChart.XXX/"));
+    EXPECT_EQ(SitePaths::languageFolder(QStringLiteral("KQancestorChart/"), QString(), QStringLiteral("dutch")),
+              QStringLiteral("KQancestorChart/"));
+}
+
+} // namespace
+
+namespace {
+
+// A living proband and father with every kind of detail, and a mother who died long ago.
+QString livingFamily()
+{
+    return QStringLiteral(
+        "0 @I1@ INDI\n1 NAME Zara /Secretname/\n1 SEX F\n1 BIRT\n2 DATE 3 MAR 1991\n2 PLAC Hiddentown\n"
+        "1 OCCU Hiddenjob\n1 NOTE Hiddennote text\n1 SOUR @S1@\n1 FAMC @F1@\n"
+        "0 @I2@ INDI\n1 NAME Max /Secretname/\n1 SEX M\n1 BIRT\n2 DATE 1962\n2 PLAC Hiddenvillage\n1 FAMS @F1@\n"
+        "0 @I3@ INDI\n1 NAME Ruth /Open/\n1 SEX F\n1 BIRT\n2 DATE 1920\n2 PLAC Openplace\n1 DEAT\n2 DATE 1990\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 MARR\n2 DATE 1985\n2 PLAC Hiddenchurch\n1 CHIL @I1@\n"
+        "0 @S1@ SOUR\n1 TITL Hiddensource");
+}
+
+} // namespace
+
+TEST(PedigreeSite, NoFileHoldsAHiddenPersonsDetails)
+{
+    const struct {
+        const char *name;
+        int revealRules;
+        bool namesShown;
+    } rows[] = {{"nothing revealed", 0, false}, {"names and birth years revealed", 7, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        SiteWorld w;
+        w.open(livingFamily());
+        Tglobals &g = w.f.p.globals;
+        g.suppressRules = Privacy::stillAlive;
+        g.revealRules = r.revealRules;
+        g.includeItems |= ReportItems::notes | ReportItems::sources | ReportItems::occupation;
+        w.chart->fOutline->txt = QStringLiteral("Outline");
+        w.build("I1");
+        const TsiteResult result = w.write();
+        ASSERT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join(u'\n'));
+        QString all;
+        for (const QString &file : result.written) {
+            all += w.page(file);
+            if (!r.namesShown && w.page(file).contains(QStringLiteral("Secretname")))
+                ADD_FAILURE() << qPrintable(file) << qPrintable(w.page(file));
+        }
+        for (const char *secret : {"Hiddentown", "Hiddenvillage", "Hiddenjob", "Hiddennote", "Hiddensource",
+                                   "Hiddenchurch", "3 MAR 1991", "March 1991"})
+            EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
+        EXPECT_EQ(all.contains(QStringLiteral("1962")), r.namesShown); // the birth year goes with the name
+        EXPECT_EQ(all.contains(QStringLiteral("Secretname")) || all.contains(QStringLiteral("SECRETNAME")), r.namesShown);
+        // The mother, long dead, is written in full.
+        EXPECT_TRUE(all.contains(QStringLiteral("Openplace")));
+        EXPECT_TRUE(w.page(QStringLiteral("KQgendexPC.txt")).contains(QStringLiteral("|OPEN|Ruth /OPEN/|1920|Openplace|1990||")));
+    }
+}
+
+TEST(PedigreeSite, SiblingsBoxHoldsEveryChildOfTheParentsInOneDiv)
+{
+    SiteWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Ann /Test/\n1 SEX F\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1980\n1 FAMC @F1@\n"
+                          "0 @I4@ INDI\n1 NAME Bob /Test/\n1 SEX M\n1 BIRT\n2 DATE 1902\n1 DEAT\n2 DATE 1980\n1 FAMC @F1@\n"
+                          "0 @I5@ INDI\n1 NAME Cid /Test/\n1 SEX M\n1 DEAT\n2 DATE 1980\n1 FAMC @F1@\n"
+                          "0 @I2@ INDI\n1 NAME Adam /Test/\n1 SEX M\n1 DEAT\n2 DATE 1940\n1 FAMS @F1@\n"
+                          "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 CHIL @I4@\n1 CHIL @I5@"));
+    w.chart->ProbandStyle = psSiblings;
+    w.build("I1");
+    w.write();
+    const QString chart = w.page(QStringLiteral("KQchartPC.htm"));
+    const TtableauNode *root = w.chart->Nodes.at(0);
+    const QString box = QStringLiteral("<div class=p style=\"top:%1px;left:%2px;height:48px\">")
+                            .arg(root->yP - 24)
+                            .arg(root->xP - 40);
+    EXPECT_TRUE(chart.contains(box)) << qPrintable(chart);
+    EXPECT_TRUE(chart.contains(QStringLiteral("title=\"Bob Test [1902]\">Test</a>&nbsp;<br>")));
+    EXPECT_TRUE(chart.contains(QStringLiteral("title=\"Cid Test\">Test</a></div>")));
+    // The text page has the text of each child, where the links of the box lead.
+    const QString text = w.page(QStringLiteral("KQtextPC.htm"));
+    EXPECT_EQ(text.count(QStringLiteral("name=\"I1\"")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"I4\"></a>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"I5\"></a>")));
+}
+
+TEST(PedigreeSite, AShownHomeOrInfoLabelWithoutItsLinkIsPointedOut)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.chart->fHome->enabled = true;
+    w.chart->fHome->txt = QStringLiteral("Home");
+    w.chart->fHome->setHyperlink(QString());
+    const TsiteResult result = w.write();
+    ASSERT_EQ(result.notices.size(), 1);
+    EXPECT_TRUE(result.notices[0].contains(QStringLiteral("The label <b>Home</b> is shown"))) << qPrintable(result.notices[0]);
+    w.chart->fHome->setHyperlink(QStringLiteral("https://example.org/"));
+    EXPECT_TRUE(w.write().notices.isEmpty());
+}
+
+TEST(PedigreeSite, CharactersSurviveAndABarCannotBreakAGendexLine)
+{
+    SiteWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Zoë /Ørsted|Ł/\n1 SEX F\n1 BIRT\n2 DATE 1900\n2 PLAC Kraków|Nowa\n"
+                          "1 DEAT\n2 DATE 1980\n"));
+    w.build("I1");
+    w.write();
+    EXPECT_TRUE(w.page(QStringLiteral("KQtextPC.htm")).contains(QStringLiteral("Zoë")));
+    EXPECT_TRUE(w.page(QStringLiteral("KQframesPC.htm")).contains(QStringLiteral("charset=utf-8")));
+    const QStringList gendex = w.page(QStringLiteral("KQgendexPC.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(gendex.size(), 5);
+    EXPECT_EQ(gendex[4], QStringLiteral("KQtextPC.htm#I1|ØRSTED/Ł|Zoë /ØRSTED/Ł/|1900|Kraków/Nowa|1980||"));
+}
+
+TEST(PedigreeSite, FromGeneration32TheNumbersReadGenerationPointNumber)
+{
+    // A line of fathers over 31 generations; the last has both parents (generation 32).
+    QString records;
+    for (int g = 1; g <= 32; ++g) {
+        records += QStringLiteral("0 @I%1@ INDI\n1 NAME Man%1 /Line/\n1 SEX M\n1 DEAT\n2 DATE 1900\n").arg(g);
+        if (g < 32)
+            records += QStringLiteral("1 FAMC @F%1@\n").arg(g);
+        if (g > 1)
+            records += QStringLiteral("1 FAMS @F%1@\n").arg(g - 1);
+    }
+    records += QStringLiteral("0 @W31@ INDI\n1 NAME Wife /Line/\n1 SEX F\n1 DEAT\n2 DATE 1900\n1 FAMS @F31@\n");
+    for (int g = 1; g < 32; ++g)
+        records += QStringLiteral("0 @F%1@ FAM\n1 HUSB @I%2@\n").arg(g).arg(g + 1) +
+                   (g == 31 ? QStringLiteral("1 WIFE @W31@\n") : QString()) + QStringLiteral("1 CHIL @I%1@\n").arg(g);
+    records.chop(1);
+    SiteWorld w;
+    w.open(records);
+    w.build("I1");
+    w.write();
+    const QString text = w.page(QStringLiteral("KQtextPC.htm"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Generation XXXI<")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Generation XXXII<")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"I32\">32.2</a>"))) << qPrintable(text.right(3000));
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"W31\">32.3</a>")));
+    EXPECT_TRUE(text.contains(QStringLiteral(">1073741824</a>"))) << "generation 31 keeps its ancestor number";
+}

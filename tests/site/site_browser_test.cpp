@@ -1,0 +1,105 @@
+// The sample's ancestor site opened page by page in the program's own web engine: every page loads,
+// no script writes an error on the console, and every link and picture points at a file (and an
+// anchor in it) that exists.
+#include "../cli_runner.h"
+#include "../test_paths.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConsoleWatchingPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    QStringList errors;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override
+    {
+        if (level == ErrorMessageLevel)
+            errors << QStringLiteral("%1:%2: %3").arg(source).arg(line).arg(message);
+    }
+};
+
+QString read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The href, src and background targets of a page that point at files of the site.
+QStringList localTargets(const QString &html)
+{
+    static const QRegularExpression attribute(QStringLiteral("\\b(?:href|src|background)=\"([^\"]*)\""),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList targets;
+    for (auto it = attribute.globalMatch(html); it.hasNext();) {
+        const QString t = it.next().captured(1);
+        if (t.isEmpty() || t.contains(QStringLiteral("://")) || t.startsWith(QLatin1String("mailto:")) ||
+            t.startsWith(QLatin1String("javascript:")))
+            continue;
+        targets << t;
+    }
+    return targets;
+}
+
+bool hasAnchor(const QString &html, const QString &anchor)
+{
+    return html.contains(QStringLiteral("name=\"") + anchor + u'"') || html.contains(QStringLiteral("id=\"") + anchor + u'"');
+}
+
+TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli({QStringLiteral("site"), QStringLiteral("ancestors"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
+                               QStringLiteral("I128"), QStringLiteral("--project"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.txt")), QStringLiteral("--out"),
+                               dir.path()});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    const QDir site(dir.path());
+    const QStringList pages = site.entryList({QStringLiteral("*.htm")}, QDir::Files);
+    ASSERT_GE(pages.size(), 6);
+
+    for (const QString &page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString html = read(site.filePath(page));
+        for (const QString &target : localTargets(html)) {
+            const qsizetype hash = target.indexOf(u'#');
+            const QString file = hash < 0 ? target : target.left(hash);
+            const QString anchor = hash < 0 ? QString() : target.mid(hash + 1);
+            const QString path = file.isEmpty() ? site.filePath(page) : site.filePath(file);
+            EXPECT_TRUE(QFile::exists(path)) << "link to a missing file: " << qPrintable(target);
+            if (!anchor.isEmpty() && QFile::exists(path)) {
+                EXPECT_TRUE(hasAnchor(read(path), anchor)) << "link to a missing anchor: " << qPrintable(target);
+            }
+        }
+
+        ConsoleWatchingPage view;
+        QEventLoop loop;
+        bool loaded = false, finished = false;
+        QObject::connect(&view, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            loaded = ok;
+            finished = true;
+            loop.quit();
+        });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        view.load(QUrl::fromLocalFile(site.filePath(page)));
+        loop.exec();
+        EXPECT_TRUE(finished) << "the page did not finish loading";
+        EXPECT_TRUE(loaded) << "the page did not load";
+        EXPECT_TRUE(view.errors.isEmpty()) << qPrintable(view.errors.join(u'\n'));
+    }
+}
+
+} // namespace
