@@ -30,7 +30,8 @@ qsizetype leadingControls(const QChar *p, qsizetype n)
     return i;
 }
 
-const char *const kRecordTags[4] = {"INDI", "FAM", "NOTE", "SOUR"};
+constexpr QLatin1StringView kRecordTags[4] = {QLatin1StringView("INDI"), QLatin1StringView("FAM"),
+                                               QLatin1StringView("NOTE"), QLatin1StringView("SOUR")};
 const char *const kPreviousRecordKeys[4] = {"PrevINDIrec", "PrevFAMrec", "PrevNOTErec", "PrevSOURrec"};
 
 } // namespace
@@ -163,15 +164,18 @@ int TgedcomReader::DecodeLine()
 
 int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw.view(), m_line, m_lineForm); }
 
+// Called once the current line is stored. Only the place of the ID is kept: it is read back from the
+// store when a corrupt line is reported, so reading a record costs no copy of its ID.
 void TgedcomReader::noteRecord()
 {
     if (m_line.level != 0 || m_line.xref_id.isEmpty())
         return;
+    const RecordMark mark{m_store.count() - 1, 3 + m_line.tag.size(), m_line.xref_id.size()};
     for (int i = 0; i < 4; ++i)
-        if (m_line.tag == QLatin1String(kRecordTags[i]))
-            m_lastIds[i] = m_line.xref_id.toString();
-    if (m_line.tag == QLatin1String("SNOTE")) // a shared note counts as a note
-        m_lastIds[2] = m_line.xref_id.toString();
+        if (m_line.tag == kRecordTags[i])
+            m_lastRecords[i] = mark;
+    if (m_line.tag == QLatin1StringView("SNOTE")) // a shared note counts as a note
+        m_lastRecords[2] = mark;
 }
 
 QStringView TgedcomReader::rawLine() const { return m_raw.view(); }
@@ -238,11 +242,10 @@ void TgedcomReader::AdvanceLine()
             reportCorrupt(nul);
         const int corruptAt = ParseLine();
         if (corruptAt == 0) {
-            if (m_line.level == 0) {
+            if (m_line.level == 0)
                 m_store.appendEmpty();
-                noteRecord();
-            }
             m_store.appendNormalised(m_line.level, m_line.tag, m_line.xref_id, m_line.line_value);
+            noteRecord();
             return;
         }
         // A line broken inside its value: glue it back onto the line it belongs to and read on.
@@ -281,10 +284,12 @@ void TgedcomReader::reportCorrupt(int position)
     QString text = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
                                            {QString::number(m_lineCounter), QString::number(position),
                                             HtmlEscape::text(shown)});
-    for (int i = 0; i < 4; ++i)
-        if (!m_lastIds[i].isEmpty())
+    for (int i = 0; i < 4; ++i) {
+        const RecordMark &mark = m_lastRecords[i];
+        if (mark.line >= 0)
             text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QLatin1String(kPreviousRecordKeys[i]))
-                    + QLatin1Char(' ') + HtmlEscape::text(m_lastIds[i]);
+                    + QLatin1Char(' ') + HtmlEscape::text(m_store.view(mark.line).mid(mark.xref, mark.length).toString());
+    }
     QString previous = previousRawLine().toString();
     if (previous.size() > 255)
         previous = previous.left(255) + QLatin1String(" *** + more***");

@@ -99,6 +99,11 @@ private:
     GedcomLine::LineForm m_lineForm = GedcomLine::LineForm::File;
     int m_corruptLines = 0;
     bool m_atEnd = false;
-    // IDs of the last INDI, FAM, NOTE and SOUR records read, for the corrupt-line report.
-    QString m_lastIds[4];
+    // Where the IDs of the last INDI, FAM, NOTE and SOUR records read stand in the store (line, offset
+    // and length of the ID in the stored line), for the corrupt-line report.
+    struct RecordMark {
+        int line = -1;
+        qsizetype xref = 0, length = 0;
+    };
+    RecordMark m_lastRecords[4];
 };
