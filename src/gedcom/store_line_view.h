@@ -8,26 +8,26 @@
 
 class StoreLineView {
 public:
-    constexpr StoreLineView() noexcept = default;
-    constexpr StoreLineView(QLatin1StringView text) noexcept : m_latin1(text.data()), m_size(text.size()) {}
-    constexpr StoreLineView(QStringView text) noexcept : m_utf16(text.utf16()), m_size(text.size()), m_wide(true) {}
+    StoreLineView() noexcept = default;
+    StoreLineView(QLatin1StringView text) noexcept : m_data(text.data()), m_size(qint32(text.size())) {}
+    StoreLineView(QStringView text) noexcept : m_data(text.utf16()), m_size(qint32(text.size())), m_wide(true) {}
     StoreLineView(const QString &text) noexcept : StoreLineView(QStringView(text)) {}
 
-    constexpr bool isEmpty() const noexcept { return m_size == 0; }
-    constexpr qsizetype size() const noexcept { return m_size; }
-    constexpr bool isLatin1() const noexcept { return !m_wide; }
-    constexpr QLatin1StringView latin1() const noexcept { return QLatin1StringView(m_latin1, m_wide ? 0 : m_size); }
-    constexpr QStringView utf16() const noexcept { return QStringView(m_utf16, m_wide ? m_size : 0); }
+    bool isEmpty() const noexcept { return m_size == 0; }
+    qsizetype size() const noexcept { return m_size; }
+    bool isLatin1() const noexcept { return !m_wide; }
+    QLatin1StringView latin1() const noexcept { return QLatin1StringView(latin1Data(), m_wide ? 0 : m_size); }
+    QStringView utf16() const noexcept { return QStringView(utf16Data(), m_wide ? m_size : 0); }
 
     // The character code at `i` (0 <= i < size()).
-    constexpr char16_t at(qsizetype i) const noexcept { return m_wide ? m_utf16[i] : char16_t(uchar(m_latin1[i])); }
-    constexpr char16_t front() const noexcept { return at(0); }
+    char16_t at(qsizetype i) const noexcept { return m_wide ? utf16Data()[i] : char16_t(uchar(latin1Data()[i])); }
+    char16_t front() const noexcept { return at(0); }
 
     // Calls `f` with the text as a QLatin1StringView or a QStringView, whichever it is.
     template <typename F>
     decltype(auto) visit(F &&f) const
     {
-        return m_wide ? f(QStringView(m_utf16, m_size)) : f(QLatin1StringView(m_latin1, m_size));
+        return m_wide ? f(QStringView(utf16Data(), m_size)) : f(QLatin1StringView(latin1Data(), m_size));
     }
 
     StoreLineView mid(qsizetype position, qsizetype n = -1) const
@@ -69,8 +69,12 @@ public:
     }
 
 private:
-    const char *m_latin1 = nullptr;
-    const char16_t *m_utf16 = nullptr;
-    qsizetype m_size = 0;
+    const char *latin1Data() const noexcept { return static_cast<const char *>(m_data); }
+    const char16_t *utf16Data() const noexcept { return static_cast<const char16_t *>(m_data); }
+
+    // Sixteen bytes, so a view is passed and returned in registers. A stored line is far shorter
+    // than 2^31 characters.
+    const void *m_data = nullptr;
+    qint32 m_size = 0;
     bool m_wide = false;
 };
