@@ -42,6 +42,17 @@ public:
     {
         return visit([&](auto text) { return text.indexOf(c, from); });
     }
+    bool contains(QChar c) const { return indexOf(c) >= 0; }
+    // Without white space at both ends, as QStringView::trimmed judges it.
+    StoreLineView trimmed() const
+    {
+        qsizetype b = 0, e = size();
+        while (b < e && QChar::isSpace(at(b)))
+            ++b;
+        while (e > b && QChar::isSpace(at(e - 1)))
+            --e;
+        return mid(b, e - b);
+    }
     bool startsWith(QLatin1StringView s) const
     {
         return visit([&](auto text) { return text.startsWith(s); });

@@ -1,4 +1,5 @@
 #include "gedcom/gedcom_file_loader.h"
+#include "gedcom/gedcom_line.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/line_store.h"
 
@@ -219,4 +220,24 @@ TEST(LineStore, Latin1TextTakesOneByteACharacter)
     EXPECT_LT(store.textBytes(), characters + (2 << 21));
     EXPECT_TRUE(store.view(5).isLatin1());
     EXPECT_EQ(store.line(5), QString("2 PLAC  M\u00FCnchen 5 ") + QString(40, QLatin1Char('y')));
+}
+
+// A view of either kind answers alike: trimmed as QStringView trims, found characters found.
+TEST(LineStore, ViewsOfBothKindsAnswerAlike)
+{
+    Tgedcom store;
+    store.append(u"1 NOTE \u00A0 caf\u00E9 au lait \t");
+    store.append(u"1 NOTE \u00A0 \u0416uk au lait \t");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString text = store.line(i);
+        const StoreLineView view = store.view(i);
+        EXPECT_EQ(view.isLatin1(), i == 0);
+        EXPECT_EQ(view.mid(6).trimmed().toString(), QStringView(text).mid(6).trimmed().toString());
+        EXPECT_EQ(view.indexOf(QLatin1Char('a'), 8), text.indexOf(QLatin1Char('a'), 8));
+        EXPECT_TRUE(view.mid(7).trimmed().contains(u' '));
+        EXPECT_FALSE(view.contains(u'x'));
+        EXPECT_TRUE(view.startsWith(QLatin1String("1 NOTE")));
+        EXPECT_TRUE(GedcomLine::storedTag(view) == QLatin1String("NOTE"));
+    }
 }
