@@ -34,7 +34,7 @@ QHash<QString, QList<int>> eventLines(const Tgedcom &store, int record, const QS
 {
     QHash<QString, QList<int>> lines;
     for (int i = record + 1; i < store.count(); ++i) {
-        const QStringView line = store.view(i);
+        const StoreLineView line = store.view(i);
         const int level = GedcomLine::storedLevel(line);
         if (level <= 0)
             break;
@@ -74,7 +74,7 @@ bool typesRepeatOrMissing(const Tgedcom &store, const QList<int> &lines)
         QString type;
         bool found = false;
         for (int i = at + 1; i < store.count(); ++i) {
-            const QStringView line = store.view(i);
+            const StoreLineView line = store.view(i);
             const int level = GedcomLine::storedLevel(line);
             if (level <= 1)
                 break;

@@ -37,21 +37,21 @@ void normalise(const Rgedcom_line &line, QString &out)
     out.append(line.line_value);
 }
 
-QStringView storedTag(QStringView stored)
+StoreLineView storedTag(StoreLineView stored)
 {
     if (stored.size() < 3)
         return {};
-    const QStringView rest = stored.mid(2);
+    const StoreLineView rest = stored.mid(2);
     const qsizetype blank = rest.indexOf(QLatin1Char(' '));
     return blank < 0 ? rest : rest.left(blank);
 }
 
-QStringView storedRest(QStringView stored)
+StoreLineView storedRest(StoreLineView stored)
 {
     if (stored.size() < 3)
         return {};
     const qsizetype blank = stored.indexOf(QLatin1Char(' '), 2);
-    return blank < 0 ? QStringView() : stored.mid(blank + 1);
+    return blank < 0 ? StoreLineView() : stored.mid(blank + 1);
 }
 
 } // namespace GedcomLine

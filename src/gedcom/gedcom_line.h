@@ -2,6 +2,8 @@
 // One GEDCOM line split into its parts, and the normalised form in which the line store keeps it.
 #include <QString>
 
+#include "gedcom/store_line_view.h"
+
 // A parsed line: level (-1 when corrupt), cross-reference id without "@", tag in capitals, value.
 // The texts are views into the line that was parsed (or into `upperTag` when the tag had to be put in
 // capitals), valid while that line is unchanged; take a copy (toString) to keep one.
@@ -40,12 +42,12 @@ inline QChar levelCharacter(int level) { return QChar(char16_t(48 + level)); }
 void normalise(const Rgedcom_line &line, QString &out);
 
 // The level of a stored line (its first character's code minus 48); -1 for an empty line.
-inline int storedLevel(QStringView stored) { return stored.isEmpty() ? -1 : stored.front().unicode() - 48; }
+inline int storedLevel(StoreLineView stored) { return stored.isEmpty() ? -1 : stored.front() - 48; }
 
 // The tag of a stored line: the word after the level character and its blank.
-QStringView storedTag(QStringView stored);
+StoreLineView storedTag(StoreLineView stored);
 
 // The stored text after the tag and its blank, untrimmed (xref, blank, value for a normalised line).
-QStringView storedRest(QStringView stored);
+StoreLineView storedRest(StoreLineView stored);
 
 } // namespace GedcomLine

@@ -30,7 +30,8 @@ qsizetype leadingControls(const QChar *p, qsizetype n)
     return i;
 }
 
-const char *const kRecordTags[4] = {"INDI", "FAM", "NOTE", "SOUR"};
+constexpr QLatin1StringView kRecordTags[4] = {QLatin1StringView("INDI"), QLatin1StringView("FAM"),
+                                               QLatin1StringView("NOTE"), QLatin1StringView("SOUR")};
 const char *const kPreviousRecordKeys[4] = {"PrevINDIrec", "PrevFAMrec", "PrevNOTErec", "PrevSOURrec"};
 
 } // namespace
@@ -163,54 +164,41 @@ int TgedcomReader::DecodeLine()
 
 int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw.view(), m_line, m_lineForm); }
 
+// Called once the current line is stored. Only the place of the ID is kept: it is read back from the
+// store when a corrupt line is reported, so reading a record costs no copy of its ID.
 void TgedcomReader::noteRecord()
 {
     if (m_line.level != 0 || m_line.xref_id.isEmpty())
         return;
+    const RecordMark mark{m_store.count() - 1, 3 + m_line.tag.size(), m_line.xref_id.size()};
     for (int i = 0; i < 4; ++i)
-        if (m_line.tag == QLatin1String(kRecordTags[i]))
-            m_lastIds[i] = m_line.xref_id.toString();
-    if (m_line.tag == QLatin1String("SNOTE")) // a shared note counts as a note
-        m_lastIds[2] = m_line.xref_id.toString();
+        if (m_line.tag == kRecordTags[i])
+            m_lastRecords[i] = mark;
+    if (m_line.tag == QLatin1StringView("SNOTE")) // a shared note counts as a note
+        m_lastRecords[2] = mark;
 }
 
-QStringView TgedcomReader::rawLine() const
-{
-    if (m_rawIsBytes) {
-        // Plain ASCII: the text is the bytes widened.
-        char16_t *dst = m_raw.prepare(m_rawBytes.size());
-        bool tab = false;
-        CharSets::widen(reinterpret_cast<const uchar *>(m_rawBytes.data()), m_rawBytes.size(), dst, tab);
-        m_rawIsBytes = false;
-    }
-    return m_raw.view();
-}
+QStringView TgedcomReader::rawLine() const { return m_raw.view(); }
 
-QStringView TgedcomReader::previousRawLine() const
-{
-    if (m_previousIsBytes) {
-        char16_t *dst = m_previousRaw.prepare(qsizetype(m_previousBytes.size()));
-        bool tab = false;
-        CharSets::widen(reinterpret_cast<const uchar *>(m_previousBytes.data()), qsizetype(m_previousBytes.size()),
-                        dst, tab);
-        m_previousIsBytes = false;
-    }
-    return m_previousRaw.view();
-}
+QStringView TgedcomReader::previousRawLine() const { return m_previousRaw.view(); }
 
 // The fast path for the common line: plain printable ASCII, which every 8-bit character set decodes
 // alike. It is split on its bytes and written straight into the store; the current line's parts are
-// views of the stored line. Returns false, having done nothing, for any other line.
+// views of the raw line widened. Returns false, having done nothing, for any other line.
 bool TgedcomReader::storePlainLine()
 {
     if (m_source.isText())
         return false;
+    // The line is widened into the raw line while it is checked, in one pass.
     const auto *src = reinterpret_cast<const uchar *>(m_rawBytes.data());
     const qsizetype n = m_rawBytes.size();
+    char16_t *raw = m_raw.prepare(n);
     uchar any = 0, control = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        any |= src[i];
-        control |= uchar(src[i] < 32);
+        const uchar c = src[i];
+        any |= c;
+        control |= uchar(c < 32);
+        raw[i] = c;
     }
     if ((any & 0x80) || control)
         return false;
@@ -221,14 +209,17 @@ bool TgedcomReader::storePlainLine()
         return false;
     if (s.level == 0)
         m_store.appendEmpty();
-    const QStringView stored = m_store.appendNormalisedAscii(s.level, m_rawBytes.sliced(s.tag, s.tagLength),
-                                                             m_rawBytes.sliced(s.xref, s.xrefLength),
-                                                             m_rawBytes.sliced(s.value, s.valueLength));
+    m_store.appendNormalisedAscii(s.level, m_rawBytes.sliced(s.tag, s.tagLength), m_rawBytes.sliced(s.xref, s.xrefLength),
+                                  m_rawBytes.sliced(s.value, s.valueLength));
+    const QStringView text = m_raw.view();
     m_line.level = s.level;
-    m_line.tag = stored.mid(2, s.tagLength);
-    m_line.xref_id = stored.mid(3 + s.tagLength, s.xrefLength);
-    m_line.line_value = stored.mid(4 + s.tagLength + s.xrefLength, s.valueLength);
-    m_rawIsBytes = true;
+    m_line.tag = text.mid(s.tag, s.tagLength);
+    if (s.lowerCaseTag) {
+        m_line.upperTag = m_line.tag.toString().toUpper();
+        m_line.tag = m_line.upperTag;
+    }
+    m_line.xref_id = text.mid(s.xref, s.xrefLength);
+    m_line.line_value = s.valueLength ? text.mid(s.value, s.valueLength) : QStringView();
     if (s.level == 0)
         noteRecord();
     return true;
@@ -238,14 +229,7 @@ void TgedcomReader::AdvanceLine()
 {
     for (;;) {
         // The current raw line becomes the previous one.
-        if (m_rawIsBytes) {
-            m_previousBytes.assign(m_rawBytes.data(), m_rawBytes.data() + m_rawBytes.size());
-            m_previousIsBytes = true;
-            m_rawIsBytes = false;
-        } else {
-            std::swap(m_previousRaw, m_raw);
-            m_previousIsBytes = false;
-        }
+        std::swap(m_previousRaw, m_raw);
         Read_New_line();
         if (m_atEnd) {
             m_raw.length = 0;
@@ -258,11 +242,10 @@ void TgedcomReader::AdvanceLine()
             reportCorrupt(nul);
         const int corruptAt = ParseLine();
         if (corruptAt == 0) {
-            if (m_line.level == 0) {
+            if (m_line.level == 0)
                 m_store.appendEmpty();
-                noteRecord();
-            }
             m_store.appendNormalised(m_line.level, m_line.tag, m_line.xref_id, m_line.line_value);
+            noteRecord();
             return;
         }
         // A line broken inside its value: glue it back onto the line it belongs to and read on.
@@ -301,10 +284,12 @@ void TgedcomReader::reportCorrupt(int position)
     QString text = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
                                            {QString::number(m_lineCounter), QString::number(position),
                                             HtmlEscape::text(shown)});
-    for (int i = 0; i < 4; ++i)
-        if (!m_lastIds[i].isEmpty())
+    for (int i = 0; i < 4; ++i) {
+        const RecordMark &mark = m_lastRecords[i];
+        if (mark.line >= 0)
             text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QLatin1String(kPreviousRecordKeys[i]))
-                    + QLatin1Char(' ') + HtmlEscape::text(m_lastIds[i]);
+                    + QLatin1Char(' ') + HtmlEscape::text(m_store.view(mark.line).mid(mark.xref, mark.length).toString());
+    }
     QString previous = previousRawLine().toString();
     if (previous.size() > 255)
         previous = previous.left(255) + QLatin1String(" *** + more***");

@@ -41,7 +41,7 @@ public:
     // source program from SOUR, and reports both.
     void readHeader();
 
-    // The current line. Its parts are views (into the raw line or the stored line), valid until the next
+    // The current line. Its parts are views into the raw line (or its tag in capitals), valid until the next
     // line is read; copy what must be kept.
     QStringView rawLine() const;
     QStringView previousRawLine() const;
@@ -88,11 +88,8 @@ private:
         }
         QStringView view() const { return QStringView(chars.data(), length); }
     };
-    // The raw line is text in m_raw, or, for a plain ASCII line stored on the fast path, only the bytes
-    // (m_rawBytes) until someone asks for it; the previous one likewise in m_previousBytes.
-    mutable LineBuffer m_raw, m_previousRaw;
-    mutable bool m_rawIsBytes = false, m_previousIsBytes = false;
-    std::vector<char> m_previousBytes;
+    // The raw line decoded, and the one before it.
+    LineBuffer m_raw, m_previousRaw;
     int m_lineCounter = 0;
     Rgedcom_line m_line;
     int m_characterSet = CharSets::csUndeclared;
@@ -102,6 +99,11 @@ private:
     GedcomLine::LineForm m_lineForm = GedcomLine::LineForm::File;
     int m_corruptLines = 0;
     bool m_atEnd = false;
-    // IDs of the last INDI, FAM, NOTE and SOUR records read, for the corrupt-line report.
-    QString m_lastIds[4];
+    // Where the IDs of the last INDI, FAM, NOTE and SOUR records read stand in the store (line, offset
+    // and length of the ID in the stored line), for the corrupt-line report.
+    struct RecordMark {
+        int line = -1;
+        qsizetype xref = 0, length = 0;
+    };
+    RecordMark m_lastRecords[4];
 };

@@ -13,7 +13,7 @@ template <typename Visit>
 void forEachRecordLine(const Tgedcom &store, int index, Visit visit)
 {
     for (int i = qMax(0, index); i < store.count(); ++i) {
-        const QStringView line = store.view(i);
+        const StoreLineView line = store.view(i);
         if (line.isEmpty())
             break;
         visit(i, line);
@@ -35,7 +35,7 @@ QList<LineEntry> lineEntries(const Tgedcom &store, int index)
 {
     static const QString structural = QStringLiteral("INDI,FAM,FAMS,FAMC,HUSB,WIFE,CHIL");
     QList<LineEntry> entries;
-    forEachRecordLine(store, index, [&](int i, QStringView line) {
+    forEachRecordLine(store, index, [&](int i, StoreLineView line) {
         const int level = qMax(0, GedcomLine::storedLevel(line));
         const QString tag = GedcomLine::storedTag(line).toString();
         entries.append({i, QString(2 * level, QLatin1Char(' ')) + tag, !tag.isEmpty() && !structural.contains(tag)});
@@ -45,20 +45,21 @@ QList<LineEntry> lineEntries(const Tgedcom &store, int index)
 
 QString editCaption(const Tgedcom &store, int index)
 {
-    const QStringView line = store.view(index);
+    const StoreLineView line = store.view(index);
     return QString::number(GedcomLine::storedLevel(line)) + QLatin1Char(' ') + GedcomLine::storedTag(line).toString();
 }
 
 QString currentValue(const Tgedcom &store, int index)
 {
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(store.view(index), parsed, GedcomLine::LineForm::Stored);
+    const QString text = store.line(index);
+    GedcomLine::ParseLine(text, parsed, GedcomLine::LineForm::Stored);
     return parsed.line_value.toString();
 }
 
 QString editedLine(const Tgedcom &store, int index, const QString &value)
 {
-    const QStringView line = store.view(index);
+    const StoreLineView line = store.view(index);
     // A pointer typed as the file writes it ("@N2@") is stored as the bare identifier, as the
     // reader stores pointers, when it names a record of the file.
     QString stored = value;
@@ -75,7 +76,7 @@ QString editedLine(const Tgedcom &store, int index, const QString &value)
 QString recordText(const Tgedcom &store, int index)
 {
     QString text;
-    forEachRecordLine(store, index, [&](int i, QStringView line) {
+    forEachRecordLine(store, index, [&](int i, StoreLineView line) {
         const int level = qMax(0, GedcomLine::storedLevel(line));
         text += QString(level + 1, QLatin1Char(' ')) + GedcomLine::storedTag(line).toString() + QLatin1Char(' ')
                 + store.getTagValue(i) + QLatin1Char('\n');

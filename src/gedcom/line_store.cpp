@@ -13,40 +13,73 @@
 // Each line's text starts at m_starts[i] and ends where the next line starts when that one is in the
 // same block, else at the block's used length. A line never spans two blocks. Lines kept in
 // m_separate still own a start position (with no text), so the ends of their neighbours stay right.
+// A UTF-16 line starts with one byte that says whether one byte of padding follows it, so that its
+// characters lie on an even address while the line before it ends exactly where it starts.
+
+namespace {
+
+bool fitsLatin1(QStringView text)
+{
+    char16_t any = 0;
+    const char16_t *p = text.utf16();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        any |= p[i];
+    return any < 0x100;
+}
+
+char *putLatin1(char *p, QStringView text)
+{
+    const char16_t *src = text.utf16();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        p[i] = char(src[i]);
+    return p + text.size();
+}
+
+char *putUtf16(char *p, QStringView text)
+{
+    std::memcpy(p, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    return p + text.size() * qsizetype(sizeof(char16_t));
+}
+
+} // namespace
 
 Tgedcom::Tgedcom() { reserve(5000); }
 
-void Tgedcom::BlockFree::operator()(char16_t *p) const { std::free(p); }
+void Tgedcom::BlockFree::operator()(char *p) const { std::free(p); }
 
 // A block is exactly one huge page: aligned to its size and, on Linux, marked for transparent huge
 // pages, so filling the store costs one page fault per block instead of one per 4 KiB.
 Tgedcom::Block Tgedcom::newBlock()
 {
-    constexpr size_t bytes = size_t(kBlockSize) * sizeof(char16_t);
+    constexpr size_t bytes = size_t(kBlockSize);
     void *p = std::aligned_alloc(bytes, bytes);
     if (!p)
         throw std::bad_alloc();
 #ifdef __linux__
     madvise(p, bytes, MADV_HUGEPAGE);
 #endif
-    return Block(static_cast<char16_t *>(p));
+    return Block(static_cast<char *>(p));
 }
 
 Tgedcom::~Tgedcom() = default;
 
-QStringView Tgedcom::view(int index) const
+StoreLineView Tgedcom::view(int index) const
 {
     if (index < 0 || index >= count())
         return {};
     if (!m_separate.isEmpty()) {
         const auto it = m_separate.constFind(index);
         if (it != m_separate.cend())
-            return *it;
+            return QStringView(*it);
     }
     const uint32_t start = m_starts[size_t(index)];
-    const size_t block = start >> kBlockBits;
     const qsizetype offset = start & (kBlockSize - 1);
-    return QStringView(m_blocks[block].get() + offset, lineEnd(index) - offset);
+    const char *text = m_blocks[start >> kBlockBits].get() + offset;
+    const qsizetype bytes = lineEnd(index) - offset;
+    if (!isWide(index))
+        return QLatin1StringView(text, bytes);
+    const qsizetype skip = 1 + text[0];
+    return QStringView(reinterpret_cast<const char16_t *>(text + skip), (bytes - skip) / 2);
 }
 
 qsizetype Tgedcom::lineEnd(int index) const
@@ -60,37 +93,71 @@ qsizetype Tgedcom::lineEnd(int index) const
     return m_used[start >> kBlockBits];
 }
 
-char16_t *Tgedcom::reserveRoom(qsizetype length)
+char *Tgedcom::beginLine(qsizetype bytes, bool wide)
 {
-    if (m_blocks.empty() || m_used.back() + length > kBlockSize) {
+    const qsizetype room = wide ? bytes + 2 : bytes;
+    if (room > kBlockSize)
+        return nullptr;
+    changed();
+    if (m_blocks.empty() || m_used.back() + room > kBlockSize) {
         m_blocks.push_back(newBlock());
         m_used.push_back(0);
     }
     const size_t block = m_blocks.size() - 1;
-    return m_blocks[block].get() + m_used[block];
+    const qsizetype offset = m_used[block];
+    m_starts.push_back(uint32_t((block << kBlockBits) | size_t(offset)));
+    char *p = m_blocks[block].get() + offset;
+    if (wide) {
+        setWide(count() - 1, true);
+        const char padding = (offset & 1) ? 0 : 1; // the block itself is aligned
+        *p = padding;
+        p += 1 + padding;
+    }
+    return p;
+}
+
+void Tgedcom::setWide(int index, bool wide)
+{
+    const size_t word = size_t(index) >> 6;
+    const uint64_t bit = uint64_t(1) << (index & 63);
+    if (wide) {
+        if (word >= m_wideLines.size())
+            m_wideLines.resize(word + 1);
+        m_wideLines[word] |= bit;
+    } else if (word < m_wideLines.size()) {
+        m_wideLines[word] &= ~bit;
+    }
+}
+
+void Tgedcom::appendApart(const QString &text)
+{
+    changed();
+    if (m_blocks.empty()) {
+        m_blocks.push_back(newBlock());
+        m_used.push_back(0);
+    }
+    const size_t block = m_blocks.size() - 1;
+    m_starts.push_back(uint32_t((block << kBlockBits) | size_t(m_used[block])));
+    m_separate.insert(count() - 1, text);
 }
 
 void Tgedcom::append(QStringView text)
 {
-    changed();
-    if (text.size() > kBlockSize) {
-        reserveRoom(0);
-        m_starts.push_back(uint32_t(((m_blocks.size() - 1) << kBlockBits) | size_t(m_used.back())));
-        m_separate.insert(count() - 1, text.toString());
+    const bool wide = !fitsLatin1(text);
+    char *p = beginLine(text.size() * (wide ? 2 : 1), wide);
+    if (!p) {
+        appendApart(text.toString());
         return;
     }
-    char16_t *dst = reserveRoom(text.size());
-    const size_t block = m_blocks.size() - 1;
-    m_starts.push_back(uint32_t((block << kBlockBits) | size_t(m_used[block])));
-    if (!text.isEmpty())
-        std::memcpy(dst, text.data(), size_t(text.size()) * sizeof(char16_t));
-    m_used[block] += text.size();
+    endLine(wide ? putUtf16(p, text) : putLatin1(p, text));
 }
 
 void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QStringView value)
 {
+    const bool wide = !fitsLatin1(tag) || !fitsLatin1(xref) || !fitsLatin1(value);
     const qsizetype length = 5 + tag.size() + xref.size() + value.size();
-    if (length > kBlockSize) {
+    char *p = beginLine(length * (wide ? 2 : 1), wide);
+    if (!p) {
         QString text;
         Rgedcom_line line;
         line.level = level;
@@ -98,56 +165,40 @@ void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QSt
         line.xref_id = xref;
         line.line_value = value;
         GedcomLine::normalise(line, text);
-        append(text);
+        appendApart(text);
         return;
     }
-    changed();
-    char16_t *dst = reserveRoom(length);
-    const size_t block = m_blocks.size() - 1;
-    m_starts.push_back(uint32_t((block << kBlockBits) | size_t(m_used[block])));
-    char16_t *p = dst;
-    // The pieces are short: a plain loop beats a call to memcpy for each.
-    auto put = [&p](QStringView s) {
-        const char16_t *src = s.utf16();
-        for (qsizetype i = 0, n = s.size(); i < n; ++i)
-            *p++ = src[i];
-    };
-    *p++ = char16_t(48 + level);
-    *p++ = u' ';
-    put(tag);
-    *p++ = u' ';
-    put(xref);
-    *p++ = u' ';
-    put(value);
-    m_used[block] += p - dst;
+    const char16_t levelCharacter = char16_t(48 + level);
+    const QStringView blank(u" ");
+    auto put = wide ? putUtf16 : putLatin1;
+    p = put(p, QStringView(&levelCharacter, 1));
+    p = put(p, blank);
+    p = put(p, tag);
+    p = put(p, blank);
+    p = put(p, xref);
+    p = put(p, blank);
+    p = put(p, value);
+    endLine(p);
 }
 
-QStringView Tgedcom::appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
+void Tgedcom::appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
 {
     const qsizetype length = 5 + tag.size() + xref.size() + value.size();
-    if (length > kBlockSize) {
+    char *p = beginLine(length, false);
+    if (!p) {
         appendNormalised(level, QString::fromLatin1(tag).toUpper(), QString::fromLatin1(xref), QString::fromLatin1(value));
-        return view(count() - 1);
+        return;
     }
-    changed();
-    char16_t *dst = reserveRoom(length);
-    const size_t block = m_blocks.size() - 1;
-    m_starts.push_back(uint32_t((block << kBlockBits) | size_t(m_used[block])));
-    char16_t *p = dst;
-    *p++ = char16_t(48 + level);
-    *p++ = u' ';
+    *p++ = char(48 + level);
+    *p++ = ' ';
     for (const char c : tag)
-        *p++ = char16_t(c >= 'a' && c <= 'z' ? c - 32 : c);
-    *p++ = u' ';
+        *p++ = c >= 'a' && c <= 'z' ? char(c - 32) : c;
+    *p++ = ' ';
     for (const char c : xref)
-        *p++ = char16_t(uchar(c));
-    *p++ = u' ';
-    const uchar *v = reinterpret_cast<const uchar *>(value.data());
-    for (qsizetype i = 0, n = value.size(); i < n; ++i)
-        p[i] = v[i];
-    p += value.size();
-    m_used[block] += p - dst;
-    return QStringView(dst, p - dst);
+        *p++ = c;
+    *p++ = ' ';
+    std::memcpy(p, value.data(), size_t(value.size()));
+    endLine(p + value.size());
 }
 
 void Tgedcom::appendToLast(QStringView text)
@@ -162,31 +213,26 @@ void Tgedcom::appendToLast(QStringView text)
         *separate += text;
         return;
     }
-    const uint32_t start = m_starts.back();
-    const size_t block = start >> kBlockBits;
-    const qsizetype offset = start & (kBlockSize - 1);
-    const qsizetype oldLength = m_used[block] - offset;
-    const qsizetype newLength = oldLength + 1 + text.size();
-    if (offset + newLength <= kBlockSize) {
-        char16_t *p = m_blocks[block].get() + m_used[block];
-        *p++ = u' ';
-        std::memcpy(p, text.data(), size_t(text.size()) * sizeof(char16_t));
-        m_used[block] += 1 + text.size();
+    // Glued in place when the text fits the line's kind and its block; otherwise the line is written
+    // anew (as UTF-16, in a fresh block or apart) in place of the old one.
+    const bool wide = isWide(last);
+    const size_t block = m_starts.back() >> kBlockBits;
+    const qsizetype offset = m_starts.back() & (kBlockSize - 1);
+    const qsizetype added = (1 + text.size()) * (wide ? 2 : 1);
+    if ((wide || fitsLatin1(text)) && m_used[block] + added <= kBlockSize) {
+        char *p = m_blocks[block].get() + m_used[block];
+        p = wide ? putUtf16(p, u" ") : putLatin1(p, u" ");
+        p = wide ? putUtf16(p, text) : putLatin1(p, text);
+        m_used[block] = p - m_blocks[block].get();
         return;
     }
-    // The last line no longer fits its block: move it to a fresh block, or apart when too long.
-    QString glued = QStringView(m_blocks[block].get() + offset, oldLength).toString();
+    QString glued = view(last).toString();
     glued += QLatin1Char(' ');
     glued += text;
     m_used[block] = offset;
-    if (newLength > kBlockSize) {
-        m_separate.insert(last, glued);
-        return;
-    }
-    m_blocks.push_back(newBlock());
-    m_used.push_back(newLength);
-    std::memcpy(m_blocks.back().get(), glued.constData(), size_t(newLength) * sizeof(char16_t));
-    m_starts.back() = uint32_t((m_blocks.size() - 1) << kBlockBits);
+    m_starts.pop_back();
+    setWide(last, false);
+    append(glued);
 }
 
 void Tgedcom::setLine(int index, const QString &text)
@@ -203,6 +249,7 @@ void Tgedcom::clear()
     m_blocks.clear();
     m_used.clear();
     m_starts.clear();
+    m_wideLines.clear();
     m_separate.clear();
     loopsDetected = ldLOOPSunknown;
 }
@@ -218,9 +265,10 @@ void Tgedcom::squeeze()
     m_starts.shrink_to_fit();
     m_blocks.shrink_to_fit();
     m_used.shrink_to_fit();
+    m_wideLines.shrink_to_fit();
 }
 
-qint64 Tgedcom::textBytes() const { return qint64(m_blocks.size()) * kBlockSize * qint64(sizeof(char16_t)); }
+qint64 Tgedcom::textBytes() const { return qint64(m_blocks.size()) * kBlockSize; }
 
 const GedcomRecordLookup &Tgedcom::recordLookup() const
 {

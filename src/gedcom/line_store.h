@@ -3,9 +3,11 @@
 // line before every record. Persons and families keep only the index of their record's first line and
 // fetch everything else through the navigation operations.
 //
-// Memory: the text of all lines lives in large UTF-16 blocks, one after the other, and each line costs
-// one 32-bit start position besides its text; no line has an allocation of its own. Edited lines and
-// the rare line longer than a block are kept apart in a small table.
+// Memory: the text of all lines lives in large byte blocks, one after the other, and each line costs
+// one 32-bit start position besides its text; no line has an allocation of its own. A line
+// whose characters all fit in one byte (nearly every line of nearly every file) is kept as Latin-1
+// bytes, any other as UTF-16, so the store takes about the file's size for the usual files. Edited
+// lines and the rare line longer than a block are kept apart in a small table.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "gedcom/record_lookup.h"
+#include "gedcom/store_line_view.h"
 
 class Tgedcom {
 public:
@@ -36,13 +39,13 @@ public:
     QString line(int index) const { return view(index).toString(); } // empty when out of range
     QString operator[](int index) const { return line(index); }
     // The text of a line, valid until the store is next changed; empty when out of range.
-    QStringView view(int index) const;
+    StoreLineView view(int index) const;
     void append(QStringView text);
     void appendEmpty() { append(QStringView()); }
     // Appends the normalised line made of these parts (see GedcomLine::normalise).
     void appendNormalised(int level, QStringView tag, QStringView xref, QStringView value);
-    // The same from plain ASCII bytes (the tag is put in capitals); returns the stored line.
-    QStringView appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
+    // The same from plain ASCII bytes (the tag is put in capitals).
+    void appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
     // Glues `text` onto the last line with one blank between; nothing when the store is empty.
     void appendToLast(QStringView text);
     void setLine(int index, const QString &text);
@@ -99,22 +102,34 @@ public:
     SaveResult SaveFormattedToFile(const QString &path) const;
 
 private:
-    static constexpr int kBlockBits = 20;
-    static constexpr qsizetype kBlockSize = qsizetype(1) << kBlockBits; // characters per block
+    static constexpr int kBlockBits = 21;
+    static constexpr qsizetype kBlockSize = qsizetype(1) << kBlockBits; // bytes per block
 
-    char16_t *reserveRoom(qsizetype length); // room for a line at the end of the text
-    qsizetype lineEnd(int index) const;      // end position inside the line's block
+    // Starts a line at the end of the text and returns where its `bytes` bytes of text go (for a UTF-16
+    // line, a 2-byte aligned place); endLine then records where the text ended. Null, with nothing
+    // started, when the line does not fit in a block.
+    char *beginLine(qsizetype bytes, bool wide);
+    void endLine(const char *end) { m_used.back() = end - m_blocks.back().get(); }
+    void appendApart(const QString &text); // a line longer than a block
+    qsizetype lineEnd(int index) const;    // end position inside the line's block
+    bool isWide(int index) const
+    {
+        const size_t word = size_t(index) >> 6;
+        return word < m_wideLines.size() && (m_wideLines[word] >> (index & 63) & 1);
+    }
+    void setWide(int index, bool wide);
     void changed() { m_ownLookup.reset(); }
 
     struct BlockFree {
-        void operator()(char16_t *p) const;
+        void operator()(char *p) const;
     };
-    using Block = std::unique_ptr<char16_t[], BlockFree>;
+    using Block = std::unique_ptr<char[], BlockFree>;
     static Block newBlock();
 
     std::vector<Block> m_blocks;
-    std::vector<qsizetype> m_used;      // characters used in each block
+    std::vector<qsizetype> m_used;      // bytes used in each block
     std::vector<uint32_t> m_starts;     // block << kBlockBits | offset of each line's text
+    std::vector<uint64_t> m_wideLines;  // bit i: line i is kept as UTF-16 (as long as the last such line needs)
     QHash<int, QString> m_separate;     // edited and outsized lines by index
 
     const GedcomRecordLookup *m_lookup = nullptr;

@@ -71,7 +71,7 @@ QString pointerHtml(const GedcomRecordLookup &lookup, QStringView tag, const QSt
     return html;
 }
 
-QString renderLine(const Tgedcom &store, QStringView stored)
+QString renderLine(const Tgedcom &store, const QString &stored)
 {
     if (stored.isEmpty())
         return QStringLiteral("&nbsp;<br>");
@@ -109,10 +109,10 @@ QString Tgedcom::extractRecord(int index) const
         return html;
     const int n = count();
     for (int i = index; i < n; ++i) {
-        const QStringView line = view(i);
+        const StoreLineView line = view(i);
         if (line.isEmpty())
             break;
-        html += renderLine(*this, line);
+        html += renderLine(*this, line.toString());
     }
     return html;
 }
@@ -134,10 +134,10 @@ QString Tgedcom::extractHeader() const
     QString html;
     const int n = count();
     for (int i = 0; i < n; ++i) {
-        const QStringView line = view(i);
+        const StoreLineView line = view(i);
         if (line.startsWith(QLatin1String("0 INDI")))
             break;
-        html += renderLine(*this, line);
+        html += renderLine(*this, line.toString());
     }
     return html;
 }

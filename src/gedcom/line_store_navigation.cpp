@@ -16,16 +16,16 @@ namespace {
 template <typename Visit>
 void forEachChild(const Tgedcom &store, int start, Visit visit)
 {
-    const QStringView head = store.view(start);
+    const StoreLineView head = store.view(start);
     if (head.isEmpty())
         return;
-    const char16_t level = head.front().unicode();
+    const char16_t level = head.front();
     const int n = store.count();
     for (int i = start + 1; i < n; ++i) {
-        const QStringView line = store.view(i);
-        if (line.isEmpty() || line.front().unicode() <= level)
+        const StoreLineView line = store.view(i);
+        if (line.isEmpty() || line.front() <= level)
             return;
-        if (line.front().unicode() == level + 1 && !visit(i, line))
+        if (line.front() == level + 1 && !visit(i, line))
             return;
     }
 }
@@ -43,7 +43,7 @@ int Tgedcom::locateTag(int from, QStringView tag) const
     if (start >= n)
         return -1;
     int found = -1;
-    forEachChild(*this, start, [&](int i, QStringView line) {
+    forEachChild(*this, start, [&](int i, StoreLineView line) {
         if (!StoreText::tagMatches(line, tag))
             return true;
         found = i;
@@ -57,7 +57,7 @@ QList<int> Tgedcom::locateAllTags(int from, QStringView tag) const
     QList<int> found;
     if (from < 0 || from >= count())
         return found;
-    forEachChild(*this, from, [&](int i, QStringView line) {
+    forEachChild(*this, from, [&](int i, StoreLineView line) {
         if (StoreText::tagMatches(line, tag))
             found.append(i);
         return true;
@@ -71,7 +71,7 @@ QString Tgedcom::getTag(int from, QStringView tag) const
     if (view(from).isEmpty())
         return QString();
     QString result;
-    forEachChild(*this, from, [&](int i, QStringView line) {
+    forEachChild(*this, from, [&](int i, StoreLineView line) {
         if (!StoreText::tagMatches(line, tag))
             return true;
         result = valueAfterTag(i, tag);
@@ -82,7 +82,7 @@ QString Tgedcom::getTag(int from, QStringView tag) const
 
 QString Tgedcom::valueAfterTag(int index, QStringView tag) const
 {
-    const QStringView line = view(index);
+    const StoreLineView line = view(index);
     return StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3))).toString();
 }
 
@@ -90,7 +90,7 @@ void Tgedcom::locateFirstTags(int from, std::span<const QStringView> tags, std::
 {
     std::fill(found.begin(), found.end(), -1);
     size_t missing = tags.size();
-    forEachChild(*this, from, [&](int i, QStringView line) {
+    forEachChild(*this, from, [&](int i, StoreLineView line) {
         for (size_t t = 0; t < tags.size(); ++t)
             if (found[t] < 0 && StoreText::tagMatches(line, tags[t])) {
                 found[t] = i;
@@ -110,19 +110,21 @@ QString Tgedcom::readTagCONT(int index) const
     if (index < 0 || index >= count())
         return QString();
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);
+    QString text = line(index);
+    GedcomLine::ParseLine(text, parsed, GedcomLine::LineForm::Stored);
     QString result = parsed.line_value.toString();
     // The store's last line counts like any other: a file without TRLR keeps its last continuation.
     const int n = count();
     for (int i = index + 1; i < n; ++i) {
-        const QStringView line = view(i);
-        if (line.isEmpty())
+        const StoreLineView stored = view(i);
+        if (stored.isEmpty())
             break;
-        const QStringView tag = GedcomLine::storedTag(line);
+        const StoreLineView tag = GedcomLine::storedTag(stored);
         const bool conc = tag == QLatin1String("CONC");
         if (!conc && tag != QLatin1String("CONT"))
             break;
-        GedcomLine::ParseLine(line, parsed, GedcomLine::LineForm::Stored);
+        text = stored.toString();
+        GedcomLine::ParseLine(text, parsed, GedcomLine::LineForm::Stored);
         if (!conc)
             result += QLatin1String("\r\n");
         result += parsed.line_value;
@@ -138,16 +140,16 @@ QString Tgedcom::getTagCONT(int from, QStringView tag) const
 
 int Tgedcom::nextTagAtThisLevel(int from) const
 {
-    const QStringView start = view(from);
+    const StoreLineView start = view(from);
     if (start.isEmpty())
         return -1;
-    const char16_t level = start.front().unicode();
+    const char16_t level = start.front();
     const int n = count();
     for (int i = from + 1; i < n; ++i) {
-        const QStringView line = view(i);
-        if (line.isEmpty() || line.front().unicode() < level)
+        const StoreLineView line = view(i);
+        if (line.isEmpty() || line.front() < level)
             return -1;
-        if (line.front().unicode() == level)
+        if (line.front() == level)
             return i;
     }
     return -1;

@@ -21,11 +21,12 @@ QString leftTrimmed(QStringView s)
 }
 
 // One stored line in file form.
-QString fileLine(QStringView stored, const GedcomRecordLookup &lookup)
+QString fileLine(const QString &stored, const GedcomRecordLookup &lookup)
 {
     const int level = GedcomLine::storedLevel(stored);
     const QString tag = GedcomLine::storedTag(stored).toString();
-    const QStringView rest = GedcomLine::storedRest(stored);
+    const QString restText = GedcomLine::storedRest(stored).toString();
+    const QStringView rest(restText);
     QString out = QString::number(level) + QLatin1Char(' ');
     if (level == 0) {
         // "0 TAG ID value": the ID, when there is one, is the word after the tag.
@@ -68,7 +69,7 @@ Tgedcom::SaveResult Tgedcom::SaveFormattedToFile(const QString &path) const
     bool skippingCharChildren = false;
     const int n = count();
     for (int i = 0; i < n; ++i) {
-        const QStringView stored = view(i);
+        const QString stored = line(i);
         if (stored.isEmpty()) {
             if (inHeader && !charWritten)
                 out.insert(qMin<qsizetype>(1, out.size()), QStringLiteral("1 CHAR UTF-8"));
@@ -86,7 +87,7 @@ Tgedcom::SaveResult Tgedcom::SaveFormattedToFile(const QString &path) const
         skippingCharChildren = false;
         QString line = fileLine(stored, lookup);
         if (inHeader && level == 1) {
-            const QStringView tag = GedcomLine::storedTag(stored);
+            const StoreLineView tag = GedcomLine::storedTag(stored);
             if (tag == QLatin1String("CHAR")) {
                 line = QStringLiteral("1 CHAR UTF-8");
                 charWritten = true;

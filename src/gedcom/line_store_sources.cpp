@@ -30,12 +30,13 @@ int Tgedcom::extractNOTElocation(int index) const
     if (index < 0 || index >= count())
         return -1;
     // GEDCOM 7's SNOTE only points to a shared note; NOTE points to a note record or holds its text.
-    const QStringView tag = GedcomLine::storedTag(view(index));
+    const StoreLineView tag = GedcomLine::storedTag(view(index));
     const bool pointerOnly = tag == QLatin1String("SNOTE");
     if (!pointerOnly && tag != QLatin1String("NOTE"))
         return -1;
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);
+    const QString text = line(index);
+    GedcomLine::ParseLine(text, parsed, GedcomLine::LineForm::Stored);
     const int record = recordLookup().noteIndex(parsed.line_value.toString());
     if (record < 0)
         return pointerOnly ? -1 : index;
@@ -54,8 +55,9 @@ QString Tgedcom::extractNOTErecord(int index) const
     QString text = readTagCONT(at);
     if (GedcomLine::storedLevel(view(at)) == 0) {
         // A record line is stored "0 SNOTE ID text": the text begins after the ID and its blank.
-        const QStringView id = GedcomLine::storedRest(view(at)).split(u' ').front();
-        text.remove(0, id.size());
+        const StoreLineView rest = GedcomLine::storedRest(view(at));
+        const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+        text.remove(0, blank < 0 ? rest.size() : blank);
         if (text.startsWith(QLatin1Char(' ')))
             text.remove(0, 1);
     }
@@ -67,7 +69,8 @@ int Tgedcom::extractSOURlocation(int index) const
     if (index < 0 || index >= count() || GedcomLine::storedTag(view(index)) != QLatin1String("SOUR"))
         return -1;
     Rgedcom_line parsed;
-    GedcomLine::ParseLine(view(index), parsed, GedcomLine::LineForm::Stored);
+    const QString text = line(index);
+    GedcomLine::ParseLine(text, parsed, GedcomLine::LineForm::Stored);
     if (parsed.line_value.size() >= 10)
         return -1;
     const int record = recordLookup().sourceIndex(parsed.line_value.toString());
@@ -86,20 +89,22 @@ QString Tgedcom::extractSOURrecord(int index) const
 // "TAG=" is left out together with its deeper lines.
 QString Tgedcom::selectiveSOURCErecord(int index, const QStringList &includeTags) const
 {
-    const QStringView head = view(index);
+    const StoreLineView head = view(index);
     if (index < 0 || head.isEmpty())
         return QString();
-    const char16_t level = head.front().unicode();
+    const char16_t level = head.front();
     QString result;
     bool first = true;
     Rgedcom_line parsed;
     const int n = count();
     int i = index + 1;
+    QString text;
     while (i < n) {
-        const QStringView line = view(i);
-        if (line.isEmpty() || line.front().unicode() <= level)
+        const StoreLineView stored = view(i);
+        if (stored.isEmpty() || stored.front() <= level)
             break;
-        GedcomLine::ParseLine(line, parsed, GedcomLine::LineForm::Stored);
+        text = stored.toString();
+        GedcomLine::ParseLine(text, parsed, GedcomLine::LineForm::Stored);
         if (parsed.tag == QLatin1String("CONC")) {
             result += parsed.line_value;
         } else if (parsed.tag == QLatin1String("CONT")) {
@@ -109,9 +114,9 @@ QString Tgedcom::selectiveSOURCErecord(int index, const QStringList &includeTags
             bool listed = false;
             const QString label = labelOf(includeTags, parsed.tag, listed);
             if (!includeTags.isEmpty() && label.isEmpty() && !listed) {
-                const char16_t own = line.front().unicode();
+                const char16_t own = stored.front();
                 ++i;
-                while (i < n && !view(i).isEmpty() && view(i).front().unicode() > own)
+                while (i < n && !view(i).isEmpty() && view(i).front() > own)
                     ++i;
                 continue;
             }

@@ -7,12 +7,12 @@ StoreRecordIndex::StoreRecordIndex(const Tgedcom &store) : m_store(store)
 {
     const int n = store.count();
     for (int i = 0; i < n; ++i) {
-        const QStringView line = store.view(i);
-        if (line.size() < 3 || line.front() != QLatin1Char('0'))
+        const StoreLineView line = store.view(i);
+        if (line.size() < 3 || line.front() != u'0')
             continue;
         // A record line is stored as "0 TAG ID value": the ID is the word after the tag.
-        const QStringView tag = GedcomLine::storedTag(line);
-        const QStringView rest = GedcomLine::storedRest(line);
+        const StoreLineView tag = GedcomLine::storedTag(line);
+        const StoreLineView rest = GedcomLine::storedRest(line);
         const qsizetype blank = rest.indexOf(QLatin1Char(' '));
         const QString id = (blank < 0 ? rest : rest.left(blank)).toString();
         if (id.isEmpty())

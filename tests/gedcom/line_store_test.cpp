@@ -1,4 +1,5 @@
 #include "gedcom/gedcom_file_loader.h"
+#include "gedcom/gedcom_line.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/line_store.h"
 
@@ -160,18 +161,24 @@ TEST_F(LineStoreNavigation, SaveWritesUtf8WithPointers)
 TEST(LineStore, LinesAcrossBlocksGluingAndEdits)
 {
     Tgedcom store;
-    // Enough text for several blocks, with lines of varying length and empty lines between.
+    // Enough text for several blocks, with lines of varying length, empty lines, lines of characters
+    // beyond Latin-1 (kept as UTF-16) between Latin-1 ones, so both kinds meet at odd and even places.
     QStringList expected;
-    for (int i = 0; i < 60000; ++i) {
-        const QString line = i % 7 == 0 ? QString() : QString("1 NOTE  %1 ").arg(i) + QString(i % 97, QLatin1Char('x'));
+    for (int i = 0; i < 100000; ++i) {
+        QString line = i % 7 == 0 ? QString() : QString("1 NOTE  %1 ").arg(i) + QString(i % 97, QLatin1Char('x'));
+        if (i % 5 == 1)
+            line += u"é";
+        if (i % 11 == 2)
+            line += QString(i % 3 + 1, QChar(u'Ж'));
         store.append(line);
         expected << line;
     }
     ASSERT_GT(store.textBytes(), 4 << 20);
-    // Gluing onto the last line until it has to move to a block of its own, then past a block.
+    // Gluing onto the last line until it has to move to a block of its own, then past a block; a
+    // piece beyond Latin-1 turns the glued line into UTF-16 on the way.
     QString last = expected.back();
     for (int i = 0; i < 300; ++i) {
-        const QString piece(5000, QChar(u'a' + i % 26));
+        const QString piece = i == 150 ? QStringLiteral("\u20AC") : QString(5000, QChar(u'a' + i % 26));
         store.appendToLast(piece);
         last += QLatin1Char(' ') + piece;
     }
@@ -180,8 +187,14 @@ TEST(LineStore, LinesAcrossBlocksGluingAndEdits)
     expected[3] = "edited";
     store.append(QString(1 << 21, QLatin1Char('z')));
     expected << QString(1 << 21, QLatin1Char('z'));
-    store.append(u"after");
-    expected << "after";
+    store.append(u"after \u20AC");
+    expected << u"after \u20AC"_qs;
+    store.appendToLast(u"glued");
+    expected.back() += " glued";
+    store.append(u"0 INDI  caf\u00E9");
+    expected << u"0 INDI  caf\u00E9"_qs;
+    store.appendToLast(u"\u0416");
+    expected.back() += u" \u0416";
     ASSERT_EQ(store.count(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         if (store.line(i) != expected[i]) {
@@ -193,4 +206,39 @@ TEST(LineStore, LinesAcrossBlocksGluingAndEdits)
     EXPECT_EQ(store.line(store.count()), "");
     store.clear();
     EXPECT_EQ(store.count(), 0);
+}
+
+// A file whose characters all fit in one byte takes one byte a character in the store, not two.
+TEST(LineStore, Latin1TextTakesOneByteACharacter)
+{
+    Tgedcom store;
+    qint64 characters = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const QString line = QString("2 PLAC  M\u00FCnchen %1 ").arg(i) + QString(40, QLatin1Char('y'));
+        store.append(line);
+        characters += line.size();
+    }
+    EXPECT_LT(store.textBytes(), characters + (2 << 21));
+    EXPECT_TRUE(store.view(5).isLatin1());
+    EXPECT_EQ(store.line(5), QString("2 PLAC  M\u00FCnchen 5 ") + QString(40, QLatin1Char('y')));
+}
+
+// A view of either kind answers alike: trimmed as QStringView trims, found characters found.
+TEST(LineStore, ViewsOfBothKindsAnswerAlike)
+{
+    Tgedcom store;
+    store.append(u"1 NOTE \u00A0 caf\u00E9 au lait \t");
+    store.append(u"1 NOTE \u00A0 \u0416uk au lait \t");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString text = store.line(i);
+        const StoreLineView view = store.view(i);
+        EXPECT_EQ(view.isLatin1(), i == 0);
+        EXPECT_EQ(view.mid(6).trimmed().toString(), QStringView(text).mid(6).trimmed().toString());
+        EXPECT_EQ(view.indexOf(QLatin1Char('a'), 8), text.indexOf(QLatin1Char('a'), 8));
+        EXPECT_TRUE(view.mid(7).trimmed().contains(u' '));
+        EXPECT_FALSE(view.contains(u'x'));
+        EXPECT_TRUE(view.startsWith(QLatin1String("1 NOTE")));
+        EXPECT_TRUE(GedcomLine::storedTag(view) == QLatin1String("NOTE"));
+    }
 }

@@ -92,7 +92,7 @@ int runStore(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     const int n = store.count();
     for (int i = 0; i < n; ++i)
-        out << store.view(i) << '\n';
+        out << store.line(i) << '\n';
     return exitOk;
 }
 
