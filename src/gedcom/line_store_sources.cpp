@@ -42,7 +42,7 @@ int Tgedcom::extractNOTElocation(int index) const
         return pointerOnly ? -1 : index;
     // A shared note's text starts on its record line, and so does a note record's when that line
     // holds text after the ID ("0 @N1@ NOTE text"); otherwise the text starts on the next line.
-    const QStringView head = view(record);
+    const StoreLineView head = view(record);
     const bool textOnRecordLine = GedcomLine::storedRest(head).trimmed().contains(u' ');
     return GedcomLine::storedTag(head) == QLatin1String("SNOTE") || textOnRecordLine ? record : record + 1;
 }
