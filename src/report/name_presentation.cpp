@@ -149,8 +149,11 @@ int boxStyleOf(const Tindividual &person, const RuleContext &context)
     // to the rule table.
     if (person.nameStyle >= 0)
         return std::min<int>(person.nameStyle, styleCount - 1);
+    // A style of the rule table outside the known ones (a damaged file) counts as style 0, as the
+    // box draws it.
     const int row = determineNameStyleIndex(person, context);
-    return row < context.styles.size() ? context.styles[row] : 0;
+    const int style = row < context.styles.size() ? context.styles[row] : 0;
+    return style >= 0 && style < styleCount ? style : 0;
 }
 
 QString ShowBoxName(const Tindividual *person, const RuleContext &context)

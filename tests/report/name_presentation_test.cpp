@@ -130,6 +130,12 @@ TEST(NamePresentation, RuleTableAndExplicitStyles)
     EXPECT_EQ(ShowBoxName(other.get(), context), QString());
     other->nameStyle = 99;
     EXPECT_EQ(ShowBoxName(other.get(), context), QStringLiteral("?")); // clamped to style 6
+    other->nameStyle = -1;
+    const QList<int> styles = context.styles;
+    context.styles[3] = 9; // a rule-table style no box knows: the box and its number say style 0
+    EXPECT_EQ(boxStyleOf(*other, context), 0);
+    EXPECT_EQ(ShowBoxName(other.get(), context), QStringLiteral("van Dijk"));
+    context.styles = styles;
 
     context.conditions = {5, 6, 2, 0, 0, 0};
     EXPECT_EQ(determineNameStyleIndex(*other, context), 0); // no families: childless
