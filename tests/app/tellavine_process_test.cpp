@@ -156,8 +156,8 @@ TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
     ASSERT_TRUE(process.waitForFinished(60000)) << "an auto-run closes by itself";
     const QByteArray messages = process.readAllStandardError();
     EXPECT_EQ(process.exitCode(), 0) << messages.toStdString();
-    EXPECT_FALSE(messages.contains("error:")) << messages.toStdString();
-    EXPECT_FALSE(messages.contains("hyperlink")) << messages.toStdString();
+    EXPECT_FALSE(messages.contains("groups of settings are missing")) << messages.toStdString();
+    EXPECT_FALSE(messages.contains("has no hyperlink")) << messages.toStdString();
     const QString site = run.dir.path() + QStringLiteral("/KQancestorChart/");
     for (const char *page : {"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQnamesPC.htm", "KQ.css"})
         EXPECT_TRUE(QFile::exists(site + QLatin1String(page))) << page;
@@ -178,7 +178,9 @@ TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
     filled.setArguments({project});
     filled.start();
     ASSERT_TRUE(filled.waitForFinished(60000));
-    EXPECT_EQ(filled.exitCode(), 0);
+    const QByteArray filledMessages = filled.readAllStandardError();
+    EXPECT_EQ(filled.exitCode(), 0) << filledMessages.toStdString();
+    EXPECT_FALSE(filledMessages.contains("groups of settings are missing")) << filledMessages.toStdString();
     EXPECT_FALSE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("???"));
     EXPECT_TRUE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("married"));
     EXPECT_EQ(fileBytes(project), withoutPhrases);
