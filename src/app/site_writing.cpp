@@ -7,7 +7,7 @@
 #include "foundation/path_utils.h"
 #include "site/site_files.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 
 namespace SiteWriting {
@@ -24,10 +24,13 @@ namespace {
 // would leave the working folder gives the default folder and an error.
 QString relativeFolder(const Program &p, const TsiteFiles &files, QString &error)
 {
-    QString relative = SitePaths::relativeName(
-        SitePaths::languageFolder(files.outputFolder, p.preferences.defaultDialect, p.globals.dialect), error);
-    if (!error.isEmpty())
+    const QString stored = SitePaths::languageFolder(files.outputFolder, p.preferences.defaultDialect, p.globals.dialect);
+    SitePaths::Refusal refusal;
+    QString relative = SitePaths::relativeName(stored, refusal);
+    if (refusal != SitePaths::Refusal::none) {
+        error = SitePaths::refusalMessage(p.ui, stored, refusal);
         relative = QStringLiteral("KQancestorChart/");
+    }
     if (!relative.isEmpty() && !relative.endsWith(u'/'))
         relative += u'/';
     return relative;
@@ -40,8 +43,8 @@ TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau)
     QString error;
     const QString folder = relativeFolder(p, files, error);
     for (QString *name : {&files.frames, &files.chart, &files.report, &files.text, &files.names, &files.outline}) {
-        QString nameError;
-        const QString safe = name->contains(u'#') ? QString() : SitePaths::relativeName(*name, nameError);
+        SitePaths::Refusal refusal;
+        const QString safe = name->contains(u'#') ? QString() : SitePaths::relativeName(*name, refusal);
         *name = safe.isEmpty() ? QString() : folder + safe;
     }
     return files;
@@ -54,7 +57,9 @@ TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder)
         return {};
     TsiteRequest request;
     request.files = filesOf(p, tableau);
-    request.date = QDate::currentDate().toString(Qt::ISODate);
+    const QDateTime now = QDateTime::currentDateTime();
+    request.date = now.date().toString(Qt::ISODate);
+    request.time = now.time().toString(QStringLiteral("HH:mm:ss"));
     request.makeNameIndex = p.globals.makeNameIndex;
     request.persons = &p.persons;
     QStringList refused;

@@ -24,7 +24,7 @@ QString head(const Head &h)
     s += QStringLiteral("<title>") + h.title + QStringLiteral("</title>") + crlf;
     if (!h.style.isEmpty())
         s += QStringLiteral("<style type=\"text/css\"><!--") + crlf + h.style + QStringLiteral("--></style>") + crlf;
-    s += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"KQ.css\">") + crlf;
+    s += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + HtmlEscape::text(h.styleSheet) + QStringLiteral("\">") + crlf;
     s += h.extra;
     s += QStringLiteral("</head>") + crlf;
     return s;

@@ -17,6 +17,7 @@ struct Head {
     QString style; // the text of the <style> element; none when empty
     QString date;  // the "date" meta element
     QString extra; // further head lines
+    QString styleSheet = QStringLiteral("KQ.css"); // the link to the site's style sheet
 };
 
 // "<!DOCTYPE ..." up to and including "</head>", CR LF line ends, charset utf-8.

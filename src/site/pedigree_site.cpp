@@ -32,13 +32,21 @@ struct Writer {
     TpedigreeTableau &chart;
     const ReportContext &context;
     const TsiteRequest &request;
-    const TsiteFiles &files;
+    TsiteFiles site;  // the names of the files inside the output folder
+    TsiteFiles files; // the same names as links from the page being written
+    QString current;  // the page being written
     TsiteOutput out;
     Privacy::Rules privacy;
     QString title;      // escaped
     QString plainTitle; // as the title label shows it
 
     QString ui(const char *key) const { return context.ui.getValue(QLatin1String(key)); }
+    // Links from here on are made for the page `page`, which may sit in a folder of its own.
+    void writing(const QString &page)
+    {
+        current = page;
+        files = site.seenFrom(page);
+    }
     TframeSetup setup() const { return chart.fFrameSetup; }
     int style() const { return chart.HyperlinkStyle; }
 
@@ -68,6 +76,7 @@ struct Writer {
         h.title = pageTitle;
         h.style = css;
         h.date = request.date;
+        h.styleSheet = SitePaths::linkFrom(current, QStringLiteral("KQ.css"));
         return HtmlPage::head(h) + bodyText + QStringLiteral("</html>");
     }
 
@@ -89,9 +98,10 @@ struct Writer {
     void framesFile()
     {
         if (setup() != fsFrames || files.frames.isEmpty()) {
-            out.remove(files.frames);
+            out.remove(site.frames);
             return;
         }
+        writing(site.frames);
         QString second = QStringLiteral("txt"), source = files.text;
         if (indexWritten()) {
             second = QStringLiteral("bottom");
@@ -101,7 +111,7 @@ struct Writer {
         } else if (style() == hsHAZAdata) {
             source = PersonLinks::personLink(style(), files, setup(), chart.focusPerson()->ID);
         }
-        out.write(files.frames, framesetPage(title, chart.FrameOrientation == 0, chart.FrameSplit, QStringLiteral("top"),
+        out.write(site.frames, framesetPage(title, chart.FrameOrientation == 0, chart.FrameSplit, QStringLiteral("top"),
                                              files.chart, second, source));
     }
 
@@ -211,6 +221,7 @@ struct Writer {
     {
         if (files.chart.isEmpty())
             return;
+        writing(site.chart);
         std::unique_ptr<TtooltipReport> integrated;
         if (setup() == fsIntegrate)
             integrated = std::make_unique<TtooltipReport>(context);
@@ -220,16 +231,17 @@ struct Writer {
                         setup() == fsIntegrate;
         html.nodeTooltip = [this, &integrated](const TtableauNode &n) { return nodeTooltip(n, integrated.get()); };
         const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle();
-        out.write(files.chart,
+        out.write(site.chart,
                   page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), chartBody(html))));
     }
 
     void outlineFile()
     {
         if (!outlineWritten()) {
-            out.remove(files.outline);
+            out.remove(site.outline);
             return;
         }
+        writing(site.outline);
         TchartHtml html(chart, files, privacy);
         html.fontSize = 0;
         html.fontName = QStringLiteral("Arial");
@@ -267,7 +279,7 @@ struct Writer {
                 HtmlPage::anchor({QString(), QString(), files.chart, QString(), QString(), HtmlEscape::text(ui("Tableau"))}) +
                 QStringLiteral("</p>") + crlf;
         const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle();
-        out.write(files.outline,
+        out.write(site.outline,
                   page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), body)));
     }
 
@@ -300,9 +312,10 @@ struct Writer {
     void textFile(TpedigreeReport &report)
     {
         if (!textWritten()) {
-            out.remove(files.text);
+            out.remove(site.text);
             return;
         }
+        writing(site.text);
         const Tglobals &g = context.globals;
         TpedigreeText text(chart, report, files);
         QString content = QStringLiteral("<table border=0pt cellpadding=0pt cellspacing=0pt width=\"100%\">\r\n"
@@ -319,20 +332,22 @@ struct Writer {
             content += QStringLiteral("<center><div style=\"font-size:8pt\">") +
                        trailer.join(QStringLiteral("&nbsp;<br>&nbsp;<br>")) + QStringLiteral("</div></center>");
         const QString css = HtmlPage::linkStyles(false) + HtmlPage::tableStyles(g.reportFontName, g.reportFontSize);
-        out.write(files.text, page(HtmlPage::Kind::normal, title, css, HtmlPage::body(reportBackground(), content)));
+        out.write(site.text, page(HtmlPage::Kind::normal, title, css, HtmlPage::body(reportBackground(), content)));
     }
 
     void indexFiles(TpedigreeReport &report)
     {
         if (!indexWritten()) {
-            out.remove(files.report);
-            out.remove(files.names);
+            out.remove(site.report);
+            out.remove(site.names);
             if (!files.names.isEmpty())
-                out.remove(NamesIndex::gendexName(files.names));
+                out.remove(NamesIndex::gendexName(site.names));
             return;
         }
-        out.write(files.report, framesetPage(title, chart.FrameOrientation != 0, 20, QStringLiteral("idx"), files.names,
-                                             QStringLiteral("txt"), files.text));
+        writing(site.report);
+        out.write(site.report, framesetPage(title, chart.FrameOrientation != 0, 20, QStringLiteral("idx"), files.names,
+                                            QStringLiteral("txt"), files.text));
+        writing(site.names); // the GENDEX file sits beside the names page, so its links are the same
         TnameList *names = report.names();
         QList<TindexEntry> entries;
         if (names) {
@@ -352,12 +367,12 @@ struct Writer {
                                 QStringLiteral("<tr><td>&nbsp;<br>") + crlf + lines + crlf + QStringLiteral("</td></tr></table>") + crlf;
         const QString css = HtmlPage::linkStyles(false) + QStringLiteral("td {font-size:10pt; font-family:") +
                               HtmlEscape::text(context.globals.reportFontName) + QStringLiteral("}") + crlf;
-        out.write(files.names, page(HtmlPage::Kind::normal, HtmlEscape::text(ui("IndexOfNames")), css,
+        out.write(site.names, page(HtmlPage::Kind::normal, HtmlEscape::text(ui("IndexOfNames")), css,
                                     HtmlPage::body(reportBackground(), content)));
         QStringList gendex{QStringLiteral(";;GENDEX for ") + files.text, QStringLiteral(";;Produced by Tellavine"),
-                           QStringLiteral(";;") + request.date, QStringLiteral(";;")};
+                           QStringLiteral(";;") + (request.date + u' ' + request.time).trimmed(), QStringLiteral(";;")};
         gendex << NamesIndex::gendex(entries, files.text, style(), privacy);
-        out.write(NamesIndex::gendexName(files.names), gendex.join(crlf));
+        out.write(NamesIndex::gendexName(site.names), gendex.join(crlf));
     }
 
     // The home and info labels shown on the chart without a link to follow.
@@ -405,9 +420,14 @@ QString pageTitle(const TpedigreeTableau &chart, const ReportContext &context, c
 
 TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const TsiteRequest &request)
 {
-    Writer w{chart, context, request, request.files, TsiteOutput(request.folder),
+    Writer w{chart, context, request, request.files, request.files, QString(), TsiteOutput(request.folder, context.ui),
              Privacy::Rules::fromGlobals(context.globals, context.currentYear), QString(), QString()};
-    w.out.writeErrorText = context.ui.getValue(QStringLiteral("FileWriteError"));
+    // A refused name is reported once and then counts as a page not written, so that no page
+    // links to it.
+    for (QString *name : {&w.site.frames, &w.site.chart, &w.site.report, &w.site.text, &w.site.names, &w.site.outline})
+        if (!name->contains(u'#') && w.out.pathOf(*name).isEmpty())
+            name->clear();
+    w.files = w.site;
     w.plainTitle = pageTitle(chart, context, w.privacy);
     w.title = HtmlEscape::text(w.plainTitle);
     if (chart.Nodes.isEmpty() || !chart.focusPerson())

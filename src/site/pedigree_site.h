@@ -17,6 +17,7 @@ struct TsiteRequest {
     QString folder;      // the absolute output folder
     TsiteFiles files;    // the names of the pages inside it
     QString date;        // today, as the pages show it
+    QString time;        // now, for the GENDEX header ("HH:mm:ss"); may be empty
     bool makeNameIndex = true;
     QSize screen{1280, 800}; // the screen the outline and the proband bookmark are fitted to
     TindividualList *persons = nullptr; // for the names index numbers; none: no numbers

@@ -1,8 +1,11 @@
 #include "site/site_files.h"
 
 #include "foundation/path_utils.h"
+#include "foundation/ui_text.h"
 #include "settings/parameter_source.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -47,22 +50,42 @@ void TsiteFiles::save(TparameterSource &destination, const QString &className) c
     section.add(QString());
 }
 
+TsiteFiles TsiteFiles::seenFrom(const QString &page) const
+{
+    TsiteFiles seen = *this;
+    for (QString *name : {&seen.frames, &seen.chart, &seen.report, &seen.text, &seen.names, &seen.outline})
+        if (!name->isEmpty() && !name->contains(u'#'))
+            *name = SitePaths::linkFrom(page, *name);
+    return seen;
+}
+
 namespace SitePaths {
 
-QString relativeName(const QString &name, QString &error)
+QString linkFrom(const QString &page, const QString &target)
 {
+    if (!page.contains(u'/') && !target.contains(u'/'))
+        return target; // both at the top of the folder, the usual case
+    // Both names stand below one made-up root, so that the link is worked out from the names alone.
+    const QString root = QStringLiteral("/site/");
+    return QDir(root + QFileInfo(page).path()).relativeFilePath(root + target);
+}
+
+QString relativeName(const QString &name, Refusal &refusal)
+{
+    refusal = Refusal::none;
     const QString n = PathUtils::normalized(name.trimmed());
     const bool drive = n.size() >= 2 && n[1] == u':' && n[0].isLetter();
-    if (n.startsWith(u'/') || drive) {
-        error = QStringLiteral("\"%1\" is not a name inside the output folder (absolute path)").arg(name);
-        return QString();
-    }
-    const QStringList parts = n.split(u'/');
-    if (parts.contains(QStringLiteral(".."))) {
-        error = QStringLiteral("\"%1\" is not a name inside the output folder (\"..\")").arg(name);
-        return QString();
-    }
-    return n;
+    if (n.startsWith(u'/') || drive)
+        refusal = Refusal::absolute;
+    else if (n.split(u'/').contains(QStringLiteral("..")))
+        refusal = Refusal::parentFolder;
+    return refusal == Refusal::none ? n : QString();
+}
+
+QString refusalMessage(const TUI &ui, const QString &name, Refusal refusal)
+{
+    static const char *const keys[] = {"", "OutputNameAbsolute", "OutputNameParent", "OutputNameLinkLeads"};
+    return refusal == Refusal::none ? QString() : TUI::Format1(ui.getValue(QLatin1String(keys[int(refusal)])), name);
 }
 
 QString languageFolder(const QString &folder, const QString &preferred, const QString &dialect)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TparameterSource;
+class TUI;
 
 struct TsiteFiles {
     // Names relative to the output folder; an empty name means the page is not written. A text
@@ -23,13 +24,23 @@ struct TsiteFiles {
 
     // The text name is a URL template ("#" in it): person links point to another site.
     bool externalLinks() const { return text.contains(u'#'); }
+
+    // The names as links from the page `page` (one of these names): relative to its folder.
+    TsiteFiles seenFrom(const QString &page) const;
 };
 
 namespace SitePaths {
 
+// Why a name from settings is not taken as a name inside the output folder.
+enum class Refusal { none, absolute, parentFolder, linkLeads };
+
 // A file or folder name from settings made safe: "\" read as "/", and refused (empty result,
-// `error` says why) when absolute, with a drive letter, or with a ".." part.
-QString relativeName(const QString &name, QString &error);
+// `refusal` says why) when absolute, with a drive letter, or with a ".." part.
+QString relativeName(const QString &name, Refusal &refusal);
+// The link from the page `page` to the file `target`, both names inside the output folder.
+QString linkFrom(const QString &page, const QString &target);
+// The message for a refused name, in the language of `ui`.
+QString refusalMessage(const TUI &ui, const QString &name, Refusal refusal);
 
 // The output folder for a report language: the folder as stored when the preferred language is the
 // current one (compared ignoring case), else the folder with "." and the first three letters of the

@@ -8,7 +8,25 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-TsiteOutput::TsiteOutput(QString folder) : m_folder(std::move(folder))
+namespace {
+
+// True when `path`, a name inside `folder`, really stays there: a symbolic link in the part of it
+// that exists may lead elsewhere. A link that leads nowhere counts as leading out.
+bool staysInside(const QString &folder, const QString &path)
+{
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty())
+        return true; // the folder is still to be made: nothing in it can lead out
+    QFileInfo existing(path);
+    while (!existing.exists() && !existing.isSymLink())
+        existing = QFileInfo(existing.path());
+    const QString real = existing.canonicalFilePath();
+    return !real.isEmpty() && (real == root || real.startsWith(root + u'/'));
+}
+
+} // namespace
+
+TsiteOutput::TsiteOutput(QString folder, const TUI &ui) : m_folder(std::move(folder)), m_ui(ui)
 {
     if (!m_folder.endsWith(u'/'))
         m_folder += u'/';
@@ -16,14 +34,15 @@ TsiteOutput::TsiteOutput(QString folder) : m_folder(std::move(folder))
 
 QString TsiteOutput::pathOf(const QString &name)
 {
-    QString error;
-    const QString relative = SitePaths::relativeName(name, error);
-    if (relative.isEmpty()) {
-        if (!error.isEmpty())
-            m_errors << error;
+    SitePaths::Refusal refusal;
+    const QString relative = SitePaths::relativeName(name, refusal);
+    if (refusal == SitePaths::Refusal::none && !relative.isEmpty() && !staysInside(m_folder, m_folder + relative))
+        refusal = SitePaths::Refusal::linkLeads;
+    if (refusal != SitePaths::Refusal::none) {
+        m_errors << SitePaths::refusalMessage(m_ui, name, refusal);
         return QString();
     }
-    return m_folder + relative;
+    return relative.isEmpty() ? QString() : m_folder + relative;
 }
 
 bool TsiteOutput::write(const QString &name, const QString &text)
@@ -40,11 +59,15 @@ bool TsiteOutput::write(const QString &name, const QString &text)
     const QByteArray bytes = content.toUtf8();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    const bool ok = !QFileInfo(path).isDir() && file.open(QIODevice::WriteOnly) &&
-                    file.write(bytes) == bytes.size() && file.commit();
-    if (!ok) {
+    // The bytes wait in a buffer until the flush: a full disk or a size limit shows only there, and
+    // commit() would still put the cut-off page in place of the old one, so the flush is checked first.
+    bool ok = !QFileInfo(path).isDir() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+              file.flush();
+    if (!ok)
         file.cancelWriting();
-        m_errors << TUI::Format1(writeErrorText, path);
+    ok = ok && file.commit();
+    if (!ok) {
+        m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), path);
         return false;
     }
     m_written << QDir(m_folder).relativeFilePath(path);

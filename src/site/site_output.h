@@ -2,18 +2,22 @@
 // Writes the files of a web site into one output folder and nowhere else. Every page is written
 // whole into a temporary file that replaces the old page only when complete, so a failed write
 // keeps the old page; the failure is remembered as a message naming the file and the other files
-// are still written. Deleting is limited to the output folder too.
+// are still written. Deleting is limited to the output folder too, also where a symbolic link
+// inside it points elsewhere.
 #include <QString>
 #include <QStringList>
 
+class TUI;
+
 class TsiteOutput {
 public:
-    // `folder`: the absolute output folder; made (with its parents) on the first write.
-    explicit TsiteOutput(QString folder);
+    // `folder`: the absolute output folder; made (with its parents) on the first write. `ui` gives
+    // the messages.
+    TsiteOutput(QString folder, const TUI &ui);
 
     const QString &folder() const { return m_folder; }
-    // The absolute path of a name inside the folder; empty (and an error recorded) when the name
-    // would leave it.
+    // The absolute path of a name inside the folder; empty (and an error recorded) when the name,
+    // or a symbolic link on its way, would leave it.
     QString pathOf(const QString &name);
 
     // Writes `text` as UTF-8 with CR LF line ends and a final line break. False on failure.
@@ -27,10 +31,8 @@ public:
     const QStringList &written() const { return m_written; }
     // One line per failure: "FileWriteError" with the file name, or a refused name.
     const QStringList &errors() const { return m_errors; }
-    // The text for a failed write; given by the caller from the UI texts ("%s" for the file).
-    QString writeErrorText = QStringLiteral("Could not write file \"%s\"");
-
 private:
     QString m_folder;
+    const TUI &m_ui;
     QStringList m_written, m_errors;
 };

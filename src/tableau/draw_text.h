@@ -160,11 +160,16 @@ public:
     QString hyperlink() const override;
     void setHyperlink(const QString &link) override;
 };
+// Links to the program's own web site. The settings give it that address (the user cannot edit
+// it); outside links, where given, take precedence.
 class TdrawInfo : public TdrawFixedURLtxt {
 public:
     using TdrawFixedURLtxt::TdrawFixedURLtxt;
-    QString hyperlink() const override { return links ? links->infoURL() : QString(); }
-    void setHyperlink(const QString &) override {}
+    QString hyperlink() const override
+    {
+        const QString outside = links ? links->infoURL() : QString();
+        return outside.isEmpty() ? fHyperlink : outside;
+    }
 };
 class TdrawOutline : public TdrawFixedURLtxt {
 public:

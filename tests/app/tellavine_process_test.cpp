@@ -154,11 +154,36 @@ TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
     process.setArguments({project});
     process.start();
     ASSERT_TRUE(process.waitForFinished(60000)) << "an auto-run closes by itself";
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QByteArray messages = process.readAllStandardError();
+    EXPECT_EQ(process.exitCode(), 0) << messages.toStdString();
+    EXPECT_FALSE(messages.contains("groups of settings are missing")) << messages.toStdString();
+    EXPECT_FALSE(messages.contains("has no hyperlink")) << messages.toStdString();
     const QString site = run.dir.path() + QStringLiteral("/KQancestorChart/");
     for (const char *page : {"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQnamesPC.htm", "KQ.css"})
         EXPECT_TRUE(QFile::exists(site + QLatin1String(page))) << page;
     EXPECT_TRUE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("Edwin Ashdown"));
+    // "???" stands where a phrase of the report language is missing, such as a marriage text.
+    EXPECT_FALSE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("???"));
+
+    // A project without the conditional phrases gets them from its report language, in memory
+    // only: the text is whole and the project file is left as it was.
+    QByteArray withoutPhrases = fileBytes(project);
+    const qsizetype from = withoutPhrases.indexOf("[conditional phrases]");
+    ASSERT_GE(from, 0);
+    withoutPhrases.remove(from, withoutPhrases.indexOf("\n[", from) + 1 - from);
+    writeFile(project, withoutPhrases);
+    QDir(site).removeRecursively();
+    QProcess filled;
+    run.prepare(filled);
+    filled.setArguments({project});
+    filled.start();
+    ASSERT_TRUE(filled.waitForFinished(60000));
+    const QByteArray filledMessages = filled.readAllStandardError();
+    EXPECT_EQ(filled.exitCode(), 0) << filledMessages.toStdString();
+    EXPECT_FALSE(filledMessages.contains("groups of settings are missing")) << filledMessages.toStdString();
+    EXPECT_FALSE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("???"));
+    EXPECT_TRUE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("married"));
+    EXPECT_EQ(fileBytes(project), withoutPhrases);
 
     // A folder where nothing can be written: the run says so and fails.
     QDir(site).removeRecursively();

@@ -146,7 +146,9 @@ TEST(PedigreeSite, NamesIndexAndGendexLines)
         << qPrintable(names);
     EXPECT_TRUE(names.contains(QStringLiteral("<title>Index of names</title>")));
     const QString gendex = w.page(QStringLiteral("KQgendexPC.txt"));
-    EXPECT_TRUE(gendex.startsWith(QStringLiteral(";;GENDEX for KQtextPC.htm\r\n;;Produced by Tellavine\r\n")));
+    EXPECT_TRUE(gendex.startsWith(
+        QStringLiteral(";;GENDEX for KQtextPC.htm\r\n;;Produced by Tellavine\r\n;;2026-12-13 09:30:05\r\n;;\r\n")))
+        << qPrintable(gendex);
     EXPECT_TRUE(gendex.contains(QStringLiteral("KQtextPC.htm#I1|TEST|John /TEST/|1 JAN 1900|Leeds|1980||\r\n")))
         << qPrintable(gendex);
 }
@@ -213,9 +215,9 @@ TEST(PedigreeSite, NamesFromSettingsStayInsideTheOutputFolder)
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
-        QString error;
-        EXPECT_EQ(SitePaths::relativeName(QLatin1String(r.name), error), QLatin1String(r.result));
-        EXPECT_EQ(!error.isEmpty(), r.refused);
+        SitePaths::Refusal refusal;
+        EXPECT_EQ(SitePaths::relativeName(QLatin1String(r.name), refusal), QLatin1String(r.result));
+        EXPECT_EQ(refusal != SitePaths::Refusal::none, r.refused);
     }
     // A refused page name is reported, and nothing is written outside the folder.
     SiteWorld w;
@@ -227,6 +229,44 @@ TEST(PedigreeSite, NamesFromSettingsStayInsideTheOutputFolder)
     ASSERT_FALSE(result.errors.isEmpty());
     EXPECT_TRUE(result.errors[0].contains(QStringLiteral("..")));
     EXPECT_TRUE(w.exists(QStringLiteral("KQtextPC.htm")));
+}
+
+TEST(PedigreeSite, APageInASubfolderLinksTheOthersFromItsOwnPlace)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.files.names = QStringLiteral("sub\\names.htm");
+    const TsiteResult result = w.write();
+    EXPECT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join(u'\n'));
+    const QString names = w.page(QStringLiteral("sub/names.htm"));
+    EXPECT_TRUE(names.contains(QStringLiteral("href=\"../KQ.css\""))) << qPrintable(names);
+    EXPECT_TRUE(names.contains(QStringLiteral("href=\"../KQtextPC.htm#I3\""))) << qPrintable(names);
+    EXPECT_TRUE(w.page(QStringLiteral("sub/KQgendex.txt")).contains(QStringLiteral("../KQtextPC.htm#I1|")));
+    EXPECT_TRUE(w.page(QStringLiteral("KQreportPC.htm")).contains(QStringLiteral("src=\"sub/names.htm\"")));
+    EXPECT_TRUE(w.page(QStringLiteral("KQtextPC.htm")).contains(QStringLiteral("href=\"KQ.css\"")));
+}
+
+TEST(PedigreeSite, RefusedNamesAreReportedInTheUiLanguageAndNoPageLinksThem)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    w.files.frames = QStringLiteral("../evil-frames.htm");
+    w.files.chart = QStringLiteral("/tmp/abs-chart.htm");
+    w.files.outline = QStringLiteral("C:\\evil-outline.htm");
+    const TsiteResult result = w.write();
+    EXPECT_EQ(result.errors,
+              (QStringList{w.f.p.ui.getValue(QStringLiteral("OutputNameParent")).replace(QStringLiteral("%1"), QStringLiteral("../evil-frames.htm")),
+                           w.f.p.ui.getValue(QStringLiteral("OutputNameAbsolute")).replace(QStringLiteral("%1"), QStringLiteral("/tmp/abs-chart.htm")),
+                           w.f.p.ui.getValue(QStringLiteral("OutputNameAbsolute")).replace(QStringLiteral("%1"), QStringLiteral("C:\\evil-outline.htm"))}));
+    EXPECT_FALSE(result.errors[0].startsWith(QStringLiteral("OutputName"))) << "the texts come from the catalogue";
+    ASSERT_TRUE(w.exists(QStringLiteral("KQtextPC.htm")));
+    for (const QString &file : result.written) {
+        const QString page = w.page(file);
+        for (const char *refused : {"evil-frames", "abs-chart", "evil-outline"})
+            EXPECT_FALSE(page.contains(QLatin1String(refused))) << qPrintable(file) << " links " << refused;
+    }
 }
 
 TEST(PedigreeSite, DataTextIsEscapedInEveryPlace)
@@ -383,6 +423,13 @@ TEST(PedigreeSite, AShownHomeOrInfoLabelWithoutItsLinkIsPointedOut)
     EXPECT_TRUE(result.notices[0].contains(QStringLiteral("The label <b>Home</b> is shown"))) << qPrintable(result.notices[0]);
     w.chart->fHome->setHyperlink(QStringLiteral("https://example.org/"));
     EXPECT_TRUE(w.write().notices.isEmpty());
+
+    // The Info label takes the address the settings give it, and links it.
+    w.chart->fInfo->enabled = true;
+    w.chart->fInfo->txt = QStringLiteral("Info");
+    w.chart->fInfo->setHyperlink(QStringLiteral("https://tellavine.example.org/"));
+    EXPECT_TRUE(w.write().notices.isEmpty());
+    EXPECT_TRUE(w.page(QStringLiteral("KQchartPC.htm")).contains(QStringLiteral("href=\"https://tellavine.example.org/\"")));
 }
 
 TEST(PedigreeSite, CharactersSurviveAndABarCannotBreakAGendexLine)

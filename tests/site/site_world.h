@@ -44,6 +44,7 @@ struct SiteWorld {
         request.folder = out.path();
         request.files = files;
         request.date = QStringLiteral("2026-12-13");
+        request.time = QStringLiteral("09:30:05");
         request.makeNameIndex = true; // the index pages, whatever the settings say
         request.persons = &f.p.persons;
         return PedigreeSite::write(*chart, context, request);
