@@ -16,7 +16,7 @@ const Colors::Color red = Colors::rgb(255, 0, 0);
 } // namespace
 
 TpedigreeTableau::TpedigreeTableau(const TextMetrics &metrics)
-    : TtableauArea(QStringLiteral("TpedigreeTableau"), QStringLiteral("Ancestor chart"), metrics)
+    : TtableauArea(QStringLiteral("TpedigreeTableau"), QStringLiteral("ancestorChart"), metrics)
 {
 }
 

@@ -5,21 +5,21 @@
 namespace {
 struct Kind {
     const char *typeName;
-    const char *title;
+    const char *captionKey; // UI text key of the chart's name
     TableauGroup group;
 };
 const Kind kinds[] = {
-    {"TpedigreeTableau", "Ancestor chart", TableauGroup::ancestors},
-    {"TpedigreeCircle", "Ancestor circle", TableauGroup::ancestors},
-    {"TgenealogyTableau", "Descendant chart", TableauGroup::descendants},
-    {"TgenealogyCircle", "Descendant circle", TableauGroup::descendants},
-    {"TdescendantTree", "Descendant tree", TableauGroup::descendants},
-    {"TancestorTree", "Ancestor tree", TableauGroup::ancestors},
-    {"TgenealogyTimelines", "Descendant timelines", TableauGroup::descendants},
-    {"TintermarriageTableau", "Intermarriage chart", TableauGroup::other},
-    {"TpedigreelossTableau", "Pedigree loss chart", TableauGroup::other},
-    {"TrelationshipTableau", "Relationship chart", TableauGroup::other},
-    {"TshowAllTableau", "All persons in context", TableauGroup::other},
+    {"TpedigreeTableau", "ancestorChart", TableauGroup::ancestors},
+    {"TpedigreeCircle", "pedigreeCircle", TableauGroup::ancestors},
+    {"TgenealogyTableau", "genealogyTableau", TableauGroup::descendants},
+    {"TgenealogyCircle", "genealogyCircle", TableauGroup::descendants},
+    {"TdescendantTree", "descendantTree", TableauGroup::descendants},
+    {"TancestorTree", "ancestorTree", TableauGroup::ancestors},
+    {"TgenealogyTimelines", "genealogyTimelines", TableauGroup::descendants},
+    {"TintermarriageTableau", "intermarriageTableau", TableauGroup::other},
+    {"TpedigreelossTableau", "pedigreelossTableau", TableauGroup::other},
+    {"TrelationshipTableau", "relationshipTableau", TableauGroup::other},
+    {"TshowAllTableau", "showAllTableau", TableauGroup::other},
 };
 } // namespace
 
@@ -44,7 +44,7 @@ TableauList createTableaux(const TextMetrics &metrics)
         if (QLatin1String(k.typeName) == QLatin1String("TpedigreeTableau"))
             list.push_back(std::make_unique<TpedigreeTableau>(metrics));
         else
-            list.push_back(std::make_unique<TstandInTableau>(QLatin1String(k.typeName), QLatin1String(k.title), metrics));
+            list.push_back(std::make_unique<TstandInTableau>(QLatin1String(k.typeName), QLatin1String(k.captionKey), metrics));
     }
     return list;
 }

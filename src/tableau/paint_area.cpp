@@ -232,7 +232,7 @@ void TpaintArea::drawNode(QPainter &painter, const TtableauNode &node, const QRe
     painter.fillRect(box, qcolor(node.screenColor()));
     painter.setFont(TextFonts::font(boxFont()));
     painter.setPen(node.suppress ? QColor(Qt::gray) : QColor(Qt::black));
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; fFontsize > 0 && i < lines.size(); ++i) {
         QString text = lines[i];
         text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
         if (textWidth(text) > fBoxW - 2)
@@ -249,20 +249,25 @@ void TpaintArea::DrawLabels(QPainter &painter)
     auto draw = [&](const TdrawFormatTxt *label) {
         if (!label || !label->shownOnScreen())
             return;
-        const FontSpec font = labelFont(label->attributes);
-        painter.setFont(TextFonts::font(font));
+        painter.setFont(TextFonts::font(labelFont(label->attributes)));
         painter.setPen(qcolor(label->attributes.fontColor));
-        const double w = m_metrics.width(label->txt, font), h = m_metrics.height(label->txt, font);
-        double left = label->xP;
-        if (label->position == tpCenter)
-            left -= w / 2;
-        else if (label->position == tpRight)
-            left -= w;
-        painter.drawText(QRectF(left, label->yP - h / 2, w + 1, h), Qt::AlignLeft | Qt::AlignVCenter, label->txt);
+        painter.drawText(labelBounds(*label), Qt::AlignLeft | Qt::AlignVCenter, label->txt);
     };
     draw(title.get());
     for (const TdrawFormatTxt *label : formatTxt)
         draw(label);
+}
+
+QRectF TpaintArea::labelBounds(const TdrawFormatTxt &label) const
+{
+    const FontSpec font = labelFont(label.attributes);
+    const double w = m_metrics.width(label.txt, font), h = m_metrics.height(label.txt, font);
+    double left = label.xP;
+    if (label.position == tpCenter)
+        left -= w / 2;
+    else if (label.position == tpRight)
+        left -= w;
+    return QRectF(left, label.yP - h / 2, w + 1, h);
 }
 
 QString TpaintArea::shortenName(const QString &text, double width, const FontSpec &font) const

@@ -7,6 +7,7 @@
 #include "platform/text_metrics.h"
 
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 
@@ -23,7 +24,7 @@ public:
     TpaintArea &operator=(const TpaintArea &) = delete;
 
     int fBoxW = 80, fBoxH = 16;
-    int fFontsize = 10;
+    int fFontsize = 10; // not above 0: boxes are drawn without names
     QString fFontname = QStringLiteral("Arial");
     int xC = 0, yC = 0;
     float Xscale = 0, Yscale = 0;
@@ -73,6 +74,8 @@ public:
     virtual void drawNode(QPainter &painter, const TtableauNode &node, const QRect &repaint);
     virtual void drawConnection(QPainter &painter, const TdrawConnection &connection);
     virtual void DrawLabels(QPainter &painter);
+    // Where a label's text is drawn, in its own font and alignment.
+    QRectF labelBounds(const TdrawFormatTxt &label) const;
     virtual void eraseBackground(QPainter &painter);
     // Of two pale colours, the one farther from the background.
     Colors::Color highlightColor() const;

@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-TtableauArea::TtableauArea(QString typeName, QString caption, const TextMetrics &metrics)
-    : TpaintArea(metrics), m_typeName(std::move(typeName)), m_caption(std::move(caption))
+TtableauArea::TtableauArea(QString typeName, QString captionKey, const TextMetrics &metrics)
+    : TpaintArea(metrics), m_typeName(std::move(typeName)), m_captionKey(std::move(captionKey))
 {
     recordedTitles.setCaseSensitive(true);
     bgColor = Colors::rgb(192, 192, 192);
@@ -55,6 +55,7 @@ QString TtableauArea::uiText(const QString &key) const
 
 void TtableauArea::ImplementLanguageChange()
 {
+    m_caption = uiText(m_captionKey);
     const struct {
         TdrawFormatTxt *label;
         const char *key;
@@ -161,7 +162,12 @@ void TtableauArea::scaleTree(const TreeLayout::Extent &extent)
     Yscale = float(fVertSpacing + fBoxH);
     const int width = int(std::lround((extent.maxColumn + 1) * Xscale)) + xC;
     const int height = int(std::lround((extent.maxRow + 1) * Yscale)) + yC;
-    paintSize = QSize(qMax(parentSize.width(), width), qMax(parentSize.height(), height));
+    // The title and the labels may lie beyond the boxes (always so in a small chart): the drawing
+    // reaches them too, with a small border, so that a picture of it cuts nothing off.
+    const QRect labels = labelsExtent();
+    const int labelsWidth = labels.isEmpty() ? 0 : labels.right() + labelBorder;
+    const int labelsHeight = labels.isEmpty() ? 0 : labels.bottom() + labelBorder;
+    paintSize = QSize(qMax({parentSize.width(), width, labelsWidth}), qMax({parentSize.height(), height, labelsHeight}));
     scaleElements();
 }
 
@@ -203,14 +209,34 @@ void TtableauArea::drawFixedLabels(QPainter &painter)
         painter.setFont(TextFonts::font(font));
         painter.setPen(QColor(Colors::red(label->attributes.fontColor), Colors::green(label->attributes.fontColor),
                               Colors::blue(label->attributes.fontColor)));
-        const double w = metrics().width(label->txt, font), h = metrics().height(label->txt, font);
-        double left = label->xP;
-        if (label->position == tpCenter)
-            left -= w / 2;
-        else if (label->position == tpRight)
-            left -= w;
-        painter.drawText(QRectF(left, label->yP - h / 2, w + 1, h), Qt::AlignLeft | Qt::AlignVCenter, label->txt);
+        painter.drawText(labelBounds(*label), Qt::AlignLeft | Qt::AlignVCenter, label->txt);
     }
+}
+
+QRect TtableauArea::legendRect(const TdrawBoxedTxt &box) const
+{
+    // Style 0 draws legend boxes at box size, style 1 as small squares.
+    const int w = colorNodeStyle == 0 ? fBoxW : fBoxH, h = fBoxH;
+    return QRect(box.xP - w / 2, box.yP - h / 2, w, h);
+}
+
+QRect TtableauArea::labelsExtent() const
+{
+    QRectF all;
+    auto add = [&all, this](const TdrawFormatTxt *label) {
+        if (label && label->shownOnScreen())
+            all |= labelBounds(*label);
+    };
+    add(title.get());
+    for (const TdrawFormatTxt *label : formatTxt)
+        add(label);
+    for (const TdrawFormatTxt *label : fixedLabels())
+        add(label);
+    if (colorNodeStyle == 0 || colorNodeStyle == 1)
+        for (const TdrawBoxedTxt *box : {fMaleNode.get(), fFemaleNode.get()})
+            if (box->reveal)
+                all |= legendRect(*box);
+    return all.toAlignedRect();
 }
 
 void TtableauArea::DrawExtraLabels(QPainter &painter)
@@ -226,8 +252,7 @@ void TtableauArea::DrawExtraLabels(QPainter &painter)
         box->setNodeSize(colorNodeStyle == 0);
         if (!box->reveal)
             continue;
-        const int w = box->nodeSize() ? fBoxW : fBoxH, h = fBoxH;
-        const QRect r(box->xP - w / 2, box->yP - h / 2, w, h);
+        const QRect r = legendRect(*box);
         const Colors::Color fill = sexColor(l.sex);
         painter.fillRect(r, QColor(Colors::red(fill), Colors::green(fill), Colors::blue(fill)));
         painter.setFont(TextFonts::font(FontSpec{box->attributes.fontName, box->attributes.fontSize}));

@@ -43,7 +43,8 @@ struct TlabelMenuEntry {
 
 class TtableauArea : public TpaintArea {
 public:
-    TtableauArea(QString typeName, QString caption, const TextMetrics &metrics);
+    // `captionKey` is the UI text key of the chart's name.
+    TtableauArea(QString typeName, QString captionKey, const TextMetrics &metrics);
     ~TtableauArea() override;
 
     // The second creation step: takes the context, reads the default settings, places the labels.
@@ -51,7 +52,7 @@ public:
     const TtableauContext &context() const { return m_context; }
 
     const QString &typeName() const { return m_typeName; }
-    // The kind of chart in plain text (for the window caption).
+    // The kind of chart in the current language (for the window caption); empty before setUp.
     QString caption() const { return m_caption; }
 
     // --- settings ("[tableau dimensions:<Class>]", "[tableau colors:<Class>]",
@@ -123,6 +124,9 @@ public:
     void DrawLabels(QPainter &painter) override;
     void drawFixedLabels(QPainter &painter);
     void DrawExtraLabels(QPainter &painter);
+    // What the title, the labels shown and the legend boxes cover; empty when none is shown.
+    QRect labelsExtent() const;
+    static constexpr int labelBorder = 10; // pixels kept free right of and below the labels
 
     // --- mouse, as the paint box passes it on ---
     // Left button: starts dragging the label under the point; otherwise offers the node to
@@ -193,10 +197,12 @@ protected:
 
 private:
     QString m_typeName;
+    QString m_captionKey;
     QString m_caption;
     int m_runStamp = 0;
     QPoint m_dragFrom;
     QList<TdrawFormatTxt *> fixedLabels() const;
+    QRect legendRect(const TdrawBoxedTxt &box) const;
 };
 
 // Makes `next` the current tableau. With `saveBack`, `current`'s fixed labels become the program-wide

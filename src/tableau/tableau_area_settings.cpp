@@ -66,7 +66,7 @@ void TtableauArea::loadSettings(const TparameterSource &source)
     fFontname = d.value(QStringLiteral("fontname")).trimmed();
     if (fFontname.isEmpty())
         fFontname = QStringLiteral("Arial");
-    fFontsize = intValue(d, "fontsize", 10, 1, 100);
+    fFontsize = intValue(d, "fontsize", 10, 0, 100); // 0: boxes without names
     fBoxW = intValue(d, "boxwidth", 80, 10, 1000);
     fBoxH = intValue(d, "boxheight", 16, 6, 400);
     fHorizSpacing = intValue(d, "horizspacing", 40, 0, 1000);

@@ -1,14 +1,24 @@
 #include "pedigree_world.h"
 
 #include "charts/ancestor_numbers.h"
+#include "charts/tableau_set.h"
 #include "settings/parameter_source.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TparameterSource sourceOf(const QStringList &lines)
+{
+    TparameterSource source;
+    source.loadFromList(lines);
+    return source;
+}
 
 // I1 with parents I2 and I3; I2's parents I4, I5; I3's parents I6, I7; and I4's father I8.
 QList<PedigreeRow> fourGenerations()
@@ -124,12 +134,14 @@ TEST(PedigreeTableau, RunStampsNeverMeetAMarkLeftBeforeTheyWrapped)
     PedigreeWorld w;
     w.open(pedigreeRecords({{"I1", "M", "I2", "I3"}, {"I2", "M", "", ""}, {"I3", "F", "", ""}}));
     // The last stamp before the 16-bit marks wrap, and a mark that an old build left with the stamp
-    // a wrapped counter would give next.
+    // the counter restarts with: only clearing the marks keeps the father from looking repeated.
     w.f.p.persons.lastRunStamp = std::numeric_limits<qint16>::max();
-    w.person("I2")->lastUsed = std::numeric_limits<qint16>::min();
+    w.person("I2")->lastUsed = 1;
+    w.person("I3")->lastUsed = std::numeric_limits<qint16>::min(); // where a wrapping counter goes next
     w.build("I1");
     EXPECT_EQ(w.chart->runStamp(), 1);
     EXPECT_FALSE(w.node("I2")->dualTrace);
+    EXPECT_FALSE(w.node("I3")->dualTrace);
     EXPECT_EQ(w.chart->Nodes.count(), 3);
     for (const TtableauNode *n : w.chart->Nodes)
         EXPECT_EQ(n->border, 0u);
@@ -221,4 +233,82 @@ TEST(PedigreeTableau, DrawingLeavesOutWhatLiesOutsideTheRepaintedPart)
         w.chart->drawAll(painter);
     }
     EXPECT_EQ(image.pixelColor(240 + 20, 204 - 4), female);
+}
+
+TEST(PedigreeTableau, TheDrawingReachesTheTitleAndTheLabelsOfASmallChart)
+{
+    // Without a visible part to fill (a picture) the drawing is sized to what it draws: a lone
+    // proband's box ends long before the title and the start label do.
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "", ""}}));
+    w.chart->parentSize = QSize(0, 0);
+    w.build("I1");
+    const QRect drawing(QPoint(0, 0), w.chart->paintSize);
+    QList<const TdrawFormatTxt *> shown{w.chart->title.get(), w.chart->fStart.get()};
+    for (const TdrawFormatTxt *label : {w.chart->fInfo.get(), w.chart->fHome.get(), w.chart->fTextual.get()})
+        if (label->shownOnScreen())
+            shown << label;
+    for (const TdrawFormatTxt *label : shown) {
+        ASSERT_TRUE(label->shownOnScreen()) << label->txt.toStdString();
+        EXPECT_TRUE(drawing.contains(w.chart->labelBounds(*label).toAlignedRect()))
+            << label->txt.toStdString() << " outside " << drawing.width() << " x " << drawing.height();
+    }
+    EXPECT_TRUE(drawing.contains(w.chart->labelsExtent()));
+}
+
+TEST(PedigreeTableau, ChartNamesComeFromTheTextCatalogueInTheCurrentLanguage)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "", ""}}));
+    EXPECT_EQ(w.chart->caption(), QStringLiteral("Ancestor chart"));
+    TableauList all = createTableaux(w.metrics);
+    QStringList captions;
+    for (const auto &t : all) {
+        t->setUp({&w.f.p.persons, &w.f.p.globals, &w.f.p.ui, 2026});
+        EXPECT_FALSE(t->caption().isEmpty()) << t->typeName().toStdString();
+        captions << t->caption();
+    }
+    captions.removeDuplicates();
+    EXPECT_EQ(captions.size(), int(all.size()));
+
+    // Another language: the names follow once the tableaux hear of the change.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile uid(dir.filePath(QStringLiteral("UID.XX")));
+    ASSERT_TRUE(uid.open(QIODevice::WriteOnly));
+    uid.write("[settings]\nancestorChart=Kwartierstaat\nshowAllTableau=Iedereen\n");
+    uid.close();
+    ASSERT_TRUE(w.f.p.ui.LoadFromFile(uid.fileName()));
+    w.chart->ImplementLanguageChange();
+    EXPECT_EQ(w.chart->caption(), QStringLiteral("Kwartierstaat"));
+    TtableauArea *showAll = findTableau(all, QStringLiteral("TshowAllTableau"));
+    showAll->ImplementLanguageChange();
+    EXPECT_EQ(showAll->caption(), QStringLiteral("Iedereen"));
+}
+
+TEST(PedigreeTableau, AFontSizeOfZeroDrawsBoxesWithoutNames)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "", ""}}));
+    auto inkInTheBox = [&w](int fontSize) {
+        w.chart->loadSettings(sourceOf({QStringLiteral("[tableau dimensions:TpedigreeTableau]"),
+                                        QStringLiteral("fontsize=%1").arg(fontSize)}));
+        w.build("I1");
+        QImage image(w.chart->paintSize, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            w.chart->drawAll(painter);
+        }
+        // The lone proband's box is 80 x 16 around (120, 176); its frame is left out.
+        const QColor fill = image.pixelColor(120 - 38, 176 - 6);
+        int ink = 0;
+        for (int x = 120 - 38; x < 120 + 38; ++x)
+            for (int y = 176 - 6; y < 176 + 6; ++y)
+                ink += image.pixelColor(x, y) != fill;
+        return ink;
+    };
+    EXPECT_GT(inkInTheBox(10), 0);
+    EXPECT_EQ(w.chart->fFontsize, 10);
+    EXPECT_EQ(inkInTheBox(0), 0);
+    EXPECT_EQ(w.chart->fFontsize, 0);
 }

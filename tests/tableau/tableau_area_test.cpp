@@ -30,8 +30,10 @@ TEST(TableauArea, DimensionsOutOfRangeAreClampedAndOthersKept)
         {"boxwidth=95", nullptr, &TpaintArea::fBoxW, 95},
         {"boxheight=-4", nullptr, &TpaintArea::fBoxH, 6},
         {"boxheight=many", nullptr, &TpaintArea::fBoxH, 16},
-        {"fontsize=-3", nullptr, &TpaintArea::fFontsize, 1},
+        {"fontsize=-3", nullptr, &TpaintArea::fFontsize, 0},
+        {"fontsize=0", nullptr, &TpaintArea::fFontsize, 0}, // boxes without names
         {"fontsize=9", nullptr, &TpaintArea::fFontsize, 9},
+        {"fontsize=5000", nullptr, &TpaintArea::fFontsize, 100},
         {"horizspacing=-40", &TtableauArea::fHorizSpacing, nullptr, 0},
         {"horizspacing=55", &TtableauArea::fHorizSpacing, nullptr, 55},
         {"topmargin=999999", &TtableauArea::fTopMargin, nullptr, 5000},

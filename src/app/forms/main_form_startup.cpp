@@ -107,6 +107,8 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     // No idle work starts inside a notification pass.
     p.focus.setIdleHooks([this] { m_idleTimer.stop(); }, [this] { restartIdleWork(); });
     p.languages.registerUser([&p] { p.globals.ImplementLanguageChange(); });
+    // The tableaux took their names in the new language before this (they registered first).
+    p.languages.registerUser([this] { setTableauCaption(); });
     // The translation window, the tableau layout window and the family view are set up here once
     // they exist.
 
