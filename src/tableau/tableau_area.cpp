@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 TtableauArea::TtableauArea(QString typeName, QString captionKey, const TextMetrics &metrics)
@@ -167,7 +168,7 @@ void TtableauArea::scaleTree(const TreeLayout::Extent &extent)
     const QRect labels = labelsExtent();
     const int labelsWidth = labels.isEmpty() ? 0 : labels.right() + labelBorder;
     const int labelsHeight = labels.isEmpty() ? 0 : labels.bottom() + labelBorder;
-    paintSize = QSize(qMax({parentSize.width(), width, labelsWidth}), qMax({parentSize.height(), height, labelsHeight}));
+    paintSize = QSize(std::max({parentSize.width(), width, labelsWidth}), std::max({parentSize.height(), height, labelsHeight}));
     scaleElements();
 }
 
