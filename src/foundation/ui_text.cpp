@@ -3,6 +3,8 @@
 #include "foundation/text_file.h"
 #include "foundation/text_shaping.h"
 
+#include <QSet>
+
 namespace {
 
 const QString sectionPrefix = QStringLiteral("sectionID=");
@@ -50,6 +52,7 @@ StringList *TUI::sectionNamed(const QString &name) const
 
 StringList *TUI::FindSection(const QString &name) const
 {
+    dropKeyIndex();
     for (StringList *section : m_sections)
         if (sectionName(*section).contains(name, Qt::CaseInsensitive))
             return section;
@@ -58,11 +61,13 @@ StringList *TUI::FindSection(const QString &name) const
 
 StringList *TUI::currentSection() const
 {
+    dropKeyIndex();
     return m_lastSection >= 0 && m_lastSection < m_sections.count() ? m_sections.at(m_lastSection) : nullptr;
 }
 
 StringList *TUI::addSection(const QString &name)
 {
+    dropKeyIndex();
     auto *section = new StringList;
     section->add(sectionPrefix + name);
     m_sections.add(section);
@@ -77,6 +82,7 @@ bool TUI::LoadFromFile(const QString &path)
         return false;
     }
     m_loadError.clear();
+    dropKeyIndex();
 
     // A section the catalogue already has is merged key by key; a new one takes the lines as read.
     StringList *target = sectionNamed(emptySectionName);
@@ -138,20 +144,72 @@ Status TUI::SaveToFile(const QString &path) const
     return Status::failure(text.isEmpty() ? written.error() : Format1(text, written.error()));
 }
 
+const TUI::KeyIndex *TUI::keyIndex() const
+{
+    if (m_keyIndexBuilt)
+        return m_keyIndex.get();
+    m_keyIndexBuilt = true;
+    for (const StringList *section : m_sections)
+        if (section->caseSensitive())
+            return nullptr;
+    auto index = std::make_unique<KeyIndex>();
+    for (int s = 0; s < m_sections.count(); ++s) {
+        const StringList &section = *m_sections.at(s);
+        // Line 0 holds the section's name; a key counts where its first line in the section stands.
+        QSet<QString> seen;
+        for (int i = 1; i < section.count(); ++i) {
+            const QString &line = section.at(i);
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq < 0)
+                continue;
+            const QString key = QStringView(line).left(eq).toString().toCaseFolded();
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            if (eq + 1 < line.size())
+                index->folded[key].append(KeyPlace{s, i});
+        }
+    }
+    m_keyIndex = std::move(index);
+    return m_keyIndex.get();
+}
+
+QString TUI::lookupInSections(const QString &key) const
+{
+    const KeyIndex *index = keyIndex();
+    if (!index) {
+        QString text;
+        if (m_lastSection >= 0 && m_lastSection < m_sections.count())
+            text = m_sections.at(m_lastSection)->value(key);
+        for (int i = 0; text.isEmpty() && i < m_sections.count(); ++i) {
+            if (i == m_lastSection)
+                continue;
+            text = m_sections.at(i)->value(key);
+            if (!text.isEmpty())
+                m_lastSection = i;
+        }
+        return text;
+    }
+    auto asked = index->asked.constFind(key);
+    if (asked == index->asked.cend())
+        asked = index->asked.insert(key, index->folded.value(key.toCaseFolded()));
+    const KeyPlaces &places = asked.value();
+    if (places.isEmpty())
+        return {};
+    // The section of the last hit is asked first, then the others in load order.
+    const KeyPlace *place = &places.front();
+    for (const KeyPlace &p : places)
+        if (p.section == m_lastSection)
+            place = &p;
+    m_lastSection = place->section;
+    return m_sections.at(place->section)->valueFromIndex(place->line);
+}
+
 QString TUI::lookup(const QString &key) const
 {
     if (key.isEmpty())
         return {};
-    QString text;
-    if (m_lastSection >= 0 && m_lastSection < m_sections.count())
-        text = m_sections.at(m_lastSection)->value(key);
-    for (int i = 0; text.isEmpty() && i < m_sections.count(); ++i) {
-        if (i == m_lastSection)
-            continue;
-        text = m_sections.at(i)->value(key);
-        if (!text.isEmpty())
-            m_lastSection = i;
-    }
+    QString text = lookupInSections(key);
     if (!text.isEmpty())
         text[0] = key.front().isUpper() ? text[0].toUpper() : text[0].toLower();
     return text;

@@ -12,10 +12,13 @@
 #include "foundation/result.h"
 #include "foundation/string_list.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <functional>
+#include <memory>
 
 class TUI {
 public:
@@ -36,6 +39,7 @@ public:
     QString getValue(const QString &key) const;
 
     // The first section whose name contains `name`, ignoring case (so part of a name finds it).
+    // This and currentSection() hand out a section for change, so both drop the key index.
     StringList *FindSection(const QString &name) const;
     // The section where the last lookup found its key; nullptr before any.
     StringList *currentSection() const;
@@ -50,8 +54,12 @@ public:
     static QString FormatN(const QString &templ, const QStringList &arguments);
 
     // Sections in load order; each is a StringList whose first line is "sectionID=" + its name and
-    // whose other lines are key=text lines (or bare lines).
-    PointerList<StringList> &sections() { return m_sections; }
+    // whose other lines are key=text lines (or bare lines). Taking them for change drops the key index.
+    PointerList<StringList> &sections()
+    {
+        dropKeyIndex();
+        return m_sections;
+    }
     const PointerList<StringList> &sections() const { return m_sections; }
     int lastSection() const { return m_lastSection; }
     static QString sectionName(const StringList &section);
@@ -65,9 +73,33 @@ private:
     QString lookup(const QString &key) const;
     StringList *sectionNamed(const QString &name) const;
     StringList *addSection(const QString &name);
+    // Folded key -> the sections (in load order) whose first line with that key has a non-empty
+    // text, with that line. Texts are looked up by the thousand while the checks run; asking every
+    // section in turn folded the key and searched each one again. `asked` keeps the answer for each
+    // key as the program spells it, so a repeated lookup neither folds nor allocates. Built on first
+    // use; null while not built or when a section compares its keys with regard to case (then every
+    // section is asked in turn).
+    struct KeyPlace {
+        int section;
+        int line;
+    };
+    using KeyPlaces = QVarLengthArray<KeyPlace, 2>;
+    struct KeyIndex {
+        QHash<QString, KeyPlaces> folded;
+        mutable QHash<QString, KeyPlaces> asked;
+    };
+    const KeyIndex *keyIndex() const;
+    void dropKeyIndex() const
+    {
+        m_keyIndex.reset();
+        m_keyIndexBuilt = false;
+    }
+    QString lookupInSections(const QString &key) const;
 
     PointerList<StringList> m_sections;
     mutable int m_lastSection = -1;
+    mutable std::unique_ptr<KeyIndex> m_keyIndex;
+    mutable bool m_keyIndexBuilt = false;
     QString m_loadError;
     bool m_debugging = false;
     std::function<void(const QString &)> m_missingTextHook;

@@ -94,6 +94,28 @@ TEST(TUI, LookupPrefersTheSectionOfTheLastHit)
     EXPECT_EQ(ui.getValue(QStringLiteral("K")), QStringLiteral("From second"));
 }
 
+TEST(TUI, LookupFollowsLaterFilesAndChangedSections)
+{
+    TUI ui;
+    UidFiles files;
+    // Within a section the first line of a key counts, even when it is empty and a later one is not.
+    ASSERT_TRUE(files.load(ui, "[first]\nK=first\nD=\nD=later\n[second]\nD=second\n"));
+    EXPECT_EQ(ui.getValue(QStringLiteral("K")), QStringLiteral("First"));
+    EXPECT_EQ(ui.getValue(QStringLiteral("D")), QStringLiteral("Second"));
+
+    // Texts looked up before a translation is loaded do not stick.
+    ASSERT_TRUE(files.load(ui, "[FIRST]\nk=erste\n[second]\nD=\n"));
+    EXPECT_EQ(ui.getValue(QStringLiteral("K")), QStringLiteral("Erste"));
+    EXPECT_EQ(ui.getValue(QStringLiteral("D")), QString()); // the first, empty line of "first" counts
+
+    // Nor before a section is changed directly.
+    ui.sections().at(1)->setValue(QStringLiteral("K"), QString());
+    ui.sections().at(2)->setValue(QStringLiteral("K"), QStringLiteral("zweite"));
+    EXPECT_EQ(ui.getValue(QStringLiteral("K")), QStringLiteral("Zweite"));
+    ui.FindSection(QStringLiteral("second"))->setValue(QStringLiteral("K"), QStringLiteral("dritte"));
+    EXPECT_EQ(ui.getValue(QStringLiteral("K")), QStringLiteral("Dritte"));
+}
+
 TEST(TUI, DebuggingShowsMissingKeys)
 {
     TUI ui;
