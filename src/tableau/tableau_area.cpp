@@ -56,7 +56,10 @@ QString TtableauArea::uiText(const QString &key) const
 
 void TtableauArea::ImplementLanguageChange()
 {
+    // The catalogue gives the text of a lower-case key in lower case; a caption starts with a capital.
     m_caption = uiText(m_captionKey);
+    if (!m_caption.isEmpty())
+        m_caption[0] = m_caption[0].toUpper();
     const struct {
         TdrawFormatTxt *label;
         const char *key;

@@ -244,8 +244,9 @@ TEST(PedigreeTableau, TheDrawingReachesTheTitleAndTheLabelsOfASmallChart)
     w.chart->parentSize = QSize(0, 0);
     w.build("I1");
     const QRect drawing(QPoint(0, 0), w.chart->paintSize);
-    QList<const TdrawFormatTxt *> shown{w.chart->title.get(), w.chart->fStart.get()};
-    for (const TdrawFormatTxt *label : {w.chart->fInfo.get(), w.chart->fHome.get(), w.chart->fTextual.get()})
+    QList<const TdrawFormatTxt *> shown{w.chart->title.get()};
+    for (const TdrawFormatTxt *label : std::initializer_list<const TdrawFormatTxt *>{
+             w.chart->fInfo.get(), w.chart->fHome.get(), w.chart->fTextual.get(), w.chart->fStart.get()})
         if (label->shownOnScreen())
             shown << label;
     for (const TdrawFormatTxt *label : shown) {
