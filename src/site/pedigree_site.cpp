@@ -425,8 +425,10 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
     // A refused name is reported once and then counts as a page not written, so that no page
     // links to it.
     for (QString *name : {&w.site.frames, &w.site.chart, &w.site.report, &w.site.text, &w.site.names, &w.site.outline})
-        if (!name->contains(u'#') && w.out.pathOf(*name).isEmpty())
-            name->clear();
+        if (!name->contains(u'#')) {
+            SitePaths::Refusal refusal;
+            *name = w.out.pathOf(*name).isEmpty() ? QString() : SitePaths::relativeName(*name, refusal); // "\" read as "/"
+        }
     w.files = w.site;
     w.plainTitle = pageTitle(chart, context, w.privacy);
     w.title = HtmlEscape::text(w.plainTitle);

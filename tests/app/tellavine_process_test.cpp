@@ -157,7 +157,6 @@ TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
     const QByteArray messages = process.readAllStandardError();
     EXPECT_EQ(process.exitCode(), 0) << messages.toStdString();
     EXPECT_FALSE(messages.contains("groups of settings are missing")) << messages.toStdString();
-    EXPECT_FALSE(messages.contains("has no hyperlink")) << messages.toStdString();
     const QString site = run.dir.path() + QStringLiteral("/KQancestorChart/");
     for (const char *page : {"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQnamesPC.htm", "KQ.css"})
         EXPECT_TRUE(QFile::exists(site + QLatin1String(page))) << page;

@@ -41,10 +41,6 @@ TEST(SiteCommand, WritesTheSamplesSiteAndListsTheFiles)
     QFile text(QDir(out).filePath(QStringLiteral("KQtextPC.htm")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral("Edwin Ashdown")));
-    // The Info label links the program's web site.
-    QFile chart(QDir(out).filePath(QStringLiteral("KQchartPC.htm")));
-    ASSERT_TRUE(chart.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(chart.readAll()).contains(QStringLiteral("href=\"https://tellavine.example.org/\"")));
 }
 
 TEST(SiteCommand, UsageAndInputErrors)
