@@ -102,7 +102,7 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
 Command reportCommand()
 {
     return {QStringLiteral("report"), QStringLiteral("print a person's narrative report"),
-            QStringLiteral("Usage: tellavine-cli report FILE ID [--project P] [--html [--out DIR]] [--tooltip]\n"
+            QStringLiteral("Usage: tellavine-cli report FILE ID [--project P] [--html [--out D]] [--tooltip]\n"
                            "\n"
                            "Reads the GEDCOM file FILE and prints the report of the person ID as the\n"
                            "report pages show it: the name, the life sentence (birth, baptism,\n"
@@ -112,8 +112,8 @@ Command reportCommand()
                            "\n"
                            "Options:\n"
                            "  --html       print the HTML fragment of the report page, with the endnotes\n"
-                           "  --out DIR    with --html: write the person's thumbnails (up to two) to\n"
-                           "               DIR/images/, as the page links them; without it no pictures\n"
+                           "  --out D      with --html: write the person's thumbnails (up to two) to\n"
+                           "               D/images/, as the page links them; without it no pictures\n"
                            "  --tooltip    print the short text shown over the person's chart box\n"
                            "  --project P  apply the settings of the parameter file P"),
             runReport};
