@@ -90,8 +90,11 @@ void Program::registerParameterSections()
         ParameterPart::dialect, SectionRank::conditionalPhrases, TfamSituationList::sectionName(),
         [this](StringList &lines) { famSituations.saveToList(lines); },
         [this](TparameterSource &source) {
-            famSituations.loadFromList(source.sectionLines(TfamSituationList::sectionName()), false,
-                                       globals.uniformPhrasing);
+            const QStringList section = source.sectionLines(TfamSituationList::sectionName());
+            if (section.size() > 1)
+                famSituations.loadFromList(section, false, globals.uniformPhrasing);
+            else // the situations in place stay, but with this project's uniform phrasing
+                famSituations.forceUniformPhrasing(globals.uniformPhrasing);
         },
         [](const QString &section) { return section.compare(TfamSituationList::sectionName(), Qt::CaseInsensitive) == 0; });
     s.setFileComment(TfamSituationList::sectionName(), TfamSituationList::commentBlock());

@@ -78,9 +78,11 @@ void TfamSituationList::linkConventions()
 {
     for (const auto &situation : m_items) {
         situation->phrases = m_conventions.find(situation->convention);
-        if (situation->phrases || situation->isUniform())
+        if (situation->phrases)
             continue;
-        report(QStringLiteral("ConventionError"), {situation->description, situation->convention});
+        // The uniform situation's missing convention was reported when it was made.
+        if (!situation->isUniform())
+            report(QStringLiteral("ConventionError"), {situation->description, situation->convention});
         situation->phrases = m_conventions.count() > 0 ? m_conventions.at(0) : nullptr;
     }
 }

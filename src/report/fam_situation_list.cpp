@@ -73,6 +73,12 @@ void TfamSituationList::forceUniformPhrasing(const QString &conventionName)
         uniform->thisGedcom = true;
         uniform->formal = true;
         uniform->phrases = m_conventions.find(name);
+        // A convention that does not exist (a typing mistake, a renamed one) must not blank every
+        // relation: like any situation naming a missing convention, it takes the first one.
+        if (!uniform->phrases) {
+            report(QStringLiteral("ConventionError"), {uniform->description, uniform->convention});
+            uniform->phrases = m_conventions.count() > 0 ? m_conventions.at(0) : nullptr;
+        }
         m_items.insert(m_items.begin(), std::move(uniform));
         m_forcedUniform = true;
     }

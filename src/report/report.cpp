@@ -47,6 +47,11 @@ QString Treport::br() const { return HTMLstyle() ? QStringLiteral("<br> ") : QSt
 QString Treport::nbsp(int count) const { return (HTMLstyle() ? QStringLiteral("&nbsp;") : QStringLiteral(" ")).repeated(count); }
 QString Treport::esc(const QString &t) const { return HTMLstyle() ? HtmlEscape::text(t) : t; }
 
+TfamSituationList::FieldText Treport::fieldText() const
+{
+    return HTMLstyle() ? TfamSituationList::FieldText::html : TfamSituationList::FieldText::plain;
+}
+
 // ---- privacy ----
 
 Privacy::Rules Treport::privacyRules() const

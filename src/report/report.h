@@ -7,6 +7,7 @@
 // The report keeps no settings: each accessor reads the current settings, and the variants below
 // (tooltip, side-by-side comparison) override a few of them.
 #include "report/date_presentation.h"
+#include "report/fam_situation_list.h"
 #include "report/privacy_rules.h"
 #include "report/report_context.h"
 
@@ -74,6 +75,8 @@ public:
     QString nbsp(int count = 1) const;
     // Data text for the page: escaped in HTML style, as it is in plain style.
     QString esc(const QString &t) const;
+    // How field values enter the family phrases: escaped in HTML style (the template is not).
+    TfamSituationList::FieldText fieldText() const;
 
     // --- privacy ---
     Privacy::Rules privacyRules() const;

@@ -34,11 +34,12 @@ QString Treport::showRelationStartEnd(int index, const Tindividual *person, bool
     if (!family)
         return QString();
     m_suppressRepeat = false;
-    // The phrase is text: data filled into it is escaped with it; the program's own mark-up for
-    // the partner's name goes in afterwards. A relation starts a sentence of its own, so the
-    // first-mention part in braces ("{he }married") is kept.
-    QString start = esc(ReportText::resolveOptionalPart(
-        m_context.situations.showCurrentPhrase(sexCode(*person), *family, noDetails), u'{', u'}', true, m_context.rules));
+    // The phrase is a template of the language: its own mark-up stays, only the field values filled
+    // into it are escaped; the partner's name goes in afterwards. A relation starts a sentence of
+    // its own, so the first-mention part in braces ("{he }married") is kept.
+    QString start = ReportText::resolveOptionalPart(
+        m_context.situations.showCurrentPhrase(sexCode(*person), *family, noDetails, fieldText()), u'{', u'}', true,
+        m_context.rules);
     m_suppressRepeat = true;
     start = ReportText::cleanCommas(start);
     if (person->FAMSlist.count() < 2) {
@@ -160,15 +161,16 @@ QString Treport::otherRelations(const Tindividual *partner, const Tfamily &curre
         if (!other || other == partner)
             continue;
         const Group group = i < first ? earlierGroup : i < last ? concurrentGroup : laterGroup;
-        const QString phraseText = group == concurrentGroup ? m_context.situations.showConcurrentPhrase(sex, *family, false)
-                                   : group == earlierGroup  ? m_context.situations.showPastPhrase(sex, *family, false)
-                                                            : m_context.situations.showFuturePhrase(sex, *family, false);
+        const auto form = fieldText();
+        const QString phraseText = group == concurrentGroup ? m_context.situations.showConcurrentPhrase(sex, *family, false, form)
+                                   : group == earlierGroup  ? m_context.situations.showPastPhrase(sex, *family, false, form)
+                                                            : m_context.situations.showFuturePhrase(sex, *family, false, form);
         const QString name = personNameInSentence(other);
         // The first phrase of a group starts its sentence and keeps its part in braces ("{she }had
         // earlier been married to $"); the phrases joined to it leave it out.
         const QString resolved =
             ReportText::resolveOptionalPart(phraseText, u'{', u'}', groups[group].isEmpty(), m_context.rules);
-        groups[group] << m_context.rules.substitutePlaceholder(esc(resolved), QStringLiteral("$"), name);
+        groups[group] << m_context.rules.substitutePlaceholder(resolved, QStringLiteral("$"), name);
     }
     QStringList sentences;
     for (const QStringList &group : groups) {
@@ -179,7 +181,7 @@ QString Treport::otherRelations(const Tindividual *partner, const Tfamily &curre
             const QString &continuation = globals().continuation;
             text += u' '
                     + (continuation.contains(u'%')
-                           ? m_context.rules.substitutePlaceholder(esc(continuation), QStringLiteral("%"), group[i])
+                           ? m_context.rules.substitutePlaceholder(continuation, QStringLiteral("%"), group[i])
                            : group[i]);
         }
         sentences << ReportText::finishSentence(text);
@@ -196,7 +198,7 @@ QString Treport::showChildren(Tfamily &family)
     if (m_context.situations.getPhraseIndex(&family) < 0) {
         heading = m_context.ui.getValue(QStringLiteral("Children")) + u':';
     } else {
-        heading = ReportText::capitalise(esc(m_context.situations.showChildrenPhrase(family)));
+        heading = ReportText::capitalise(m_context.situations.showChildrenPhrase(family));
         if (!heading.isEmpty() && !heading.endsWith(u':'))
             heading += u':';
     }
@@ -250,11 +252,16 @@ QString Treport::showChildren(Tfamily &family)
                     + QStringLiteral("<td class=d align=right>") + (death.isEmpty() ? nbsp(8) : esc(death))
                     + QStringLiteral("<td width=20> <td class=d>") + name + nbsp(2) + reference + QStringLiteral("</tr>");
         } else {
-            QString line = heading + birth + (death.isEmpty() && birth.isEmpty() ? QString() : QStringLiteral(" - ") + death)
-                           + u' ' + name + u' ' + reference;
-            while (line.endsWith(u' '))
-                line.chop(1);
-            rows += line + QStringLiteral("\r\n");
+            // "1820 - 1880 Name", "1850 - Name", "Name": one blank between the parts present.
+            QStringList parts;
+            if (!birth.isEmpty() || !death.isEmpty()) {
+                QStringList years{birth, QStringLiteral("-"), death};
+                years.removeAll(QString());
+                parts << years.join(u' ');
+            }
+            parts << name << reference;
+            parts.removeAll(QString());
+            rows += heading + parts.join(u' ') + QStringLiteral("\r\n");
         }
         heading.clear();
     }

@@ -177,13 +177,20 @@ TEST_F(PhraseTest, EnglishPhrasesDescribeTheFixtureFamilies)
         {"F7", "M", "{he }married # an unknown woman in a civil ceremony"},
         {"F9", "M", "{he }married # an unknown woman in a religious ceremony"},
         {"F4", "M", "{he }married # an unknown woman"},
-        {"F6", "M", "{he }lived # with $"},
-        {"F13", "M", "{he }had # a relationship with an unknown woman"},
+        // No marriage record is no evidence of living together: neutral wording.
+        {"F6", "M", "{he }had a relationship with # $"},
+        {"F13", "M", "{he }had a relationship with # an unknown woman"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.family);
         const QString phrase = phrases().showCurrentPhrase(row.sex, family(row.family), false);
         EXPECT_TRUE(phrase.startsWith(QString::fromLatin1(row.start))) << phrase.toStdString();
+    }
+    // Every relation number stands right before the partner's name: "married (2) Ann", not "lived (2) with Ann".
+    for (const QString &line : defaults.sectionLines(TfamSituationList::sectionName())) {
+        if (line.startsWith(QLatin1String("FOCUS"))) {
+            EXPECT_TRUE(line.contains(QLatin1String("# $"))) << line.toStdString();
+        }
     }
     EXPECT_EQ(phrases().showPastPhrase("F", family("F3"), false), "{she }was the widow of $");
     EXPECT_EQ(phrases().showPastPhrase("M", family("F2"), false), "{he }had earlier been married to $, from whom he was divorced");

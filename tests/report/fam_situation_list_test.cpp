@@ -228,6 +228,17 @@ TEST_F(PhraseTest, UniformPhrasingOverridesTheConditionsUntilSwitchedOff)
     EXPECT_EQ(phrases().getItem(1)->description, "Private marriage");
 }
 
+TEST_F(PhraseTest, UniformPhrasingOfAMissingConventionKeepsThePartners)
+{
+    // A typing mistake in the setting: the first convention stands in, with a message, so no
+    // relation loses its phrase (and the partner's name).
+    const qsizetype before = program().messages.count();
+    load(PhraseFixture::testDialect(), false, "NOSUCH");
+    ASSERT_TRUE(phrases().forcedUniform());
+    EXPECT_EQ(phrases().showCurrentPhrase("M", family("F1"), true), "role-M $");
+    EXPECT_EQ(program().messages.count(), before + 1);
+}
+
 TEST_F(PhraseTest, PrivateStartTagMovesTheFamilyStart)
 {
     load(PhraseFixture::testDialect());

@@ -15,8 +15,9 @@ protected:
     {
         Program &p = session.program();
         QString error;
-        // The shipped report language first (its family phrases), then the test wording.
+        // The shipped report language first, then the test wording (family phrases included).
         ASSERT_TRUE(Cli::applyReportSettings(p, QString(), error)) << error.toStdString();
+        p.famSituations.loadFromList(testFamilyPhrases(), false, QString());
         ASSERT_TRUE(session.open(TestPaths::fixture(QString::fromLatin1(fixture)), error)) << error.toStdString();
         Tglobals &g = p.globals;
         g.BIRTphrase = QStringLiteral("{he }was born @/{she }was born @");
@@ -58,6 +59,33 @@ protected:
         g.doHTMLstyle = false;
         context = std::make_unique<ReportContext>(makeReportContext(p, lists, images));
         context->currentYear = 2024;
+    }
+    // Every family wed: words unlike the shipped English, so a test sees the phrase came from here.
+    static QStringList testFamilyPhrases()
+    {
+        return {"CONVENTION = WED",
+                "FOCUS.M={he }wed # $ @MARR.SUMM",
+                "FOCUS.F={she }wed # $ @MARR.SUMM",
+                "CONCURRENT.M={he }was also wed to $",
+                "CONCURRENT.F={she }was also wed to $",
+                "PAST.M={he }had before wed $",
+                "PAST.F={she }had before wed $",
+                "PAST.NTRLEND.M={he }was left a widower by $",
+                "PAST.NTRLEND.F={she }was left a widow by $",
+                "FUTURE.M={he }then wed $",
+                "FUTURE.F={she }then wed $",
+                "CHILDREN=Offspring:",
+                " ",
+                "FAMcondition=Wedding",
+                "conditions",
+                "MARR=PRESENT",
+                "FORMAL",
+                "PHRASES=WED",
+                "",
+                "FAMcondition=Any other",
+                "INFORMAL",
+                "PHRASES=WED",
+                ""};
     }
     Tglobals &g() { return session.program().globals; }
     Tindividual *person(const char *id) { return session.program().persons.Retrieve(QString::fromLatin1(id)); }

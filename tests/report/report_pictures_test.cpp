@@ -41,12 +41,13 @@ protected:
 
 TEST_F(ReportPicturesTest, TwoPicturesTheTallerFirstGifConverted)
 {
+    // The 1 x 1 GIF comes first in the file; the taller picture is shown first.
     prepare("report/family.ged");
     const QString html = report().IncludePhotoReference(person("I3"));
-    EXPECT_EQ(html.toStdString(), "<img title=\"A &quot;tall&quot; one\" src=\"images/I3-1.jpg\" align=\"right\" width=67 height=200>"
-                                  "<img src=\"images/I3-2.jpg\" align=\"right\" width=1 height=1>");
-    EXPECT_EQ(Thumbnails::pictureSize(images + QStringLiteral("I3-1.jpg")), QSize(67, 200));
-    EXPECT_TRUE(QFile::exists(images + QStringLiteral("I3-2.jpg"))); // the GIF
+    EXPECT_EQ(html.toStdString(), "<img title=\"A &quot;tall&quot; one\" src=\"images/I3-2.jpg\" align=\"right\" width=67 height=200>"
+                                  "<img src=\"images/I3-1.jpg\" align=\"right\" width=1 height=1>");
+    EXPECT_EQ(Thumbnails::pictureSize(images + QStringLiteral("I3-2.jpg")), QSize(67, 200));
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("I3-1.jpg"))); // the GIF
     EXPECT_FALSE(QFile::exists(images + QStringLiteral("I3-3.jpg")));
 }
 
@@ -54,7 +55,7 @@ TEST_F(ReportPicturesTest, APictureChangedTheSameDayIsConvertedAgain)
 {
     prepare("report/family.ged");
     report().IncludePhotoReference(person("I3"));
-    const QString copy = images + QStringLiteral("I3-1.jpg");
+    const QString copy = images + QStringLiteral("I3-2.jpg"); // of tall.png
     // Replace the picture by a wide one, dated after the copy but on the same day.
     QFile::remove(photos + QStringLiteral("/tall.png"));
     QImage(480, 100, QImage::Format_RGB32).save(photos + QStringLiteral("/tall.png"));

@@ -54,12 +54,12 @@ TEST_F(ReportTest, RelationsAreNumberedOnlyWhenThereAreTwo)
     EXPECT_TRUE(second.contains(QLatin1String("(2)")) && second.contains(QLatin1String("Clara White"))) << second.toStdString();
     // A relation starts its own sentence with the first-mention part of its phrase; the partner's
     // life follows without its subject.
-    EXPECT_EQ(first.toStdString(), "He married (1) Anna Brown in 1845, was born in 1822, died in 1850.");
+    EXPECT_EQ(first.toStdString(), "He wed (1) Anna Brown in 1845, was born in 1822, died in 1850.");
     const QString only = report().ShowRelation(0, person("I8"), QString(), false, false);
     EXPECT_FALSE(only.contains(u'#') || only.contains(QLatin1String("(1)")) || only.contains(u'$')) << only.toStdString();
     // With the partner's own entry elsewhere on the page: the reference, and no details.
     const QString referred = report().ShowRelation(0, person("I3"), QStringLiteral(" (see 4)"), false, false);
-    EXPECT_EQ(referred.toStdString(), "He married (1) Anna Brown in 1845 (see 4).");
+    EXPECT_EQ(referred.toStdString(), "He wed (1) Anna Brown in 1845 (see 4).");
     EXPECT_FALSE(referred.contains(QLatin1String("1822")));
 }
 
@@ -96,6 +96,16 @@ TEST_F(ReportTest, ChildrenRowsHonourPrivacy)
     EXPECT_TRUE(rows.contains(QLatin1String("<td class=d>Rose Smith (adopted)&nbsp;&nbsp;[see I7]</tr>"))) << rows.toStdString();
     EXPECT_TRUE(rows.contains(QLatin1String("<td class=d align=right>1820<td class=d>&nbsp;&nbsp;-&nbsp;&nbsp;<td class=d align=right>1880")))
         << rows.toStdString();
+}
+
+TEST_F(ReportTest, PlainChildrenRowsHaveSingleBlanks)
+{
+    g().includeItems |= ReportItems::children;
+    Tfamily &parents = *person("I1")->getFAMS(0);
+    const auto rows = [&] { return report().showChildren(parents).section(QStringLiteral("\r\n"), 1); };
+    EXPECT_EQ(rows().toStdString(), "1800 - Rose Smith (adopted)\r\n1820 - 1880 John Smith\r\n"); // Rose: no death
+    g().childBirth = g().childDeath = 2; // no years at all
+    EXPECT_EQ(rows().toStdString(), "Rose Smith (adopted)\r\nJohn Smith\r\n");
 }
 
 TEST_F(ReportTest, NoteTruncation)
@@ -204,6 +214,19 @@ TEST_F(ReportTest, NameRuleAccessors)
     EXPECT_TRUE(Treport::SimilarNames(person("I3"), person("I5")));   // Smith, Smith
     EXPECT_FALSE(Treport::SimilarNames(person("I3"), person("I4")));  // Smith, Brown
     EXPECT_FALSE(Treport::SimilarNames(person("I3"), nullptr));
+}
+
+// A family phrase is a template: its own mark-up stays, the values filled into it are escaped.
+TEST_F(ReportFixture, FamilyPhraseKeepsItsMarkUpAndEscapesTheFilledValues)
+{
+    open("report/hostile.ged");
+    g().doHTMLstyle = true;
+    context->situations.loadFromList({"CONVENTION = TAGGED", "FOCUS.M={he }<i>wed</i> # $ in @MARR.PLAC", "",
+                                      "FAMcondition=Any", "FORMAL", "PHRASES=TAGGED", ""},
+                                     false, QString());
+    const QString text = report().ShowRelation(0, person("../I1"), QString(), false, false);
+    EXPECT_TRUE(text.startsWith(QLatin1String("He <i>wed</i> Ann &lt;em&gt;Odd&lt;/em&gt; in &lt;i&gt;Delft&lt;/i&gt;")))
+        << text.toStdString();
 }
 
 // Adam married Beth (1800; she died 1830), Cora (1810, while Beth lived; she died 1838) and Dina (1840).

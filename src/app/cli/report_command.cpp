@@ -9,6 +9,7 @@
 #include "report/report.h"
 #include "report/report_variants.h"
 
+#include <QDir>
 #include <QTextStream>
 
 namespace Cli {
@@ -24,9 +25,13 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!takeProjectOption(QStringLiteral("report"), args, project, err))
         return exitUsage;
     bool html = false, tooltip = false;
+    QString outFolder;
     QStringList values;
-    for (const QString &a : args) {
-        if (a == QLatin1String("--html")) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--out") && i + 1 < args.size()) {
+            outFolder = args[++i];
+        } else if (a == QLatin1String("--html")) {
             html = true;
         } else if (a == QLatin1String("--tooltip")) {
             tooltip = true;
@@ -36,6 +41,10 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
         } else {
             values << a;
         }
+    }
+    if (!outFolder.isEmpty() && (!html || tooltip)) {
+        err << "tellavine-cli report: --out is for the pictures of --html; see tellavine-cli report --help\n";
+        return exitUsage;
     }
     if (values.size() < 2) {
         err << "tellavine-cli report: " << (values.isEmpty() ? "no GEDCOM file" : "no person ID")
@@ -55,8 +64,18 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << "tellavine-cli report: " << values[0] << ": no person with ID " << id << '\n';
         return exitBadInput;
     }
+    // The thumbnails go to "images/" of the --out folder, where the page would have them; without
+    // the folder the fragment has no pictures (nothing is written where the user did not ask).
+    QString images;
+    if (!outFolder.isEmpty()) {
+        images = QDir(outFolder).absoluteFilePath(QStringLiteral("images")) + u'/';
+        if (!QDir().mkpath(images)) {
+            err << "tellavine-cli report: cannot make the folder " << images << '\n';
+            return exitBadInput;
+        }
+    }
     ReportPageLists lists;
-    const ReportContext context = makeReportContext(p, lists);
+    const ReportContext context = makeReportContext(p, lists, images);
     QString text;
     if (tooltip) {
         TtooltipReport report(context);
@@ -64,6 +83,8 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     } else {
         p.globals.doHTMLstyle = html;
         Treport report(context);
+        if (!images.isEmpty())
+            report.fillphotoLists(p.globals.reportPhotoDir);
         text = report.showINDIgeneral(person, false);
         if (html)
             text += report.References();
@@ -81,7 +102,7 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
 Command reportCommand()
 {
     return {QStringLiteral("report"), QStringLiteral("print a person's narrative report"),
-            QStringLiteral("Usage: tellavine-cli report FILE ID [--project P] [--html] [--tooltip]\n"
+            QStringLiteral("Usage: tellavine-cli report FILE ID [--project P] [--html [--out D]] [--tooltip]\n"
                            "\n"
                            "Reads the GEDCOM file FILE and prints the report of the person ID as the\n"
                            "report pages show it: the name, the life sentence (birth, baptism,\n"
@@ -91,6 +112,8 @@ Command reportCommand()
                            "\n"
                            "Options:\n"
                            "  --html       print the HTML fragment of the report page, with the endnotes\n"
+                           "  --out D      with --html: write the person's thumbnails (up to two) to\n"
+                           "               D/images/, as the page links them; without it no pictures\n"
                            "  --tooltip    print the short text shown over the person's chart box\n"
                            "  --project P  apply the settings of the parameter file P"),
             runReport};

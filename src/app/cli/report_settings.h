@@ -1,6 +1,7 @@
 #pragma once
 // The report settings a command works with: the English report language's defaults, then the
-// settings of a project file given with --project, its missing groups filled from its dialect.
+// settings of a project file given with --project, its missing groups and the report-language
+// texts it leaves out (date and place styles, phrases, source texts ...) filled from its dialect.
 #include <QString>
 #include <QStringList>
 
