@@ -70,8 +70,7 @@ TEST(ReportCommand, RepairFillsOnlyTheEmptyReportTexts)
 }
 
 // The HTML report shows the person's pictures as the page does when given a folder for them.
-// Not yet passing: the fragment has no <img> yet (under investigation).
-TEST(ReportCommand, DISABLED_HtmlWithAnOutFolderWritesTheThumbnails)
+TEST(ReportCommand, HtmlWithAnOutFolderWritesTheThumbnails)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -81,7 +80,9 @@ TEST(ReportCommand, DISABLED_HtmlWithAnOutFolderWritesTheThumbnails)
     const QString project = dir.filePath(QStringLiteral("pics.txt"));
     QFile ged(gedcom), proj(project);
     ASSERT_TRUE(ged.open(QIODevice::WriteOnly) && proj.open(QIODevice::WriteOnly));
-    ged.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 OBJE\n2 FILE /elsewhere/p.png\n0 TRLR\n");
+    // Ann's dates show her long dead, so the privacy rules leave her report (and pictures) alone.
+    ged.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 BIRT\n2 DATE 1800\n"
+              "1 DEAT\n2 DATE 1870\n1 OBJE\n2 FILE /elsewhere/p.png\n0 TRLR\n");
     proj.write(("[report layout/P]\r\nIncludeItems=-1\r\nreportPhotoDir=" + dir.filePath(QStringLiteral("photos")) + "\r\n").toUtf8());
     ged.close();
     proj.close();
@@ -95,6 +96,7 @@ TEST(ReportCommand, DISABLED_HtmlWithAnOutFolderWritesTheThumbnails)
     const CliRun bare = runCli({QStringLiteral("report"), gedcom, QStringLiteral("I1"), QStringLiteral("--project"), project,
                                 QStringLiteral("--html")});
     ASSERT_EQ(bare.status, 0) << bare.err.toStdString();
+    EXPECT_TRUE(bare.out.contains(QLatin1String("Ann"))) << bare.out.toStdString();
     EXPECT_FALSE(bare.out.contains(QLatin1String("<img")));
     EXPECT_EQ(runCli({QStringLiteral("report"), gedcom, QStringLiteral("I1"), QStringLiteral("--out"), out}).status, 2);
 }

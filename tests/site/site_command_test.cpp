@@ -28,7 +28,10 @@ TEST(SiteCommand, WritesTheSamplesSiteAndListsTheFiles)
     args << QStringLiteral("--json");
     const CliRun run = runCli(args);
     ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-    EXPECT_TRUE(run.err.isEmpty()) << qPrintable(run.err);
+    // Notes only (the sample's Home label has no address of its own), none about the Info label.
+    for (const QString &line : run.err.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith(QLatin1String("tellavine-cli site: note: "))) << qPrintable(line);
+    EXPECT_FALSE(run.err.contains(QLatin1String("label Info"))) << qPrintable(run.err);
     const QJsonObject o = run.json();
     EXPECT_EQ(o.value(QStringLiteral("focus")).toString(), QStringLiteral("I128"));
     QStringList files;
@@ -41,6 +44,10 @@ TEST(SiteCommand, WritesTheSamplesSiteAndListsTheFiles)
     QFile text(QDir(out).filePath(QStringLiteral("KQtextPC.htm")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral("Edwin Ashdown")));
+    // The Info label links the address the settings give it (and so nothing is noted on stderr).
+    QFile chart(QDir(out).filePath(QStringLiteral("KQchartPC.htm")));
+    ASSERT_TRUE(chart.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(chart.readAll()).contains(QStringLiteral("href=\"https://tellavine.example.org/\"")));
 }
 
 TEST(SiteCommand, UsageAndInputErrors)

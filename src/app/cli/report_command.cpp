@@ -83,9 +83,10 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     } else {
         p.globals.doHTMLstyle = html;
         Treport report(context);
-        if (!images.isEmpty())
+        const bool withPhotos = !images.isEmpty();
+        if (withPhotos)
             report.fillphotoLists(p.globals.reportPhotoDir);
-        text = report.showINDIgeneral(person, false);
+        text = report.showINDIgeneral(person, withPhotos);
         if (html)
             text += report.References();
     }

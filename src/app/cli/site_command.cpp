@@ -6,6 +6,7 @@
 #include "app/site_writing.h"
 
 #include "model/individual.h"
+#include "platform/headless_shell.h"
 #include "settings/parameter_source.h"
 
 #include <QDir>
@@ -94,6 +95,7 @@ int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return exitBadInput;
     }
     TtableauArea *tableau = findTableau(p.tableaux, QStringLiteral("TpedigreeTableau"));
+    tableau->importProgramLabels(p.globals); // the project's labels, the Info label's address among them
     tableau->parentSize = QSize(0, 0);
     tableau->ImplementINDIchange(focus);
     tableau->BuildTheTree();
@@ -112,7 +114,9 @@ int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
             out << QDir(folder).filePath(file) << '\n';
     }
     for (const QString &e : result.errors)
-        err << "tellavine-cli site: " << e << '\n';
+        err << "tellavine-cli site: " << plainMessageText(e) << '\n';
+    for (const QString &notice : result.notices)
+        err << "tellavine-cli site: note: " << plainMessageText(notice) << '\n';
     return result.errors.isEmpty() && result.wroteAnything() ? exitOk : exitBadInput;
 }
 
@@ -139,7 +143,8 @@ Command siteCommand()
                            "                instead of one written file per line\n"
                            "\n"
                            "A file that could not be written is named on stderr and the others are still\n"
-                           "written; the exit status is then 1."),
+                           "written; the exit status is then 1. Notes, such as a label shown without\n"
+                           "its link, go to stderr too and leave the exit status alone."),
             runSite};
 }
 

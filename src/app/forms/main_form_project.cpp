@@ -81,6 +81,9 @@ bool TMainForm::ReopenTableau(const QString &filename)
     p.focus.forgetFocus();
     unregisterTableau();
     p.selectTableau(p.globals.tableauType);
+    // The project's program-wide labels (the Info label's address among them) reach the chart also
+    // when it is of the type already shown, which selecting it again leaves as it was.
+    p.currentTableau->importProgramLabels(p.globals);
     registerTableau();
     p.globals.implementChange();
     SetStatusGedcom(p.globals.gedcom);
