@@ -8,7 +8,6 @@
 #include "site/site_files.h"
 
 #include <QDateTime>
-#include <QDir>
 
 namespace SiteWriting {
 
@@ -73,8 +72,7 @@ TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder)
         request.folder = folder;
     }
     ReportPageLists lists;
-    const ReportContext context =
-        makeReportContext(p, lists, QDir(request.folder).filePath(QStringLiteral("images")) + u'/');
+    const ReportContext context = makeReportContext(p, lists); // the site puts the thumbnails beside its text page
     TsiteResult result = PedigreeSite::write(*chart, context, request);
     result.errors = refused + result.errors;
     for (const QString &error : result.errors)

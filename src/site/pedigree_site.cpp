@@ -18,6 +18,8 @@
 #include "report/report_variants.h"
 #include "settings/globals.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -375,6 +377,16 @@ struct Writer {
         out.write(NamesIndex::gendexName(site.names), gendex.join(crlf));
     }
 
+    // The folder of the text page's thumbnails: "images/" beside the text page, as its pictures
+    // link them. Empty when the text page is not written or shows no pictures.
+    QString imagesFolder()
+    {
+        if (!textWritten() || !(context.globals.includeItems & ReportItems::photos))
+            return QString();
+        const QString textFolder = QFileInfo(site.text).path();
+        return out.makeFolder(textFolder == u'.' ? QStringLiteral("images") : textFolder + QStringLiteral("/images"));
+    }
+
     // The home and info labels shown on the chart without a link to follow.
     QStringList missingLinks() const
     {
@@ -436,9 +448,13 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
         return {{}, {context.ui.getValue(QStringLiteral("NoProbandSite"))}, {}};
     const bool html = context.globals.doHTMLstyle;
     context.globals.doHTMLstyle = true;
-    TpedigreeReport report(context);
+    ReportContext textContext = context;
+    textContext.imagesFolder = w.imagesFolder();
+    TpedigreeReport report(textContext);
     if (TnameList *names = report.names())
         names->Clear();
+    if (!textContext.imagesFolder.isEmpty())
+        report.fillphotoLists(context.globals.reportPhotoDir); // once: the pictures there and the copies made
     w.framesFile();
     w.chartFile();
     w.outlineFile();

@@ -92,3 +92,15 @@ void TsiteOutput::remove(const QString &name)
     if (!path.isEmpty() && QFileInfo(path).isFile())
         QFile::remove(path);
 }
+
+QString TsiteOutput::makeFolder(const QString &name)
+{
+    const QString path = pathOf(name);
+    if (path.isEmpty())
+        return QString();
+    if (!QDir().mkpath(path)) {
+        m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), path);
+        return QString();
+    }
+    return path.endsWith(u'/') ? path : path + u'/';
+}

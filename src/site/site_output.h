@@ -26,6 +26,9 @@ public:
     bool writeOnce(const QString &name, const QString &text);
     // Deletes the file when it exists (a folder of that name is left alone).
     void remove(const QString &name);
+    // Makes the folder `name` inside the output folder when missing; its absolute path ending in
+    // "/", or empty (and an error recorded) when the name is refused or the folder cannot be made.
+    QString makeFolder(const QString &name);
 
     // The names written, in order, relative to the folder.
     const QStringList &written() const { return m_written; }

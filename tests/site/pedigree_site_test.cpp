@@ -10,6 +10,7 @@
 #include "settings/globals.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -245,6 +246,32 @@ TEST(PedigreeSite, APageInASubfolderLinksTheOthersFromItsOwnPlace)
     EXPECT_TRUE(w.page(QStringLiteral("sub/KQgendex.txt")).contains(QStringLiteral("../KQtextPC.htm#I1|")));
     EXPECT_TRUE(w.page(QStringLiteral("KQreportPC.htm")).contains(QStringLiteral("src=\"sub/names.htm\"")));
     EXPECT_TRUE(w.page(QStringLiteral("KQtextPC.htm")).contains(QStringLiteral("href=\"KQ.css\"")));
+}
+
+// A person's picture reaches the text page as a thumbnail in "images/" beside that page, wherever
+// the page sits, and the page's picture points at the written file.
+TEST(PedigreeSite, ThumbnailsAreWrittenBesideTheTextPageThatShowsThem)
+{
+    const struct {
+        const char *text, *thumbnail;
+    } rows[] = {{"KQtextPC.htm", "images/I1-1.jpg"}, {"sub\\text.htm", "sub/images/I1-1.jpg"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.text);
+        SiteWorld w;
+        QTemporaryDir photos;
+        ASSERT_TRUE(QImage(100, 300, QImage::Format_RGB32).save(photos.filePath(QStringLiteral("p.png"))));
+        // The file name is as another computer wrote it: only its last part is looked up.
+        w.open(threePersons().replace(QStringLiteral("1 FAMC @F1@\n"),
+                                      QStringLiteral("1 FAMC @F1@\n1 OBJE\n2 FILE C:\\old\\p.png\n")));
+        w.f.p.globals.reportPhotoDir = photos.path();
+        w.files.text = QString::fromLatin1(r.text);
+        w.build("I1");
+        const TsiteResult result = w.write();
+        EXPECT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join(u'\n'));
+        EXPECT_EQ(QImage(QDir(w.out.path()).filePath(QLatin1String(r.thumbnail))).size(), QSize(67, 200));
+        const QString text = w.page(QString::fromLatin1(r.text).replace(u'\\', u'/'));
+        EXPECT_TRUE(text.contains(QStringLiteral("src=\"images/I1-1.jpg\""))) << qPrintable(text);
+    }
 }
 
 TEST(PedigreeSite, RefusedNamesAreReportedInTheUiLanguageAndNoPageLinksThem)

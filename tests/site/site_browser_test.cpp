@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,16 +59,11 @@ bool hasAnchor(const QString &html, const QString &anchor)
     return html.contains(QStringLiteral("name=\"") + anchor + u'"') || html.contains(QStringLiteral("id=\"") + anchor + u'"');
 }
 
-TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
+// Every page of the site in `folder` loads without a console error, and its links and pictures
+// point at files (and anchors) that exist.
+void expectEveryPageLoadsAndResolves(const QString &folder)
 {
-    QTemporaryDir dir;
-    const CliRun run = runCli({QStringLiteral("site"), QStringLiteral("ancestors"),
-                               TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
-                               QStringLiteral("I128"), QStringLiteral("--project"),
-                               TestPaths::binary(QStringLiteral("samples/harrow-family.txt")), QStringLiteral("--out"),
-                               dir.path()});
-    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-    const QDir site(dir.path());
+    const QDir site(folder);
     const QStringList pages = site.entryList({QStringLiteral("*.htm")}, QDir::Files);
     ASSERT_GE(pages.size(), 6);
 
@@ -100,6 +96,44 @@ TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
         EXPECT_TRUE(loaded) << "the page did not load";
         EXPECT_TRUE(view.errors.isEmpty()) << qPrintable(view.errors.join(u'\n'));
     }
+}
+
+TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli({QStringLiteral("site"), QStringLiteral("ancestors"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
+                               QStringLiteral("I128"), QStringLiteral("--project"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.txt")), QStringLiteral("--out"),
+                               dir.path()});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    expectEveryPageLoadsAndResolves(dir.path());
+}
+
+// A proband with a picture: the text page shows its thumbnail, which the browser finds.
+TEST(SiteBrowser, ASiteWithAPictureLoadsItsThumbnail)
+{
+    QTemporaryDir dir;
+    const QString photos = dir.filePath(QStringLiteral("photos"));
+    ASSERT_TRUE(QDir().mkpath(photos));
+    ASSERT_TRUE(QImage(300, 100, QImage::Format_RGB32).save(photos + QStringLiteral("/portrait.jpg")));
+    QFile ged(dir.filePath(QStringLiteral("pics.ged"))), project(dir.filePath(QStringLiteral("pics.txt")));
+    ASSERT_TRUE(ged.open(QIODevice::WriteOnly) && project.open(QIODevice::WriteOnly));
+    ged.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 SEX F\n1 BIRT\n2 DATE 1800\n1 DEAT\n2 DATE 1870\n"
+              "1 OBJE\n2 FILE portrait.jpg\n2 TITL Ann in 1850\n1 FAMC @F1@\n"
+              "0 @I2@ INDI\n1 NAME Tom /Lee/\n1 SEX M\n1 BIRT\n2 DATE 1770\n1 DEAT\n2 DATE 1840\n1 FAMS @F1@\n"
+              "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 TRLR\n");
+    project.write(("[report layout/P]\r\nmakeNameIndex=-1\r\nreportPhotoDir=" + photos + "\r\n").toUtf8());
+    ged.close();
+    project.close();
+    const QString out = dir.filePath(QStringLiteral("site"));
+    const CliRun run = runCli({QStringLiteral("site"), QStringLiteral("ancestors"), ged.fileName(), QStringLiteral("--focus"),
+                               QStringLiteral("I1"), QStringLiteral("--project"), project.fileName(),
+                               QStringLiteral("--out"), out});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_TRUE(read(out + QStringLiteral("/KQtextPC.htm")).contains(QStringLiteral("src=\"images/I1-1.jpg\"")));
+    EXPECT_EQ(QImage(out + QStringLiteral("/images/I1-1.jpg")).size(), QSize(240, 80));
+    expectEveryPageLoadsAndResolves(out);
 }
 
 } // namespace
