@@ -11,6 +11,7 @@
 #include "checks/removed_families.h"
 
 #include "checks/check_context.h"
+#include "foundation/save_file.h"
 #include "foundation/text_file.h"
 
 #include <QDir>
@@ -153,7 +154,7 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
         report.abbreviated.append(end);
         for (const auto &[path, lines] : {std::pair{fullPath, report.full}, std::pair{abbrPath, report.abbreviated}}) {
             QSaveFile file(path);
-            if (file.open(QIODevice::WriteOnly) && writePage(file, lines) && file.commit())
+            if (file.open(QIODevice::WriteOnly) && writePage(file, lines) && SaveFile::commit(file))
                 result.pagesWritten.append(path);
             else
                 shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);

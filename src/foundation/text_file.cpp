@@ -1,5 +1,6 @@
 #include "foundation/text_file.h"
 
+#include "foundation/save_file.h"
 #include "foundation/windows1252.h"
 
 #include <QFile>
@@ -140,7 +141,7 @@ Status writeText(const QString &path, const QString &text)
         file.cancelWriting();
         return Status::failure(failure(path, reason));
     }
-    if (!file.commit())
+    if (!SaveFile::commit(file))
         return Status::failure(failure(path, file.errorString()));
     return {};
 }

@@ -6,6 +6,8 @@
 #include "gedcom/record_lookup.h"
 #include "gedcom/store_text.h"
 
+#include "foundation/save_file.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QSaveFile>
@@ -111,16 +113,17 @@ Tgedcom::SaveResult Tgedcom::SaveFormattedToFile(const QString &path) const
         return result;
     }
     QByteArray bytes("\xEF\xBB\xBF");
+    bool written = true;
     for (const QString &line : std::as_const(out)) {
         bytes += line.toUtf8();
         bytes += "\r\n";
         if (bytes.size() > (1 << 20)) {
-            file.write(bytes);
+            written = written && file.write(bytes) == bytes.size();
             bytes.clear();
         }
     }
-    file.write(bytes);
-    if (!file.commit()) {
+    written = written && file.write(bytes) == bytes.size();
+    if (!written || !SaveFile::commit(file)) {
         result.ok = false;
         result.error = path + QLatin1String(": ") + file.errorString();
     }

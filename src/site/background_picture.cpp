@@ -1,5 +1,6 @@
 #include "site/background_picture.h"
 
+#include "foundation/save_file.h"
 #include "foundation/ui_text.h"
 #include "tableau/tableau_area.h"
 #include "tableau/tableau_node.h"
@@ -42,15 +43,14 @@ void drawTreeColors(QPainter &painter, const TtableauArea &tableau, const TreeCo
     }
 }
 
-bool write(const TtableauArea &tableau, const TreeColors &colors, const QString &path, const QString &resourceError,
-           QString &error)
+bool write(const TtableauArea &tableau, const TreeColors &colors, const QString &path, const TUI &ui, QString &error)
 {
     const QString extension = path.section(u'.', -1).toUpper();
     const char *format = extension == QLatin1String("JPG") ? "JPG" : extension == QLatin1String("PNG") ? "PNG" : nullptr;
     if (!format)
         return true;
     const QSize size = tableau.paintSize;
-    const QString where = TUI::Format1(resourceError, QStringLiteral("MakeHTMLbackground"));
+    const QString where = TUI::Format1(ui.getValue(QStringLiteral("ResourceError")), QStringLiteral("MakeHTMLbackground"));
     if (size.isEmpty() || qint64(size.width()) * size.height() > largestPixels) {
         error = where;
         return false;
@@ -77,8 +77,8 @@ bool write(const TtableauArea &tableau, const TreeColors &colors, const QString 
         }
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !file.commit()) {
-        error = path + QStringLiteral(": the picture could not be written");
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !SaveFile::commit(file)) {
+        error = TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), path);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QPainter;
+class TUI;
 class TtableauArea;
 
 namespace BackgroundPicture {
@@ -23,10 +24,10 @@ struct TreeColors {
 // Ellipses around the boxes, generation by generation blended from the stem to the leaves colour.
 void drawTreeColors(QPainter &painter, const TtableauArea &tableau, const TreeColors &colors);
 
-// Writes the picture to `path`; false with `error` set: `resourceError` (the "ResourceError" text
-// of the UI) when the picture is too large or cannot be made, a plain reason when the file cannot
-// be written. An extension other than ".JPG" or ".PNG" (in any case) writes nothing and succeeds.
-bool write(const TtableauArea &tableau, const TreeColors &colors, const QString &path, const QString &resourceError,
-           QString &error);
+// Writes the picture to `path`; false with `error` set from `ui`: "ResourceError" when the picture
+// is too large or cannot be made, "FileWriteError" naming the file when it cannot be written whole
+// (the old file then stays). An extension other than ".JPG" or ".PNG" (in any case) writes nothing
+// and succeeds.
+bool write(const TtableauArea &tableau, const TreeColors &colors, const QString &path, const TUI &ui, QString &error);
 
 } // namespace BackgroundPicture

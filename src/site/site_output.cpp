@@ -2,6 +2,7 @@
 
 #include "site/site_files.h"
 
+#include "foundation/save_file.h"
 #include "foundation/ui_text.h"
 
 #include <QDir>
@@ -59,14 +60,8 @@ bool TsiteOutput::write(const QString &name, const QString &text)
     const QByteArray bytes = content.toUtf8();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    // The bytes wait in a buffer until the flush: a full disk or a size limit shows only there, and
-    // commit() would still put the cut-off page in place of the old one, so the flush is checked first.
-    bool ok = !QFileInfo(path).isDir() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-              file.flush();
-    if (!ok)
-        file.cancelWriting();
-    ok = ok && file.commit();
-    if (!ok) {
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !SaveFile::commit(file)) {
         m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), path);
         return false;
     }

@@ -15,7 +15,7 @@ TEST(BackgroundPicture, DrawsTheLinesOnTheBackgroundAndRefusesAHugePicture)
     w.build("I1");
     const QString png = QDir(w.out.path()).filePath(QStringLiteral("bg.png"));
     QString error;
-    ASSERT_TRUE(BackgroundPicture::write(*w.chart, {}, png, QStringLiteral("Not enough memory in %1."), error))
+    ASSERT_TRUE(BackgroundPicture::write(*w.chart, {}, png, w.f.p.ui, error))
         << qPrintable(error);
     const QImage image(png);
     ASSERT_EQ(image.size(), w.chart->paintSize);
@@ -24,12 +24,12 @@ TEST(BackgroundPicture, DrawsTheLinesOnTheBackgroundAndRefusesAHugePicture)
     EXPECT_EQ(image.pixelColor(1, 1).rgb() & 0xFFFFFF, 0xFFFBF0u); // the background colour
 
     // Other extensions write nothing; a picture beyond the cap is a resource error, not a crash.
-    EXPECT_TRUE(BackgroundPicture::write(*w.chart, {}, QDir(w.out.path()).filePath(QStringLiteral("bg.bmp")),
-                                         QString(), error));
+    EXPECT_TRUE(BackgroundPicture::write(*w.chart, {}, QDir(w.out.path()).filePath(QStringLiteral("bg.bmp")), w.f.p.ui,
+                                         error));
     EXPECT_FALSE(w.exists(QStringLiteral("bg.bmp")));
     w.chart->paintSize = QSize(200000, 100000);
-    EXPECT_FALSE(BackgroundPicture::write(*w.chart, {}, png, QStringLiteral("Not enough memory in %1."), error));
-    EXPECT_EQ(error, QStringLiteral("Not enough memory in MakeHTMLbackground."));
+    EXPECT_FALSE(BackgroundPicture::write(*w.chart, {}, png, w.f.p.ui, error));
+    EXPECT_EQ(error, TUI::Format1(w.f.p.uiText(QStringLiteral("ResourceError")), QStringLiteral("MakeHTMLbackground")));
 }
 
 TEST(BackgroundPicture, TreeColoursBlendFromStemToLeavesByGeneration)

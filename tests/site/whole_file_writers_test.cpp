@@ -1,0 +1,78 @@
+// The writers that replace a whole file (settings and text files, the check pages, the saved GEDCOM,
+// the background picture): when the disk fills up part-way, the old file stays and the failure is
+// reported with the file's name, never as success.
+#include "site_world.h"
+
+#include "../file_size_limit.h"
+
+#include "checks/check_report.h"
+#include "checks/check_run.h"
+#include "foundation/text_file.h"
+#include "site/background_picture.h"
+
+#include <functional>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(WholeFileWriters, AWriteCutOffByAFullDiskKeepsTheOldFileAndNamesIt)
+{
+    SiteWorld w;
+    // I4 points at a family that is not there: the check run has findings and writes its pages.
+    w.open(threePersons() + QStringLiteral("\n0 @I4@ INDI\n1 NAME Lost /One/\n1 FAMC @F9@"));
+    w.build("I1");
+    w.chart->paintSize = QSize(400, 300);
+    const QString folder = w.out.path();
+    const struct {
+        const char *name, *file;
+        // Writes the file; false with `error` naming it on failure.
+        std::function<bool(const QString &path, QString &error)> write;
+    } rows[] = {
+        {"text file", "settings.txt",
+         [](const QString &path, QString &error) {
+             const Status s = TextFile::writeText(path, QString(4000, u'x'));
+             error = s.ok() ? QString() : s.error();
+             return s.ok();
+         }},
+        {"check pages", "GedcomErrors.htm",
+         [&](const QString &, QString &error) {
+             w.f.session.shell().messages.clear();
+             const CheckRunResult run = CheckRun::RunAllChecks(w.f.p, folder);
+             error = w.f.session.shell().messages.join(u'\n');
+             return run.pagesWritten.size() == 2;
+         }},
+        {"saved GEDCOM", "saved.ged",
+         [&](const QString &path, QString &error) {
+             const Tgedcom::SaveResult r = w.f.p.gedcom.SaveFormattedToFile(path);
+             error = r.error;
+             return r.ok;
+         }},
+        {"background picture", "background.png",
+         [&](const QString &path, QString &error) { return BackgroundPicture::write(*w.chart, {}, path, w.f.p.ui, error); }},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString path = QDir(folder).filePath(QLatin1String(r.file));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("OLD") == 3);
+        old.close();
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QString error;
+        bool written;
+        {
+            FileSizeLimit limit(64);
+            written = r.write(path, error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(error.contains(path)) << qPrintable(error);
+        EXPECT_EQ(fileBytes(path), QByteArray("OLD"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before) << "no file left half-written";
+    }
+}
+
+} // namespace
