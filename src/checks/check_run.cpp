@@ -11,6 +11,7 @@
 #include "checks/removed_families.h"
 
 #include "checks/check_context.h"
+#include "foundation/html_escape.h"
 #include "foundation/save_file.h"
 #include "foundation/text_file.h"
 
@@ -157,7 +158,7 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
             if (file.open(QIODevice::WriteOnly) && writePage(file, lines) && SaveFile::commit(file))
                 result.pagesWritten.append(path);
             else
-                shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path), true);
+                shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), HtmlEscape::name(path)), true);
         }
     }
     shell.ShowStatus(p.uiText(QStringLiteral("ReadyToCalculate")));

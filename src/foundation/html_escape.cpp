@@ -67,6 +67,8 @@ QString text(QStringView s)
     return out;
 }
 
+QString name(QStringView s) { return s.toString().toHtmlEscaped(); }
+
 QString javaScript(QStringView s)
 {
     QString out;

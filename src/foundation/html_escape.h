@@ -11,6 +11,10 @@ namespace HtmlEscape {
 // it becomes "&amp;". Escaping twice therefore changes nothing.
 QString text(QStringView s);
 
+// For a name that holds no mark-up or entity of its own, such as a file name in a message: every
+// "&" becomes "&amp;" too, so the name shows exactly as it is.
+QString name(QStringView s);
+
 // For the inside of a JavaScript string literal in either quote style: backslash, both quotes,
 // line breaks and other control characters, U+2028/U+2029, and "</" and "<!--", so the string can
 // never end or disturb the <script> element that holds it.

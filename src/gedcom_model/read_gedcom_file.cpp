@@ -3,6 +3,7 @@
 #include "gedcom_model/read_gedcom_file.h"
 
 #include "checks/check_run.h"
+#include "foundation/html_escape.h"
 #include "foundation/version.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
@@ -256,14 +257,14 @@ bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const 
     Shell &shell = p.shell;
     GedcomReadState &state = p.model.gedcomRead;
     const QString fileName = QFileInfo(requested).fileName();
-    shell.ReportMessage(ProgramVersion::current() + QLatin1String("; Gedcom: ") + fileName, false);
+    shell.ReportMessage(ProgramVersion::current() + QLatin1String("; Gedcom: ") + HtmlEscape::name(fileName), false);
 
     // A path that leads nowhere (a mistyped name) leaves the genealogy that is open as it is, with
     // its loop state and the links its checks dropped.
     const QString path = locateGedcom(requested, p.workingFolder);
     if (path.isEmpty()) {
         shell.ReportMessage(TUI::FormatN(p.uiText(QStringLiteral("GedcomUnknown")),
-                                         {fileName, QFileInfo(requested).absolutePath()}),
+                                         {HtmlEscape::name(fileName), HtmlEscape::name(QFileInfo(requested).absolutePath())}),
                             true);
         state.readFailed = true;
         return false;
@@ -289,7 +290,7 @@ bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const 
     try {
         auto created = TgedcomReader::create(path, p.model.gedcom, messages);
         if (!created) {
-            shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
+            shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), HtmlEscape::name(path)), true);
             state.readFailed = true;
         } else {
             TgedcomReader &reader = *created.value();
@@ -297,7 +298,7 @@ bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const 
             noteFileFacts(state, reader);
         }
     } catch (const std::exception &) {
-        shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
+        shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), HtmlEscape::name(path)), true);
         state.readFailed = true;
     }
     if (!p.knownErrors.loadFrom(knownErrorsFile.isEmpty() ? path + QLatin1String(".ERR") : knownErrorsFile))

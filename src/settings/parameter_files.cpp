@@ -4,6 +4,7 @@
 #include "settings/parameter_source.h"
 
 #include "settings/settings_context.h"
+#include "foundation/html_escape.h"
 #include "foundation/path_utils.h"
 
 bool LoadParameterFile(const QString &path, const SettingsContext &p)
@@ -11,7 +12,7 @@ bool LoadParameterFile(const QString &path, const SettingsContext &p)
     TparameterSource read;
     const Status status = read.LoadFromFile(path, p.preferences.defaultDialect);
     if (!status) {
-        p.shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), path), true);
+        p.shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), HtmlEscape::name(path)), true);
         p.shell.DebugLog(status.error());
         return false;
     }

@@ -1,5 +1,6 @@
 #include "site/background_picture.h"
 
+#include "foundation/html_escape.h"
 #include "foundation/save_file.h"
 #include "foundation/ui_text.h"
 #include "tableau/tableau_area.h"
@@ -78,7 +79,7 @@ bool write(const TtableauArea &tableau, const TreeColors &colors, const QString 
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !SaveFile::commit(file)) {
-        error = TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), path);
+        error = TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
         return false;
     }
     return true;

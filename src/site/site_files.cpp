@@ -1,5 +1,6 @@
 #include "site/site_files.h"
 
+#include "foundation/html_escape.h"
 #include "foundation/path_utils.h"
 #include "foundation/ui_text.h"
 #include "settings/parameter_source.h"
@@ -85,7 +86,7 @@ QString relativeName(const QString &name, Refusal &refusal)
 QString refusalMessage(const TUI &ui, const QString &name, Refusal refusal)
 {
     static const char *const keys[] = {"", "OutputNameAbsolute", "OutputNameParent", "OutputNameLinkLeads"};
-    return refusal == Refusal::none ? QString() : TUI::Format1(ui.getValue(QLatin1String(keys[int(refusal)])), name);
+    return refusal == Refusal::none ? QString() : TUI::Format1(ui.getValue(QLatin1String(keys[int(refusal)])), HtmlEscape::name(name));
 }
 
 QString languageFolder(const QString &folder, const QString &preferred, const QString &dialect)

@@ -2,6 +2,7 @@
 
 #include "site/site_files.h"
 
+#include "foundation/html_escape.h"
 #include "foundation/save_file.h"
 #include "foundation/ui_text.h"
 
@@ -62,7 +63,7 @@ bool TsiteOutput::write(const QString &name, const QString &text)
     QSaveFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
         !SaveFile::commit(file)) {
-        m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), path);
+        m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
         return false;
     }
     m_written << QDir(m_folder).relativeFilePath(path);
@@ -94,7 +95,7 @@ QString TsiteOutput::makeFolder(const QString &name)
     if (path.isEmpty())
         return QString();
     if (!QDir().mkpath(path)) {
-        m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), path);
+        m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
         return QString();
     }
     return path.endsWith(u'/') ? path : path + u'/';

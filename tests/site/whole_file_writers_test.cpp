@@ -8,7 +8,10 @@
 #include "checks/check_report.h"
 #include "checks/check_run.h"
 #include "foundation/text_file.h"
+#include "platform/headless_shell.h"
+#include "settings/parameter_files.h"
 #include "site/background_picture.h"
+#include "site/site_output.h"
 
 #include <functional>
 
@@ -72,6 +75,58 @@ TEST(WholeFileWriters, AWriteCutOffByAFullDiskKeepsTheOldFileAndNamesIt)
         EXPECT_TRUE(error.contains(path)) << qPrintable(error);
         EXPECT_EQ(fileBytes(path), QByteArray("OLD"));
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before) << "no file left half-written";
+    }
+}
+
+// A file name is text, not mark-up: the messages that name a file show it as it is written.
+TEST(WholeFileWriters, MessagesShowAFileNameAsItIsWritten)
+{
+    SiteWorld w;
+    w.open(threePersons() + QStringLiteral("\n0 @I4@ INDI\n1 NAME Lost /One/\n1 FAMC @F9@"));
+    w.build("I1");
+    w.chart->paintSize = QSize(40, 30);
+    const QString odd = QStringLiteral("a<b>&amp;c");
+    const QString folder = w.out.path();
+    QFile plain(QDir(folder).filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString unreachable = plain.fileName() + u'/' + odd; // below a file: nothing can be made there
+    ASSERT_TRUE(QDir(folder).mkdir(odd + QStringLiteral(".htm"))); // a folder blocks the page of its name
+    const struct {
+        const char *name;
+        std::function<QString()> message;
+    } rows[] = {
+        {"site page", [&] {
+             TsiteOutput out(folder, w.f.p.ui);
+             out.write(odd + QStringLiteral(".htm"), QStringLiteral("x"));
+             return out.errors().value(0);
+         }},
+        {"refused page name", [&] {
+             TsiteOutput out(folder, w.f.p.ui);
+             out.write(QStringLiteral("../") + odd + QStringLiteral(".htm"), QStringLiteral("x"));
+             return out.errors().value(0);
+         }},
+        {"background picture", [&] {
+             QString error;
+             BackgroundPicture::write(*w.chart, {}, unreachable + QStringLiteral(".png"), w.f.p.ui, error);
+             return error;
+         }},
+        {"check pages", [&] {
+             w.f.p.messages.clear();
+             CheckRun::RunAllChecks(w.f.p, unreachable);
+             return w.f.p.messages.lines().join(u'\n');
+         }},
+        {"parameter file", [&] {
+             w.f.p.messages.clear();
+             LoadParameterFile(unreachable + QStringLiteral(".txt"), w.f.p);
+             return w.f.p.messages.lines().join(u'\n');
+         }},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString message = r.message();
+        EXPECT_TRUE(plainMessageText(message).contains(odd)) << qPrintable(message);
+        EXPECT_FALSE(message.contains(QLatin1String("<b>"))) << qPrintable(message);
     }
 }
 

@@ -101,20 +101,23 @@ int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
     tableau->BuildTheTree();
     const QString folder = QFileInfo(a.out).absoluteFilePath();
     const TsiteResult result = SiteWriting::write(p, *tableau, folder);
+    QStringList errors; // as plain text: the messages are made for the message window's HTML
+    for (const QString &e : result.errors)
+        errors << plainMessageText(e);
     if (a.json) {
         QJsonObject o;
         o.insert(QStringLiteral("kind"), a.kind);
         o.insert(QStringLiteral("focus"), id);
         o.insert(QStringLiteral("folder"), folder);
         o.insert(QStringLiteral("files"), QJsonArray::fromStringList(result.written));
-        o.insert(QStringLiteral("errors"), QJsonArray::fromStringList(result.errors));
+        o.insert(QStringLiteral("errors"), QJsonArray::fromStringList(errors));
         out << QJsonDocument(o).toJson(QJsonDocument::Indented);
     } else {
         for (const QString &file : result.written)
             out << QDir(folder).filePath(file) << '\n';
     }
-    for (const QString &e : result.errors)
-        err << "tellavine-cli site: " << plainMessageText(e) << '\n';
+    for (const QString &e : errors)
+        err << "tellavine-cli site: " << e << '\n';
     for (const QString &notice : result.notices)
         err << "tellavine-cli site: note: " << plainMessageText(notice) << '\n';
     return result.errors.isEmpty() && result.wroteAnything() ? exitOk : exitBadInput;

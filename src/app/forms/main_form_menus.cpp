@@ -6,6 +6,7 @@
 #include "app/forms/search_results_form.h"
 #include "app/program.h"
 #include "app/status_texts.h"
+#include "foundation/html_escape.h"
 #include "checks/forms/check_options_form.h"
 #include "app/forms/messages_form.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
@@ -271,5 +272,6 @@ void TMainForm::openWebAddress(const QString &key)
         return;
     }
     if (!QDesktopServices::openUrl(url))
-        m_program.shell().ReportMessage(TUI::Format1(m_program.uiText(QStringLiteral("WebAddressFailed")), url.toString()), true);
+        m_program.shell().ReportMessage(TUI::Format1(m_program.uiText(QStringLiteral("WebAddressFailed")),
+                                                                      HtmlEscape::name(url.toString())), true);
 }

@@ -256,7 +256,7 @@ bool TMainForm::CloseProject()
         // An empty list removes the file, so unticking every finding is remembered as well.
         const QString errFile = TknownErrorsList::fileFor(p.globals.gedcom);
         if (!p.knownErrors.writeTo(errFile))
-            p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), errFile), true);
+            p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), HtmlEscape::name(errFile)), true);
     }
     p.preferences.AddCurrentFile();
     return true;
@@ -362,7 +362,7 @@ void TMainForm::reportWriteFailure(const QString &path, const QString &reason)
 {
     Program &p = m_program;
     p.DebugLog(reason);
-    const QString text = TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), path);
+    const QString text = TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
     if (noDialogs()) {
         // Nobody sees a window: the error goes to stderr and makes the exit status non-zero.
         m_writeFailed = true;
@@ -370,7 +370,9 @@ void TMainForm::reportWriteFailure(const QString &path, const QString &reason)
         return;
     }
     // A line in the message list is easily missed when a whole file could not be written.
-    QMessageBox::warning(this, QStringLiteral("Tellavine"), text);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tellavine"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::RichText); // the file name in it is escaped
+    box.exec();
 }
 
 void TMainForm::RepairParametersClick()

@@ -7,6 +7,7 @@
 #include "app/site_writing.h"
 
 #include <QPushButton>
+#include "foundation/html_escape.h"
 #include "foundation/version.h"
 #include "app/forms/messages_form.h"
 #include "foundation/path_utils.h"
@@ -145,7 +146,7 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
             shell.ReportMessage(p.uiText(QStringLiteral("AutoRun")), false);
             m_messages->show();
         } else {
-            shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FailedAutoRun")), argument), true);
+            shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FailedAutoRun")), HtmlEscape::name(argument)), true);
             // The run goes on as an interactive one: dialogs, questions and the usual exit status.
             m_autoRunRequested = false;
             m_unattended = false;
