@@ -2,6 +2,7 @@
 // a chart built and laid out as the tree workspace shows it, as its nodes in JSON or as a picture.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/option_reader.h"
 #include "app/cli/report_settings.h"
 
 #include "model/individual.h"
@@ -45,29 +46,16 @@ bool parse(const QStringList &arguments, ChartArguments &a, QTextStream &err)
     if (!takeProjectOption(QStringLiteral("chart"), args, a.project, err))
         return false;
     QStringList values;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
-        bool ok = true;
-        if (arg == QLatin1String("--json")) {
-            a.json = true;
-        } else if (arg == QLatin1String("--png")) {
-            a.png = next();
-            ok = !a.png.isEmpty();
-        } else if (arg == QLatin1String("--focus")) {
-            a.focus = next();
-            ok = !a.focus.isEmpty();
-        } else if (arg == QLatin1String("--generations")) {
-            a.generations = next().toInt(&ok);
-            ok = ok && a.generations >= 0 && a.generations <= 999;
-        } else if (arg.startsWith(QLatin1String("--")) || values.size() == 2) {
-            ok = false;
-        } else {
-            values << arg;
-        }
-        if (!ok) {
-            err << "tellavine-cli chart: unexpected or incomplete argument \"" << arg
-                << "\"; see tellavine-cli chart --help\n";
+    QString generations;
+    OptionReader options(QStringLiteral("chart"));
+    options.flag("--json", a.json).value("--png", a.png).value("--focus", a.focus).value("--generations", generations);
+    if (!options.read(args, 2, values, err))
+        return false;
+    if (!generations.isEmpty()) {
+        bool ok = false;
+        a.generations = generations.toInt(&ok);
+        if (!ok || a.generations < 0 || a.generations > 999) {
+            options.complainAbout(QStringLiteral("--generations"), err);
             return false;
         }
     }

@@ -2,6 +2,7 @@
 // chart as the program writes it, into DIR, listing the files written.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/option_reader.h"
 #include "app/cli/report_settings.h"
 #include "app/site_writing.h"
 
@@ -33,29 +34,10 @@ bool parse(const QStringList &arguments, SiteArguments &a, QTextStream &err)
     if (!takeProjectOption(QStringLiteral("site"), args, a.project, err))
         return false;
     QStringList values;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
-        bool ok = true;
-        if (arg == QLatin1String("--json")) {
-            a.json = true;
-        } else if (arg == QLatin1String("--out")) {
-            a.out = next();
-            ok = !a.out.isEmpty();
-        } else if (arg == QLatin1String("--focus")) {
-            a.focus = next();
-            ok = !a.focus.isEmpty();
-        } else if (arg.startsWith(QLatin1String("--")) || values.size() == 2) {
-            ok = false;
-        } else {
-            values << arg;
-        }
-        if (!ok) {
-            err << "tellavine-cli site: unexpected or incomplete argument \"" << arg
-                << "\"; see tellavine-cli site --help\n";
-            return false;
-        }
-    }
+    OptionReader options(QStringLiteral("site"));
+    options.flag("--json", a.json).value("--out", a.out).value("--focus", a.focus);
+    if (!options.read(args, 2, values, err))
+        return false;
     if (values.size() < 2 || a.focus.isEmpty() || a.out.isEmpty()) {
         err << "tellavine-cli site: give KIND, FILE, --focus ID and --out DIR; see tellavine-cli site --help\n";
         return false;

@@ -1,0 +1,38 @@
+#pragma once
+// Reads the arguments of a command: options with a value ("--out DIR"), switches ("--json") and
+// plain values in their order, with one usage message for an unknown option, an option without
+// its value or one plain value too many.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace Cli {
+
+class OptionReader {
+public:
+    explicit OptionReader(QString command) : m_command(std::move(command)) {}
+
+    // "--name VALUE" sets `target`; a missing or empty value is a usage error.
+    OptionReader &value(const char *name, QString &target);
+    // "--name" sets `target` to true.
+    OptionReader &flag(const char *name, bool &target);
+
+    // Reads `args`, putting plain values into `values` (at most `maxValues` of them). False, with
+    // the message on `err`, on a usage error.
+    bool read(const QStringList &args, qsizetype maxValues, QStringList &values, QTextStream &err) const;
+    // The usage message for `argument`, for a value the command itself finds wrong.
+    void complainAbout(const QString &argument, QTextStream &err) const;
+
+private:
+    struct Option {
+        QString name;
+        QString *value = nullptr;
+        bool *flag = nullptr;
+    };
+    QString m_command;
+    QList<Option> m_options;
+};
+
+} // namespace Cli
