@@ -91,10 +91,12 @@ void Program::registerParameterSections()
         [this](StringList &lines) { famSituations.saveToList(lines); },
         [this](TparameterSource &source) {
             const QStringList section = source.sectionLines(TfamSituationList::sectionName());
+            // A project without phrases has none (not those of the project before); they are missing
+            // then, and come from the report language.
             if (section.size() > 1)
                 famSituations.loadFromList(section, false, globals.uniformPhrasing);
-            else // the situations in place stay, but with this project's uniform phrasing
-                famSituations.forceUniformPhrasing(globals.uniformPhrasing);
+            else
+                famSituations.clearAll();
         },
         [](const QString &section) { return section.compare(TfamSituationList::sectionName(), Qt::CaseInsensitive) == 0; });
     s.setFileComment(TfamSituationList::sectionName(), TfamSituationList::commentBlock());

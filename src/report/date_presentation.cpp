@@ -7,6 +7,8 @@
 #include "settings/globals.h"
 
 #include <QHash>
+
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace {
@@ -130,7 +132,14 @@ QString TdateXlator::show(const RdateRecord &date) const
     if (!q.isEmpty())
         return qualified(date, q);
     const QString text = plain(date);
-    return text.isEmpty() ? text : m_rules.substitutePlaceholder(m_g.BLANKdateFormat, QStringLiteral("@"), text);
+    return text.isEmpty() ? text : m_rules.substitutePlaceholder(wordingFor(m_g.BLANKdateFormat, date), QStringLiteral("@"), text);
+}
+
+QString TdateXlator::wordingFor(const QString &wording, const RdateRecord &date)
+{
+    const QStringList forms = wording.split(u'/');
+    const qsizetype precision = date.day != 0 ? 0 : date.month > 0 ? 1 : 2;
+    return forms.at(std::min(precision, forms.size() - 1)).trimmed();
 }
 
 QString TdateXlator::qualified(const RdateRecord &date, const QString &qualifier) const
@@ -147,7 +156,7 @@ QString TdateXlator::qualified(const RdateRecord &date, const QString &qualifier
                             : word == QLatin1String("EST") ? &m_g.ESTdateFormat
                                                            : nullptr;
     if (format)
-        return m_rules.substitutePlaceholder(*format, QStringLiteral("@"), qualified(date, rest));
+        return m_rules.substitutePlaceholder(wordingFor(*format, date), QStringLiteral("@"), qualified(date, rest));
     if (word == QLatin1String("BET"))
         return period(date, rest);
     const QString text = plain(date);

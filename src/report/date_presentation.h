@@ -32,6 +32,10 @@ public:
 
 private:
     QString plain(const RdateRecord &date) const;
+    // The form of a date wording (of a qualifier, or of none) for `date`. A wording may depend on
+    // how exact the date is: the forms for a day, a month and a year, separated by "/" ("on @/in @");
+    // a coarser date takes the last form there is, so a single form serves them all.
+    static QString wordingFor(const QString &wording, const RdateRecord &date);
     QString qualified(const RdateRecord &date, const QString &qualifier) const;
     QString period(const RdateRecord &date, const QString &rest) const;
 

@@ -152,6 +152,7 @@ QString Treport::otherRelations(const Tindividual *partner, const Tfamily &curre
         }
     enum Group { concurrentGroup, earlierGroup, laterGroup };
     QStringList groups[3];
+    QString lastPhrase[3]; // the phrase of each group's latest relation, without its part in braces
     const QString sex = sexCode(*partner);
     for (int i = 0; i < n; ++i) {
         Tfamily *family = familyAt(*partner, i);
@@ -167,22 +168,31 @@ QString Treport::otherRelations(const Tindividual *partner, const Tfamily &curre
                                                             : m_context.situations.showFuturePhrase(sex, *family, false, form);
         const QString name = personNameInSentence(other);
         // The first phrase of a group starts its sentence and keeps its part in braces ("{she }had
-        // earlier been married to $"); the phrases joined to it leave it out.
-        const QString resolved =
+        // earlier been married to $"); the phrases joined to it leave it out. A phrase the same as
+        // the one before gives only what follows its words up to the partner ("later married X and
+        // Y", not "later married X and later married Y").
+        const QString bare = ReportText::resolveOptionalPart(phraseText, u'{', u'}', false, m_context.rules);
+        QString resolved =
             ReportText::resolveOptionalPart(phraseText, u'{', u'}', groups[group].isEmpty(), m_context.rules);
+        if (!groups[group].isEmpty() && bare == lastPhrase[group] && bare.contains(u'$'))
+            resolved = bare.mid(bare.indexOf(u'$'));
+        lastPhrase[group] = bare;
         groups[group] << m_context.rules.substitutePlaceholder(resolved, QStringLiteral("$"), name);
     }
     QStringList sentences;
     for (const QStringList &group : groups) {
         if (group.isEmpty())
             continue;
+        // "A and B"; with more, the continuation only once: "A, B and C".
         QString text = group.first();
-        for (qsizetype i = 1; i < group.size(); ++i) {
+        for (qsizetype i = 1; i + 1 < group.size(); ++i)
+            text += QStringLiteral(", ") + group[i];
+        if (group.size() > 1) {
             const QString &continuation = globals().continuation;
             text += u' '
                     + (continuation.contains(u'%')
-                           ? m_context.rules.substitutePlaceholder(continuation, QStringLiteral("%"), group[i])
-                           : group[i]);
+                           ? m_context.rules.substitutePlaceholder(continuation, QStringLiteral("%"), group.last())
+                           : group.last());
         }
         sentences << ReportText::finishSentence(text);
     }

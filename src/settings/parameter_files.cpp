@@ -2,6 +2,7 @@
 
 #include "settings/parameter_sections.h"
 #include "settings/parameter_source.h"
+#include "settings/report_language_fill.h"
 
 #include "settings/settings_context.h"
 #include "foundation/html_escape.h"
@@ -18,6 +19,9 @@ bool LoadParameterFile(const QString &path, const SettingsContext &p)
     }
     p.parameterSource = read;
     ApplyParameterSource(p.parameterSource, p);
+    // What the project leaves out comes from its report language, in memory only; a failed fill
+    // leaves the groups missing, and the program lists them.
+    FillFromReportLanguage(p, read);
     // Stored in full, so that a later start from another folder finds the file again.
     const QString full = PathUtils::absolute(path);
     p.preferences.parameters = full;

@@ -30,7 +30,7 @@ TEST(PhrasesCommand, ListsTheSituationAndFocusPhraseOfEveryFamily)
     const QJsonObject f2 = familyOf(json, "F2");
     EXPECT_EQ(f2.value("situation").toString(), "Marriage");
     EXPECT_TRUE(f2.value("formal").toBool());
-    EXPECT_EQ(f2.value("focus").toObject().value("F").toString(), "{she }married # $ and was divorced 1835");
+    EXPECT_EQ(f2.value("focus").toObject().value("F").toString(), "{she }married # $ and was divorced in 1835");
     EXPECT_FALSE(familyOf(json, "F6").value("formal").toBool());
 
     QTemporaryDir dir;

@@ -80,7 +80,9 @@ TEST(ProjectWindow, AFailedSaveIsAnErrorAndMakesTheExitStatusNonZero)
     EXPECT_EQ(w.form->exitStatus(), 1) << "offscreen nobody sees a message box";
 }
 
-TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectRepairsAProject)
+// A project that names none of the report texts opens with those of the report language (in memory):
+// nothing is missing and there is nothing to repair.
+TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectFillsAProject)
 {
     letTheBrowserRunAsRoot();
     MainWindowWorld w;
@@ -91,9 +93,9 @@ TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectRepairsAProject)
     Program &p = *w.program;
     EXPECT_EQ(p.preferences.defaultDialect, QStringLiteral("english"));
     w.form->OpenParameterFile(bare);
-    const QString messages = p.messages.lines().join(QLatin1Char('\n'));
-    EXPECT_TRUE(messages.contains(QLatin1String("with the defaults of dialect english."))) << messages.toStdString();
-    w.form->RepairParametersClick();
-    EXPECT_TRUE(p.messages.lines().join(QLatin1Char('\n')).contains(p.uiText(QStringLiteral("AutomaticRepairDone"))));
     EXPECT_EQ(ListMissingParameters(p), QString());
+    const QString messages = p.messages.lines().join(QLatin1Char('\n'));
+    EXPECT_FALSE(messages.contains(QLatin1String("gotoRepairParameters"))) << messages.toStdString();
+    EXPECT_EQ(p.globals.DEATphrase, QStringLiteral("{he }died @/{she }died @"));
+    EXPECT_GT(p.famSituations.count(), 0);
 }

@@ -24,7 +24,7 @@ TEST(ReportCommand, SampleReportReadsAsSentences)
     const CliRun run = runCli({QStringLiteral("report"), sample, QStringLiteral("I75")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
-    EXPECT_TRUE(run.out.startsWith(QLatin1String("Keziah Quillfeather\nShe was born 6 March 1851 in Little Sallow")))
+    EXPECT_TRUE(run.out.startsWith(QLatin1String("Keziah Quillfeather\nShe was born on 6 March 1851 in Little Sallow")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("Wendell Tansley (adopted)"))) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(u'<'));
@@ -37,6 +37,32 @@ TEST(ReportCommand, SampleReportReadsAsSentences)
     const CliRun tip = runCli({QStringLiteral("report"), sample, QStringLiteral("I75"), QStringLiteral("--tooltip")});
     ASSERT_EQ(tip.status, 0);
     EXPECT_FALSE(tip.out.contains(u'<') || tip.out.contains(QLatin1String("Children")));
+}
+
+// The shipped English as a genealogist writes it: a preposition by how exact the date is, the
+// occupation named as such, and a partner's further marriages without a repeated verb.
+TEST(ReportCommand, EnglishSentences)
+{
+    const QString gedcom = TestPaths::fixture(QStringLiteral("report/english.ged"));
+    const struct {
+        const char *id;
+        const char *sentence;
+    } rows[] = {
+        {"I1", "He was born on 9 December 1846 in Oakhollow, occupation: fisherman, died on 14 July 1924 there."},
+        {"I2", "She was born in December 1846."},
+        {"I3", "She was born in 1846 in Oakhollow."},
+        {"I4", "He was born about 1846."},
+        {"I5", "He was born before 1846."},
+        {"I6", "He was born between 1840 and 1846."},
+        {"W1", "She married Hugh Dale on 26 June 1869 in Oakhollow. He later married Beth Hill, Cora Ince and Dora Jones."},
+        {"W4", "He had earlier been married to Anne Gray, Beth Hill and Cora Ince."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.id);
+        const CliRun run = runCli({QStringLiteral("report"), gedcom, QString::fromLatin1(row.id)});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromLatin1(row.sentence))) << run.out.toStdString();
+    }
 }
 
 TEST(ReportCommand, UsageAndBadInput)

@@ -74,6 +74,32 @@ TEST_F(DatePresentationTest, BuiltInFormats)
     EXPECT_EQ(TdateXlator::showGEDCOMperiod(date("EST", 0, 0, 1820)), QStringLiteral("ABT 1820"));
 }
 
+// A date may be worded by how exact it is ("on" a day, "in" a month or year); the qualified dates
+// "about", "between" ... have their own wording.
+TEST_F(DatePresentationTest, WordingOfAnUnqualifiedDateByItsPrecision)
+{
+    struct Row {
+        const char *format;
+        RdateRecord d;
+        const char *want;
+    } rows[] = {
+        {"on @/in @/in @", date("", 12, 3, 1820), "on 12 Mar 1820"},
+        {"on @/in @/in @", date("", 0, 3, 1820), "in Mar 1820"},
+        {"on @/in @/in @", date("", 0, 0, 1820), "in 1820"},
+        {"on @/in @/in @", date("ABT", 12, 3, 1820), "ABT 12 Mar 1820"},
+        {"on @/in @/in @", date("BET", 3, 3, 1820, 5, 3, 1820), "BET 3 AND 5 Mar 1820"},
+        {"on @ / in @", date("", 0, 0, 1820), "in 1820"}, // the last form serves the coarser dates
+        {"on @ (calculated)/in @ (calculated)", date("CAL", 0, 0, 1820), "in 1820 (calculated)"}, // a qualifier's too
+        {"on @ (calculated)/in @ (calculated)", date("CAL", 2, 5, 1820), "on 2 May 1820 (calculated)"},
+        {"@", date("", 12, 3, 1820), "12 Mar 1820"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.format);
+        g.BLANKdateFormat = g.CALdateFormat = QString::fromLatin1(row.format);
+        EXPECT_EQ(x.show(row.d), QString::fromLatin1(row.want));
+    }
+}
+
 TEST_F(DatePresentationTest, LanguageTemplatesAndOrdinals)
 {
     g.fullDateFormat = QStringLiteral("the DDD of MMM YYYY");

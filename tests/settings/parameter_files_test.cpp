@@ -132,6 +132,52 @@ TEST(ParameterFiles, MissingGroupsAreListedAndRepairedFromTheDialectDefaults)
     EXPECT_EQ(p.dateInterpretor.QualifierOf(u"about"), "ABT");
 }
 
+// Opening a project that names only a few texts: the rest comes from its report language in memory
+// (not the built-in values, nor the phrases of the project open before), and a save writes back what
+// the project had plus what the user changed.
+TEST(ParameterFiles, WhatAProjectLeavesOutComesFromItsReportLanguageAndIsNotSavedUnasked)
+{
+    ProjectProgram t;
+    Program &p = t.p();
+    p.famSituations.loadFromList({"CONVENTION = OLD", "FOCUS.M=old $", " ", "FAMcondition=Old", "FORMAL", "PHRASES=OLD", ""},
+                                 false, QString());
+    const QString path = t.dir.filePath("few.txt");
+    ASSERT_TRUE(TextFile::writeText(path, "[general/P]\nparamVersion=2\n[phrases]\nBIRTphrase={he }came into the world @\nuniformPhrasing=PARTNERS\n"
+                                      "[dates/places]\nRepeatNoDatePlace=in the same place\n"));
+    ASSERT_TRUE(LoadParameterFile(path, p));
+    EXPECT_EQ(missingParameterGroups(p), QStringList());
+    EXPECT_EQ(p.globals.BIRTphrase, "{he }came into the world @"); // the project's own
+    EXPECT_EQ(p.globals.repeatNoDatePlace, "in the same place");
+    EXPECT_EQ(p.globals.BAPTphrase, "{he was }baptised @/{she was }baptised @");
+    EXPECT_EQ(p.globals.datePlaceStyle, "@D in @P");
+    EXPECT_EQ(p.famSituations.conventions().indexOf("OLD"), -1);
+    EXPECT_GE(p.famSituations.conventions().indexOf("MARRIAGE"), 0);
+    ASSERT_TRUE(p.famSituations.forcedUniform()); // the project's uniform phrasing, on the language's phrases
+    EXPECT_EQ(p.famSituations.getItem(0)->convention, "PARTNERS");
+
+    p.globals.repeatDatePlace = "@D, same place";
+    TparameterSource built;
+    BuildParameterSource(built, p);
+    const QString text = built.toLines().join(u'\n');
+    EXPECT_TRUE(text.contains("RepeatDatePlace=@D, same place")) << text.toStdString();
+    EXPECT_TRUE(text.contains("BIRTphrase={he }came into the world @"));
+    EXPECT_TRUE(text.contains("RepeatNoDatePlace=in the same place"));
+    EXPECT_FALSE(text.contains("@D in @P")) << text.toStdString();
+    EXPECT_FALSE(text.contains("baptised"));
+    EXPECT_FALSE(text.contains("CONVENTION"));
+
+    // Saved and opened again, the project reads as before.
+    const QString again = t.dir.filePath("again.txt");
+    ASSERT_TRUE(SaveParameterFile(built, again, p));
+    ProjectProgram fresh;
+    Program &q = fresh.p();
+    ASSERT_TRUE(LoadParameterFile(again, q));
+    EXPECT_EQ(q.globals.repeatDatePlace, "@D, same place");
+    EXPECT_EQ(q.globals.datePlaceStyle, "@D in @P");
+    EXPECT_EQ(q.globals.BAPTphrase, p.globals.BAPTphrase);
+    EXPECT_GE(q.famSituations.conventions().indexOf("MARRIAGE"), 0);
+}
+
 TEST(ParameterFiles, RepairReadsOnlyADialectOfTheLanguagesFolder)
 {
     // A defaults file planted outside the languages folder, with a phrase of its own.

@@ -3,49 +3,13 @@
 #include "app/program.h"
 #include "settings/dialects.h"
 #include "settings/parameter_files.h"
-#include "settings/parameter_repair.h"
 #include "settings/parameter_source.h"
+#include "settings/report_language_fill.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <QTextStream>
 
 namespace Cli {
-
-namespace {
-
-// The report-language sections whose texts a project may leave out in part or whole.
-constexpr const char *languageTextSections[] = {"date presentation", "phrases", "dates/places", "report layout/D",
-                                                "name format/D", "suppress rules/D"};
-
-QString keyOf(const QString &line)
-{
-    const qsizetype at = line.indexOf(u'=');
-    return (at < 0 ? line : line.left(at)).trimmed().toCaseFolded();
-}
-
-// Applying a project resets every text it does not name to the program's built-in values, which are
-// not those of any report language. Here each such text is taken from the project's report language
-// instead; what the project has stays.
-void fillFromReportLanguage(Program &p, const TparameterSource &project, const TparameterSource &language)
-{
-    for (const char *name : languageTextSections) {
-        const QString section = QString::fromLatin1(name);
-        const QStringList own = project.sectionLines(section);
-        QSet<QString> ownKeys;
-        for (const QString &line : own)
-            ownKeys.insert(keyOf(line));
-        QStringList lines;
-        for (const QString &line : language.sectionLines(section))
-            if (!line.trimmed().isEmpty() && !ownKeys.contains(keyOf(line)))
-                lines << line;
-        if (lines.isEmpty())
-            continue;
-        p.globals.loadSection(section, lines + own);
-    }
-}
-
-} // namespace
 
 bool takeProjectOption(const QString &command, QStringList &args, QString &project, QTextStream &err)
 {
@@ -86,18 +50,9 @@ bool applyReportSettings(Program &p, const QString &project, QString &error)
         return false;
     }
     ApplyParameterSource(source, p);
-    // Missing groups and texts come from the project's report language, else from English.
-    if (p.preferences.defaultDialect.isEmpty())
-        p.preferences.defaultDialect = QStringLiteral("english");
-    const QString dialect = resolveDialect(p.folders.dialects, repairDialect(p));
-    TparameterSource language;
-    if (!dialect.isEmpty() && language.LoadFromFile(dialectDefaultsFile(p.folders.dialects, dialect)))
-        fillFromReportLanguage(p, source, language);
-    // The conditional phrases in place (the report language's, when the project has none) take the
-    // project's uniform phrasing, as after any load.
-    p.famSituations.forceUniformPhrasing(p.globals.uniformPhrasing);
-    if (!missingParameterGroups(p).isEmpty())
-        RepairParameters(p); // a failed repair leaves the built-in values, which every step can use
+    // Missing groups and texts come from the project's report language, else from English, as when
+    // the program opens the project; a failed fill leaves the built-in values, which every step can use.
+    FillFromReportLanguage(p, source);
     return true;
 }
 

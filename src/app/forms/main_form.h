@@ -178,7 +178,6 @@ private:
     void implementINDIchange();
     void closeOtherWindows();
     void reportParameterErrors(const QString &missing);
-    void fillMissingGroupsInMemory();
     QString askOpenFile(const QString &titleKey, const QString &filterKey, const QString &pattern, const QString &folder);
     QString gedcomDialogFolder() const;
     // Reads a GEDCOM file as "Restart with Gedcom" does once the file is chosen.

@@ -99,26 +99,11 @@ bool TMainForm::ReopenTableau(const QString &filename)
         p.globals.dialect = GuessDialect(p.parameterSource, p);
     BuildParameterSource(p.parameterSource, p);
     p.lastBuildParameters.clear();
-    if (!ListMissingParameters(p).isEmpty() && m_unattended)
-        fillMissingGroupsInMemory();
     const QString missing = ListMissingParameters(p);
     if (!missing.isEmpty())
         reportParameterErrors(missing);
     p.shell().ShowStatusBriefly(p.readyText());
     return true;
-}
-
-// An unattended run has nobody to answer the repair link: the missing groups are taken from the
-// project's report language (English when it has none), as the command line does. Only the settings
-// in memory change; the project file is never saved unasked.
-void TMainForm::fillMissingGroupsInMemory()
-{
-    Program &p = m_program;
-    const QString savedDefault = p.preferences.defaultDialect;
-    if (repairDialect(p).isEmpty())
-        p.preferences.defaultDialect = QStringLiteral("english");
-    RepairParameters(p); // a failed repair reports itself and leaves the groups to be listed
-    p.preferences.defaultDialect = savedDefault;
 }
 
 void TMainForm::reportParameterErrors(const QString &missing)
@@ -384,6 +369,8 @@ void TMainForm::RepairParametersClick()
         p.shell().ReportMessage(p.uiText(QStringLiteral("RepairNeedsDialect")), true);
         return;
     }
+    // Asked for: the texts taken from the report language become the project's, and a save writes them.
+    p.parameterSections.forgetFill();
     if (RepairParameters(p))
         p.shell().ReportMessage(p.uiText(QStringLiteral("AutomaticRepairDone")), false);
 }

@@ -1,0 +1,67 @@
+#include "settings/report_language_fill.h"
+
+#include "settings/dialects.h"
+#include "settings/parameter_repair.h"
+#include "settings/parameter_source.h"
+#include "settings/settings_context.h"
+
+#include "foundation/ui_text.h"
+
+#include <QSet>
+
+namespace {
+
+// The report-language sections whose texts a project may leave out in part or whole.
+constexpr const char *languageTextSections[] = {"date presentation", "phrases", "dates/places", "report layout/D",
+                                                "name format/D", "suppress rules/D"};
+
+QString keyOf(const QString &line)
+{
+    const qsizetype at = line.indexOf(u'=');
+    return (at < 0 ? line : line.left(at)).trimmed().toCaseFolded();
+}
+
+// Each text of the language sections that the project does not name comes from the report language;
+// what the project has stays.
+void fillTexts(const SettingsContext &p, const TparameterSource &project, const TparameterSource &language)
+{
+    for (const char *name : languageTextSections) {
+        const QString section = QString::fromLatin1(name);
+        const QStringList own = project.sectionLines(section);
+        QSet<QString> ownKeys;
+        for (const QString &line : own)
+            ownKeys.insert(keyOf(line));
+        QStringList lines;
+        for (const QString &line : language.sectionLines(section))
+            if (!line.trimmed().isEmpty() && !ownKeys.contains(keyOf(line)))
+                lines << line;
+        if (!lines.isEmpty())
+            p.globals.loadSection(section, lines + own);
+    }
+}
+
+} // namespace
+
+Status FillFromReportLanguage(const SettingsContext &p, const TparameterSource &project)
+{
+    p.parameterSections.forgetFill();
+    QString wanted = repairDialect(p);
+    if (wanted.isEmpty())
+        wanted = QStringLiteral("english");
+    // Only a report language of this installation is read, never a folder the name would lead to.
+    const QString dialect = resolveDialect(p.dialectsFolder, wanted);
+    if (dialect.isEmpty())
+        return Status::failure(TUI::Format1(p.uiText(QStringLiteral("NotAReportLanguage")), wanted));
+    TparameterSource language;
+    if (const Status read = language.LoadFromFile(dialectDefaultsFile(p.dialectsFolder, dialect)); !read)
+        return read;
+    TparameterSource before;
+    p.parameterSections.build(before);
+    fillTexts(p, project, language);
+    for (RequiredGroup group : p.parameterSections.missingGroups())
+        p.parameterSections.repair(group, language);
+    TparameterSource after;
+    p.parameterSections.build(after);
+    p.parameterSections.rememberFill(project, before, after);
+    return Status();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// A project names only some of the report texts it uses (a hand-written one, or one from before a
+// group of texts existed). Applying it resets every text it does not name to the program's built-in
+// values, which belong to no report language. What it leaves out is taken, in memory only, from its
+// report language (English when it names none): the texts of the date, place, phrase, layout, name
+// and privacy sections it lacks, and the required groups it misses (the conditional phrases too).
+// A later save writes back what the project had plus what the user changed since.
+#include "foundation/result.h"
+
+struct SettingsContext;
+class TparameterSource;
+
+// `project` is the source just applied. Fails (and changes nothing) when no report language can be
+// read; the missing groups then stay missing.
+Status FillFromReportLanguage(const SettingsContext &p, const TparameterSource &project);
