@@ -62,7 +62,7 @@ void Program::registerParameterSections()
         [this](TparameterSource &source) {
             for (const auto &tableau : tableaux) {
                 tableau->loadSettings(source);
-                tableau->importCustomNameStyles(source);
+                tableau->importCustomNameStyles(source, globals);
             }
         },
         [this](const QString &section) {

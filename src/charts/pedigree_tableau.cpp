@@ -109,6 +109,9 @@ void TpedigreeTableau::constructTableau()
                 Tindividual *parent;
                 qint64 number;
             } parents[] = {{person->father, fatherNumber}, {person->mother, fatherNumber + 1}};
+            // Room for both parents at once: one allocation per box rather than two.
+            if (person->father || person->mother)
+                node->Leaves.reserve(2);
             for (const auto &p : parents) {
                 if (!p.parent)
                     continue;

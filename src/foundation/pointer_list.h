@@ -44,6 +44,7 @@ public:
     auto begin() const { return m_items.cbegin(); }
     auto end() const { return m_items.cend(); }
 
+    void reserve(int capacity) { m_items.reserve(size_t(capacity)); }
     int add(T *item)
     {
         m_items.push_back(item);

@@ -5,19 +5,37 @@
 #include "model/individual.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace NamePresentation {
 
 namespace {
 
-// Non-empty parts joined with single blanks.
-QString joined(const QStringList &parts)
+// Non-empty parts joined with single blanks. Built in one allocation (a single part is shared, not
+// copied): a chart of a million boxes asks for a million of these.
+QString joined(std::initializer_list<QString> parts)
 {
-    QStringList kept;
-    for (const QString &p : parts)
-        if (!p.isEmpty())
-            kept << p;
-    return kept.join(u' ');
+    qsizetype size = 0, nonEmpty = 0;
+    const QString *only = nullptr;
+    for (const QString &p : parts) {
+        if (p.isEmpty())
+            continue;
+        size += p.size();
+        ++nonEmpty;
+        only = &p;
+    }
+    if (nonEmpty <= 1)
+        return only ? *only : QString();
+    QString result;
+    result.reserve(size + nonEmpty - 1);
+    for (const QString &p : parts) {
+        if (p.isEmpty())
+            continue;
+        if (!result.isEmpty())
+            result += u' ';
+        result += p;
+    }
+    return result;
 }
 
 // "a, b"; the comma only when both sides have text.

@@ -6,6 +6,22 @@
 
 #include <vector>
 
+void TtableauNodes::destroy(TtableauNode *node)
+{
+    // A pool node's memory belongs to the pool: it is only destroyed here.
+    if (node->fromPool)
+        node->~TtableauNode();
+    else
+        delete node;
+}
+
+void TtableauNodes::clearAll()
+{
+    while (!isEmpty())
+        destroy(extractAt(count() - 1));
+    m_pool.release();
+}
+
 TtableauNode *TtableauNodes::withID(const QString &id) const
 {
     for (TtableauNode *node : *this)
@@ -51,7 +67,7 @@ void TtableauNodes::removeBranch(TtableauNode *node)
     for (TtableauNode *n : kept)
         add(n);
     for (TtableauNode *n : branch)
-        delete n;
+        destroy(n);
 }
 
 void TtableauNodes::resetReported()

@@ -1,6 +1,7 @@
 #pragma once
 // The lists that own the elements of a drawing, and the text lines of reports drawn into images.
 #include "tableau/draw_text.h"
+#include "tableau/node_pool.h"
 #include "tableau/tableau_node.h"
 
 #include "foundation/pointer_list.h"
@@ -11,6 +12,7 @@
 template <typename T>
 class TelementList : public PointerList<T> {
 public:
+    explicit TelementList(bool owning = true) : PointerList<T>(owning) {}
     void clearAll()
     {
         while (!this->isEmpty())
@@ -23,8 +25,26 @@ public:
     }
 };
 
+// The nodes of a tableau. Nodes made with `make` live in the list's pool; nodes added with `add`
+// (made by new) are deleted. Take nodes out only through clearAll and removeBranch, which free both
+// kinds as they should be freed.
 class TtableauNodes : public TelementList<TtableauNode> {
 public:
+    TtableauNodes() : TelementList<TtableauNode>(false) {}
+    ~TtableauNodes() { clearAll(); }
+    TtableauNodes(const TtableauNodes &) = delete;
+    TtableauNodes &operator=(const TtableauNodes &) = delete;
+
+    // A new node in the pool, appended to the list.
+    template <typename... Args>
+    TtableauNode *make(Args &&...args)
+    {
+        TtableauNode *node = m_pool.make(std::forward<Args>(args)...);
+        add(node);
+        return node;
+    }
+    // Frees every node, last to first, and then the pool.
+    void clearAll();
     // The first node whose person has this GEDCOM ID; nullptr when none.
     TtableauNode *withID(const QString &id) const;
     // The first node showing `person`; nullptr when none.
@@ -34,6 +54,10 @@ public:
     void removeBranch(TtableauNode *node);
     // Clears the `reported` flag of every node's person.
     void resetReported();
+
+private:
+    TnodePool m_pool;
+    static void destroy(TtableauNode *node);
 };
 
 using TdrawConnectionList = TelementList<TdrawConnection>;

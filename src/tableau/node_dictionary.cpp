@@ -23,9 +23,11 @@ void TnodeDictionary::Store(const Tindividual *person, TtableauNode *node)
 {
     if (refTables.empty())
         initialize(100);
+    // One look-up per map: the slot is made when the person is new to the map and filled at once.
     for (auto &map : refTables) {
-        if (!map.contains(person)) {
-            map.insert(person, node);
+        TtableauNode *&slot = map[person];
+        if (!slot) {
+            slot = node;
             return;
         }
     }

@@ -13,7 +13,7 @@ public:
     // Forgets every node; the first map gets room for `capacity` persons.
     void initialize(int capacity);
     // Adds the node to the first map that does not hold the person yet; a new map (a tenth of the
-    // last capacity, at least 100) when every map holds the person.
+    // last capacity, at least 100) when every map holds the person. `node` is never null.
     void Store(const Tindividual *person, TtableauNode *node);
     // The person's first node; false (node nullptr) when the person has none.
     bool Find(const Tindividual *person, TtableauNode *&node);

@@ -54,9 +54,7 @@ TdrawConnection *TpaintArea::newArea(float x0, float y0, float x1, float y1)
 TtableauNode *TpaintArea::newNode(float x, float y, Colors::Color color, const QString &text, TtableauNode *stem,
                                   Tindividual *person)
 {
-    auto *n = new TtableauNode(x, y, color, text, person, stem, this);
-    Nodes.add(n);
-    return n;
+    return Nodes.make(x, y, color, text, person, stem, this);
 }
 
 TdrawPlainTxt *TpaintArea::newPlainTxt(float x, float y, TtextPosition position, const QString &text)

@@ -158,6 +158,14 @@ void TtableauArea::BuildTheTree()
     }
 }
 
+void TtableauArea::makeNameIndexForPrint(StringList &names) const
+{
+    names.clear();
+    for (TtableauNode *node : Nodes)
+        if (node->reference)
+            names.add(node->reference->name.sortName, node);
+}
+
 void TtableauArea::scaleTree(const TreeLayout::Extent &extent)
 {
     xC = fBoxW + fLeftMargin;

@@ -76,9 +76,9 @@ public:
     virtual void saveSettings(TparameterSource &destination);
     // The sections this tableau reads and writes as its own.
     virtual QStringList sectionNames() const;
-    // "[user name styles:<Class>]": a non-empty "userNameStyles" replaces the explicit name styles.
-    virtual void importCustomNameStyles(const TparameterSource &source);
-    QStringList importedNameStyles; // the last styles imported; empty when none
+    // "[user name styles:<Class>]": a non-empty "userNameStyles" (a comma text of ID=style items)
+    // replaces the explicit name styles of the settings; an empty or missing one leaves them.
+    virtual void importCustomNameStyles(const TparameterSource &source, Tglobals &globals);
 
     // --- labels ---
     std::unique_ptr<TdrawBoxedTxt> fMaleNode, fFemaleNode;
@@ -117,6 +117,9 @@ public:
     // Scales a laid-out tree: box pitch plus spacing per unit, margins, paint size.
     void scaleTree(const TreeLayout::Extent &extent);
     int personCount() const { return Nodes.count(); }
+    // The names list of a printout: cleared, then for every node with a person that person's sort
+    // name with the node attached (the printout sorts it).
+    void makeNameIndexForPrint(StringList &names) const;
 
     // --- drawing ---
     // Draws only what touches `repaint` (all when invalid); the labels and legend boxes last.
@@ -218,5 +221,4 @@ public:
     void loadSettings(const TparameterSource &) override {}
     void saveSettings(TparameterSource &) override {}
     QStringList sectionNames() const override { return {}; }
-    void importCustomNameStyles(const TparameterSource &) override {}
 };

@@ -214,12 +214,12 @@ void activateTableau(TtableauArea *current, TtableauArea &next, Tglobals &global
     next.importProgramLabels(globals);
 }
 
-void TtableauArea::importCustomNameStyles(const TparameterSource &source)
+void TtableauArea::importCustomNameStyles(const TparameterSource &source, Tglobals &globals)
 {
     const QString styles = sectionOf(source, userStylesSection + u':' + typeName()).value(QStringLiteral("userNameStyles"));
     if (!styles.isEmpty()) {
         StringList list;
         list.setCommaText(styles);
-        importedNameStyles = list.toStringList();
+        globals.explicitNameStyles = list.toStringList();
     }
 }

@@ -80,6 +80,7 @@ public:
     int endNodes = 0;
     float originalY = 0;
     bool dualTrace = false;
+    bool fromPool = false; // made in a tableau's node pool (see TnodePool), not by new
     int hiddenChildren = 0;
     std::unique_ptr<TtimeStructure> structure;
     int birthYr = 0, deathYr = 0;

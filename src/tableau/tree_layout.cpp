@@ -108,10 +108,13 @@ Extent normalizeTree(TtableauNode &root)
     float minRow = std::numeric_limits<float>::max();
     float maxRow = std::numeric_limits<float>::lowest();
     bool any = false;
+    // The nodes met are kept, so that the shift below needs no second walk through the tree.
+    std::vector<TtableauNode *> met;
     std::vector<TtableauNode *> todo{&root};
     while (!todo.empty()) {
         TtableauNode *n = todo.back();
         todo.pop_back();
+        met.push_back(n);
         if (n->visible) {
             any = true;
             maxColumn = qMax(maxColumn, n->xx);
@@ -123,7 +126,9 @@ Extent normalizeTree(TtableauNode &root)
     }
     if (!any)
         return {};
-    shiftBranch(root, -minRow);
+    const float amount = -minRow;
+    for (TtableauNode *n : met)
+        n->yy += amount;
     return {maxColumn, maxRow - minRow};
 }
 

@@ -313,3 +313,42 @@ TEST(PedigreeTableau, AFontSizeOfZeroDrawsBoxesWithoutNames)
     EXPECT_EQ(inkInTheBox(0), 0);
     EXPECT_EQ(w.chart->fFontsize, 0);
 }
+
+TEST(PedigreeTableau, TheNameIndexForPrintListsEveryBoxWithItsSortName)
+{
+    // I4 is reached twice, so the index holds it twice, each time with its own box.
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "I2", "I3"}, {"I2", "M", "I4", ""}, {"I3", "F", "I4", ""}, {"I4", "M", "", ""}}));
+    w.build("I1");
+    StringList names;
+    names.add(QStringLiteral("left over from an earlier print"));
+    w.chart->makeNameIndexForPrint(names);
+    ASSERT_EQ(names.count(), w.chart->Nodes.count());
+    ASSERT_EQ(names.count(), 5);
+    for (int i = 0; i < names.count(); ++i) {
+        SCOPED_TRACE(i);
+        const TtableauNode *node = w.chart->Nodes.at(i);
+        EXPECT_EQ(names.objectAs<TtableauNode>(i), node);
+        EXPECT_EQ(names.at(i), node->reference->name.sortName);
+        EXPECT_FALSE(names.at(i).isEmpty());
+    }
+    EXPECT_EQ(names.objectAs<TtableauNode>(4), w.nodesOf("I4").at(1));
+}
+
+TEST(PedigreeTableau, UserNameStylesOfTheChartReplaceTheExplicitNameStyles)
+{
+    Tglobals globals;
+    globals.explicitNameStyles = {QStringLiteral("I3=1")};
+    FakeTextMetrics metrics;
+    TpedigreeTableau chart(metrics);
+    // Another chart's section, an empty value and no section at all leave the styles as they are.
+    for (const QStringList &lines : {QStringList{"[user name styles:TdescendantTree]", "userNameStyles=I9=2"},
+                                     QStringList{"[user name styles:TpedigreeTableau]", "userNameStyles="},
+                                     QStringList{"[tableau layout:TpedigreeTableau]", "NrOfGenerations=4"}}) {
+        SCOPED_TRACE(lines.join(u' ').toStdString());
+        chart.importCustomNameStyles(sourceOf(lines), globals);
+        EXPECT_EQ(globals.explicitNameStyles, QStringList{"I3=1"});
+    }
+    chart.importCustomNameStyles(sourceOf({"[user name styles:TpedigreeTableau]", "userNameStyles=I12=2,I7=1"}), globals);
+    EXPECT_EQ(globals.explicitNameStyles, QStringList({"I12=2", "I7=1"}));
+}

@@ -223,3 +223,33 @@ TEST(DrawElements, TimeStructureAndPartners)
     EXPECT_EQ(second->top, (RboundaryArray{{1897, 1863, 0}}));
     EXPECT_EQ(second->bottom, second->top);
 }
+
+TEST(DrawElements, PoolNodesAndNodesMadeByNewAreBothFreed)
+{
+    // A node's text shares the data of `text` while the node lives: once every node is destroyed
+    // the text is detached again.
+    FakeOwner owner;
+    QString text = QStringLiteral("box ") + QString::number(7); // on the heap, counted
+    {
+        TtableauNodes nodes;
+        TtableauNode *root = nodes.make(0.f, 0.f, 0u, text, nullptr, nullptr, &owner);
+        for (int i = 0; i < 200; ++i) { // more than the pool's first block
+            TtableauNode *leaf = nodes.make(1.f, float(i), 0u, text, nullptr, root, &owner);
+            root->Leaves.add(leaf);
+        }
+        auto *byNew = new TtableauNode(2, 0, 0, text, nullptr, root->Leaves.at(5), &owner);
+        nodes.add(byNew);
+        root->Leaves.at(5)->Leaves.add(byNew);
+        EXPECT_FALSE(text.isDetached());
+        nodes.removeBranch(root->Leaves.at(5));
+        EXPECT_EQ(nodes.count(), 200);
+        EXPECT_EQ(root->Leaves.count(), 199);
+        nodes.clearAll();
+        EXPECT_TRUE(nodes.isEmpty());
+        EXPECT_TRUE(text.isDetached());
+        // The list is usable again after clearing.
+        nodes.make(0.f, 0.f, 0u, text, nullptr, nullptr, &owner);
+        EXPECT_EQ(nodes.count(), 1);
+    }
+    EXPECT_TRUE(text.isDetached());
+}
