@@ -329,12 +329,13 @@ TEST(PedigreeSite, AThumbnailThatCannotBeWrittenLeavesTheOldFileAndIsNamed)
                 limit.emplace(16 * 1024);
             result = w.write();
         }
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), QByteArray("OLD"));
-        ASSERT_EQ(result.errors.size(), 1) << qPrintable(result.errors.join(u'\n'));
-        EXPECT_TRUE(result.errors[0].contains(QLatin1String(r.named))) << qPrintable(result.errors[0]);
+        EXPECT_EQ(result.errors.size(), 1) << qPrintable(result.errors.join(u'\n'));
+        const QString error = result.errors.value(0);
+        EXPECT_TRUE(error.contains(QLatin1String(r.named))) << qPrintable(error);
         if (r.trap == Trap::diskFull) {
-            EXPECT_TRUE(result.errors[0].startsWith(w.f.p.ui.getValue(QStringLiteral("FileWriteError")).section(u'%', 0, 0)));
+            EXPECT_TRUE(error.startsWith(w.f.p.ui.getValue(QStringLiteral("FileWriteError")).section(u'%', 0, 0)));
         }
         EXPECT_EQ(result.written, (QStringList{"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQreportPC.htm",
                                                 "KQnamesPC.htm", "KQgendexPC.txt", "KQ.css"}));
