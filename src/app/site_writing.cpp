@@ -49,7 +49,7 @@ TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau)
     return files;
 }
 
-TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder)
+TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Caller caller)
 {
     auto *chart = dynamic_cast<TpedigreeTableau *>(&tableau);
     if (!chart)
@@ -61,6 +61,7 @@ TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder)
     request.time = now.time().toString(QStringLiteral("HH:mm:ss"));
     request.makeNameIndex = p.globals.makeNameIndex;
     request.persons = &p.persons;
+    request.fromWindow = caller == Caller::window;
     QStringList refused;
     if (folder.isEmpty()) {
         QString error;

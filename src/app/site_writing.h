@@ -17,9 +17,12 @@ TsiteFiles filesOf(const Program &p, const TtableauArea &tableau);
 // a name that is no file (empty, or a URL template) stays empty.
 TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau);
 
+// Who asks for the site: its notes advise only what that one can do.
+enum class Caller { window, unattended };
+
 // Writes the site of the built `tableau` into `folder` (absolute), or, when empty, into the
 // project's output folder below the working folder. Each failure is reported as an error message
 // through the program's shell. Chart types without a site yet write nothing.
-TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder = QString());
+TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder = QString(), Caller caller = Caller::window);
 
 } // namespace SiteWriting

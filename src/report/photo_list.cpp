@@ -1,5 +1,7 @@
 #include "report/photo_list.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -23,8 +25,15 @@ namespace Thumbnails {
 QString targetName(const QString &id, int number)
 {
     QString safe;
-    for (const QChar c : id)
-        safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_' ? c : QChar(u'_');
+    bool replaced = false;
+    for (const QChar c : id) {
+        const bool plain = (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'_';
+        safe += plain ? c : QChar(u'_');
+        replaced = replaced || !plain;
+    }
+    // A plain name never holds ".", so a hashed name cannot meet one either.
+    if (replaced)
+        safe += u'.' + QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
     return safe + u'-' + QString::number(number) + QStringLiteral(".jpg");
 }
 
@@ -42,24 +51,24 @@ QSize pictureSize(const QString &path)
     return reader.canRead() ? reader.size() : QSize();
 }
 
-QSize convert(const QString &source, const QString &target)
+Jpeg make(const QString &source)
 {
     QImageReader reader(source);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
-        return QSize();
+        return {};
     const double scale = std::min(double(maxWidth) / image.width(), double(maxHeight) / image.height());
     if (scale < 1)
         image = image.scaled(int(std::lround(image.width() * scale)), int(std::lround(image.height() * scale)),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return QSize();
-    QImageWriter writer(target, "jpg");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
     writer.setQuality(jpegQuality);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
-        return QSize();
-    return image.size();
+        return {};
+    return {buffer.data(), image.size()};
 }
 
 } // namespace Thumbnails

@@ -1,6 +1,7 @@
 #pragma once
 // Report pictures: the files of a folder with their modification times, and the small JPEG copies
-// ("thumbnails") written into a site's "images/" folder.
+// ("thumbnails") made for a site's "images/" folder.
+#include <QByteArray>
 #include <QDateTime>
 #include <QMap>
 #include <QSize>
@@ -26,15 +27,21 @@ constexpr int maxWidth = 240;
 constexpr int maxHeight = 200;
 constexpr int jpegQuality = 66;
 
-// "ID-n.jpg" made safe as one file name: every character outside letters, digits, "-" and "_"
-// becomes "_", so no ID can name a file outside the images folder.
+// "ID-n.jpg" made safe as one file name. An ID of ASCII letters, digits, "-" and "_" is used as it
+// is. In any other ID each character outside those becomes "_", so no ID can name a file outside
+// the images folder, and "." with a short hash of the whole ID follows: "P.1" and "P_1" then get
+// files of their own ("P_1.<hash>-1.jpg" and "P_1-1.jpg"), the same on every run.
 QString targetName(const QString &id, int number);
 // Whether a picture file name has an extension the report converts (.jpg .png .gif .bmp).
 bool convertible(const QString &fileName);
 // The size of a picture file, read by the image reader (invalid when unreadable).
 QSize pictureSize(const QString &path);
-// Scales `source` to fit within 240 x 200 (never enlarging) and writes it as JPEG at quality 66;
-// returns the written size, invalid on failure. The folder is made when missing.
-QSize convert(const QString &source, const QString &target);
+struct Jpeg {
+    QByteArray bytes;
+    QSize size; // invalid when the source could not be read
+};
+// The thumbnail of `source`: scaled to fit within 240 x 200 (never enlarged), as JPEG at quality 66,
+// in memory. Whoever writes it puts it in place whole.
+Jpeg make(const QString &source);
 
 } // namespace Thumbnails

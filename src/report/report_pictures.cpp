@@ -54,9 +54,15 @@ bool Treport::thumbnail(const QString &file, const QString &target, QSize &size)
     folder.replace(u'\\', u'/');
     if (!folder.isEmpty() && !folder.endsWith(u'/'))
         folder += u'/';
-    size = Thumbnails::convert(folder + source, targetPath);
-    if (!size.isValid())
+    const Thumbnails::Jpeg jpeg = Thumbnails::make(folder + source);
+    if (!jpeg.size.isValid())
         return false;
+    if (!m_context.writeThumbnail || !m_context.writeThumbnail(target, jpeg.bytes)) {
+        // The copy that was there stays; the page shows it rather than nothing.
+        size = haveCopy ? Thumbnails::pictureSize(targetPath) : QSize();
+        return size.isValid();
+    }
+    size = jpeg.size;
     if (images)
         images->set(target, QFileInfo(targetPath).lastModified());
     return true;

@@ -377,14 +377,16 @@ struct Writer {
         out.write(NamesIndex::gendexName(site.names), gendex.join(crlf));
     }
 
-    // The folder of the text page's thumbnails: "images/" beside the text page, as its pictures
-    // link them. Empty when the text page is not written or shows no pictures.
-    QString imagesFolder()
+    // The folder of the text page's thumbnails, inside the output folder: "images/" beside the text
+    // page, as its pictures link them. Empty when the text page is not written or shows no
+    // pictures, or when the folder is refused (a link leading out of the output folder).
+    QString imagesName()
     {
         if (!textWritten() || !(context.globals.includeItems & ReportItems::photos))
             return QString();
         const QString textFolder = QFileInfo(site.text).path();
-        return out.makeFolder(textFolder == u'.' ? QStringLiteral("images") : textFolder + QStringLiteral("/images"));
+        const QString name = textFolder == u'.' ? QStringLiteral("images") : textFolder + QStringLiteral("/images");
+        return out.pathOf(name).isEmpty() ? QString() : name;
     }
 
     // The home and info labels shown on the chart without a link to follow.
@@ -395,7 +397,8 @@ struct Writer {
                                                                            {chart.fInfo.get(), "Info"}};
         for (const auto &[label, word] : labels)
             if (label && label->enabled && label->reveal && !label->txt.isEmpty() && label->hyperlink().isEmpty())
-                lines << TUI::Format1(ui("NoHyperlink"), QStringLiteral("<b>") + QLatin1String(word) + QStringLiteral("</b>"));
+                lines << TUI::Format1(ui(request.fromWindow ? "NoHyperlink" : "NoHyperlinkProject"),
+                                      QStringLiteral("<b>") + QLatin1String(word) + QStringLiteral("</b>"));
         return lines.isEmpty() ? QStringList() : QStringList{lines.join(QStringLiteral("&nbsp;<br>"))};
     }
 
@@ -449,7 +452,13 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
     const bool html = context.globals.doHTMLstyle;
     context.globals.doHTMLstyle = true;
     ReportContext textContext = context;
-    textContext.imagesFolder = w.imagesFolder();
+    // The folder is made with its first thumbnail, each written whole like the pages.
+    if (const QString images = w.imagesName(); !images.isEmpty()) {
+        textContext.imagesFolder = w.out.folder() + images + u'/';
+        textContext.writeThumbnail = [&out = w.out, images](const QString &name, const QByteArray &jpeg) {
+            return out.writeBytes(images + u'/' + name, jpeg);
+        };
+    }
     TpedigreeReport report(textContext);
     if (TnameList *names = report.names())
         names->Clear();

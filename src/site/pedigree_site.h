@@ -21,6 +21,9 @@ struct TsiteRequest {
     bool makeNameIndex = true;
     QSize screen{1280, 800}; // the screen the outline and the proband bookmark are fitted to
     TindividualList *persons = nullptr; // for the names index numbers; none: no numbers
+    // Written from the window, whose notes may advise a right click on a label; the command line
+    // and the unattended run point at the project file instead.
+    bool fromWindow = true;
 };
 
 struct TsiteResult {

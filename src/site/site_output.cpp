@@ -49,16 +49,20 @@ QString TsiteOutput::pathOf(const QString &name)
 
 bool TsiteOutput::write(const QString &name, const QString &text)
 {
-    const QString path = pathOf(name);
-    if (path.isEmpty())
-        return false;
     QString content = text;
     content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     content.replace(u'\r', u'\n');
     content.replace(QLatin1String("\n"), QLatin1String("\r\n"));
     if (!content.endsWith(QLatin1String("\r\n")))
         content += QLatin1String("\r\n");
-    const QByteArray bytes = content.toUtf8();
+    return writeBytes(name, content.toUtf8());
+}
+
+bool TsiteOutput::writeBytes(const QString &name, const QByteArray &bytes)
+{
+    const QString path = pathOf(name);
+    if (path.isEmpty())
+        return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
@@ -87,16 +91,4 @@ void TsiteOutput::remove(const QString &name)
     const QString path = pathOf(name);
     if (!path.isEmpty() && QFileInfo(path).isFile())
         QFile::remove(path);
-}
-
-QString TsiteOutput::makeFolder(const QString &name)
-{
-    const QString path = pathOf(name);
-    if (path.isEmpty())
-        return QString();
-    if (!QDir().mkpath(path)) {
-        m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
-        return QString();
-    }
-    return path.endsWith(u'/') ? path : path + u'/';
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Writes the files of a web site into one output folder and nowhere else. Every page is written
-// whole into a temporary file that replaces the old page only when complete, so a failed write
-// keeps the old page; the failure is remembered as a message naming the file and the other files
-// are still written. Deleting is limited to the output folder too, also where a symbolic link
-// inside it points elsewhere.
+// Writes the files of a web site into one output folder and nowhere else. Every file, page or
+// picture, is written whole into a temporary file that replaces the old one only when complete, so
+// a failed write keeps the old file; the failure is remembered as a message naming the file and
+// the other files are still written. Deleting is limited to the output folder too, also where a
+// symbolic link inside it points elsewhere.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,13 +23,12 @@ public:
 
     // Writes `text` as UTF-8 with CR LF line ends and a final line break. False on failure.
     bool write(const QString &name, const QString &text);
+    // Writes `bytes` as they are (a picture). False on failure.
+    bool writeBytes(const QString &name, const QByteArray &bytes);
     // Writes only when the file does not exist yet (files the user may edit by hand).
     bool writeOnce(const QString &name, const QString &text);
     // Deletes the file when it exists (a folder of that name is left alone).
     void remove(const QString &name);
-    // Makes the folder `name` inside the output folder when missing; its absolute path ending in
-    // "/", or empty (and an error recorded) when the name is refused or the folder cannot be made.
-    QString makeFolder(const QString &name);
 
     // The names written, in order, relative to the folder.
     const QStringList &written() const { return m_written; }

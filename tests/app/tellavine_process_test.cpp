@@ -157,12 +157,14 @@ TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
     const QByteArray messages = process.readAllStandardError();
     EXPECT_EQ(process.exitCode(), 0) << messages.toStdString();
     EXPECT_FALSE(messages.contains("groups of settings are missing")) << messages.toStdString();
-    EXPECT_FALSE(messages.contains("label Info")) << messages.toStdString();
+    // The sample is clean: no note on a shown label without its link (the only notes a site gives).
+    EXPECT_FALSE(messages.contains("has no hyperlink")) << messages.toStdString();
     const QString site = run.dir.path() + QStringLiteral("/KQancestorChart/");
     for (const char *page : {"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQnamesPC.htm", "KQ.css"})
         EXPECT_TRUE(QFile::exists(site + QLatin1String(page))) << page;
     EXPECT_TRUE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("Edwin Ashdown"));
     EXPECT_TRUE(fileBytes(site + QStringLiteral("KQchartPC.htm")).contains("href=\"https://tellavine.example.org/\""));
+    EXPECT_TRUE(fileBytes(site + QStringLiteral("KQchartPC.htm")).contains("href=\"KQframesPC.htm\""));
     // "???" stands where a phrase of the report language is missing, such as a marriage text.
     EXPECT_FALSE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("???"));
 

@@ -5,6 +5,7 @@
 #include "app/cli/report_settings.h"
 #include "app/report_objects.h"
 #include "report/report.h"
+#include "site/site_output.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,13 @@ protected:
         g.doHTMLstyle = false;
         context = std::make_unique<ReportContext>(makeReportContext(p, lists, images));
         context->currentYear = 2024;
+        if (!images.isEmpty()) {
+            // The thumbnails are written as a site writes them.
+            imageFiles = std::make_unique<TsiteOutput>(images, p.ui);
+            context->writeThumbnail = [this](const QString &name, const QByteArray &jpeg) {
+                return imageFiles->writeBytes(name, jpeg);
+            };
+        }
     }
     // Every family wed: words unlike the shipped English, so a test sees the phrase came from here.
     static QStringList testFamilyPhrases()
@@ -99,6 +107,7 @@ protected:
     Cli::ModelSession session;
     ReportPageLists lists;
     QString images;
+    std::unique_ptr<TsiteOutput> imageFiles;
     std::unique_ptr<ReportContext> context;
 
 private:

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -78,16 +80,38 @@ TEST_F(ReportPicturesTest, HostileValuesAreEscapedAndThePictureStaysInImages)
     for (const char *escaped : {"&lt;script&gt;alert(1)", "Lou &quot;the&quot; man", "in @D &amp; &lt;b&gt;Town&lt;/b&gt;",
                                 "&lt;i&gt;maker&lt;/i&gt;", "A note with &lt;tags&gt; &amp; &quot;quotes&quot;.",
                                 "Ann &lt;em&gt;Odd&lt;/em&gt;", "title=\"say &quot;hi&quot; &lt;now&gt;\"",
-                                "src=\"images/___I1-1.jpg\""})
+                                "src=\"images/___I1."})
         EXPECT_TRUE(html.contains(QLatin1String(escaped))) << escaped << " not in " << html.toStdString();
-    EXPECT_TRUE(QFile::exists(images + QStringLiteral("___I1-1.jpg")));
+    EXPECT_TRUE(QFile::exists(images + Thumbnails::targetName(QStringLiteral("../I1"), 1)));
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("site"))).entryList(QDir::Files), QStringList());
 }
 
-TEST(Thumbnails, TargetNamesStayOneFileName)
+// A thumbnail's name is one file name inside "images/", the same on every run, and no two IDs share
+// one; an ID that needs no change keeps its plain name.
+TEST(Thumbnails, TargetNamesStayOneFileNameOfTheirOwn)
 {
-    EXPECT_EQ(Thumbnails::targetName(QStringLiteral("I12"), 2), QStringLiteral("I12-2.jpg"));
-    EXPECT_EQ(Thumbnails::targetName(QStringLiteral("../x/..\\y"), 1), QStringLiteral("___x_.._y-1.jpg").replace(QLatin1String(".."), QLatin1String("__")));
+    const QString hashed = QStringLiteral("^[A-Za-z0-9_-]+\\.[0-9a-f]{8}-[0-9]+\\.jpg$");
+    const struct {
+        const char *id;
+        const char *plain; // the whole name when the ID needs no change
+    } rows[] = {{"I12", "I12-2.jpg"}, {"a-B_9", "a-B_9-2.jpg"}, {"P.1", nullptr},   {"P_1.a1b2c3d4", nullptr},
+                {"P_1", "P_1-2.jpg"}, {"../x/..\\y", nullptr}, {"Ä1", nullptr}, {"Ö1", nullptr},
+                {"P 1", nullptr},     {"", "-2.jpg"}};
+    QSet<QString> names;
+    for (const auto &r : rows) {
+        const QString id = QString::fromUtf8(r.id);
+        SCOPED_TRACE(r.id);
+        const QString name = Thumbnails::targetName(id, 2);
+        if (r.plain)
+            EXPECT_EQ(name, QString::fromLatin1(r.plain));
+        else
+            EXPECT_TRUE(QRegularExpression(hashed).match(name).hasMatch()) << qPrintable(name);
+        EXPECT_EQ(Thumbnails::targetName(id, 2), name);
+        EXPECT_FALSE(names.contains(name)) << qPrintable(name) << " twice";
+        names.insert(name);
+    }
+    // The name does not change from one run (or build) to the next.
+    EXPECT_EQ(Thumbnails::targetName(QStringLiteral("P.1"), 1), QStringLiteral("P_1.%1-1.jpg").arg(QStringLiteral("9e2d1951")));
     EXPECT_FALSE(Thumbnails::pictureSize(QStringLiteral("/nonexistent.png")).isValid());
 }
 

@@ -2,15 +2,21 @@
 // site writer must not have (names leaving the folder, half-written pages, unescaped data).
 #include "site_world.h"
 
+#include "../file_size_limit.h"
+
 #include "site/html_page.h"
 #include "site/names_index.h"
 #include "site/person_links.h"
 
+#include "report/photo_list.h"
 #include "report/report.h"
 #include "settings/globals.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QRandomGenerator>
+
+#include <optional>
 
 namespace {
 
@@ -271,7 +277,99 @@ TEST(PedigreeSite, ThumbnailsAreWrittenBesideTheTextPageThatShowsThem)
         EXPECT_EQ(QImage(QDir(w.out.path()).filePath(QLatin1String(r.thumbnail))).size(), QSize(67, 200));
         const QString text = w.page(QString::fromLatin1(r.text).replace(u'\\', u'/'));
         EXPECT_TRUE(text.contains(QStringLiteral("src=\"images/I1-1.jpg\""))) << qPrintable(text);
+        EXPECT_TRUE(result.written.contains(QLatin1String(r.thumbnail))) << qPrintable(result.written.join(u' '));
     }
+}
+
+// A thumbnail is written as a page is: never through a link leading out of the output folder, and
+// a write cut off part-way leaves the file that was there. The failure names the file, and the
+// pages are still written, without the picture they could not get.
+TEST(PedigreeSite, AThumbnailThatCannotBeWrittenLeavesTheOldFileAndIsNamed)
+{
+    enum class Trap { fileLinksOut, folderLinksOut, diskFull };
+    const struct {
+        const char *name;
+        Trap trap;
+        const char *named; // in the one error
+    } rows[] = {{"a link at the thumbnail", Trap::fileLinksOut, "I1-1.jpg"},
+                {"a link at the images folder", Trap::folderLinksOut, "\"images\""},
+                {"a full disk", Trap::diskFull, "I1-1.jpg"}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        SiteWorld w;
+        QTemporaryDir photos, outside;
+        // Noise: its JPEG is larger than any page, so a size limit between the two cuts only it.
+        QImage noise(240, 200, QImage::Format_RGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate());
+        ASSERT_TRUE(noise.save(photos.filePath(QStringLiteral("p.png"))));
+        w.open(threePersons().replace(QStringLiteral("1 FAMC @F1@\n"), QStringLiteral("1 FAMC @F1@\n1 OBJE\n2 FILE p.png\n")));
+        w.f.p.globals.reportPhotoDir = photos.path();
+        w.f.p.globals.includeItems |= ReportItems::photos;
+        w.build("I1");
+        const QString images = QDir(w.out.path()).filePath(QStringLiteral("images"));
+        const QString old = r.trap == Trap::diskFull ? images + QStringLiteral("/I1-1.jpg") : outside.filePath(QStringLiteral("I1-1.jpg"));
+        ASSERT_TRUE(QDir().mkpath(r.trap == Trap::folderLinksOut ? outside.path() : images));
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("OLD") == 3);
+        // Older than the picture, so it is made again.
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+        file.close();
+        if (r.trap == Trap::fileLinksOut) {
+            ASSERT_TRUE(QFile::link(old, images + QStringLiteral("/I1-1.jpg")));
+        } else if (r.trap == Trap::folderLinksOut) {
+            ASSERT_TRUE(QFile::link(outside.path(), images));
+        }
+        TsiteResult result;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (r.trap == Trap::diskFull)
+                limit.emplace(16 * 1024);
+            result = w.write();
+        }
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("OLD"));
+        EXPECT_EQ(result.errors.size(), 1) << qPrintable(result.errors.join(u'\n'));
+        const QString error = result.errors.value(0);
+        EXPECT_TRUE(error.contains(QLatin1String(r.named))) << qPrintable(error);
+        if (r.trap == Trap::diskFull) {
+            EXPECT_TRUE(error.startsWith(w.f.p.ui.getValue(QStringLiteral("FileWriteError")).section(u'%', 0, 0)));
+        }
+        EXPECT_EQ(result.written, (QStringList{"KQframesPC.htm", "KQchartPC.htm", "KQtextPC.htm", "KQreportPC.htm",
+                                                "KQnamesPC.htm", "KQgendexPC.txt", "KQ.css"}));
+        EXPECT_FALSE(w.page(QStringLiteral("KQtextPC.htm")).contains(QLatin1String("<img")));
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden),
+                  r.trap == Trap::diskFull ? QStringList() : QStringList{"I1-1.jpg"})
+            << "nothing else written outside";
+    }
+}
+
+// IDs that differ only where a file name cannot follow them ("P.1" and "P_1") keep pictures of
+// their own.
+TEST(PedigreeSite, PersonsWhoseIdsLookAlikeInAFileNameKeepTheirOwnPictures)
+{
+    SiteWorld w;
+    QTemporaryDir photos;
+    ASSERT_TRUE(QImage(300, 100, QImage::Format_RGB32).save(photos.filePath(QStringLiteral("wide.png"))));
+    ASSERT_TRUE(QImage(100, 300, QImage::Format_RGB32).save(photos.filePath(QStringLiteral("tall.png"))));
+    w.open(threePersons()
+               .replace(QStringLiteral("@I1@"), QStringLiteral("@P.1@"))
+               .replace(QStringLiteral("@I2@"), QStringLiteral("@P_1@"))
+               .replace(QStringLiteral("1 FAMC @F1@\n"), QStringLiteral("1 FAMC @F1@\n1 OBJE\n2 FILE wide.png\n"))
+               .replace(QStringLiteral("2 DATE 1940\n"), QStringLiteral("2 DATE 1940\n1 OBJE\n2 FILE tall.png\n")));
+    w.f.p.globals.reportPhotoDir = photos.path();
+    w.f.p.globals.includeItems |= ReportItems::photos;
+    w.build("P.1");
+    const TsiteResult result = w.write();
+    EXPECT_TRUE(result.errors.isEmpty()) << qPrintable(result.errors.join(u'\n'));
+    const QString text = w.page(QStringLiteral("KQtextPC.htm"));
+    const QString dotted = Thumbnails::targetName(QStringLiteral("P.1"), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("src=\"images/%1\" align=\"right\" width=240 height=80>").arg(dotted))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("src=\"images/P_1-1.jpg\" align=\"right\" width=67 height=200>"))) << qPrintable(text);
+    EXPECT_EQ(QImage(QDir(w.out.path()).filePath(QStringLiteral("images/") + dotted)).size(), QSize(240, 80));
+    EXPECT_EQ(QImage(QDir(w.out.path()).filePath(QStringLiteral("images/P_1-1.jpg"))).size(), QSize(67, 200));
 }
 
 TEST(PedigreeSite, RefusedNamesAreReportedInTheUiLanguageAndNoPageLinksThem)

@@ -107,6 +107,7 @@ TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
                                TestPaths::binary(QStringLiteral("samples/harrow-family.txt")), QStringLiteral("--out"),
                                dir.path()});
     ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.err, QString()) << "no error and no note on the sample";
     expectEveryPageLoadsAndResolves(dir.path());
 }
 
@@ -131,6 +132,7 @@ TEST(SiteBrowser, ASiteWithAPictureLoadsItsThumbnail)
                                QStringLiteral("I1"), QStringLiteral("--project"), project.fileName(),
                                QStringLiteral("--out"), out});
     ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_TRUE(run.out.split(u'\n').contains(out + QStringLiteral("/images/I1-1.jpg"))) << "listed: " << qPrintable(run.out);
     EXPECT_TRUE(read(out + QStringLiteral("/KQtextPC.htm")).contains(QStringLiteral("src=\"images/I1-1.jpg\"")));
     EXPECT_EQ(QImage(out + QStringLiteral("/images/I1-1.jpg")).size(), QSize(240, 80));
     expectEveryPageLoadsAndResolves(out);

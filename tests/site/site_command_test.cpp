@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -28,10 +29,8 @@ TEST(SiteCommand, WritesTheSamplesSiteAndListsTheFiles)
     args << QStringLiteral("--json");
     const CliRun run = runCli(args);
     ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-    // Notes only (the sample's Home label has no address of its own), none about the Info label.
-    for (const QString &line : run.err.split(u'\n', Qt::SkipEmptyParts))
-        EXPECT_TRUE(line.startsWith(QLatin1String("tellavine-cli site: note: "))) << qPrintable(line);
-    EXPECT_FALSE(run.err.contains(QLatin1String("label Info"))) << qPrintable(run.err);
+    // The sample is clean: no error and no note (each shown label has its link).
+    EXPECT_EQ(run.err, QString());
     const QJsonObject o = run.json();
     EXPECT_EQ(o.value(QStringLiteral("focus")).toString(), QStringLiteral("I128"));
     QStringList files;
@@ -41,13 +40,40 @@ TEST(SiteCommand, WritesTheSamplesSiteAndListsTheFiles)
                                    "KQreportPC.htm", "KQnamesPC.htm", "KQgendexPC.txt", "KQ.css"}));
     for (const QString &f : files)
         EXPECT_TRUE(QFile::exists(QDir(out).filePath(f))) << qPrintable(f);
+    EXPECT_FALSE(QFileInfo::exists(QDir(out).filePath(QStringLiteral("images")))) << "the sample has no pictures";
     QFile text(QDir(out).filePath(QStringLiteral("KQtextPC.htm")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral("Edwin Ashdown")));
-    // The Info label links the address the settings give it (and so nothing is noted on stderr).
+    // The Info label links the address the settings give it, the Home label the site's start page.
     QFile chart(QDir(out).filePath(QStringLiteral("KQchartPC.htm")));
     ASSERT_TRUE(chart.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(chart.readAll()).contains(QStringLiteral("href=\"https://tellavine.example.org/\"")));
+    const QString chartPage = QString::fromUtf8(chart.readAll());
+    EXPECT_TRUE(chartPage.contains(QStringLiteral("href=\"https://tellavine.example.org/\"")));
+    EXPECT_TRUE(chartPage.contains(QStringLiteral("<a target=_top href=\"KQframesPC.htm\"")));
+}
+
+// A shown label without its link is noted; on the command line the note points at the project
+// file, as there is no label to right-click.
+TEST(SiteCommand, ALabelWithoutItsLinkIsNotedWithAdviceForTheProjectFile)
+{
+    QTemporaryDir dir;
+    QFile sample(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray project = sample.readAll();
+    ASSERT_EQ(project.count("hyperlink=KQframesPC.htm,"), 1);
+    project.replace("hyperlink=KQframesPC.htm,", "hyperlink=,");
+    QFile copy(dir.filePath(QStringLiteral("project.txt")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(project) == project.size());
+    copy.close();
+    QStringList args = sampleArguments(dir.filePath(QStringLiteral("site")));
+    args[args.indexOf(QStringLiteral("--project")) + 1] = copy.fileName();
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.status, 0) << qPrintable(run.err);
+    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << qPrintable(run.err);
+    EXPECT_TRUE(lines[0].startsWith(QLatin1String("tellavine-cli site: note: The label Home "))) << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[0].contains(QLatin1String("project file"))) << qPrintable(lines[0]);
+    EXPECT_FALSE(lines[0].contains(QLatin1String("right click"))) << qPrintable(lines[0]);
 }
 
 TEST(SiteCommand, UsageAndInputErrors)

@@ -6,8 +6,10 @@
 #include "app/cli/report_settings.h"
 #include "app/report_objects.h"
 
+#include "platform/headless_shell.h"
 #include "report/report.h"
 #include "report/report_variants.h"
+#include "site/site_output.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -64,18 +66,20 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << "tellavine-cli report: " << values[0] << ": no person with ID " << id << '\n';
         return exitBadInput;
     }
-    // The thumbnails go to "images/" of the --out folder, where the page would have them; without
-    // the folder the fragment has no pictures (nothing is written where the user did not ask).
+    // The thumbnails go to "images/" of the --out folder, where the page would have them, written
+    // as the site writes its files (whole, and never through a link leading out of the folder);
+    // without the folder the fragment has no pictures (nothing is written where the user did not
+    // ask).
+    TsiteOutput files(QDir(outFolder).absolutePath(), p.ui);
     QString images;
-    if (!outFolder.isEmpty()) {
-        images = QDir(outFolder).absoluteFilePath(QStringLiteral("images")) + u'/';
-        if (!QDir().mkpath(images)) {
-            err << "tellavine-cli report: cannot make the folder " << images << '\n';
-            return exitBadInput;
-        }
-    }
+    if (!outFolder.isEmpty())
+        images = files.pathOf(QStringLiteral("images"));
     ReportPageLists lists;
-    const ReportContext context = makeReportContext(p, lists, images);
+    ReportContext context = makeReportContext(p, lists, images.isEmpty() ? QString() : images + u'/');
+    if (!images.isEmpty())
+        context.writeThumbnail = [&files](const QString &name, const QByteArray &jpeg) {
+            return files.writeBytes(QStringLiteral("images/") + name, jpeg);
+        };
     QString text;
     if (tooltip) {
         TtooltipReport report(context);
@@ -95,7 +99,9 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     out << text;
     if (!text.endsWith(u'\n'))
         out << '\n';
-    return exitOk;
+    for (const QString &e : files.errors())
+        err << "tellavine-cli report: " << plainMessageText(e) << '\n';
+    return files.errors().isEmpty() ? exitOk : exitBadInput;
 }
 
 } // namespace
@@ -114,7 +120,9 @@ Command reportCommand()
                            "Options:\n"
                            "  --html       print the HTML fragment of the report page, with the endnotes\n"
                            "  --out D      with --html: write the person's thumbnails (up to two) to\n"
-                           "               D/images/, as the page links them; without it no pictures\n"
+                           "               D/images/, as the page links them; without it no pictures.\n"
+                           "               A thumbnail that cannot be written is named on stderr (the\n"
+                           "               old file stays) and the exit status is 1\n"
                            "  --tooltip    print the short text shown over the person's chart box\n"
                            "  --project P  apply the settings of the parameter file P"),
             runReport};

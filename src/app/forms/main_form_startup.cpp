@@ -186,7 +186,8 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
             else
                 showEditTabsheet();
             if (p.currentTableau && p.tableauOutputNumber != p.nextOutputNumber) {
-                m_pagesWritten = SiteWriting::write(p, *p.currentTableau).wroteAnything();
+                m_pagesWritten =
+                    SiteWriting::write(p, *p.currentTableau, QString(), SiteWriting::Caller::unattended).wroteAnything();
                 if (!m_pagesWritten)
                     shell.ReportMessage(p.uiText(QStringLiteral("SiteNotWritten")), true);
                 p.tableauOutputNumber = p.nextOutputNumber;
