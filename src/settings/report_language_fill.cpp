@@ -44,7 +44,6 @@ void fillTexts(const SettingsContext &p, const TparameterSource &project, const 
 
 Status FillFromReportLanguage(const SettingsContext &p, const TparameterSource &project)
 {
-    p.parameterSections.forgetFill();
     QString wanted = repairDialect(p);
     if (wanted.isEmpty())
         wanted = QStringLiteral("english");
@@ -55,13 +54,8 @@ Status FillFromReportLanguage(const SettingsContext &p, const TparameterSource &
     TparameterSource language;
     if (const Status read = language.LoadFromFile(dialectDefaultsFile(p.dialectsFolder, dialect)); !read)
         return read;
-    TparameterSource before;
-    p.parameterSections.build(before);
     fillTexts(p, project, language);
     for (RequiredGroup group : p.parameterSections.missingGroups())
         p.parameterSections.repair(group, language);
-    TparameterSource after;
-    p.parameterSections.build(after);
-    p.parameterSections.rememberFill(project, before, after);
     return Status();
 }
