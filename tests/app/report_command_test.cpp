@@ -37,6 +37,15 @@ TEST(ReportCommand, SampleReportReadsAsSentences)
     const CliRun tip = runCli({QStringLiteral("report"), sample, QStringLiteral("I75"), QStringLiteral("--tooltip")});
     ASSERT_EQ(tip.status, 0);
     EXPECT_FALSE(tip.out.contains(u'<') || tip.out.contains(QLatin1String("Children")));
+
+    // The sample's man with two marriages, a note and an adopted child, with the sample project.
+    const CliRun tobias = runCli({QStringLiteral("report"), sample, QStringLiteral("I79"), QStringLiteral("--project"),
+                                  TestPaths::binary(QStringLiteral("samples/harrow-family.txt"))});
+    ASSERT_EQ(tobias.status, 0) << tobias.err.toStdString();
+    EXPECT_TRUE(tobias.err.isEmpty()) << tobias.err.toStdString();
+    for (const char *part : {"[note: Tobias fished out of Oakhollow", "He married (1) Edith Redfern on 26 June 1869",
+                             "He married (2) Bridget Lowther on 19 February 1880", "1883 - 1961 Ruth Garland (adopted)"})
+        EXPECT_TRUE(tobias.out.contains(QLatin1String(part))) << part << "\n" << tobias.out.toStdString();
 }
 
 // The shipped English as a genealogist writes it: a preposition by how exact the date is, the
