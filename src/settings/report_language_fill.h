@@ -11,6 +11,6 @@
 struct SettingsContext;
 class TparameterSource;
 
-// `project` is the source just applied. Fails (and changes nothing) when no report language can be
-// read; the missing groups then stay missing.
+// `project` is the source just applied. When no report language can be read nothing changes; that
+// fails when the project lacks required groups (they stay missing and its reports cannot read well).
 Status FillFromReportLanguage(const SettingsContext &p, const TparameterSource &project);
