@@ -121,7 +121,11 @@ QString TdateXlator::plain(const RdateRecord &d) const
     return QString();
 }
 
-QString TdateXlator::show(const RdateRecord &date) const
+QString TdateXlator::show(const RdateRecord &date) const { return shown(date, false); }
+
+QString TdateXlator::showInPhrase(const RdateRecord &date) const { return shown(date, true); }
+
+QString TdateXlator::shown(const RdateRecord &date, bool inPhrase) const
 {
     if (date.error == dateY || date.error == dateN)
         return QString();
@@ -130,19 +134,25 @@ QString TdateXlator::show(const RdateRecord &date) const
                             QStringLiteral("#"), QStringLiteral("?"), Qt::CaseSensitive);
     const QString q = date.qualifier.simplified();
     if (!q.isEmpty())
-        return qualified(date, q);
+        return qualified(date, q, inPhrase);
     const QString text = plain(date);
-    return text.isEmpty() ? text : m_rules.substitutePlaceholder(wordingFor(m_g.BLANKdateFormat, date), QStringLiteral("@"), text);
+    return text.isEmpty() ? text
+                          : m_rules.substitutePlaceholder(wordingFor(m_g.BLANKdateFormat, date, inPhrase),
+                                                          QStringLiteral("@"), text);
 }
 
-QString TdateXlator::wordingFor(const QString &wording, const RdateRecord &date)
+QString TdateXlator::wordingFor(const QString &wording, const RdateRecord &date, bool inPhrase)
 {
     const QStringList forms = wording.split(u'/');
-    const qsizetype precision = date.day != 0 ? 0 : date.month > 0 ? 1 : 2;
-    return forms.at(std::min(precision, forms.size() - 1)).trimmed();
+    const bool byPrecision =
+        forms.size() == 3 && std::all_of(forms.begin(), forms.end(), [](const QString &f) { return f.contains(u'@'); });
+    if (!byPrecision)
+        return wording;
+    const QString form = forms.at(date.day != 0 ? 0 : date.month > 0 ? 1 : 2).trimmed();
+    return inPhrase ? form.mid(form.indexOf(u'@')) : form;
 }
 
-QString TdateXlator::qualified(const RdateRecord &date, const QString &qualifier) const
+QString TdateXlator::qualified(const RdateRecord &date, const QString &qualifier, bool inPhrase) const
 {
     if (qualifier.isEmpty())
         return plain(date);
@@ -156,27 +166,28 @@ QString TdateXlator::qualified(const RdateRecord &date, const QString &qualifier
                             : word == QLatin1String("EST") ? &m_g.ESTdateFormat
                                                            : nullptr;
     if (format)
-        return m_rules.substitutePlaceholder(wordingFor(*format, date), QStringLiteral("@"), qualified(date, rest));
+        return m_rules.substitutePlaceholder(wordingFor(*format, date, inPhrase), QStringLiteral("@"),
+                                             qualified(date, rest, inPhrase));
     if (word == QLatin1String("BET"))
-        return period(date, rest);
+        return period(date, rest, inPhrase);
     const QString text = plain(date);
     return qualifier.contains(u'?') ? text + QStringLiteral(" (?)") : text;
 }
 
-QString TdateXlator::period(const RdateRecord &date, const QString &rest) const
+QString TdateXlator::period(const RdateRecord &date, const QString &rest, bool inPhrase) const
 {
     RdateRecord end;
     end.day = qint16(date.toDay);
     end.month = qint16(date.toMonth);
     end.year = qint16(date.toYear);
     end.original = date.original;
-    const QString endText = qualified(end, QString());
+    const QString endText = qualified(end, QString(), inPhrase);
     const QString at = QStringLiteral("@");
     auto fill = [&](const QString &start) {
         return m_rules.substitutePlaceholder(m_rules.substitutePlaceholder(m_g.BETdateFormat, at, start), at, endText);
     };
     if (date.year != end.year || date.year == 0)
-        return fill(qualified(date, rest));
+        return fill(qualified(date, rest, inPhrase));
     // The start's month without its year: "between March and 5 May 1820".
     const QString startMonth = without(fillTemplate(m_g.partDateFormat, 0, date.month, 9999), QStringLiteral("9999"));
     if (date.month == end.month)

@@ -16,6 +16,9 @@ public:
 
     // The date in the report language; empty for a record that carries no date (dateY, dateN).
     QString show(const RdateRecord &date) const;
+    // The date as a value inside a phrase that has its own words before it ("married on @MARR.DATE"):
+    // the words a wording puts before a date by its precision ("on", "in") are left out.
+    QString showInPhrase(const RdateRecord &date) const;
     // "12 MAR 1820", "MAR 1820", "1820"; empty for year 0.
     static QString showGEDCOMdate(int day, int month, int year);
     // showGEDCOMdate with its qualifier: "BET 3 MAR 1820 AND 5 MAR 1820", "ABT 1820" (CAL, EST too).
@@ -32,12 +35,15 @@ public:
 
 private:
     QString plain(const RdateRecord &date) const;
+    QString shown(const RdateRecord &date, bool inPhrase) const;
     // The form of a date wording (of a qualifier, or of none) for `date`. A wording may depend on
-    // how exact the date is: the forms for a day, a month and a year, separated by "/" ("on @/in @");
-    // a coarser date takes the last form there is, so a single form serves them all.
-    static QString wordingFor(const QString &wording, const RdateRecord &date);
-    QString qualified(const RdateRecord &date, const QString &qualifier) const;
-    QString period(const RdateRecord &date, const QString &rest) const;
+    // how exact the date is: exactly three forms, for a day, a month and a year, each holding the
+    // date "@" and separated by "/" ("on @/in @/in @"). Anything else is one form, so a "/" in a
+    // wording such as "@ (calc./est.)" stays text. `inPhrase` leaves out what such forms put
+    // before the date.
+    static QString wordingFor(const QString &wording, const RdateRecord &date, bool inPhrase);
+    QString qualified(const RdateRecord &date, const QString &qualifier, bool inPhrase) const;
+    QString period(const RdateRecord &date, const QString &rest, bool inPhrase) const;
 
     const Tglobals &m_g;
     const TlanguageXlator &m_rules;

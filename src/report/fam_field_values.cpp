@@ -57,9 +57,10 @@ bool TfamSituationList::fieldValue(const TfamSituation &situation, const Tfamily
                 value = interpreted.year == 0 ? QString() : QString::number(interpreted.year);
                 return !value.isEmpty();
             }
-            // The date alone, in the report's words; a date the reader cannot interpret as written.
+            // The date alone, in the report's words but without a preposition: the phrase has its
+            // own ("on @MARR.DATE"). A date the reader cannot interpret stays as written.
             value = m_context.globals && m_context.rules
-                      ? TdateXlator(*m_context.globals, *m_context.rules).show(interpreted)
+                      ? TdateXlator(*m_context.globals, *m_context.rules).showInPhrase(interpreted)
                       : QString();
             if (value.isEmpty())
                 value = date;

@@ -1,5 +1,6 @@
 #include "settings/parameter_files.h"
 
+#include "settings/parameter_repair.h"
 #include "settings/parameter_sections.h"
 #include "settings/parameter_source.h"
 #include "settings/report_language_fill.h"
@@ -8,7 +9,7 @@
 #include "foundation/html_escape.h"
 #include "foundation/path_utils.h"
 
-bool LoadParameterFile(const QString &path, const SettingsContext &p)
+bool LoadParameterFile(const QString &path, const SettingsContext &p, QString *missingAsRead)
 {
     TparameterSource read;
     const Status status = read.LoadFromFile(path, p.preferences.defaultDialect);
@@ -19,9 +20,12 @@ bool LoadParameterFile(const QString &path, const SettingsContext &p)
     }
     p.parameterSource = read;
     ApplyParameterSource(p.parameterSource, p);
-    // What the project leaves out comes from its report language, in memory only; a failed fill
-    // leaves the groups missing, and the program lists them.
-    FillFromReportLanguage(p, read);
+    if (missingAsRead)
+        *missingAsRead = ListMissingParameters(p);
+    // What the project leaves out comes from its report language, in memory; a failed fill leaves
+    // the groups missing and says why.
+    if (const Status filled = FillFromReportLanguage(p, read); !filled)
+        p.shell.ReportMessage(HtmlEscape::text(filled.error()), true);
     // Stored in full, so that a later start from another folder finds the file again.
     const QString full = PathUtils::absolute(path);
     p.preferences.parameters = full;

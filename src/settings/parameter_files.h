@@ -10,8 +10,11 @@ struct SettingsContext;
 class TparameterSource;
 
 // Reads `path` into the global parameter source and applies it; makes it (in full) the file in use.
+// What the project leaves out is then filled in memory from its report language; a report language
+// that cannot be read is reported. `missingAsRead` (when given) receives the required groups the
+// file itself lacks, as ListMissingParameters words them, so that the user can be told.
 // When the file cannot be read, "FileReadError" is reported and nothing changes.
-bool LoadParameterFile(const QString &path, const SettingsContext &p);
+bool LoadParameterFile(const QString &path, const SettingsContext &p, QString *missingAsRead = nullptr);
 // Sets every live setting from `source`: the dialect part, then the parameter part.
 void ApplyParameterSource(TparameterSource &source, const SettingsContext &p);
 void ApplyDialectPart(TparameterSource &source, const SettingsContext &p);

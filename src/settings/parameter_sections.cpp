@@ -44,11 +44,9 @@ void TparameterSections::build(TparameterSource &source) const
         o.save(lines);
         TparameterSource own;
         own.loadFromList(lines.toStringList());
-        for (int i = 0; i < own.sectionCount(); ++i) {
-            QStringList sectionLines = own.sectionAt(i).toStringList();
-            if (m_filled.restore(own.sectionName(i), sectionLines))
-                written.push_back({own.sectionName(i), sectionLines, o.part, placeFor(o, own.sectionName(i)), QString()});
-        }
+        for (int i = 0; i < own.sectionCount(); ++i)
+            written.push_back({own.sectionName(i), own.sectionAt(i).toStringList(), o.part,
+                               placeFor(o, own.sectionName(i)), QString()});
     }
     source.Clear();
     for (const PlacedSection &s : m_kept.placeAmong(written, [this](const QString &name) { return claimed(name); }))

@@ -8,7 +8,6 @@
 // A section that was read and that no owner writes is kept as read and written back in its place
 // in the file order (kept_sections.h), until an owner for it exists: the charts, the language rules
 // and the phrases write their sections through the same rule once they register here.
-#include "settings/filled_sections.h"
 #include "settings/kept_sections.h"
 #include "settings/section_places.h"
 
@@ -39,8 +38,7 @@ public:
     // The tableau classes in list order: the tableaux' sections follow it in a file.
     void setTableauClasses(const QStringList &classes) { m_tableauClasses = classes; }
 
-    // Empties `source` and fills it with every owner's sections and the kept ones, in file order;
-    // texts filled from the report language and not changed since come back as the project had them.
+    // Empties `source` and fills it with every owner's sections and the kept ones, in file order.
     void build(TparameterSource &source) const;
     // The owners of `part` read `source`; the sections of `part` in it that no owner claims replace
     // those kept before.
@@ -59,14 +57,6 @@ public:
     std::vector<RequiredGroup> missingGroups() const;
     // Repairs `group` from the defaults source; nothing when no owner keeps that group.
     void repair(RequiredGroup group, TparameterSource &defaults) const;
-
-    // What the last fill from the report language added to `project` in memory (settings built
-    // before and after it), so that a save leaves it out again.
-    void rememberFill(const TparameterSource &project, const TparameterSource &before, const TparameterSource &after)
-    {
-        m_filled.remember(project, before, after);
-    }
-    void forgetFill() { m_filled.forget(); }
 
 private:
     struct Owner {
@@ -92,5 +82,4 @@ private:
     QHash<QString, QString> m_fileComments; // by section name in lower case
     QStringList m_tableauClasses;
     TkeptSections m_kept;
-    TfilledSections m_filled;
 };

@@ -44,24 +44,20 @@ void fillTexts(const SettingsContext &p, const TparameterSource &project, const 
 
 Status FillFromReportLanguage(const SettingsContext &p, const TparameterSource &project)
 {
-    p.parameterSections.forgetFill();
     QString wanted = repairDialect(p);
     if (wanted.isEmpty())
         wanted = QStringLiteral("english");
     // Only a report language of this installation is read, never a folder the name would lead to.
     const QString dialect = resolveDialect(p.dialectsFolder, wanted);
-    if (dialect.isEmpty())
-        return Status::failure(TUI::Format1(p.uiText(QStringLiteral("NotAReportLanguage")), wanted));
+    Status read = dialect.isEmpty() ? Status::failure(TUI::Format1(p.uiText(QStringLiteral("NotAReportLanguage")), wanted))
+                                    : Status();
     TparameterSource language;
-    if (const Status read = language.LoadFromFile(dialectDefaultsFile(p.dialectsFolder, dialect)); !read)
-        return read;
-    TparameterSource before;
-    p.parameterSections.build(before);
+    if (read)
+        read = language.LoadFromFile(dialectDefaultsFile(p.dialectsFolder, dialect));
+    if (!read) // a complete project writes its reports with its own texts all the same
+        return p.parameterSections.missingGroups().empty() ? Status() : read;
     fillTexts(p, project, language);
     for (RequiredGroup group : p.parameterSections.missingGroups())
         p.parameterSections.repair(group, language);
-    TparameterSource after;
-    p.parameterSections.build(after);
-    p.parameterSections.rememberFill(project, before, after);
     return Status();
 }

@@ -75,10 +75,16 @@ TEST(ProjectCommand, ListsAndRepairsMissingGroups)
     ASSERT_EQ(repair.status, 0) << repair.err.toStdString();
     EXPECT_EQ(runCli({"project", repaired, "--missing"}).out, QString());
     const CliRun project = runCli({"project", repaired});
-    // The file's other settings stay, its GEDCOM path as written; an incomplete group is taken over
-    // whole from the defaults.
-    EXPECT_TRUE(project.out.contains("PERSONphrase=a private person/a private person\n"));
+    // The file's own settings stay, its GEDCOM path as written; what it leaves out comes from its
+    // report language, as when the program opens it (not the program's built-in texts).
+    EXPECT_TRUE(project.out.contains("PERSONphrase=someone\n"));
     EXPECT_TRUE(project.out.contains("checkAI=-1\n"));
+    for (const char *english : {"NNhusband=an unknown man\n", "Continuation=and %\n", "RepeatNoDatePlace=there\n",
+                                "charset=utf-8\n", "\"PUBL=Published: \""})
+        EXPECT_TRUE(project.out.contains(english)) << english;
+    EXPECT_FALSE(project.out.contains("aldaar"));
+    // The project printed without a repair holds the same texts.
+    EXPECT_EQ(runCli({"project", incomplete}).out, project.out);
     EXPECT_TRUE(project.out.contains("gedcom=C:\\trees\\family.ged\n"));
     EXPECT_TRUE(project.out.contains("CHILDphrase=a son/a daughter\n"));
     EXPECT_TRUE(project.out.contains("\nCONVENTION = MARRIAGE\n"));

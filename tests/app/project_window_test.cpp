@@ -80,8 +80,8 @@ TEST(ProjectWindow, AFailedSaveIsAnErrorAndMakesTheExitStatusNonZero)
     EXPECT_EQ(w.form->exitStatus(), 1) << "offscreen nobody sees a message box";
 }
 
-// A project that names none of the report texts opens with those of the report language (in memory):
-// nothing is missing and there is nothing to repair.
+// A project that names none of the report texts: the groups it lacks are listed with the repair link,
+// and it opens with the texts of the report language (in memory); the link still works.
 TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectFillsAProject)
 {
     letTheBrowserRunAsRoot();
@@ -93,9 +93,30 @@ TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectFillsAProject)
     Program &p = *w.program;
     EXPECT_EQ(p.preferences.defaultDialect, QStringLiteral("english"));
     w.form->OpenParameterFile(bare);
-    EXPECT_EQ(ListMissingParameters(p), QString());
     const QString messages = p.messages.lines().join(QLatin1Char('\n'));
-    EXPECT_FALSE(messages.contains(QLatin1String("gotoRepairParameters"))) << messages.toStdString();
+    EXPECT_TRUE(messages.contains(QLatin1String("gotoRepairParameters"))) << messages.toStdString();
+    EXPECT_TRUE(messages.contains(p.uiText(QStringLiteral("MissingFamPhrases")))) << messages.toStdString();
+    EXPECT_EQ(ListMissingParameters(p), QString());
     EXPECT_EQ(p.globals.DEATphrase, QStringLiteral("{he }died @/{she }died @"));
     EXPECT_GT(p.famSituations.count(), 0);
+    w.form->RepairParametersClick();
+    EXPECT_TRUE(p.messages.lines().join(QLatin1Char('\n')).contains(p.uiText(QStringLiteral("AutomaticRepairDone"))));
+    EXPECT_EQ(ListMissingParameters(p), QString());
+}
+
+// A project whose report language cannot be read says so in the message window.
+TEST(ProjectWindow, AReportLanguageThatCannotBeReadIsReported)
+{
+    letTheBrowserRunAsRoot();
+    MainWindowWorld w;
+    shipEnglishDialect(w);
+    const QString project = w.root() + QStringLiteral("trees/other.txt");
+    writeFile(project, "[general/P]\r\nparamVersion=2\r\n[general/D]\r\ndialect=klingon\r\n");
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    w.form->OpenParameterFile(project);
+    const QString messages = p.messages.lines().join(QLatin1Char('\n'));
+    const QString refused = TUI::Format1(p.uiText(QStringLiteral("NotAReportLanguage")), QStringLiteral("klingon"));
+    EXPECT_TRUE(messages.contains(refused)) << messages.toStdString();
+    EXPECT_TRUE(messages.contains(QLatin1String("gotoRepairParameters")));
 }

@@ -37,6 +37,15 @@ TEST(ReportCommand, SampleReportReadsAsSentences)
     const CliRun tip = runCli({QStringLiteral("report"), sample, QStringLiteral("I75"), QStringLiteral("--tooltip")});
     ASSERT_EQ(tip.status, 0);
     EXPECT_FALSE(tip.out.contains(u'<') || tip.out.contains(QLatin1String("Children")));
+
+    // The sample's man with two marriages, a note and an adopted child, with the sample project.
+    const CliRun tobias = runCli({QStringLiteral("report"), sample, QStringLiteral("I79"), QStringLiteral("--project"),
+                                  TestPaths::binary(QStringLiteral("samples/harrow-family.txt"))});
+    ASSERT_EQ(tobias.status, 0) << tobias.err.toStdString();
+    EXPECT_TRUE(tobias.err.isEmpty()) << tobias.err.toStdString();
+    for (const char *part : {"[note: Tobias fished out of Oakhollow", "He married (1) Edith Redfern on 26 June 1869",
+                             "He married (2) Bridget Lowther on 19 February 1880", "1883 - 1961 Ruth Garland (adopted)"})
+        EXPECT_TRUE(tobias.out.contains(QLatin1String(part))) << part << "\n" << tobias.out.toStdString();
 }
 
 // The shipped English as a genealogist writes it: a preposition by how exact the date is, the
@@ -80,8 +89,9 @@ TEST(ReportCommand, RepairFillsOnlyTheEmptyReportTexts)
 {
     Cli::ModelSession session;
     Program &p = session.program();
-    QString error;
-    ASSERT_TRUE(Cli::applyReportSettings(p, QString(), error));
+    QString error, warnings;
+    QTextStream err(&warnings);
+    ASSERT_TRUE(Cli::applyReportSettings(p, QString(), error, err));
     p.globals.BIRTphrase = QStringLiteral("{he }came into the world @");
     p.globals.NNhusband.clear();
     p.globals.continuation.clear();
@@ -156,8 +166,10 @@ TEST(ReportCommand, AProjectsMissingTextsComeFromTheReportLanguage)
     file.close();
     Cli::ModelSession session;
     Program &p = session.program();
-    QString error;
-    ASSERT_TRUE(Cli::applyReportSettings(p, project, error)) << error.toStdString();
+    QString error, warnings;
+    QTextStream err(&warnings);
+    ASSERT_TRUE(Cli::applyReportSettings(p, project, error, err)) << error.toStdString();
+    EXPECT_EQ(warnings, QString());
     EXPECT_EQ(p.globals.repeatNoDatePlace, QStringLiteral("in the same place")); // the project's own
     EXPECT_EQ(p.globals.repeatDatePlace, QStringLiteral("@D there"));
     EXPECT_EQ(p.globals.datePlaceStyle, QStringLiteral("@D in @P"));
@@ -165,6 +177,26 @@ TEST(ReportCommand, AProjectsMissingTextsComeFromTheReportLanguage)
     EXPECT_EQ(p.globals.SOURCEtags.value(0), QStringLiteral("TITL=Title: "));
     ASSERT_TRUE(p.famSituations.forcedUniform());
     EXPECT_EQ(p.famSituations.getItem(0)->convention, QStringLiteral("PARTNERS"));
+}
+
+// A project whose report language cannot be read: the command says so on stderr and goes on.
+TEST(ReportCommand, AReportLanguageThatCannotBeReadIsSaid)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString project = dir.filePath(QStringLiteral("other.txt"));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[general/P]\r\nparamVersion=2\r\n[general/D]\r\ndialect=../english\r\n");
+    file.close();
+    const CliRun run = runCli({QStringLiteral("report"), TestPaths::fixture(QStringLiteral("report/english.ged")),
+                               QStringLiteral("I1"), QStringLiteral("--project"), project});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("../english: not a report language of this installation")))
+        << run.err.toStdString();
+    const CliRun printed = runCli({QStringLiteral("project"), project});
+    EXPECT_EQ(printed.status, 0);
+    EXPECT_TRUE(printed.err.contains(QLatin1String("not a report language"))) << printed.err.toStdString();
 }
 
 } // namespace

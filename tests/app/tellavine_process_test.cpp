@@ -168,8 +168,8 @@ TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
     // "???" stands where a phrase of the report language is missing, such as a marriage text.
     EXPECT_FALSE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("???"));
 
-    // A project without the conditional phrases gets them from its report language, in memory
-    // only: the text is whole and the project file is left as it was.
+    // A project without the conditional phrases: the run says they are missing and takes them from
+    // the report language, in memory only: the text is whole and the project file is left as it was.
     QByteArray withoutPhrases = fileBytes(project);
     const qsizetype from = withoutPhrases.indexOf("[conditional phrases]");
     ASSERT_GE(from, 0);
@@ -183,7 +183,7 @@ TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
     ASSERT_TRUE(filled.waitForFinished(60000));
     const QByteArray filledMessages = filled.readAllStandardError();
     EXPECT_EQ(filled.exitCode(), 0) << filledMessages.toStdString();
-    EXPECT_FALSE(filledMessages.contains("groups of settings are missing")) << filledMessages.toStdString();
+    EXPECT_TRUE(filledMessages.contains("groups of settings are missing")) << filledMessages.toStdString();
     EXPECT_FALSE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("???"));
     EXPECT_TRUE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("married"));
     EXPECT_EQ(fileBytes(project), withoutPhrases);

@@ -88,16 +88,30 @@ TEST_F(DatePresentationTest, WordingOfAnUnqualifiedDateByItsPrecision)
         {"on @/in @/in @", date("", 0, 0, 1820), "in 1820"},
         {"on @/in @/in @", date("ABT", 12, 3, 1820), "ABT 12 Mar 1820"},
         {"on @/in @/in @", date("BET", 3, 3, 1820, 5, 3, 1820), "BET 3 AND 5 Mar 1820"},
-        {"on @ / in @", date("", 0, 0, 1820), "in 1820"}, // the last form serves the coarser dates
-        {"on @ (calculated)/in @ (calculated)", date("CAL", 0, 0, 1820), "in 1820 (calculated)"}, // a qualifier's too
-        {"on @ (calculated)/in @ (calculated)", date("CAL", 2, 5, 1820), "on 2 May 1820 (calculated)"},
+        {"on @ (calc.)/in @ (calc.)/in @ (calc.)", date("CAL", 0, 0, 1820), "in 1820 (calc.)"}, // a qualifier's too
+        {"on @ (calc.)/in @ (calc.)/in @ (calc.)", date("CAL", 2, 5, 1820), "on 2 May 1820 (calc.)"},
         {"@", date("", 12, 3, 1820), "12 Mar 1820"},
+        // Not three forms each holding the date: one form, "/" and all.
+        {"@ (calc./est.)", date("CAL", 0, 0, 1820), "1820 (calc./est.)"},
+        {"on @/in @", date("", 0, 0, 1820), "on 1820/in @"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.format);
         g.BLANKdateFormat = g.CALdateFormat = QString::fromLatin1(row.format);
         EXPECT_EQ(x.show(row.d), QString::fromLatin1(row.want));
     }
+}
+
+// A date inside a phrase ("married on @MARR.DATE") leaves out the words its precision puts before it.
+TEST_F(DatePresentationTest, DateInAPhraseHasNoPreposition)
+{
+    g.BLANKdateFormat = QStringLiteral("on @/in @/in @");
+    g.CALdateFormat = QStringLiteral("on @ (calc.)/in @ (calc.)/in @ (calc.)");
+    g.ABTdateFormat = QStringLiteral("about @");
+    EXPECT_EQ(x.showInPhrase(date("", 12, 3, 1820)), QStringLiteral("12 Mar 1820"));
+    EXPECT_EQ(x.showInPhrase(date("", 0, 0, 1820)), QStringLiteral("1820"));
+    EXPECT_EQ(x.showInPhrase(date("CAL", 0, 3, 1820)), QStringLiteral("Mar 1820 (calc.)"));
+    EXPECT_EQ(x.showInPhrase(date("ABT", 0, 0, 1820)), QStringLiteral("about 1820"));
 }
 
 TEST_F(DatePresentationTest, LanguageTemplatesAndOrdinals)

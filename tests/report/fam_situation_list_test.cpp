@@ -155,6 +155,9 @@ TEST_F(PhraseTest, FieldReferencesAreFilledOrRemovedWithTheirBrackets)
     // A DATE without YEAR shows the date as a report words it; a plain field as written.
     EXPECT_EQ(phrases().showCurrentPhrase("F", family("F6"), false), "role-F 1850 (Leiden)");
     EXPECT_EQ(phrases().showCurrentPhrase("F", family("F6"), true), "role-F");
+    // The phrase has its own words before a date: the value comes without those of the wording.
+    program().globals.BLANKdateFormat = QStringLiteral("on @/in @/in @");
+    EXPECT_EQ(phrases().showCurrentPhrase("F", family("F6"), false), "role-F 1850 (Leiden)");
 }
 
 TEST_F(PhraseTest, FieldValuesAreEscapedForHtmlOnly)

@@ -15,9 +15,10 @@ protected:
     void open(const char *fixture)
     {
         Program &p = session.program();
-        QString error;
+        QString error, warnings;
+        QTextStream err(&warnings);
         // The shipped report language first, then the test wording (family phrases included).
-        ASSERT_TRUE(Cli::applyReportSettings(p, QString(), error)) << error.toStdString();
+        ASSERT_TRUE(Cli::applyReportSettings(p, QString(), error, err)) << error.toStdString();
         p.famSituations.loadFromList(testFamilyPhrases(), false, QString());
         ASSERT_TRUE(session.open(TestPaths::fixture(QString::fromLatin1(fixture)), error)) << error.toStdString();
         Tglobals &g = p.globals;

@@ -47,6 +47,10 @@ TEST(ParameterFiles, BuildSaveLoadAndBuildAgainGiveTheSameLines)
 {
     ProjectProgram t;
     Program &p = t.p();
+    // A complete project: opening it has nothing to fill.
+    TparameterSource english;
+    ASSERT_TRUE(english.LoadFromFile(t.englishDefaults()));
+    ApplyParameterSource(english, p);
     p.globals.checkAI = true;
     p.globals.BIRTphrase = "born @";
     p.globals.gedcom = "C:\\trees\\x.ged";
@@ -65,7 +69,7 @@ TEST(ParameterFiles, BuildSaveLoadAndBuildAgainGiveTheSameLines)
     EXPECT_EQ(q.preferences.parameters, path);
     EXPECT_FALSE(q.preferences.recentFiles.contains(path));
     EXPECT_EQ(q.globals.gedcom, "C:\\trees\\x.ged"); // kept as written
-    EXPECT_EQ(q.dateInterpretor.gedcomMonths.toStringList(), QStringList{"Maerz=MAR"});
+    EXPECT_TRUE(q.dateInterpretor.gedcomMonths.toStringList().contains("Maerz=MAR"));
     TparameterSource again;
     BuildParameterSource(again, q);
     EXPECT_EQ(again.toLines().join(u'\n').toStdString(), built.toLines().join(u'\n').toStdString());
@@ -132,10 +136,11 @@ TEST(ParameterFiles, MissingGroupsAreListedAndRepairedFromTheDialectDefaults)
     EXPECT_EQ(p.dateInterpretor.QualifierOf(u"about"), "ABT");
 }
 
-// Opening a project that names only a few texts: the rest comes from its report language in memory
-// (not the built-in values, nor the phrases of the project open before), and a save writes back what
-// the project had plus what the user changed.
-TEST(ParameterFiles, WhatAProjectLeavesOutComesFromItsReportLanguageAndIsNotSavedUnasked)
+// Opening a project that names only a few texts: the groups it lacks are listed as read, then the
+// rest comes from its report language in memory (not the built-in values, nor the phrases of the
+// project open before). From then on they are ordinary settings: build and apply give the same
+// settings, a save writes them, and the defaults made of them are complete.
+TEST(ParameterFiles, WhatAProjectLeavesOutIsListedThenFilledFromItsReportLanguage)
 {
     ProjectProgram t;
     Program &p = t.p();
@@ -144,7 +149,10 @@ TEST(ParameterFiles, WhatAProjectLeavesOutComesFromItsReportLanguageAndIsNotSave
     const QString path = t.dir.filePath("few.txt");
     ASSERT_TRUE(TextFile::writeText(path, "[general/P]\nparamVersion=2\n[phrases]\nBIRTphrase={he }came into the world @\nuniformPhrasing=PARTNERS\n"
                                       "[dates/places]\nRepeatNoDatePlace=in the same place\n"));
-    ASSERT_TRUE(LoadParameterFile(path, p));
+    QString missingAsRead;
+    ASSERT_TRUE(LoadParameterFile(path, p, &missingAsRead));
+    EXPECT_TRUE(missingAsRead.contains(p.uiText("MissingFamPhrases"))) << missingAsRead.toStdString();
+    EXPECT_TRUE(missingAsRead.contains(p.uiText("MissingPrivacyPhrases")));
     EXPECT_EQ(missingParameterGroups(p), QStringList());
     EXPECT_EQ(p.globals.BIRTphrase, "{he }came into the world @"); // the project's own
     EXPECT_EQ(p.globals.repeatNoDatePlace, "in the same place");
@@ -155,27 +163,38 @@ TEST(ParameterFiles, WhatAProjectLeavesOutComesFromItsReportLanguageAndIsNotSave
     ASSERT_TRUE(p.famSituations.forcedUniform()); // the project's uniform phrasing, on the language's phrases
     EXPECT_EQ(p.famSituations.getItem(0)->convention, "PARTNERS");
 
-    p.globals.repeatDatePlace = "@D, same place";
+    // Build and apply again (a settings window's Undo) changes nothing.
     TparameterSource built;
     BuildParameterSource(built, p);
-    const QString text = built.toLines().join(u'\n');
-    EXPECT_TRUE(text.contains("RepeatDatePlace=@D, same place")) << text.toStdString();
-    EXPECT_TRUE(text.contains("BIRTphrase={he }came into the world @"));
-    EXPECT_TRUE(text.contains("RepeatNoDatePlace=in the same place"));
-    EXPECT_FALSE(text.contains("@D in @P")) << text.toStdString();
-    EXPECT_FALSE(text.contains("baptised"));
-    EXPECT_FALSE(text.contains("CONVENTION"));
+    ApplyParameterSource(built, p);
+    EXPECT_EQ(missingParameterGroups(p), QStringList());
+    EXPECT_EQ(p.globals.BAPTphrase, "{he was }baptised @/{she was }baptised @");
+    EXPECT_EQ(p.globals.repeatDatePlace, "@D there");
+    TparameterSource rebuilt;
+    BuildParameterSource(rebuilt, p);
+    EXPECT_EQ(rebuilt.toLines().join(u'\n').toStdString(), built.toLines().join(u'\n').toStdString());
 
-    // Saved and opened again, the project reads as before.
+    // A save writes what is live; opened again, the project reads the same and lacks nothing.
+    const QString text = built.toLines().join(u'\n');
+    EXPECT_TRUE(text.contains("BIRTphrase={he }came into the world @"));
+    EXPECT_TRUE(text.contains("baptised"));
+    EXPECT_TRUE(text.contains("CONVENTION = MARRIAGE"));
     const QString again = t.dir.filePath("again.txt");
     ASSERT_TRUE(SaveParameterFile(built, again, p));
     ProjectProgram fresh;
     Program &q = fresh.p();
-    ASSERT_TRUE(LoadParameterFile(again, q));
-    EXPECT_EQ(q.globals.repeatDatePlace, "@D, same place");
-    EXPECT_EQ(q.globals.datePlaceStyle, "@D in @P");
+    QString missingAgain;
+    ASSERT_TRUE(LoadParameterFile(again, q, &missingAgain));
+    EXPECT_EQ(missingAgain, QString());
     EXPECT_EQ(q.globals.BAPTphrase, p.globals.BAPTphrase);
-    EXPECT_GE(q.famSituations.conventions().indexOf("MARRIAGE"), 0);
+
+    // "Save default parameters" writes complete groups.
+    TparameterSource defaults;
+    MakeDefaultsSource(defaults, p);
+    ProjectProgram other;
+    ApplyParameterSource(defaults, other.p());
+    EXPECT_EQ(missingParameterGroups(other.p()), QStringList());
+    EXPECT_EQ(other.p().globals.DEATphrase, p.globals.DEATphrase);
 }
 
 TEST(ParameterFiles, RepairReadsOnlyADialectOfTheLanguagesFolder)

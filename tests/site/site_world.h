@@ -25,8 +25,9 @@ struct SiteWorld {
 
     void open(const QString &records)
     {
-        QString error;
-        ASSERT_TRUE(Cli::applyReportSettings(f.p, QString(), error)) << qPrintable(error);
+        QString error, warnings;
+        QTextStream err(&warnings);
+        ASSERT_TRUE(Cli::applyReportSettings(f.p, QString(), error, err)) << qPrintable(error);
         f.open(records);
         chart = std::make_unique<TpedigreeTableau>(metrics);
         chart->setUp({&f.p.persons, &f.p.globals, &f.p.ui, 2026});

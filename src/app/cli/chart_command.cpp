@@ -146,7 +146,7 @@ int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Program &p = session.program();
     p.createTableaux(); // before the project, so that its tableau sections reach them
     QString error;
-    if (!applyReportSettings(p, a.project, error) || !session.open(a.file, error)) {
+    if (!applyReportSettings(p, a.project, error, err) || !session.open(a.file, error)) {
         err << "tellavine-cli chart: " << error << '\n';
         return exitBadInput;
     }

@@ -60,7 +60,7 @@ int runCheck(const QStringList &arguments, QTextStream &out, QTextStream &err)
     QString error;
     // The known errors are read before the one check run, as the program reads the file's ".ERR":
     // a second run would report the model the first run repaired.
-    if (!session.openWithProject(file, project, error, known)) {
+    if (!session.openWithProject(file, project, error, err, known)) {
         err << "tellavine-cli check: " << error << '\n';
         return exitBadInput;
     }

@@ -102,7 +102,7 @@ int runDate(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return exitUsage;
     ScratchProgram program;
     QString error;
-    if (!applyReportSettings(*program, project, error)) {
+    if (!applyReportSettings(*program, project, error, err)) {
         err << "tellavine-cli date: " << error << '\n';
         return exitBadInput;
     }

@@ -51,7 +51,7 @@ int runFamily(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return status;
     ModelSession session;
     QString error;
-    if (!session.openWithProject(values[0], project, error)) {
+    if (!session.openWithProject(values[0], project, error, err)) {
         err << "tellavine-cli family: " << error << '\n';
         return exitBadInput;
     }

@@ -55,7 +55,7 @@ int runInfo(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return status;
     ModelSession session;
     QString error;
-    if (!session.openWithProject(values[0], project, error)) {
+    if (!session.openWithProject(values[0], project, error, err)) {
         err << "tellavine-cli info: " << error << '\n';
         return exitBadInput;
     }

@@ -42,7 +42,7 @@ int runList(const QString &command, const QStringList &arguments, QTextStream &o
         return status;
     ModelSession session;
     QString error;
-    if (!session.openWithProject(values[0], project, error)) {
+    if (!session.openWithProject(values[0], project, error, err)) {
         err << "tellavine-cli " << command << ": " << error << '\n';
         return exitBadInput;
     }

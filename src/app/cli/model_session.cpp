@@ -42,10 +42,10 @@ bool ModelSession::open(const QString &path, QString &error, const QString &know
     return true;
 }
 
-bool ModelSession::openWithProject(const QString &path, const QString &project, QString &error,
+bool ModelSession::openWithProject(const QString &path, const QString &project, QString &error, QTextStream &err,
                                    const QString &knownErrorsFile)
 {
-    return applyProject(*m_program, project, error) && open(path, error, knownErrorsFile);
+    return applyProject(*m_program, project, error, err) && open(path, error, knownErrorsFile);
 }
 
 } // namespace Cli

@@ -31,7 +31,8 @@ public:
     bool open(const QString &path, QString &error, const QString &knownErrorsFile = QString());
     // The same with the settings of the parameter file `project` (when not empty) applied first; a
     // project that cannot be read gives false with `error` naming it, and no file is read.
-    bool openWithProject(const QString &path, const QString &project, QString &error,
+    // Warnings about the project go to `err`.
+    bool openWithProject(const QString &path, const QString &project, QString &error, QTextStream &err,
                          const QString &knownErrorsFile = QString());
     Program &program() { return *m_program; }
     CollectingShell &shell() { return m_shell; }

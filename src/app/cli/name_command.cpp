@@ -44,7 +44,7 @@ int runName(const QStringList &arguments, QTextStream &out, QTextStream &err)
     ModelSession session;
     Program &p = session.program();
     QString error;
-    if (!applyReportSettings(p, project, error) || !session.open(values[0], error)) {
+    if (!applyReportSettings(p, project, error, err) || !session.open(values[0], error)) {
         err << "tellavine-cli name: " << error << '\n';
         return exitBadInput;
     }

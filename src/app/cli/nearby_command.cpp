@@ -55,7 +55,7 @@ int runNearby(const QStringList &arguments, QTextStream &, QTextStream &err)
     }
     ModelSession session;
     QString error;
-    if (!session.openWithProject(values[0], project, error)) {
+    if (!session.openWithProject(values[0], project, error, err)) {
         err << "tellavine-cli nearby: " << error << '\n';
         return exitBadInput;
     }

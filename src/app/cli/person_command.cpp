@@ -91,7 +91,7 @@ int runPerson(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return status;
     ModelSession session;
     QString error;
-    if (!session.openWithProject(values[0], project, error)) {
+    if (!session.openWithProject(values[0], project, error, err)) {
         err << "tellavine-cli person: " << error << '\n';
         return exitBadInput;
     }

@@ -25,7 +25,7 @@ int runPhrases(const QStringList &arguments, QTextStream &out, QTextStream &err)
     ModelSession session;
     Program &p = session.program();
     QString error;
-    if (!applyReportSettings(p, project, error) || !session.open(file.path, error)) {
+    if (!applyReportSettings(p, project, error, err) || !session.open(file.path, error)) {
         err << "tellavine-cli phrases: " << error << '\n';
         return exitBadInput;
     }

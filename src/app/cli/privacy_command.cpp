@@ -27,7 +27,7 @@ int runPrivacy(const QStringList &arguments, QTextStream &out, QTextStream &err)
     ModelSession session;
     Program &p = session.program();
     QString error;
-    if (!applyReportSettings(p, project, error) || !session.open(file.path, error)) {
+    if (!applyReportSettings(p, project, error, err) || !session.open(file.path, error)) {
         err << "tellavine-cli privacy: " << error << '\n';
         return exitBadInput;
     }

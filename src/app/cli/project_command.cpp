@@ -8,6 +8,7 @@
 #include "settings/parameter_files.h"
 #include "settings/parameter_repair.h"
 #include "settings/parameter_source.h"
+#include "settings/report_language_fill.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,11 +99,14 @@ int runProject(const QStringList &args, QTextStream &out, QTextStream &err)
                 out << group << '\n';
         return exitOk;
     }
-    if (!a.repairTo.isEmpty()) {
-        if (const Status repaired = RepairParameters(p); !repaired) {
-            err << "tellavine-cli project: " << file << ": repair failed: " << repaired.error() << '\n';
+    // As when the program opens the project: what it leaves out comes from its report language, so
+    // the project printed or repaired holds the texts its reports are written with.
+    if (const Status filled = FillFromReportLanguage(p, source); !filled) {
+        if (!a.repairTo.isEmpty()) {
+            err << "tellavine-cli project: " << file << ": repair failed: " << filled.error() << '\n';
             return exitBadInput;
         }
+        err << "tellavine-cli project: warning: " << file << ": " << filled.error() << '\n';
     }
     TparameterSource project;
     BuildParameterSource(project, p);
@@ -126,13 +130,15 @@ Command projectCommand()
                            "       tellavine-cli project --defaults [--json]\n"
                            "\n"
                            "Opens the parameter file FILE as the program opens a project (files of the\n"
-                           "first version are converted) and prints the project as the program saves it.\n"
+                           "first version are converted) and prints the project as the program saves it:\n"
+                           "the texts it leaves out come from its report language.\n"
                            "\n"
                            "Options:\n"
-                           "  --missing     print the groups of required settings the project lacks, one\n"
+                           "  --missing     print the groups of required settings the file lacks, one\n"
                            "                per line (nothing when it is complete)\n"
-                           "  --repair OUT  fill the missing groups from the defaults of the project's\n"
-                           "                report language and write the repaired project to OUT\n"
+                           "  --repair OUT  fill the missing groups and texts from the defaults of the\n"
+                           "                project's report language and write the repaired project\n"
+                           "                to OUT\n"
                            "  --defaults    use the defaults project of the default report language\n"
                            "                instead of FILE\n"
                            "  --json        print {\"file\", \"sections\": [{\"name\", \"lines\"}]}\n"

@@ -56,7 +56,7 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     ModelSession session;
     Program &p = session.program();
     QString error;
-    if (!applyReportSettings(p, project, error) || !session.open(values[0], error)) {
+    if (!applyReportSettings(p, project, error, err) || !session.open(values[0], error)) {
         err << "tellavine-cli report: " << error << '\n';
         return exitBadInput;
     }

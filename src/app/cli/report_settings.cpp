@@ -32,7 +32,7 @@ bool takeProjectOption(const QString &command, QStringList &args, QString &proje
     return true;
 }
 
-bool applyReportSettings(Program &p, const QString &project, QString &error)
+bool applyReportSettings(Program &p, const QString &project, QString &error, QTextStream &err)
 {
     // The English report language stands in for a project's own, as for a new project.
     TparameterSource defaults;
@@ -51,14 +51,16 @@ bool applyReportSettings(Program &p, const QString &project, QString &error)
     }
     ApplyParameterSource(source, p);
     // Missing groups and texts come from the project's report language, else from English, as when
-    // the program opens the project; a failed fill leaves the built-in values, which every step can use.
-    FillFromReportLanguage(p, source);
+    // the program opens the project; a failed fill leaves the built-in values, which every step can
+    // use, but the reports will not read well: the user is told why.
+    if (const Status filled = FillFromReportLanguage(p, source); !filled)
+        err << "tellavine-cli: warning: " << project << ": " << filled.error() << '\n';
     return true;
 }
 
-bool applyProject(Program &p, const QString &project, QString &error)
+bool applyProject(Program &p, const QString &project, QString &error, QTextStream &err)
 {
-    return project.isEmpty() || applyReportSettings(p, project, error);
+    return project.isEmpty() || applyReportSettings(p, project, error, err);
 }
 
 } // namespace Cli

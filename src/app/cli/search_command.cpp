@@ -31,7 +31,7 @@ int runSearch(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return status;
     ModelSession session;
     QString error;
-    if (!session.openWithProject(values[0], project, error)) {
+    if (!session.openWithProject(values[0], project, error, err)) {
         err << "tellavine-cli search: " << error << '\n';
         return exitBadInput;
     }

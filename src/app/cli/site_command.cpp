@@ -60,7 +60,7 @@ int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
     Program &p = session.program();
     p.createTableaux(); // before the project, so that its tableau sections reach them
     QString error;
-    if (!applyReportSettings(p, a.project, error) || !session.open(a.file, error)) {
+    if (!applyReportSettings(p, a.project, error, err) || !session.open(a.file, error)) {
         err << "tellavine-cli site: " << error << '\n';
         return exitBadInput;
     }

@@ -69,7 +69,7 @@ int runStore(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const bool json = parsed.json;
     // No setting of a project changes how lines are stored; a project is still read, so that one
     // that cannot be read is refused here as by every other command.
-    if (QString error; !applyProject(*ScratchProgram(), project, error)) {
+    if (QString error; !applyProject(*ScratchProgram(), project, error, err)) {
         err << "tellavine-cli store: " << error << '\n';
         return exitBadInput;
     }

@@ -73,7 +73,10 @@ bool TMainForm::ReopenTableau(const QString &filename)
     p.folders.working = FolderRules::workingFolderFor(QFileInfo(filename).absoluteFilePath());
     // Reading applies the file to the settings, the date interpreter and every tableau, and makes
     // it the file in use.
-    if (!LoadParameterFile(filename, p)) {
+    // The groups the file lacks are listed as read: the fill that follows adds them in memory, and
+    // a save would write them.
+    QString missing;
+    if (!LoadParameterFile(filename, p, &missing)) {
         p.folders.working = previousWorking;
         return false;
     }
@@ -99,7 +102,6 @@ bool TMainForm::ReopenTableau(const QString &filename)
         p.globals.dialect = GuessDialect(p.parameterSource, p);
     BuildParameterSource(p.parameterSource, p);
     p.lastBuildParameters.clear();
-    const QString missing = ListMissingParameters(p);
     if (!missing.isEmpty())
         reportParameterErrors(missing);
     p.shell().ShowStatusBriefly(p.readyText());
@@ -369,8 +371,6 @@ void TMainForm::RepairParametersClick()
         p.shell().ReportMessage(p.uiText(QStringLiteral("RepairNeedsDialect")), true);
         return;
     }
-    // Asked for: the texts taken from the report language become the project's, and a save writes them.
-    p.parameterSections.forgetFill();
     if (RepairParameters(p))
         p.shell().ReportMessage(p.uiText(QStringLiteral("AutomaticRepairDone")), false);
 }
