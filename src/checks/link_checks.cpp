@@ -31,7 +31,7 @@ void childLinks(LinkCheckContext &c)
     for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMClist.count() - 1; i >= 0; --i)
             if (!person->FAMClist.getItem(i)->familyREF) {
-                missing.addRow({c.tick(person->ID), c.personTable(*person)});
+                missing.addRow(c.tick(person->ID), {c.personTable(*person)});
                 person->FAMClist.deleteItem(i);
             }
     c.flush(missing, 7, "FAMCmissing");
@@ -55,8 +55,8 @@ void childLinks(LinkCheckContext &c)
             const Tfamily *family = person->FAMClist.getItem(i)->familyREF;
             if (!family || lists(family, person->ID))
                 continue;
-            wrong.addRow({c.tick(person->ID), c.personTable(*person), c.familyTable(*family),
-                          CheckHtml::note(c.text("DisregardFAMClink"))});
+            wrong.addRow(c.tick(person->ID), {c.personTable(*person), c.familyTable(*family),
+                                              CheckHtml::note(c.text("DisregardFAMClink"))});
             // Father and mother follow the remaining first link, so neither still points through
             // the dropped one.
             person->FAMClist.deleteItem(i);
@@ -74,8 +74,8 @@ void partnerLinks(LinkCheckContext &c)
     for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMSlist.count() - 1; i >= 0; --i)
             if (!person->getFAMS(i)) {
-                missing.addRow({c.tick(person->ID),
-                                CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(c.personTable(*person)))), disregard});
+                missing.addRow(c.tick(person->ID),
+                               {CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(c.personTable(*person)))), disregard});
                 person->FAMSlist.removeAt(i);
             }
     c.flush(missing, 7, "FAMSmissing");
@@ -85,7 +85,7 @@ void partnerLinks(LinkCheckContext &c)
             const Tfamily *family = person->getFAMS(i);
             if (!family || family->husbandREF == person || family->wifeREF == person)
                 continue;
-            wrong.addRow({c.tick(person->ID), c.personTable(*person), c.familyTable(*family), disregard});
+            wrong.addRow(c.tick(person->ID), {c.personTable(*person), c.familyTable(*family), disregard});
             person->FAMSlist.removeAt(i);
         }
     c.flush(wrong, 7, "FAMSlinkError");
@@ -99,8 +99,8 @@ void partnerLinks(LinkCheckContext &c)
             if (!earlier)
                 continue;
             const Tfamily *family = person->getFAMS(i);
-            twice.addRow({c.tick(person->ID), c.personTable(*person),
-                          family ? c.familyTable(*family) : CheckHtml::familyLink(id), disregard});
+            twice.addRow(c.tick(person->ID), {c.personTable(*person),
+                                              family ? c.familyTable(*family) : CheckHtml::familyLink(id), disregard});
             person->FAMSlist.removeAt(i);
         }
     c.flush(twice, 7, "FAMSdouble");
@@ -114,7 +114,7 @@ void sexes(LinkCheckContext &c)
     for (Tindividual *person : c.p.model.persons) {
         if (person->sex == male || person->sex == female || person->FAMSlist.isEmpty())
             continue;
-        rows.addRow({c.tick(person->ID), c.personCell(*person)});
+        rows.addRow(c.tick(person->ID), {c.personCell(*person)});
         bool decided = false;
         for (int i = 0; i < person->FAMSlist.count() && !decided; ++i) {
             const Tfamily *family = person->getFAMS(i);
@@ -142,7 +142,7 @@ void children(LinkCheckContext &c)
     for (Tfamily *family : c.p.model.families)
         for (int i = family->childCount() - 1; i >= 0; --i)
             if (!family->getChild(i)) {
-                missing.addRow({c.tick(family->ID), c.familyTable(*family)});
+                missing.addRow(c.tick(family->ID), {c.familyTable(*family)});
                 family->children.removeAt(i);
             }
     c.flush(missing, 7, "CHILmissing");
@@ -157,7 +157,7 @@ void children(LinkCheckContext &c)
                 linked = linked || link->familyREF == family;
             if (linked)
                 continue;
-            wrong.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*child)});
+            wrong.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*child)});
             family->children.removeAt(i);
         }
     c.flush(wrong, 7, "CHILlinkError");
@@ -173,11 +173,11 @@ void partners(LinkCheckContext &c)
     // partner line that has never been repaired can point to a person who does not exist.
     for (Tfamily *family : c.p.model.families) {
         if (!family->husbandREF && family->namesHusband(store)) {
-            husbands.addRow({c.tick(family->ID), c.familyTable(*family)});
+            husbands.addRow(c.tick(family->ID), {c.familyTable(*family)});
             family->DeleteHUSB();
         }
         if (!family->wifeREF && family->namesWife(store)) {
-            wives.addRow({c.tick(family->ID), c.familyTable(*family)});
+            wives.addRow(c.tick(family->ID), {c.familyTable(*family)});
             family->DeleteWIFE();
         }
     }
@@ -187,12 +187,12 @@ void partners(LinkCheckContext &c)
     for (Tfamily *family : c.p.model.families) {
         bool changed = false;
         if (Tindividual *husband = family->husbandREF; husband && !husband->FAMSlist.contains(family->ID)) {
-            husbands.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*husband)});
+            husbands.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*husband)});
             family->DeleteHUSB();
             changed = true;
         }
         if (Tindividual *wife = family->wifeREF; wife && !wife->FAMSlist.contains(family->ID)) {
-            wives.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*wife)});
+            wives.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*wife)});
             family->DeleteWIFE();
             changed = true;
         }
@@ -216,9 +216,9 @@ void partnerSexes(LinkCheckContext &c)
         const bool husbandWrong = husband && husband->sex == female;
         const bool wifeWrong = wife && wife->sex == male;
         if (husbandWrong)
-            husbands.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*husband)});
+            husbands.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*husband)});
         if (wifeWrong)
-            wives.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*wife)});
+            wives.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*wife)});
         if (husbandWrong || wifeWrong) {
             c.exclude(husband);
             c.exclude(wife);
@@ -237,7 +237,7 @@ void LinkCheckContext::start(int number)
     report.lastCheck = number;
 }
 
-QString LinkCheckContext::tick(const QString &id) { return CheckHtml::tickBox(id, check, serial++); }
+TickBox LinkCheckContext::tick(const QString &id) { return TickBox{id, check, serial++}; }
 
 QString LinkCheckContext::text(const char *key) const { return p.uiText(QLatin1String(key)); }
 
