@@ -2,6 +2,7 @@
 // so far apart that a wife may be missing, and one child's baptism delay unlike its siblings'.
 #include "checks/date_cells.h"
 #include "checks/dubs_check_parts.h"
+#include "checks/html_append.h"
 #include "checks/proper_name.h"
 
 #include "model/date_limits.h"
@@ -112,6 +113,7 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
 
 void missingWife(DubsRun &run, FindingList &rows)
 {
+    const QString note = CheckHtml::note(run.p.uiText(QStringLiteral("MissingWife")));
     for (Tfamily *family : run.p.model.families) {
         if (!family->husbandREF || family->childCount() < 2)
             continue;
@@ -130,16 +132,25 @@ void missingWife(DubsRun &run, FindingList &rows)
         }
         if (gapAt < 0)
             continue;
-        QString table;
+        // The family's cells and its children's table, built in one string: the check flags
+        // families by the thousand.
+        QString cells;
+        HtmlAppend::familyCell(cells, *family);
+        cells += u"<td>";
+        cells += note;
+        cells += u"<table>";
         for (int i = 0; i < family->childCount(); ++i) {
             const Tindividual *child = family->getChild(i);
-            QString date = child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
+            cells += u"<tr><td>CHIL</td>";
+            appendPersonCells(cells, run.p, child);
+            cells += u"<td>";
+            cells += child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
             if (i == gapAt)
-                date += CheckHtml::mark(QStringLiteral("*"));
-            table += row(cell(QStringLiteral("CHIL")) + personCells(run.p, child) + cell(date));
+                cells += u"<font color=\"red\">*</font>";
+            cells += u"</td></tr>";
         }
-        rows.add(family->ID, {CheckHtml::familyCell(*family)
-                              + cell(CheckHtml::note(run.p.uiText(QStringLiteral("MissingWife"))) + CheckHtml::smallTable(table))});
+        cells += u"</table></td>";
+        rows.add(family->ID, {cells});
     }
 }
 

@@ -24,5 +24,7 @@ void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty re
 
 // The cells of one person in the small tables of these rows: link and shortened name.
 QString personCells(const CheckContext &p, const Tindividual *person);
+// The same appended to `out`.
+void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *person);
 
 } // namespace DubsChecks

@@ -2,6 +2,7 @@
 
 #include "checks/check_report.h"
 #include "checks/dubs_check_parts.h"
+#include "checks/html_append.h"
 
 #include "foundation/html_escape.h"
 
@@ -9,9 +10,17 @@ namespace DubsChecks {
 
 QString personCells(const CheckContext &p, const Tindividual *person)
 {
-    if (!person)
-        return CheckHtml::cell(QStringLiteral("?")) + CheckHtml::cell(QString());
-    return CheckHtml::personCell(*person, p.model.gedcom);
+    QString out;
+    appendPersonCells(out, p, person);
+    return out;
+}
+
+void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *person)
+{
+    if (person)
+        HtmlAppend::personCell(out, *person, p.model.gedcom);
+    else
+        out += u"<td>?</td><td></td>";
 }
 
 int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)

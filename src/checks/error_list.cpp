@@ -1,5 +1,6 @@
 #include "checks/error_list.h"
 
+#include "checks/html_append.h"
 #include "foundation/html_escape.h"
 #include "gedcom/line_store.h"
 #include "model/family.h"
@@ -84,30 +85,6 @@ QString wrapped(QLatin1String open, QStringView text, QLatin1String close)
     return out;
 }
 
-// "<td>" + link to the record + "</td>", the link made of the prefix and the escaped ID.
-void appendLinkCell(QString &out, QLatin1String prefix, const QString &id)
-{
-    const QString safe = HtmlEscape::text(id);
-    out += QLatin1String("<td>");
-    out += prefix;
-    out += safe;
-    out += QLatin1String("\">");
-    out += safe;
-    out += QLatin1String("</A></td>");
-}
-
-// The link cell of a record followed by a cell of already escaped text, in one allocation.
-QString linkAndTextCells(QLatin1String prefix, const QString &id, const QString &escapedText)
-{
-    QString out;
-    out.reserve(2 * id.size() + escapedText.size() + 40);
-    appendLinkCell(out, prefix, id);
-    out += QLatin1String("<td>");
-    out += escapedText;
-    out += QLatin1String("</td>");
-    return out;
-}
-
 QString link(QLatin1String prefix, const QString &id)
 {
     const QString safe = HtmlEscape::text(id);
@@ -185,14 +162,20 @@ QString personLink(const QString &id) { return link(personPrefix, id); }
 
 QString personCell(const Tindividual &person, const Tgedcom &store)
 {
-    return linkAndTextCells(personPrefix, person.ID, HtmlEscape::text(shortenName(person.gedcomName(store), 40)));
+    QString out;
+    out.reserve(2 * person.ID.size() + 100);
+    HtmlAppend::personCell(out, person, store);
+    return out;
 }
 
 QString familyLink(const QString &id) { return link(familyPrefix, id); }
 
 QString familyCell(const Tfamily &family)
 {
-    return linkAndTextCells(familyPrefix, family.ID, HtmlEscape::text(family.StartDate()));
+    QString out;
+    out.reserve(2 * family.ID.size() + 80);
+    HtmlAppend::familyCell(out, family);
+    return out;
 }
 
 } // namespace CheckHtml

@@ -2,6 +2,7 @@
 
 #include "checks/check_report.h"
 #include "checks/error_list.h"
+#include "checks/html_append.h"
 #include "checks/life_span.h"
 #include "checks/link_check_context.h"
 #include "checks/removed_families.h"
@@ -248,12 +249,22 @@ QString LinkCheckContext::personCell(const Tindividual &person) const
 
 QString LinkCheckContext::personTable(const Tindividual &person) const
 {
-    return CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(QStringLiteral("INDI")) + personCell(person)));
+    QString out;
+    out.reserve(2 * person.ID.size() + 140);
+    out += u"<table><tr><td>INDI</td>";
+    HtmlAppend::personCell(out, person, p.model.gedcom);
+    out += u"</tr></table>";
+    return out;
 }
 
 QString LinkCheckContext::familyTable(const Tfamily &family) const
 {
-    return CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(QStringLiteral("FAM")) + CheckHtml::familyCell(family)));
+    QString out;
+    out.reserve(2 * family.ID.size() + 120);
+    out += u"<table><tr><td>FAM</td>";
+    HtmlAppend::familyCell(out, family);
+    out += u"</tr></table>";
+    return out;
 }
 
 void LinkCheckContext::exclude(const Tindividual *person)
