@@ -65,6 +65,7 @@ QString startText(const Tindividual &child)
 
 void birthsTooClose(DubsRun &run, FindingList &rows)
 {
+    const QString note = CheckHtml::note(run.p.uiText(QStringLiteral("9months")));
     for (Tindividual *mother : run.p.model.persons) {
         std::vector<ChildOf> children;
         for (int f = 0; f < mother->FAMSlist.count(); ++f) {
@@ -95,19 +96,22 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
         }
         if (!found)
             continue;
-        QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*mother, run.p.model.gedcom));
+        // The mother and her children in one string.
+        QString cells = QLatin1String("<td>") + note + QLatin1String("<table>");
+        appendPersonRow(cells, run.p, u"INDI", mother);
         previous = nullptr;
         for (const ChildOf &c : children) {
             const ReventData *start = c.child->startData();
-            QString text = startText(*c.child);
+            const QString text = startText(*c.child);
+            bool marked = false;
             if (!adopted(c) && yearOf(start) > 0) {
-                if (previous && tooClose(previous, start, spacingLimit(run.p, *c.child)))
-                    text += CheckHtml::mark(QStringLiteral("*"));
+                marked = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
                 previous = start;
             }
-            table += row(cell(QStringLiteral("CHIL")) + personCells(run.p, c.child) + cell(text));
+            appendPersonRow(cells, run.p, u"CHIL", c.child, &text, marked);
         }
-        rows.add(mother->ID, {cell(CheckHtml::note(run.p.uiText(QStringLiteral("9months"))) + CheckHtml::smallTable(table))});
+        cells += u"</table></td>";
+        rows.add(mother->ID, {cells});
     }
 }
 
@@ -141,13 +145,8 @@ void missingWife(DubsRun &run, FindingList &rows)
         cells += u"<table>";
         for (int i = 0; i < family->childCount(); ++i) {
             const Tindividual *child = family->getChild(i);
-            cells += u"<tr><td>CHIL</td>";
-            appendPersonCells(cells, run.p, child);
-            cells += u"<td>";
-            cells += child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
-            if (i == gapAt)
-                cells += u"<font color=\"red\">*</font>";
-            cells += u"</td></tr>";
+            const QString date = child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
+            appendPersonRow(cells, run.p, u"CHIL", child, &date, i == gapAt);
         }
         cells += u"</table></td>";
         rows.add(family->ID, {cells});

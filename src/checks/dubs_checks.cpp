@@ -23,6 +23,23 @@ void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *p
         out += u"<td>?</td><td></td>";
 }
 
+void appendPersonRow(QString &out, const CheckContext &p, QStringView label, const Tindividual *person,
+                     const QString *text, bool marked)
+{
+    out += u"<tr><td>";
+    out += label;
+    out += u"</td>";
+    appendPersonCells(out, p, person);
+    if (text) {
+        out += u"<td>";
+        out += *text;
+        if (marked)
+            out += u"<font color=\"red\">*</font>";
+        out += u"</td>";
+    }
+    out += u"</tr>";
+}
+
 int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
 {
     const Tglobals &g = p.globals;

@@ -163,6 +163,7 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
     EXPECT_EQ(rows.row(1), QLatin1String("<tr><td valign=\"top\">") + QString(QLatin1String("&nbsp;")).repeated(10)
                   + QLatin1String("</tr>"));
     EXPECT_EQ(rows.row(2), QLatin1String("<tr><td valign=\"top\">no box</tr>"));
-    EXPECT_EQ(rows.html(), rows.row(0) + QLatin1String("\r\n") + rows.row(1) + QLatin1String("\r\n") + rows.row(2)
+    EXPECT_EQ(rows.html(), rows.row(0).toString() + QLatin1String("\r\n") + rows.row(1).toString() + QLatin1String("\r\n")
+                               + rows.row(2).toString()
                                + QLatin1String("\r\n"));
 }

@@ -252,14 +252,18 @@ TEST(LineStore, TextBeyondTheLimitIsRefused)
     EXPECT_EQ(store.textLimit(), 4 << 20);
     const auto lineOf = [](int i) { return QString("1 NOTE  %1 ").arg(i) + QString(1000, QChar(u'a' + i % 26)); };
     int appended = 0;
-    EXPECT_THROW(
-        for (;; ++appended) {
+    bool refused = false;
+    try {
+        for (; appended < 10000; ++appended) { // about 10 MB
             if (appended % 3 == 0)
-                store.append(lineOf(appended) + u"\u0416");
+                store.append(lineOf(appended) + QChar(0x0416));
             else
                 store.appendNormalisedAscii(1, "NOTE", "", lineOf(appended).mid(8).toLatin1());
-        },
-        LineStoreFull);
+        }
+    } catch (const LineStoreFull &) {
+        refused = true;
+    }
+    EXPECT_TRUE(refused);
     EXPECT_EQ(store.count(), appended);
     EXPECT_GT(appended, 2000); // more than one block was filled
     EXPECT_LE(store.textBytes(), 4 << 20);
