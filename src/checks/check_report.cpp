@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 namespace {
 
@@ -24,41 +25,44 @@ QString anchorOf(const QString &title)
 
 int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString &title)
 {
+    using CheckPages::appendUtf8;
     const int n = list.count();
     int shown = n;
     if (n >= limit)
         shown = qMin(limit, n / 2);
     CheckFindings findings{title, 0, {}};
-    list.insertHeader(title);
-    QStringList taken;
+    const QString header = list.header(title);
+    appendUtf8(full, header);
+    full.append("\r\n");
+    appendUtf8(full, list.html());
+    full.append("</table>\r\n&nbsp;<br>");
+    // The abbreviated page: the heading, then the first rows not known, one a line.
+    QString taken = header;
+    int takenRows = 0;
     int known = 0;
-    // The rows go to the full page as they are, each followed by a shared line end, instead of as
-    // copies with the line end glued on.
-    static const QString lineEnd = crlf;
-    full.reserve(full.size() + 2 * list.rows.size() + 2);
-    for (const QString &line : std::as_const(list.rows)) {
-        full.append(line);
-        full.append(lineEnd);
-        const QString name = CheckHtml::tickBoxName(line);
+    for (int i = 0; i < n; ++i) {
+        const QString &name = list.tickName(i);
         if (!name.isEmpty())
             findings.tickNames.append(name);
-        if (!name.isEmpty() && m_known.contains(name))
+        if (!name.isEmpty() && m_known.contains(name)) {
             ++known;
-        else if (taken.size() < shown + 1 || !m_limit)
-            taken.append(line);
+        } else if (takenRows < shown || !m_limit) {
+            taken += crlf;
+            taken += list.row(i);
+            ++takenRows;
+        }
     }
-    // The heading is one of the taken lines; a finding was taken when more than it was.
-    if (taken.size() > 1 || !always) {
-        abbreviated.append(taken.join(crlf) + QLatin1String("</table>") + crlf);
-        if (taken.size() + known < list.count())
-            abbreviated.append(QLatin1String("<A HREF=\"") + TcheckReport::fullPageName() + QLatin1Char('#')
-                               + HtmlEscape::text(anchorOf(title)) + QLatin1String("\">")
-                               + TUI::Format1(m_moreText, HtmlEscape::text(title))
-                               + QLatin1String("</A>&nbsp;<br>&nbsp;<br>") + crlf);
+    if (takenRows > 0 || !always) {
+        taken += QLatin1String("</table>");
+        taken += crlf;
+        if (takenRows + known < n)
+            taken += QLatin1String("<A HREF=\"") + TcheckReport::fullPageName() + QLatin1Char('#')
+                + HtmlEscape::text(anchorOf(title)) + QLatin1String("\">") + TUI::Format1(m_moreText, HtmlEscape::text(title))
+                + QLatin1String("</A>&nbsp;<br>&nbsp;<br>") + crlf;
         else
-            abbreviated.append(QLatin1String("&nbsp;<br>") + crlf);
+            taken += QLatin1String("&nbsp;<br>") + crlf;
+        appendUtf8(abbreviated, taken);
     }
-    full.append(QLatin1String("</table>") + crlf + QLatin1String("&nbsp;<br>"));
     list.clear();
     findings.count = n - known;
     checks.append(findings);
@@ -66,6 +70,17 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
 }
 
 namespace CheckPages {
+
+void appendUtf8(QByteArray &page, QStringView text)
+{
+    // Straight into the page, without a converted copy of the text; stateless, so that each piece
+    // is converted as a whole, as QString::toUtf8 would.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const qsizetype at = page.size();
+    page.resize(at + encoder.requiredSpace(text.size()));
+    char *end = encoder.appendToBuffer(page.data() + at, text);
+    page.truncate(end - page.constData());
+}
 
 QString checkCode(const CheckContext &p)
 {

@@ -3,6 +3,7 @@
 // and written to the page folder (or removed when the run found nothing).
 #include "checks/error_list.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +29,9 @@ public:
     static QString fullPageName() { return QStringLiteral("GedcomErrors.htm"); }
     static QString abbreviatedPageName() { return QStringLiteral("GedcomErrorsAbbr.htm"); }
 
-    QStringList full;
-    QStringList abbreviated;
+    // The bodies of the two pages in UTF-8, check after check; the run puts head and end around them.
+    QByteArray full;
+    QByteArray abbreviated;
     QList<CheckFindings> checks;
     // The number of the check that ran last in this run (set by each check as it starts): rows of
     // the life-span rules, which have no number of their own, carry it.
@@ -48,6 +50,9 @@ private:
 };
 
 namespace CheckPages {
+
+// Appends `text` to `page` in UTF-8.
+void appendUtf8(QByteArray &page, QStringView text);
 
 // The head of page `pageName` up to and including the table of run facts.
 QString pageHead(const CheckContext &p, const QString &pageName);

@@ -40,23 +40,14 @@ bool hasHeaderRecord(const CheckContext &p)
     return p.model.gedcom.count() > 0 && p.model.gedcom.view(0).startsWith(QLatin1String("0 HEAD"));
 }
 
-// Writes the lines one after the other in UTF-8, as the page's head says, with no byte-order mark
-// in front of the doctype. The text goes out in pieces of about a megabyte, so a page with many
-// thousands of findings is never held a second time in one piece.
-bool writePage(QSaveFile &file, const QStringList &lines)
+// Writes the page: its head, the body the checks filled (already UTF-8) and its end, in UTF-8 as
+// the head says, with no byte-order mark in front of the doctype.
+bool writePage(QSaveFile &file, const QString &head, const QByteArray &body, const QString &end)
 {
-    constexpr qsizetype piece = 1 << 20;
-    QByteArray bytes;
-    bytes.reserve(piece + piece / 4);
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        if (bytes.size() >= piece) {
-            if (file.write(bytes) != bytes.size())
-                return false;
-            bytes.resize(0); // keeps its room
-        }
-    }
-    return file.write(bytes) == bytes.size();
+    const QByteArray headBytes = head.toUtf8();
+    const QByteArray endBytes = end.toUtf8();
+    return file.write(headBytes) == headBytes.size() && file.write(body) == body.size()
+        && file.write(endBytes) == endBytes.size();
 }
 
 } // namespace
@@ -134,31 +125,32 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
                                 + QLatin1String("</font>") + summary,
                             true);
         const QString form = QStringLiteral("<form method=\"GET\" action=\"empty\">\r\n");
-        report.full.prepend(form);
-        report.abbreviated.prepend(form);
+        QString fullHead, abbrHead;
         if (hasHeaderRecord(p)) {
-            report.full.prepend(CheckPages::pageHead(p, TcheckReport::fullPageName()));
-            report.abbreviated.prepend(CheckPages::pageHead(p, TcheckReport::abbreviatedPageName())
-                                       + QLatin1String("<A HREF=\"") + TcheckReport::fullPageName() + QLatin1String("\">")
-                                       + p.uiText(QStringLiteral("SuppressErrors"))
-                                       + QLatin1String("</A>&nbsp;<br>&nbsp;<br>\r\n"));
+            fullHead = CheckPages::pageHead(p, TcheckReport::fullPageName());
+            abbrHead = CheckPages::pageHead(p, TcheckReport::abbreviatedPageName()) + QLatin1String("<A HREF=\"")
+                + TcheckReport::fullPageName() + QLatin1String("\">") + p.uiText(QStringLiteral("SuppressErrors"))
+                + QLatin1String("</A>&nbsp;<br>&nbsp;<br>\r\n");
         } else {
             const QString bare = QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" "
                                                 "content=\"text/html; charset=utf-8\"></head><body>\r\n")
                 + summary + QLatin1String("&nbsp;<br>&nbsp;<br>") + nbsp4 + p.uiText(QStringLiteral("NoGedcomHEAD"))
                 + QLatin1String("&nbsp;<br>&nbsp;<br>\r\n");
-            report.full.prepend(bare);
-            report.abbreviated.prepend(bare);
+            fullHead = bare;
+            abbrHead = bare;
         }
         const QString end = QStringLiteral("</form></body></html>\r\n");
-        report.full.append(end);
-        report.abbreviated.append(end);
-        for (const auto &[path, lines] : {std::pair{fullPath, report.full}, std::pair{abbrPath, report.abbreviated}}) {
-            QSaveFile file(path);
-            if (file.open(QIODevice::WriteOnly) && writePage(file, lines) && SaveFile::commit(file))
-                result.pagesWritten.append(path);
+        const struct {
+            const QString &path;
+            QString head;
+            const QByteArray &body;
+        } pages[] = {{fullPath, fullHead + form, report.full}, {abbrPath, abbrHead + form, report.abbreviated}};
+        for (const auto &page : pages) {
+            QSaveFile file(page.path);
+            if (file.open(QIODevice::WriteOnly) && writePage(file, page.head, page.body, end) && SaveFile::commit(file))
+                result.pagesWritten.append(page.path);
             else
-                shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), HtmlEscape::name(path)), true);
+                shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), HtmlEscape::name(page.path)), true);
         }
     }
     shell.ShowStatus(p.uiText(QStringLiteral("ReadyToCalculate")));

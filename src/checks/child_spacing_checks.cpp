@@ -2,6 +2,7 @@
 // so far apart that a wife may be missing, and one child's baptism delay unlike its siblings'.
 #include "checks/date_cells.h"
 #include "checks/dubs_check_parts.h"
+#include "checks/html_append.h"
 #include "checks/proper_name.h"
 
 #include "model/date_limits.h"
@@ -64,6 +65,7 @@ QString startText(const Tindividual &child)
 
 void birthsTooClose(DubsRun &run, FindingList &rows)
 {
+    const QString note = CheckHtml::note(run.p.uiText(QStringLiteral("9months")));
     for (Tindividual *mother : run.p.model.persons) {
         std::vector<ChildOf> children;
         for (int f = 0; f < mother->FAMSlist.count(); ++f) {
@@ -94,24 +96,28 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
         }
         if (!found)
             continue;
-        QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*mother, run.p.model.gedcom));
+        // The mother and her children in one string.
+        QString cells = QLatin1String("<td>") + note + QLatin1String("<table>");
+        appendPersonRow(cells, run.p, u"INDI", mother);
         previous = nullptr;
         for (const ChildOf &c : children) {
             const ReventData *start = c.child->startData();
-            QString text = startText(*c.child);
+            const QString text = startText(*c.child);
+            bool marked = false;
             if (!adopted(c) && yearOf(start) > 0) {
-                if (previous && tooClose(previous, start, spacingLimit(run.p, *c.child)))
-                    text += CheckHtml::mark(QStringLiteral("*"));
+                marked = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
                 previous = start;
             }
-            table += row(cell(QStringLiteral("CHIL")) + personCells(run.p, c.child) + cell(text));
+            appendPersonRow(cells, run.p, u"CHIL", c.child, &text, marked);
         }
-        rows.add(mother->ID, {cell(CheckHtml::note(run.p.uiText(QStringLiteral("9months"))) + CheckHtml::smallTable(table))});
+        cells += u"</table></td>";
+        rows.add(mother->ID, {cells});
     }
 }
 
 void missingWife(DubsRun &run, FindingList &rows)
 {
+    const QString note = CheckHtml::note(run.p.uiText(QStringLiteral("MissingWife")));
     for (Tfamily *family : run.p.model.families) {
         if (!family->husbandREF || family->childCount() < 2)
             continue;
@@ -130,16 +136,20 @@ void missingWife(DubsRun &run, FindingList &rows)
         }
         if (gapAt < 0)
             continue;
-        QString table;
+        // The family's cells and its children's table, built in one string: the check flags
+        // families by the thousand.
+        QString cells;
+        HtmlAppend::familyCell(cells, *family);
+        cells += u"<td>";
+        cells += note;
+        cells += u"<table>";
         for (int i = 0; i < family->childCount(); ++i) {
             const Tindividual *child = family->getChild(i);
-            QString date = child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
-            if (i == gapAt)
-                date += CheckHtml::mark(QStringLiteral("*"));
-            table += row(cell(QStringLiteral("CHIL")) + personCells(run.p, child) + cell(date));
+            const QString date = child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
+            appendPersonRow(cells, run.p, u"CHIL", child, &date, i == gapAt);
         }
-        rows.add(family->ID, {CheckHtml::familyCell(*family)
-                              + cell(CheckHtml::note(run.p.uiText(QStringLiteral("MissingWife"))) + CheckHtml::smallTable(table))});
+        cells += u"</table></td>";
+        rows.add(family->ID, {cells});
     }
 }
 

@@ -24,5 +24,11 @@ void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty re
 
 // The cells of one person in the small tables of these rows: link and shortened name.
 QString personCells(const CheckContext &p, const Tindividual *person);
+// The same appended to `out`.
+void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *person);
+// A row of those small tables appended to `out`: the label (plain text), the person's cells, then,
+// unless null, a cell of `text` (HTML) ending in a red "*" when `marked`.
+void appendPersonRow(QString &out, const CheckContext &p, QStringView label, const Tindividual *person,
+                     const QString *text = nullptr, bool marked = false);
 
 } // namespace DubsChecks

@@ -2,6 +2,7 @@
 
 #include "checks/check_report.h"
 #include "checks/dubs_check_parts.h"
+#include "checks/html_append.h"
 
 #include "foundation/html_escape.h"
 
@@ -9,9 +10,34 @@ namespace DubsChecks {
 
 QString personCells(const CheckContext &p, const Tindividual *person)
 {
-    if (!person)
-        return CheckHtml::cell(QStringLiteral("?")) + CheckHtml::cell(QString());
-    return CheckHtml::personCell(*person, p.model.gedcom);
+    QString out;
+    appendPersonCells(out, p, person);
+    return out;
+}
+
+void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *person)
+{
+    if (person)
+        HtmlAppend::personCell(out, *person, p.model.gedcom);
+    else
+        out += u"<td>?</td><td></td>";
+}
+
+void appendPersonRow(QString &out, const CheckContext &p, QStringView label, const Tindividual *person,
+                     const QString *text, bool marked)
+{
+    out += u"<tr><td>";
+    out += label;
+    out += u"</td>";
+    appendPersonCells(out, p, person);
+    if (text) {
+        out += u"<td>";
+        out += *text;
+        if (marked)
+            out += u"<font color=\"red\">*</font>";
+        out += u"</td>";
+    }
+    out += u"</tr>";
 }
 
 int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)

@@ -1,44 +1,73 @@
 #include "checks/error_list.h"
 
+#include "checks/html_append.h"
 #include "foundation/html_escape.h"
 #include "gedcom/line_store.h"
 #include "model/family.h"
 #include "model/individual.h"
 
-void TerrorList::addRow(const QStringList &columns)
+namespace {
+
+const QLatin1String crlf("\r\n");
+
+} // namespace
+
+void TerrorList::addRow(const QStringList &columns) { appendRow(nullptr, columns); }
+
+void TerrorList::addRow(const TickBox &tick, const QStringList &columns)
 {
-    static const QLatin1String firstOpen("<td valign=\"top\">"), laterOpen("<td>");
-    // The row is built in one string of the right size: the checks add rows by the ten thousand.
-    qsizetype length = 4 + 5 + 4;
-    for (const QString &column : columns)
-        length += firstOpen.size() + column.size();
-    QString line;
-    line.reserve(length);
-    line += QLatin1String("<tr>");
-    bool first = true;
-    if (columns.isEmpty())
-        line += laterOpen;
-    for (const QString &column : columns) {
-        if (column.startsWith(QLatin1String("<td"))) {
-            line += column;
-            continue;
-        }
-        line += first ? firstOpen : laterOpen;
-        line += column;
-        first = false;
-    }
-    line += QLatin1String("</tr>");
-    rows.append(line);
+    const QString box = CheckHtml::tickBox(tick.id, tick.check, tick.serial);
+    appendRow(&box, columns);
+    // Later rows of a check have no box (see CheckHtml::tickBox), so no name either.
+    if (tick.serial < 99)
+        m_rows.back().tickName = CheckHtml::tickBoxName(tick.id, tick.check);
 }
 
-void TerrorList::insertHeader(const QString &title)
+void TerrorList::appendRow(const QString *tick, const QStringList &columns)
+{
+    static const QLatin1String firstOpen("<td valign=\"top\">"), laterOpen("<td>");
+    m_rows.push_back({m_html.size(), QString()});
+    m_html += QLatin1String("<tr>");
+    bool first = true;
+    const auto add = [&](const QString &column) {
+        if (column.startsWith(QLatin1String("<td"))) {
+            m_html += column;
+            return;
+        }
+        m_html += first ? firstOpen : laterOpen;
+        m_html += column;
+        first = false;
+    };
+    if (tick)
+        add(*tick);
+    else if (columns.isEmpty())
+        m_html += laterOpen;
+    for (const QString &column : columns)
+        add(column);
+    m_html += QLatin1String("</tr>");
+    m_html += crlf;
+}
+
+void TerrorList::clear()
+{
+    m_html.clear();
+    m_rows.clear();
+}
+
+QStringView TerrorList::row(int i) const
+{
+    const qsizetype start = m_rows[size_t(i)].start;
+    const qsizetype end = size_t(i) + 1 < m_rows.size() ? m_rows[size_t(i) + 1].start : m_html.size();
+    return QStringView(m_html).mid(start, end - start - crlf.size());
+}
+
+QString TerrorList::header(const QString &title) const
 {
     QString anchor = title;
     anchor.replace(QLatin1Char(' '), QLatin1Char('_'));
-    rows.prepend(QLatin1String("<a name=\"") + HtmlEscape::text(anchor) + QLatin1String("\">")
-                 + CheckHtml::bold(HtmlEscape::text(title) + QLatin1String(" (") + QString::number(rows.size())
-                                   + QLatin1String("x)"))
-                 + QLatin1String("</a>\r\n<table border     =\"0\" cellpadding     =\"0\">"));
+    return QLatin1String("<a name=\"") + HtmlEscape::text(anchor) + QLatin1String("\">")
+        + CheckHtml::bold(HtmlEscape::text(title) + QLatin1String(" (") + QString::number(count()) + QLatin1String("x)"))
+        + QLatin1String("</a>\r\n<table border     =\"0\" cellpadding     =\"0\">");
 }
 
 namespace CheckHtml {
@@ -53,30 +82,6 @@ QString wrapped(QLatin1String open, QStringView text, QLatin1String close)
     out += open;
     out += text;
     out += close;
-    return out;
-}
-
-// "<td>" + link to the record + "</td>", the link made of the prefix and the escaped ID.
-void appendLinkCell(QString &out, QLatin1String prefix, const QString &id)
-{
-    const QString safe = HtmlEscape::text(id);
-    out += QLatin1String("<td>");
-    out += prefix;
-    out += safe;
-    out += QLatin1String("\">");
-    out += safe;
-    out += QLatin1String("</A></td>");
-}
-
-// The link cell of a record followed by a cell of already escaped text, in one allocation.
-QString linkAndTextCells(QLatin1String prefix, const QString &id, const QString &escapedText)
-{
-    QString out;
-    out.reserve(2 * id.size() + escapedText.size() + 40);
-    appendLinkCell(out, prefix, id);
-    out += QLatin1String("<td>");
-    out += escapedText;
-    out += QLatin1String("</td>");
     return out;
 }
 
@@ -126,25 +131,19 @@ QString tickBox(const QString &id, int check, int serial)
     return out;
 }
 
-QString tickBoxName(const QString &row)
+QString tickBoxName(const QString &id, int check)
 {
-    static const QLatin1String marker("type=\"checkbox\" name=\"");
-    const qsizetype at = row.indexOf(marker);
-    if (at < 0)
-        return QString();
-    const qsizetype start = at + marker.size();
-    const qsizetype end = row.indexOf(QLatin1Char('"'), start);
-    if (end < 0)
-        return QString();
-    // The name as the browser reports it, so that ticks given on the page are recognised: the
-    // entities that escaping put into the attribute are turned back.
-    QString name = row.mid(start, end - start);
-    if (!name.contains(QLatin1Char('&')))
-        return name;
-    name.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    name.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    name.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    name.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    // The escaped ID as the box's attribute holds it, read back as the browser reads it. Escaping
+    // keeps an "&" that already starts an entity, so the two need not be the ID itself.
+    QString name = HtmlEscape::text(id);
+    if (name.contains(QLatin1Char('&'))) {
+        name.replace(QLatin1String("&lt;"), QLatin1String("<"));
+        name.replace(QLatin1String("&gt;"), QLatin1String(">"));
+        name.replace(QLatin1String("&quot;"), QLatin1String("\""));
+        name.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    }
+    name += QLatin1Char('#');
+    name += QString::number(check);
     return name;
 }
 
@@ -163,14 +162,20 @@ QString personLink(const QString &id) { return link(personPrefix, id); }
 
 QString personCell(const Tindividual &person, const Tgedcom &store)
 {
-    return linkAndTextCells(personPrefix, person.ID, HtmlEscape::text(shortenName(person.gedcomName(store), 40)));
+    QString out;
+    out.reserve(2 * person.ID.size() + 100);
+    HtmlAppend::personCell(out, person, store);
+    return out;
 }
 
 QString familyLink(const QString &id) { return link(familyPrefix, id); }
 
 QString familyCell(const Tfamily &family)
 {
-    return linkAndTextCells(familyPrefix, family.ID, HtmlEscape::text(family.StartDate()));
+    QString out;
+    out.reserve(2 * family.ID.size() + 80);
+    HtmlAppend::familyCell(out, family);
+    return out;
 }
 
 } // namespace CheckHtml

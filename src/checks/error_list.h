@@ -4,21 +4,51 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class Tindividual;
 class Tfamily;
 class Tgedcom;
 
+// The tick box that opens a row: named after the record `id` and the check, counted from 0 within
+// the check by `serial`.
+struct TickBox {
+    QString id;
+    int check = 0;
+    int serial = 0;
+};
+
+// The rows of one check, made into HTML as they are added, one after the other in a single buffer.
+// Each row keeps where it starts and the name of its tick box, so that the pages can pick rows and
+// recognise known errors without reading the HTML back.
 class TerrorList {
 public:
-    QStringList rows;
     // Joins the columns into one table row: a column that starts with "<td" is taken as it is, the
     // first other one opens with "<td valign=\"top\">", later ones with "<td>".
     void addRow(const QStringList &columns);
-    // Puts the anchor and bold title (with the row count) and the table opening in front.
-    void insertHeader(const QString &title);
-    int count() const { return int(rows.size()); }
-    bool isEmpty() const { return rows.isEmpty(); }
-    void clear() { rows.clear(); }
+    // The same with `tick`'s box as the first column.
+    void addRow(const TickBox &tick, const QStringList &columns);
+    int count() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    void clear();
+    // Every row, each followed by CR LF.
+    const QString &html() const { return m_html; }
+    // Row `i` without its line end, valid until the list is next changed.
+    QStringView row(int i) const;
+    // The name of row `i`'s tick box as a browser reports it; empty when the row has none.
+    const QString &tickName(int i) const { return m_rows[size_t(i)].tickName; }
+    // The anchor and bold title (with the row count) and the table opening that go before the rows.
+    QString header(const QString &title) const;
+
+private:
+    void appendRow(const QString *tick, const QStringList &columns);
+
+    struct Row {
+        qsizetype start;
+        QString tickName;
+    };
+    QString m_html;
+    std::vector<Row> m_rows;
 };
 
 namespace CheckHtml {
@@ -32,8 +62,9 @@ QString row(const QString &text);
 QString smallTable(const QString &text);
 // A tick box named `id` + "#" + `check`; `serial` counts the boxes of this check from 0.
 QString tickBox(const QString &id, int check, int serial);
-// The tick-box name held by a row as a browser reads it (entities turned back), empty without one.
-QString tickBoxName(const QString &row);
+// The name of the tick box for `id` in check `check` as a browser reports it: the entities that
+// escaping put into the attribute turned back.
+QString tickBoxName(const QString &id, int check);
 // Shortens a GEDCOM name to `n` characters, cutting in front of the surname's "/" where it can.
 QString shortenName(const QString &name, int n);
 QString personLink(const QString &id);

@@ -2,6 +2,7 @@
 // corrected on request), and partners whose lives overlap too little for a marriage.
 #include "checks/date_cells.h"
 #include "checks/dubs_check_parts.h"
+#include "checks/html_append.h"
 
 #include "foundation/html_escape.h"
 #include "model/event_data.h"
@@ -124,6 +125,8 @@ void livesOverlap(DubsRun &run, FindingList &rows)
 void childOrder(DubsRun &run, FindingList &rows)
 {
     const Tglobals &g = run.p.globals;
+    const QString childOrderNote = CheckHtml::note(run.p.uiText(QStringLiteral("ChildOrder")));
+    const QString orderChangedNote = CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged")));
     for (Tfamily *family : run.p.model.families) {
         const int n = family->childCount();
         if (n < 2)
@@ -141,22 +144,27 @@ void childOrder(DubsRun &run, FindingList &rows)
         if (firstOut < 0)
             continue;
         if (g.checkCHILorder) {
-            QString table = row(cell(QStringLiteral("HUSB")) + personCells(run.p, family->husbandREF))
-                + row(cell(QStringLiteral("WIFE")) + personCells(run.p, family->wifeREF));
+            // The family's cells and its table of parents and children, built in one string.
+            QString cells;
+            HtmlAppend::familyCell(cells, *family);
+            cells += u"<td>";
+            cells += childOrderNote;
+            cells += u"<table>";
+            appendPersonRow(cells, run.p, u"HUSB", family->husbandREF);
+            appendPersonRow(cells, run.p, u"WIFE", family->wifeREF);
             for (int i = 0; i < n; ++i) {
                 const Tindividual *child = family->getChild(i);
-                QString date = child ? DateCells::dateText(child->birthData() && !child->birthData()->date.original.isEmpty()
-                                                               ? child->birthData()
-                                                               : child->baptiseData())
-                                     : QStringLiteral("?");
-                if (i == firstOut)
-                    date += CheckHtml::mark(QStringLiteral("*"));
-                table += row(cell(QStringLiteral("CHIL")) + personCells(run.p, child) + cell(date));
+                const QString date = child ? DateCells::dateText(child->birthData() && !child->birthData()->date.original.isEmpty()
+                                                                     ? child->birthData()
+                                                                     : child->baptiseData())
+                                           : QStringLiteral("?");
+                appendPersonRow(cells, run.p, u"CHIL", child, &date, i == firstOut);
             }
-            QString text = CheckHtml::note(run.p.uiText(QStringLiteral("ChildOrder"))) + CheckHtml::smallTable(table);
+            cells += u"</table>";
             if (g.correctCHILorder)
-                text += CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged")));
-            rows.add(family->ID, {CheckHtml::familyCell(*family) + cell(text)});
+                cells += orderChangedNote;
+            cells += u"</td>";
+            rows.add(family->ID, {cells});
         }
         if (g.correctCHILorder) {
             std::vector<int> positions(static_cast<size_t>(n));

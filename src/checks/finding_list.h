@@ -20,11 +20,7 @@ public:
     }
     int check() const { return m_check; }
     // A row: the tick box for `id`, then `columns` (see TerrorList::addRow).
-    void add(const QString &id, QStringList columns)
-    {
-        columns.prepend(CheckHtml::tickBox(id, m_check, m_serial++));
-        m_rows.addRow(columns);
-    }
+    void add(const QString &id, const QStringList &columns) { m_rows.addRow(TickBox{id, m_check, m_serial++}, columns); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     int count() const { return m_rows.count(); }
     // Hands the rows to both pages under `title`; returns the rows that are not known errors

@@ -344,8 +344,8 @@ void TlifeSpanList::reportIncompatibility(int s)
     for (const char *key : {"AItraceID", "AItraceEvent", "AItraceConsideration", "AItraceDeduction"})
         headCells += CheckHtml::cell(CheckHtml::note(m_p.uiText(QLatin1String(key))));
     const QString head = CheckHtml::row(headCells);
-    m_rows->addRow({CheckHtml::tickBox(x.reference->ID, m_checkNumber, m_tickSerial++),
-                    CheckHtml::personLink(x.reference->ID),
+    m_rows->addRow(TickBox{x.reference->ID, m_checkNumber, m_tickSerial++},
+                   {CheckHtml::personLink(x.reference->ID),
                     HtmlEscape::text(CheckHtml::shortenName(x.reference->gedcomName(m_p.model.gedcom), 220)),
                     CheckHtml::mark(conflict) + CheckHtml::smallTable(head + trace(s, interest))});
 }

@@ -2,11 +2,12 @@
 // What the link checks share while they run: the program, the report, the spans (to exclude
 // persons from the date checks), the removed families, and the current check number with its
 // tick-box counter.
+#include "checks/error_list.h"
+
 #include <QString>
 
 struct CheckContext;
 class TcheckReport;
-class TerrorList;
 class Tfamily;
 class Tindividual;
 class TlifeSpanList;
@@ -23,7 +24,7 @@ struct LinkCheckContext {
 
     // A new check: its number, and the tick boxes counted from 0.
     void start(int number);
-    QString tick(const QString &id);
+    TickBox tick(const QString &id);
     QString text(const char *key) const;
     // One-row tables "INDI" + person cell and "FAM" + family cell.
     QString personTable(const Tindividual &person) const;

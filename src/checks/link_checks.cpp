@@ -2,6 +2,7 @@
 
 #include "checks/check_report.h"
 #include "checks/error_list.h"
+#include "checks/html_append.h"
 #include "checks/life_span.h"
 #include "checks/link_check_context.h"
 #include "checks/removed_families.h"
@@ -31,7 +32,7 @@ void childLinks(LinkCheckContext &c)
     for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMClist.count() - 1; i >= 0; --i)
             if (!person->FAMClist.getItem(i)->familyREF) {
-                missing.addRow({c.tick(person->ID), c.personTable(*person)});
+                missing.addRow(c.tick(person->ID), {c.personTable(*person)});
                 person->FAMClist.deleteItem(i);
             }
     c.flush(missing, 7, "FAMCmissing");
@@ -55,8 +56,8 @@ void childLinks(LinkCheckContext &c)
             const Tfamily *family = person->FAMClist.getItem(i)->familyREF;
             if (!family || lists(family, person->ID))
                 continue;
-            wrong.addRow({c.tick(person->ID), c.personTable(*person), c.familyTable(*family),
-                          CheckHtml::note(c.text("DisregardFAMClink"))});
+            wrong.addRow(c.tick(person->ID), {c.personTable(*person), c.familyTable(*family),
+                                              CheckHtml::note(c.text("DisregardFAMClink"))});
             // Father and mother follow the remaining first link, so neither still points through
             // the dropped one.
             person->FAMClist.deleteItem(i);
@@ -74,8 +75,8 @@ void partnerLinks(LinkCheckContext &c)
     for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMSlist.count() - 1; i >= 0; --i)
             if (!person->getFAMS(i)) {
-                missing.addRow({c.tick(person->ID),
-                                CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(c.personTable(*person)))), disregard});
+                missing.addRow(c.tick(person->ID),
+                               {CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(c.personTable(*person)))), disregard});
                 person->FAMSlist.removeAt(i);
             }
     c.flush(missing, 7, "FAMSmissing");
@@ -85,7 +86,7 @@ void partnerLinks(LinkCheckContext &c)
             const Tfamily *family = person->getFAMS(i);
             if (!family || family->husbandREF == person || family->wifeREF == person)
                 continue;
-            wrong.addRow({c.tick(person->ID), c.personTable(*person), c.familyTable(*family), disregard});
+            wrong.addRow(c.tick(person->ID), {c.personTable(*person), c.familyTable(*family), disregard});
             person->FAMSlist.removeAt(i);
         }
     c.flush(wrong, 7, "FAMSlinkError");
@@ -99,8 +100,8 @@ void partnerLinks(LinkCheckContext &c)
             if (!earlier)
                 continue;
             const Tfamily *family = person->getFAMS(i);
-            twice.addRow({c.tick(person->ID), c.personTable(*person),
-                          family ? c.familyTable(*family) : CheckHtml::familyLink(id), disregard});
+            twice.addRow(c.tick(person->ID), {c.personTable(*person),
+                                              family ? c.familyTable(*family) : CheckHtml::familyLink(id), disregard});
             person->FAMSlist.removeAt(i);
         }
     c.flush(twice, 7, "FAMSdouble");
@@ -114,7 +115,7 @@ void sexes(LinkCheckContext &c)
     for (Tindividual *person : c.p.model.persons) {
         if (person->sex == male || person->sex == female || person->FAMSlist.isEmpty())
             continue;
-        rows.addRow({c.tick(person->ID), c.personCell(*person)});
+        rows.addRow(c.tick(person->ID), {c.personCell(*person)});
         bool decided = false;
         for (int i = 0; i < person->FAMSlist.count() && !decided; ++i) {
             const Tfamily *family = person->getFAMS(i);
@@ -142,7 +143,7 @@ void children(LinkCheckContext &c)
     for (Tfamily *family : c.p.model.families)
         for (int i = family->childCount() - 1; i >= 0; --i)
             if (!family->getChild(i)) {
-                missing.addRow({c.tick(family->ID), c.familyTable(*family)});
+                missing.addRow(c.tick(family->ID), {c.familyTable(*family)});
                 family->children.removeAt(i);
             }
     c.flush(missing, 7, "CHILmissing");
@@ -157,7 +158,7 @@ void children(LinkCheckContext &c)
                 linked = linked || link->familyREF == family;
             if (linked)
                 continue;
-            wrong.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*child)});
+            wrong.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*child)});
             family->children.removeAt(i);
         }
     c.flush(wrong, 7, "CHILlinkError");
@@ -173,11 +174,11 @@ void partners(LinkCheckContext &c)
     // partner line that has never been repaired can point to a person who does not exist.
     for (Tfamily *family : c.p.model.families) {
         if (!family->husbandREF && family->namesHusband(store)) {
-            husbands.addRow({c.tick(family->ID), c.familyTable(*family)});
+            husbands.addRow(c.tick(family->ID), {c.familyTable(*family)});
             family->DeleteHUSB();
         }
         if (!family->wifeREF && family->namesWife(store)) {
-            wives.addRow({c.tick(family->ID), c.familyTable(*family)});
+            wives.addRow(c.tick(family->ID), {c.familyTable(*family)});
             family->DeleteWIFE();
         }
     }
@@ -187,12 +188,12 @@ void partners(LinkCheckContext &c)
     for (Tfamily *family : c.p.model.families) {
         bool changed = false;
         if (Tindividual *husband = family->husbandREF; husband && !husband->FAMSlist.contains(family->ID)) {
-            husbands.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*husband)});
+            husbands.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*husband)});
             family->DeleteHUSB();
             changed = true;
         }
         if (Tindividual *wife = family->wifeREF; wife && !wife->FAMSlist.contains(family->ID)) {
-            wives.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*wife)});
+            wives.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*wife)});
             family->DeleteWIFE();
             changed = true;
         }
@@ -216,9 +217,9 @@ void partnerSexes(LinkCheckContext &c)
         const bool husbandWrong = husband && husband->sex == female;
         const bool wifeWrong = wife && wife->sex == male;
         if (husbandWrong)
-            husbands.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*husband)});
+            husbands.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*husband)});
         if (wifeWrong)
-            wives.addRow({c.tick(family->ID), c.familyTable(*family), c.personTable(*wife)});
+            wives.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*wife)});
         if (husbandWrong || wifeWrong) {
             c.exclude(husband);
             c.exclude(wife);
@@ -237,7 +238,7 @@ void LinkCheckContext::start(int number)
     report.lastCheck = number;
 }
 
-QString LinkCheckContext::tick(const QString &id) { return CheckHtml::tickBox(id, check, serial++); }
+TickBox LinkCheckContext::tick(const QString &id) { return TickBox{id, check, serial++}; }
 
 QString LinkCheckContext::text(const char *key) const { return p.uiText(QLatin1String(key)); }
 
@@ -248,12 +249,22 @@ QString LinkCheckContext::personCell(const Tindividual &person) const
 
 QString LinkCheckContext::personTable(const Tindividual &person) const
 {
-    return CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(QStringLiteral("INDI")) + personCell(person)));
+    QString out;
+    out.reserve(2 * person.ID.size() + 140);
+    out += u"<table><tr><td>INDI</td>";
+    HtmlAppend::personCell(out, person, p.model.gedcom);
+    out += u"</tr></table>";
+    return out;
 }
 
 QString LinkCheckContext::familyTable(const Tfamily &family) const
 {
-    return CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(QStringLiteral("FAM")) + CheckHtml::familyCell(family)));
+    QString out;
+    out.reserve(2 * family.ID.size() + 120);
+    out += u"<table><tr><td>FAM</td>";
+    HtmlAppend::familyCell(out, family);
+    out += u"</tr></table>";
+    return out;
 }
 
 void LinkCheckContext::exclude(const Tindividual *person)

@@ -139,7 +139,7 @@ void adoptionsByCouples(LinkCheckContext &c)
         Tfamily *couple = nullptr;
         if (!partOfCouple(adoptiveFather, adoptiveMother, couple))
             continue;
-        rows.addRow({c.tick(person->ID), c.personTable(*person), CheckHtml::note(c.text("CorrectADOPlinks"))});
+        rows.addRow(c.tick(person->ID), {c.personTable(*person), CheckHtml::note(c.text("CorrectADOPlinks"))});
         removeChild(motherFamily, person);
         removeChild(fatherFamily, person);
         removeFamilyEntry(adoptiveFather, fatherFamily);
@@ -186,8 +186,8 @@ void birthFamilies(LinkCheckContext &c)
             if (!earlier)
                 continue;
             if (rowsWanted)
-                doubles.addRow({c.tick(person->ID), c.personTable(*person),
-                                CheckHtml::note(TUI::Format1(c.text("DisregardBIRT"), id))});
+                doubles.addRow(c.tick(person->ID), {c.personTable(*person),
+                                                    CheckHtml::note(TUI::Format1(c.text("DisregardBIRT"), id))});
             person->FAMClist.deleteItem(i);
             removedAny = true;
         }
@@ -197,8 +197,8 @@ void birthFamilies(LinkCheckContext &c)
                 || (person->FAMClist.getItem(i)->linkageType != adopted
                     && person->FAMClist.getItem(i)->linkageType != legitimated);
         if (rowsWanted && extra && !removedAny)
-            extras.addRow({c.tick(person->ID), familiesTable(c, *person),
-                           CheckHtml::note(TUI::Format1(c.text("DisregardBIRT"), person->FAMClist.getItem(0)->familyID))});
+            extras.addRow(c.tick(person->ID), {familiesTable(c, *person),
+                                               CheckHtml::note(TUI::Format1(c.text("DisregardBIRT"), person->FAMClist.getItem(0)->familyID))});
         for (int i = 1; i < person->FAMClist.count(); ++i)
             person->FAMClist.getItem(i)->linkageType = adopted;
     }

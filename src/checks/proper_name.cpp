@@ -6,6 +6,11 @@ bool isProper(const QString &sortName)
 {
     if (sortName.isEmpty() || sortName.startsWith(QLatin1Char('[')))
         return false;
+    // Only names starting with one of the letters below can be placeholders; an ASCII first letter
+    // tells that without putting the whole name in capitals.
+    const char16_t first = sortName.front().unicode();
+    if (first < 0x80 && !QStringView(u"?DdLlOoSsNn").contains(QChar(first)))
+        return true;
     const QString name = sortName.toUpper();
     const auto has = [&name](const char *word) { return name.contains(QLatin1String(word)); };
     switch (name.front().unicode()) {

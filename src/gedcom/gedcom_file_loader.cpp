@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_file_loader.h"
 
+#include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
 #include "gedcom/line_store.h"
 
@@ -18,13 +19,19 @@ Result<GedcomLoadSummary> readIntoStore(const QString &path, Tgedcom &store, Ged
     const qint64 size = reader.fileSize();
     store.reserve(size > 99999 ? int(qMin<qint64>(size / 20, 1 << 30)) : 10000);
 
-    reader.storeFirstLine();
-    if (reader.line().tag == QLatin1String("HEAD"))
-        reader.readHeader();
-    while (!reader.eof()) {
-        if (reader.line().level == 0 && reader.line().tag == QLatin1String("TRLR"))
-            break; // what follows the trailer is not part of the file's data
-        reader.SkipDeeperLines(0);
+    try {
+        reader.storeFirstLine();
+        if (reader.line().tag == QLatin1String("HEAD"))
+            reader.readHeader();
+        while (!reader.eof()) {
+            if (reader.line().level == 0 && reader.line().tag == QLatin1String("TRLR"))
+                break; // what follows the trailer is not part of the file's data
+            reader.SkipDeeperLines(0);
+        }
+    } catch (const LineStoreFull &) {
+        // The first part of a file is no answer for the whole: the store is left empty.
+        store.clear();
+        return Result<GedcomLoadSummary>::failure(messages.tooLargeText(path, store.textLimit()));
     }
     store.squeeze();
 

@@ -12,6 +12,9 @@ public:
     virtual QString uiText(const QString &key) const = 0; // empty when the key is unknown
     virtual void message(const QString &html) = 0;
     virtual void error(const QString &html) = 0;
+
+    // The refusal of a file whose text goes beyond the line store's limit of `limitBytes`.
+    QString tooLargeText(const QString &path, qint64 limitBytes) const;
 };
 
 // Keeps every message; for tests and for callers that show them later.

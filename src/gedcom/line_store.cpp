@@ -100,6 +100,8 @@ char *Tgedcom::beginLine(qsizetype bytes, bool wide)
         return nullptr;
     changed();
     if (m_blocks.empty() || m_used.back() + room > kBlockSize) {
+        if (m_blocks.size() >= size_t(m_blockLimit))
+            throw LineStoreFull();
         m_blocks.push_back(newBlock());
         m_used.push_back(0);
     }

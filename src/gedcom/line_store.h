@@ -13,13 +13,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "gedcom/record_lookup.h"
 #include "gedcom/store_line_view.h"
+
+// Thrown when a line would take the store's text beyond what its 32-bit line starts can address
+// (4 GB): the store refuses the line instead of recording a wrong start for it.
+class LineStoreFull : public std::length_error {
+public:
+    LineStoreFull() : std::length_error("GEDCOM text beyond the line store's limit") {}
+};
 
 class Tgedcom {
 public:
@@ -53,6 +62,10 @@ public:
     void reserve(int lines);
     void squeeze();
     qint64 textBytes() const; // memory held by the text blocks
+    // The most text the store takes; a line beyond it throws LineStoreFull. At most (and by default)
+    // what the line starts can address; tests set less so that they need not fill 4 GB.
+    qint64 textLimit() const { return qint64(m_blockLimit) * kBlockSize; }
+    void setTextLimit(qint64 bytes) { m_blockLimit = int(std::clamp<qint64>(bytes / kBlockSize, 1, kMaxBlocks)); }
 
     // --- navigation ("from"/"index" are store indices; a tag matches the first characters of a tag) ---
     int locateTag(int from, QStringView tag) const;
@@ -104,10 +117,12 @@ public:
 private:
     static constexpr int kBlockBits = 21;
     static constexpr qsizetype kBlockSize = qsizetype(1) << kBlockBits; // bytes per block
+    static constexpr int kMaxBlocks = 1 << (32 - kBlockBits); // the block numbers a line start can hold
 
     // Starts a line at the end of the text and returns where its `bytes` bytes of text go (for a UTF-16
     // line, a 2-byte aligned place); endLine then records where the text ended. Null, with nothing
-    // started, when the line does not fit in a block.
+    // started, when the line does not fit in a block. Throws LineStoreFull when a new block is needed
+    // and the store holds as many as it may.
     char *beginLine(qsizetype bytes, bool wide);
     void endLine(const char *end) { m_used.back() = end - m_blocks.back().get(); }
     void appendApart(const QString &text); // a line longer than a block
@@ -131,6 +146,7 @@ private:
     std::vector<uint32_t> m_starts;     // block << kBlockBits | offset of each line's text
     std::vector<uint64_t> m_wideLines;  // bit i: line i is kept as UTF-16 (as long as the last such line needs)
     QHash<int, QString> m_separate;     // edited and outsized lines by index
+    int m_blockLimit = kMaxBlocks;
 
     const GedcomRecordLookup *m_lookup = nullptr;
     mutable std::unique_ptr<GedcomRecordLookup> m_ownLookup;

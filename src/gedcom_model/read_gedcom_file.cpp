@@ -287,6 +287,7 @@ bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const 
 
     ShellGedcomMessages messages(p);
     bool complete = true;
+    bool refused = false;
     try {
         auto created = TgedcomReader::create(path, p.model.gedcom, messages);
         if (!created) {
@@ -297,6 +298,14 @@ bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const 
             complete = readRecords(p, reader);
             noteFileFacts(state, reader);
         }
+    } catch (const LineStoreFull &) {
+        // Nothing of a file too large for the store is kept: a model of its first part would pass
+        // for the whole.
+        shell.ReportMessage(messages.tooLargeText(path, p.model.gedcom.textLimit()), true);
+        state.readFailed = true;
+        refused = true;
+        ClearModel(p.model, p.shell);
+        p.lastCheckRun = CheckRunResult();
     } catch (const std::exception &) {
         shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), HtmlEscape::name(path)), true);
         state.readFailed = true;
@@ -307,7 +316,7 @@ bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const 
     p.model.gedcom.modified = false;
     shell.SetStatusINDI(p.model.persons.count());
     shell.SetStatusFAM(p.model.families.count());
-    if (complete)
+    if (complete && !refused)
         complete = completeModel(p);
     if (!complete) {
         // A stopped read keeps nothing: the model is emptied, whatever step it was in.

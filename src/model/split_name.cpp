@@ -44,6 +44,10 @@ QString capitalInitials(const QString &surname)
 
 bool allCapitals(const QString &s)
 {
+    // A small ASCII letter settles it without two converted copies (most surnames have one).
+    for (const QChar c : s)
+        if (c >= u'a' && c <= u'z')
+            return false;
     return s == s.toUpper() && s != s.toLower();
 }
 

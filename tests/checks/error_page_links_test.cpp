@@ -135,17 +135,35 @@ TEST(TickBoxScript, PageStatesUpdateTheKnownErrors)
     EXPECT_FALSE(TickBoxScript::showKnown(known).contains(QLatin1String("x\"<"))) << "names are escaped";
 }
 
-TEST(TickBoxScript, NamesReadFromRowsMatchWhatThePageReports)
+TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
 {
-    // The page reports a box's name with its entities resolved; the report must read it alike.
-    for (const char *id : {"I12", "I&1", "I<2>", "I\"3"}) {
+    // The page reports a box's name with its entities resolved; the rows keep the name alike.
+    for (const char *id : {"I12", "I&1", "I<2>", "I\"3", "I&amp;4"}) {
         SCOPED_TRACE(id);
-        const QString row = QLatin1String("<tr><td>") + CheckHtml::tickBox(QString::fromLatin1(id), 20, 0)
-            + QLatin1String("</td></tr>");
-        EXPECT_EQ(CheckHtml::tickBoxName(row), QString::fromLatin1(id) + QLatin1String("#20"));
+        TerrorList rows;
+        rows.addRow(TickBox{QString::fromLatin1(id), 20, 0}, {QStringLiteral("x")});
+        const QString row = rows.row(0).toString();
+        static const QLatin1String marker("type=\"checkbox\" name=\"");
+        const qsizetype start = row.indexOf(marker) + marker.size();
+        QString inPage = row.mid(start, row.indexOf(QLatin1Char('"'), start) - start);
+        // What a browser makes of the attribute.
+        inPage.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        inPage.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        EXPECT_EQ(rows.tickName(0), inPage);
+        EXPECT_EQ(CheckHtml::tickBoxName(QString::fromLatin1(id), 20), inPage);
     }
-    EXPECT_TRUE(CheckHtml::tickBoxName(QStringLiteral("<tr><td>no box</td></tr>")).isEmpty());
-    // The 100th row of a check and later ones get blank space in place of a box.
-    EXPECT_EQ(CheckHtml::tickBoxName(CheckHtml::tickBox(QStringLiteral("I1"), 20, 98)), QStringLiteral("I1#20"));
-    EXPECT_EQ(CheckHtml::tickBox(QStringLiteral("I1"), 20, 99), QString(QLatin1String("&nbsp;")).repeated(10));
+    // The 100th row of a check and later ones get blank space in place of a box, and no name.
+    TerrorList rows;
+    rows.addRow(TickBox{QStringLiteral("I1"), 20, 98}, {});
+    rows.addRow(TickBox{QStringLiteral("I1"), 20, 99}, {});
+    rows.addRow({QStringLiteral("no box")});
+    EXPECT_EQ(rows.tickName(0), QStringLiteral("I1#20"));
+    EXPECT_TRUE(rows.tickName(1).isEmpty());
+    EXPECT_TRUE(rows.tickName(2).isEmpty());
+    EXPECT_EQ(rows.row(1), QLatin1String("<tr><td valign=\"top\">") + QString(QLatin1String("&nbsp;")).repeated(10)
+                  + QLatin1String("</tr>"));
+    EXPECT_EQ(rows.row(2), QLatin1String("<tr><td valign=\"top\">no box</tr>"));
+    EXPECT_EQ(rows.html(), rows.row(0).toString() + QLatin1String("\r\n") + rows.row(1).toString() + QLatin1String("\r\n")
+                               + rows.row(2).toString()
+                               + QLatin1String("\r\n"));
 }

@@ -24,7 +24,7 @@ struct SpanRun : CheckFixture {
         spans->estimateYears();
     }
     const TlifeSpan &of(const char *id) const { return spans->at(spans->currentOf(p.persons.Retrieve(QLatin1String(id)))); }
-    QString aiRows() const { return report.full.join(QString()); }
+    QString aiRows() const { return QString::fromUtf8(report.full); }
 };
 
 const char *motherAndChild = "0 @M@ INDI\n1 SEX F\n1 BIRT\n2 DATE %1\n1 FAMS @F@\n"

@@ -242,3 +242,59 @@ TEST(LineStore, ViewsOfBothKindsAnswerAlike)
         EXPECT_TRUE(GedcomLine::storedTag(view) == QLatin1String("NOTE"));
     }
 }
+
+// Text beyond the store's limit is refused with LineStoreFull, never recorded at a wrong place: the
+// lines before stay as they were. The limit is lowered here to two blocks (4 MB).
+TEST(LineStore, TextBeyondTheLimitIsRefused)
+{
+    Tgedcom store;
+    store.setTextLimit(4 << 20);
+    EXPECT_EQ(store.textLimit(), 4 << 20);
+    const auto lineOf = [](int i) { return QString("1 NOTE  %1 ").arg(i) + QString(1000, QChar(u'a' + i % 26)); };
+    int appended = 0;
+    bool refused = false;
+    try {
+        for (; appended < 10000; ++appended) { // about 10 MB
+            if (appended % 3 == 0)
+                store.append(lineOf(appended) + QChar(0x0416));
+            else
+                store.appendNormalisedAscii(1, "NOTE", "", lineOf(appended).mid(8).toLatin1());
+        }
+    } catch (const LineStoreFull &) {
+        refused = true;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(store.count(), appended);
+    EXPECT_GT(appended, 2000); // more than one block was filled
+    EXPECT_LE(store.textBytes(), 4 << 20);
+    for (int i = 0; i < appended; ++i)
+        if (store.line(i) != lineOf(i) + (i % 3 == 0 ? u"\u0416"_qs : QString())) {
+            ADD_FAILURE() << "line " << i;
+            break;
+        }
+    store.clear(); // the limit stays
+    EXPECT_EQ(store.textLimit(), 4 << 20);
+}
+
+// Reading a file too large for the store fails with a message naming the file and leaves the store
+// empty.
+TEST(LineStore, FileBeyondTheLimitIsNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.ged");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n1 CHAR UTF-8\n");
+    for (int i = 0; i < 4000; ++i)
+        file.write(QByteArray("0 @N") + QByteArray::number(i) + "@ NOTE " + QByteArray(1000, 'n') + '\n');
+    file.write("0 TRLR\n");
+    file.close();
+    Tgedcom store;
+    store.setTextLimit(2 << 20);
+    RecordingGedcomMessages messages;
+    const auto read = GedcomFileLoader::readIntoStore(path, store, messages);
+    ASSERT_FALSE(read.ok());
+    EXPECT_TRUE(read.error().contains("GedcomTooLarge")) << qPrintable(read.error());
+    EXPECT_TRUE(read.error().contains(path));
+    EXPECT_EQ(store.count(), 0);
+}

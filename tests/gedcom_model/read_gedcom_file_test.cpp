@@ -342,6 +342,28 @@ TEST_F(ReadGedcomFileTest, StopInALaterStepEmptiesTheModel)
     EXPECT_EQ(program->persons.count(), 200);
 }
 
+// A file whose text goes beyond what the store can hold (lowered here to one 2 MB block) is refused
+// with a message that names it; no part of it is kept as if it were the whole.
+TEST_F(ReadGedcomFileTest, FileBeyondTheStoreLimitIsRefused)
+{
+    QString records;
+    for (int i = 0; i < 3000; ++i)
+        records += QStringLiteral("0 @I%1@ INDI\n1 NAME A /B/\n1 NOTE %2\n").arg(i).arg(QString(1000, QLatin1Char('n')));
+    program->gedcom.setTextLimit(2 << 20);
+    EXPECT_FALSE(read(records));
+    EXPECT_TRUE(program->gedcomRead.readFailed);
+    EXPECT_FALSE(program->gedcomRead.interrupted);
+    EXPECT_EQ(program->persons.count(), 0);
+    EXPECT_EQ(program->gedcom.count(), 0);
+    ASSERT_FALSE(shell.errors.isEmpty());
+    EXPECT_TRUE(shell.errors.last().contains(QStringLiteral("was not opened"))) << qPrintable(shell.errors.last());
+    EXPECT_TRUE(shell.errors.last().contains(dir.filePath(QStringLiteral("t.ged"))));
+
+    program->gedcom.setTextLimit(8 << 20);
+    EXPECT_TRUE(read(records));
+    EXPECT_EQ(program->persons.count(), 3000);
+}
+
 TEST(GedcomReservation, FollowsTheFileSizeWithinACap)
 {
     const struct {
