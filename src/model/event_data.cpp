@@ -28,7 +28,7 @@ void EventData::SetEventData(const EventContext &context, PeventData &reference,
     if (reference)
         *reference = ReventData();
     else
-        reference = std::make_shared<ReventData>();
+        reference = std::make_unique<ReventData>();
     FillEventData(context, lineIndex, *reference);
 }
 
