@@ -225,12 +225,15 @@ TEST_F(ReadGedcomFileTest, ResolvedLinksShareTheIDTextOfTheRecordTheyFound)
     const Tindividual *i2 = person("I2");
     const Tfamily *f1 = family("F1");
     const Tfamily *f2 = family("F2");
+    ASSERT_NE(f2, nullptr);
     ASSERT_EQ(i1->FAMSlist.count(), 3);
     ASSERT_EQ(i2->FAMClist.count(), 2);
     EXPECT_EQ(i1->FAMSlist.at(0).constData(), f1->ID.constData());
     EXPECT_EQ(i1->FAMSlist.at(1).constData(), f2->ID.constData());
-    EXPECT_EQ(i2->FAMClist.getItem(0)->familyID.constData(), f1->ID.constData());
-    EXPECT_EQ(i2->FAMClist.getItem(1)->familyID.constData(), f2->ID.constData());
+    for (const Tchild *link : i2->FAMClist) { // in whatever order the links were completed
+        ASSERT_NE(link->familyREF, nullptr);
+        EXPECT_EQ(link->familyID.constData(), link->familyREF->ID.constData());
+    }
     EXPECT_EQ(f1->children.at(0).constData(), i2->ID.constData());
     // Links that found nothing keep their own text.
     EXPECT_EQ(i1->FAMSlist.at(2), "F9");
