@@ -1,6 +1,8 @@
 // Linking persons and families by ID from both sides. A FAMC link finds its family even when the
 // family lacks the CHIL line, and a CHIL line creates no link the person's record lacks; the checks
-// report the differences. Lookups go through the lists' ID index.
+// report the differences. Lookups go through the lists' ID index. A link found by its ID takes the
+// found record's ID text in place of its own equal copy: the two then share their characters, so
+// the many links of a file cost no text of their own.
 #include "gedcom_model/read_gedcom_file.h"
 
 #include "gedcom/line_store.h"
@@ -17,8 +19,10 @@ void attachToPartner(Tindividual *partner, Tfamily *family)
     if (!partner)
         return;
     const int at = partner->FAMSlist.indexOf(family->ID);
-    if (at >= 0)
+    if (at >= 0) {
+        partner->FAMSlist.set(at, family->ID);
         partner->FAMSlist.setObject(at, family);
+    }
 }
 
 } // namespace
@@ -36,8 +40,10 @@ void BuildFamilyConnections(const Tgedcom &store, TfamilyList &families, const T
             family->children.setObject(c, child);
             if (!child)
                 continue;
+            family->children.set(c, child->ID);
             for (Tchild *link : child->FAMClist) {
                 if (link->familyID == family->ID) {
+                    link->familyID = family->ID;
                     link->familyREF = family;
                     break;
                 }
@@ -51,12 +57,21 @@ void BuildPersonConnections(TindividualList &persons, const TfamilyList &familie
 {
     persons.SortIDwise();
     for (Tindividual *person : persons) {
-        for (Tchild *link : person->FAMClist)
-            if (!link->familyREF)
-                link->familyREF = families.Retrieve(link->familyID);
-        for (int s = 0; s < person->FAMSlist.count(); ++s)
-            if (!person->FAMSlist.object(s))
-                person->FAMSlist.setObject(s, families.Retrieve(person->FAMSlist.at(s)));
+        for (Tchild *link : person->FAMClist) {
+            if (link->familyREF)
+                continue;
+            link->familyREF = families.Retrieve(link->familyID);
+            if (link->familyREF)
+                link->familyID = link->familyREF->ID;
+        }
+        for (int s = 0; s < person->FAMSlist.count(); ++s) {
+            if (person->FAMSlist.object(s))
+                continue;
+            Tfamily *family = families.Retrieve(person->FAMSlist.at(s));
+            person->FAMSlist.setObject(s, family);
+            if (family)
+                person->FAMSlist.set(s, family->ID);
+        }
     }
     for (Tindividual *person : persons)
         person->recomputeParents();

@@ -4,6 +4,7 @@
 
 #include "checks/check_run.h"
 #include "foundation/html_escape.h"
+#include "foundation/shared_texts.h"
 #include "foundation/version.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
@@ -119,7 +120,8 @@ void noteFileFacts(GedcomReadState &state, const TgedcomReader &reader)
 
 void computeEventData(const GedcomOpenContext &p)
 {
-    const EventContext context{p.model.gedcom, p.dateInterpretor};
+    SharedTexts texts; // dropped after this step; the records keep sharing what it handed out
+    const EventContext context{p.model.gedcom, p.dateInterpretor, {}, &texts};
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-INDI")), true);
     for (Tindividual *person : p.model.persons) {
         p.shell.stopIfInterrupted();

@@ -1,5 +1,6 @@
 #include "model/event_data.h"
 
+#include "foundation/shared_texts.h"
 #include "gedcom/date_interpretor.h"
 #include "gedcom/line_store.h"
 
@@ -15,6 +16,10 @@ void EventData::FillEventData(const EventContext &context, int lineIndex, Revent
         at[2] = store.locateTag(lineIndex, tags[2]);
     record.place = at[0] >= 0 ? store.valueAfterTag(at[0], tags[0]) : QString();
     record.date = context.dates.translate(at[1] >= 0 ? store.valueAfterTag(at[1], tags[1]) : QString());
+    if (context.texts) {
+        record.place = context.texts->share(record.place);
+        record.date.original = context.texts->share(record.date.original);
+    }
     record.source = at[2];
     record.calcNr = 1;
 }
@@ -28,7 +33,7 @@ void EventData::SetEventData(const EventContext &context, PeventData &reference,
     if (reference)
         *reference = ReventData();
     else
-        reference = std::make_shared<ReventData>();
+        reference = std::make_unique<ReventData>();
     FillEventData(context, lineIndex, *reference);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The record of one dated event (birth, baptism, death, burial of a person; start or end of a
-// family), filled from its line in the store, and what filling one needs.
-#include "gedcom/date_record.h"
+// Filling the record of one dated event from its line in the store, and what filling one needs.
+#include "model/event_record.h"
 #include "model/individual.h"
 
 #include <QString>
@@ -9,16 +8,9 @@
 
 #include <memory>
 
+class SharedTexts;
 class Tgedcom;
 class TdateInterpretor;
-
-struct ReventData {
-    RdateRecord date;
-    QString place;      // value of the event's PLAC line; empty when none
-    qint32 source = -1; // store index of the event's first SOUR line; -1 when none
-    qint32 calcNr = 0;  // 1 once filled
-};
-using PeventData = std::shared_ptr<ReventData>;
 
 // The settings the event data and the years read. Kept together so that they can be taken from
 // the settings store in one place.
@@ -32,6 +24,9 @@ struct EventContext {
     const Tgedcom &store;
     const TdateInterpretor &dates;
     EventSettings settings = {};
+    // When given (while a whole file's events are filled), equal places and date texts of
+    // different events share one copy: a file names the same places and dates over and over.
+    SharedTexts *texts = nullptr;
 };
 
 namespace EventData {

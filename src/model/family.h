@@ -12,7 +12,6 @@
 #include <memory>
 
 class Tgedcom;
-struct ReventData;
 
 struct EventContext;
 struct EventSettings;
@@ -38,7 +37,7 @@ public:
     bool husbandDropped = false; // set by DeleteHUSB
     bool wifeDropped = false;    // set by DeleteWIFE
     StringList children{Tindividual::idList()}; // child IDs in file order, each with its person attached once resolved
-    std::shared_ptr<ReventData> StartRef, EndRef;
+    std::unique_ptr<ReventData> StartRef, EndRef; // owned; nullptr without the event
     QString ID;
     TbloodRelated related = relUnchecked;
 

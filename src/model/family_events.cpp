@@ -83,7 +83,7 @@ bool diedBefore(const Tindividual *partner, const Tfamily *next)
 
 void Tfamily::RecalculateEventData(const EventContext &context, const FamConventions &conventions)
 {
-    auto refresh = [&](const QString &eventTag, qint32 &event, std::shared_ptr<ReventData> &record) {
+    auto refresh = [&](const QString &eventTag, qint32 &event, PeventData &record) {
         const QString translated = conventions.translateTAG(*this, eventTag);
         if (!translated.isEmpty()) {
             const int at = context.store.locateTag(GedcomIndex, translated);

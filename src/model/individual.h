@@ -4,6 +4,7 @@
 // (notes, sources, places) is read from the line store on demand.
 #include "foundation/string_list.h"
 #include "model/child.h"
+#include "model/event_record.h"
 #include "model/rindi_name.h"
 
 #include <QChar>
@@ -16,7 +17,6 @@ class Tfamily;
 class Tgedcom;
 class TnameSplitter;
 struct EventContext;
-struct ReventData;
 
 // The settings that make a person still-born by the value of a level-1 line of its record.
 struct StillBornRule {
@@ -51,7 +51,8 @@ public:
     quint8 revealLevel = 0;
     bool reported = false;
     quint8 generation = 0;
-    std::shared_ptr<ReventData> birthRef, baptiseRef, deathRef, burialRef;
+    // Each record has this person as its only owner; nullptr without the event.
+    std::unique_ptr<ReventData> birthRef, baptiseRef, deathRef, burialRef;
     // Year caches, 0 until known; filled on first use, cleared by RecalculateEventData.
     mutable qint16 LbirthYr = 0, LdeathYr = 0;
     qint16 LestBirthYr = 0, LestDeathYr = 0; // estimates from the life-span checks; 0 for none

@@ -22,9 +22,9 @@ RdateRecord date(int year, int month = 0, int day = 0, const char *qualifier = "
     return d;
 }
 
-std::shared_ptr<ReventData> event(const RdateRecord &d)
+std::unique_ptr<ReventData> event(const RdateRecord &d)
 {
-    auto e = std::make_shared<ReventData>();
+    auto e = std::make_unique<ReventData>();
     e->date = d;
     return e;
 }

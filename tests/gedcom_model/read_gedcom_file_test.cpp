@@ -213,6 +213,33 @@ TEST_F(ReadGedcomFileTest, LinksResolveFromBothSidesAndDanglingPointersAreDroppe
     EXPECT_EQ(person("I1")->getFAMS(1), nullptr);
 }
 
+TEST_F(ReadGedcomFileTest, ResolvedLinksShareTheIDTextOfTheRecordTheyFound)
+{
+    Tglobals &g = program->globals;
+    g.checkFAMC = g.checkFAMS = g.checkSEX = g.checkCHIL = g.checkHUSBWIFE = g.checkHUSBWIFEsex = false;
+    ASSERT_TRUE(read("0 @I1@ INDI\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F9@\n"
+                     "0 @I2@ INDI\n1 FAMC @F1@\n1 FAMC @F2@\n"
+                     "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n1 CHIL @I77@\n"
+                     "0 @F2@ FAM")); // found only from the persons' side
+    const Tindividual *i1 = person("I1");
+    const Tindividual *i2 = person("I2");
+    const Tfamily *f1 = family("F1");
+    const Tfamily *f2 = family("F2");
+    ASSERT_NE(f2, nullptr);
+    ASSERT_EQ(i1->FAMSlist.count(), 3);
+    ASSERT_EQ(i2->FAMClist.count(), 2);
+    EXPECT_EQ(i1->FAMSlist.at(0).constData(), f1->ID.constData());
+    EXPECT_EQ(i1->FAMSlist.at(1).constData(), f2->ID.constData());
+    for (const Tchild *link : i2->FAMClist) { // in whatever order the links were completed
+        ASSERT_NE(link->familyREF, nullptr);
+        EXPECT_EQ(link->familyID.constData(), link->familyREF->ID.constData());
+    }
+    EXPECT_EQ(f1->children.at(0).constData(), i2->ID.constData());
+    // Links that found nothing keep their own text.
+    EXPECT_EQ(i1->FAMSlist.at(2), "F9");
+    EXPECT_EQ(f1->children.at(1), "I77");
+}
+
 TEST_F(ReadGedcomFileTest, TheStoreShowsTheRecordTheModelHolds)
 {
     // Two records with one ID: the model keeps the first, and the store's lookups (the record view,

@@ -55,6 +55,18 @@ TEST(Individual, NamesFromTheStore)
     EXPECT_EQ(m.person("I2")->NOTE(m.store), "");
 }
 
+TEST(Individual, EqualNamePartsOfDifferentPersonsShareOneCopy)
+{
+    ModelFixture m;
+    m.load("0 @I1@ INDI\n1 NAME John /Doe/\n0 @I2@ INDI\n1 NAME John /Doe/\n0 @I3@ INDI\n1 NAME Mary /Doe/");
+    const RindiName &a = m.person("I1")->name, &b = m.person("I2")->name, &c = m.person("I3")->name;
+    EXPECT_EQ(b.sortName, "Doe; John");
+    EXPECT_EQ(a.givenNames.constData(), b.givenNames.constData());
+    EXPECT_EQ(a.sortName.constData(), b.sortName.constData());
+    EXPECT_EQ(a.surname.constData(), c.surname.constData());
+    EXPECT_EQ(c.givenNames, "Mary");
+}
+
 TEST(Individual, IndexNameCarriesTheBirthYearAndFollowsAnEditedName)
 {
     ModelFixture m;

@@ -5,6 +5,7 @@
 #include "model/family.h"
 #include "model/individual.h"
 
+#include "foundation/shared_texts.h"
 #include "gedcom/date_interpretor.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,29 @@ TEST(PersonYears, EventRecordsHoldPlaceSourceAndOnlyExistingEvents)
     EXPECT_EQ(p->baptiseData(), nullptr);
     EXPECT_EQ(p->deathData(), nullptr);
     EXPECT_EQ(p->burialData(), nullptr);
+}
+
+TEST(PersonYears, PooledPlacesAndDatesReadTheSameAndShareTheirCharacters)
+{
+    Loaded l(R"(0 @I1@ INDI
+1 BIRT
+2 DATE ABT 1850
+2 PLAC Leiden
+1 DEAT
+2 DATE ABT 1850
+2 PLAC Leiden)");
+    const Tindividual *p = l.m.person("I1");
+    SharedTexts texts;
+    EventContext pooled = l.context();
+    pooled.texts = &texts;
+    ReventData birth, death;
+    EventData::FillEventData(pooled, p->BirthEvent, birth);
+    EventData::FillEventData(pooled, p->DeathEvent, death);
+    EXPECT_EQ(birth.place, p->birthData()->place);
+    EXPECT_EQ(birth.date, p->birthData()->date);
+    EXPECT_EQ(death.date, p->deathData()->date);
+    EXPECT_EQ(birth.place.constData(), death.place.constData());
+    EXPECT_EQ(birth.date.original.constData(), death.date.original.constData());
 }
 
 TEST(PersonYears, BirthYearIndication)
