@@ -7,6 +7,8 @@
 
 #include "model/event_recalculation.h"
 
+#include <QSet>
+
 namespace {
 Program *currentProgram = nullptr;
 }
@@ -122,6 +124,32 @@ bool Program::settingsChangedSinceBuild() const
     TparameterSource live;
     BuildParameterSource(live, const_cast<Program &>(*this));
     return lastBuildParameters.isEmpty() || live.toLines() != lastBuildParameters;
+}
+
+void Program::collectExplicitNameStyles()
+{
+    if (persons.count() == 0)
+        return;
+    // The list keeps its order: each line of a person of the open file takes that person's style now
+    // (or goes when the style was taken away); lines of IDs the file does not have stay as read, since
+    // the project may serve another version of the file; persons given a style since come last.
+    QStringList styles;
+    QSet<const Tindividual *> listed;
+    for (const QString &line : globals.explicitNameStyles) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const Tindividual *person = eq < 0 ? nullptr : persons.Retrieve(line.left(eq).trimmed());
+        if (!person) {
+            styles.append(line);
+        } else if (!listed.contains(person)) {
+            listed.insert(person);
+            if (person->nameStyle >= 0)
+                styles.append(person->ID + QLatin1Char('=') + QString::number(person->nameStyle));
+        }
+    }
+    for (const Tindividual *person : persons)
+        if (person->nameStyle >= 0 && !listed.contains(person))
+            styles.append(person->ID + QLatin1Char('=') + QString::number(person->nameStyle));
+    globals.explicitNameStyles = styles;
 }
 
 void Program::rememberBuildSettings()

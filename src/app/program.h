@@ -114,6 +114,8 @@ public:
     int framesOutputNumber = 0;  // next output number when the frames page was last produced
     // Settings of the last tableau build; empty forces a build on the next visit of the tree.
     QStringList lastBuildParameters;
+    // A repair filled groups the project's file lacks: closing offers to save them until a save.
+    bool parametersRepaired = false;
     // False when status.txt must stay as it is (the program could not start properly).
     bool applicationDataWritable = true;
     bool applicationDataSaved = false;
@@ -154,6 +156,8 @@ public:
     // tableau's settings are not saved.
     void selectTableau(const QString &typeName);
     bool settingsChangedSinceBuild() const;
+    // Brings `globals.explicitNameStyles` up to date with the styles the chart's name menu set on persons.
+    void collectExplicitNameStyles();
     void rememberBuildSettings();
     // Writes "[general]", "[recent files]" and whatever window sections are set to status.txt, once.
     bool SaveApplicationData();

@@ -54,8 +54,11 @@ Status FillFromReportLanguage(const SettingsContext &p, const TparameterSource &
     TparameterSource language;
     if (read)
         read = language.LoadFromFile(dialectDefaultsFile(p.dialectsFolder, dialect));
-    if (!read) // a complete project writes its reports with its own texts all the same
-        return p.parameterSections.missingGroups().empty() ? Status() : read;
+    // A complete project that names no report language writes its reports with its own texts; one
+    // that names a language this installation lacks is told, since texts it leaves out stay built in.
+    const bool projectNamesIt = !p.globals.dialect.isEmpty() && p.globals.dialect != QLatin1String("?");
+    if (!read)
+        return projectNamesIt || !p.parameterSections.missingGroups().empty() ? read : Status();
     fillTexts(p, project, language);
     for (RequiredGroup group : p.parameterSections.missingGroups())
         p.parameterSections.repair(group, language);

@@ -67,6 +67,42 @@ TEST(ProjectWindow, SaveSettingsWritesBackEverySectionOfTheProject)
     EXPECT_EQ(p.preferences.parameters, saved);
 }
 
+// A style chosen from a box's name menu is set on the person; the saved project carries it, and the
+// styles of IDs the open file does not have stay as they were read.
+TEST(ProjectWindow, SaveCarriesTheNameStylesChosenOnTheChart)
+{
+    letTheBrowserRunAsRoot();
+    MainWindowWorld w;
+    shipEnglishDialect(w);
+    const QString gedcom = w.root() + QStringLiteral("trees/harrow.ged");
+    writeFile(gedcom, "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME John /Harrow/\r\n1 SEX M\r\n1 FAMS @F1@\r\n"
+                      "0 @I7@ INDI\r\n1 NAME Ann /Harrow/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
+                      "0 @F1@ FAM\r\n1 HUSB @I12@\r\n1 WIFE @I7@\r\n0 TRLR\r\n");
+    QStringList lines = fileLines(TestPaths::fixture(QStringLiteral("params/every-section.txt")));
+    ASSERT_FALSE(lines.isEmpty());
+    for (QString &line : lines) {
+        if (line.startsWith(QLatin1String("gedcom=")))
+            line = QLatin1String("gedcom=") + gedcom;
+        if (line.startsWith(QLatin1String("explicitNameStyles=")))
+            line = QStringLiteral("explicitNameStyles=I12=2,X9=4,I7=1");
+        if (line == QLatin1String("userNameStyles=I12=2,I7=1")) // the chart's own list replaces the one above
+            line = QStringLiteral("userNameStyles=I12=2,X9=4,I7=1");
+    }
+    const QString project = w.root() + QStringLiteral("trees/styles.txt");
+    writeFile(project, lines.join(QLatin1String("\r\n")).toUtf8());
+
+    w.form->StartUp({}, false);
+    w.form->OpenParameterFile(project);
+    Program &p = *w.program;
+    ASSERT_NE(p.persons.Retrieve(QStringLiteral("I7")), nullptr);
+    p.persons.Retrieve(QStringLiteral("I7"))->nameStyle = 5; // what the box menu does
+    p.persons.Retrieve(QStringLiteral("I12"))->nameStyle = -1;
+    const QString saved = w.root() + QStringLiteral("trees/saved.txt");
+    ASSERT_TRUE(w.form->SaveSettingsTo(saved));
+    EXPECT_TRUE(fileLines(saved).contains(QStringLiteral("explicitNameStyles=X9=4,I7=5")))
+        << fileLines(saved).filter(QStringLiteral("explicitNameStyles")).join(QLatin1Char(' ')).toStdString();
+}
+
 TEST(ProjectWindow, AFailedSaveIsAnErrorAndMakesTheExitStatusNonZero)
 {
     letTheBrowserRunAsRoot();
@@ -88,7 +124,7 @@ TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectFillsAProject)
     MainWindowWorld w;
     shipEnglishDialect(w);
     const QString bare = w.root() + QStringLiteral("trees/bare.txt");
-    writeFile(bare, "[general/P]\r\nparamVersion=2\r\n");
+    writeFile(bare, "[general/P]\r\nparamVersion=2\r\ngedcom=" + (w.root() + QStringLiteral("trees/family.ged")).toUtf8() + "\r\n");
     w.form->StartUp({}, false);
     Program &p = *w.program;
     EXPECT_EQ(p.preferences.defaultDialect, QStringLiteral("english"));
@@ -99,9 +135,17 @@ TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectFillsAProject)
     EXPECT_EQ(ListMissingParameters(p), QString());
     EXPECT_EQ(p.globals.DEATphrase, QStringLiteral("{he }died @/{she }died @"));
     EXPECT_GT(p.famSituations.count(), 0);
+    QStringList questions;
+    w.form->dialogStandIns.yesNoCancel = [&](const QString &key) {
+        questions << key;
+        return QMessageBox::Cancel;
+    };
     w.form->RepairParametersClick();
     EXPECT_TRUE(p.messages.lines().join(QLatin1Char('\n')).contains(p.uiText(QStringLiteral("AutomaticRepairDone"))));
     EXPECT_EQ(ListMissingParameters(p), QString());
+    // The file still lacks what the repair filled: closing offers to save it.
+    EXPECT_FALSE(w.form->CloseProject());
+    EXPECT_EQ(questions, QStringList{QStringLiteral("ConfirmSave")});
 }
 
 // A project whose report language cannot be read says so in the message window.

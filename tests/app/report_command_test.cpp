@@ -197,6 +197,20 @@ TEST(ReportCommand, AReportLanguageThatCannotBeReadIsSaid)
     const CliRun printed = runCli({QStringLiteral("project"), project});
     EXPECT_EQ(printed.status, 0);
     EXPECT_TRUE(printed.err.contains(QLatin1String("not a report language"))) << printed.err.toStdString();
+
+    // A project with every required group that names a language this installation lacks is told too:
+    // the texts it leaves out would stay the built-in ones.
+    QFile english(TestPaths::binary(QStringLiteral("languages/english/KQdefaults.txt")));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    const QString complete = dir.filePath(QStringLiteral("complete.txt"));
+    QFile out(complete);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(english.readAll().replace("dialect=english", "dialect=dutch"));
+    out.close();
+    const CliRun told = runCli({QStringLiteral("report"), TestPaths::fixture(QStringLiteral("report/english.ged")),
+                                QStringLiteral("I1"), QStringLiteral("--project"), complete});
+    EXPECT_EQ(told.status, 0);
+    EXPECT_TRUE(told.err.contains(QLatin1String("dutch: not a report language"))) << told.err.toStdString();
 }
 
 } // namespace

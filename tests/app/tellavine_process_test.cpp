@@ -101,6 +101,7 @@ TEST(TellavineProcess, AutoRunNeverWaitsForAnswersAndFailsWithoutPages)
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("=== A U T O R U N ==="))) << err.toStdString();
     EXPECT_NE(process.exitCode(), 0) << "no pages were written";
+    EXPECT_TRUE(err.contains(QStringLiteral("No page of the web site could be written"))) << "and says why: " << err.toStdString();
     EXPECT_TRUE(fileBytes(run.statusFile()).contains("project.txt")) << "the project is remembered";
 }
 

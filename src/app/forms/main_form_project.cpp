@@ -76,6 +76,7 @@ bool TMainForm::ReopenTableau(const QString &filename)
     // The groups the file lacks are listed as read: the fill that follows adds them in memory, and
     // a save would write them.
     QString missing;
+    p.parametersRepaired = false;
     if (!LoadParameterFile(filename, p, &missing)) {
         p.folders.working = previousWorking;
         return false;
@@ -224,7 +225,7 @@ bool TMainForm::CloseProject()
 {
     Program &p = m_program;
     const bool named = !p.globals.gedcom.isEmpty();
-    if ((p.parameterSource.betterSave() || ParametersChanged(p.parameterSource, p)) && named) {
+    if ((p.parameterSource.betterSave() || p.parametersRepaired || ParametersChanged(p.parameterSource, p)) && named) {
         switch (confirmOrCancel(QStringLiteral("ConfirmSave"), &p.preferences.confirmSave)) {
         case QMessageBox::Cancel:
             return false;
@@ -333,6 +334,7 @@ bool TMainForm::SaveSettingsTo(const QString &chosen)
     Program &p = m_program;
     const QFileInfo info(chosen);
     const QString path = FolderRules::withSeparator(info.absolutePath()) + info.completeBaseName() + QLatin1String(".txt");
+    p.collectExplicitNameStyles();
     BuildParameterSource(p.parameterSource, p);
     const Status saved = SaveParameterFile(p.parameterSource, path, p);
     if (!saved) {
@@ -340,6 +342,7 @@ bool TMainForm::SaveSettingsTo(const QString &chosen)
         reportWriteFailure(path, saved.error());
         return false;
     }
+    p.parametersRepaired = false;
     p.preferences.parameters = path;
     p.folders.working = FolderRules::withSeparator(info.absolutePath());
     return true;
@@ -371,8 +374,11 @@ void TMainForm::RepairParametersClick()
         p.shell().ReportMessage(p.uiText(QStringLiteral("RepairNeedsDialect")), true);
         return;
     }
-    if (RepairParameters(p))
+    if (RepairParameters(p)) {
+        // The groups were filled in memory when the project opened; the file still lacks them.
+        p.parametersRepaired = true;
         p.shell().ReportMessage(p.uiText(QStringLiteral("AutomaticRepairDone")), false);
+    }
 }
 
 void TMainForm::setBrowsingEnabled(bool enabled)

@@ -193,6 +193,11 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
                 p.tableauOutputNumber = p.nextOutputNumber;
             }
             QApplication::restoreOverrideCursor();
+        } else if (!m_closePending) {
+            // Without persons and families (no GEDCOM named, or one that holds none) there is no chart.
+            shell.ReportMessage(p.uiText(QStringLiteral("AutoRunNoFamilies")) + QLatin1String("&nbsp;<br>")
+                                    + p.uiText(QStringLiteral("SiteNotWritten")),
+                                true);
         }
     }
     endBusy();
