@@ -38,6 +38,9 @@ struct MainWindowWorld {
         QDir().mkpath(root() + QStringLiteral("prog/languages/english"));
         QFile::copy(TestPaths::binary(QStringLiteral("languages/english/UID.EN")),
                     root() + QStringLiteral("prog/languages/english/UID.EN"));
+        // The English report language is shipped as in every installation: projects naming it open silently.
+        QFile::copy(TestPaths::binary(QStringLiteral("languages/english/KQdefaults.txt")),
+                    root() + QStringLiteral("prog/languages/english/KQdefaults.txt"));
         // Both projects name GEDCOM files that exist, so opening them reports nothing.
         const QByteArray emptyGedcom = "0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n";
         writeFile(root() + QStringLiteral("trees/family.ged"), emptyGedcom);

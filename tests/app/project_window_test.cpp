@@ -18,13 +18,6 @@ void letTheBrowserRunAsRoot()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
 }
 
-// The shipped report language beside the world's UI texts.
-void shipEnglishDialect(const MainWindowWorld &w)
-{
-    QFile::copy(TestPaths::binary(QStringLiteral("languages/english/KQdefaults.txt")),
-                w.root() + QStringLiteral("prog/languages/english/KQdefaults.txt"));
-}
-
 QStringList fileLines(const QString &path)
 {
     QFile f(path);
@@ -42,7 +35,6 @@ TEST(ProjectWindow, SaveSettingsWritesBackEverySectionOfTheProject)
 {
     letTheBrowserRunAsRoot();
     MainWindowWorld w;
-    shipEnglishDialect(w);
     // The focus person and the GEDCOM the project names exist, so the program writes them back.
     const QString gedcom = w.root() + QStringLiteral("trees/harrow.ged");
     writeFile(gedcom, "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME John /Harrow/\r\n1 SEX M\r\n1 FAMS @F1@\r\n"
@@ -73,7 +65,6 @@ TEST(ProjectWindow, SaveCarriesTheNameStylesChosenOnTheChart)
 {
     letTheBrowserRunAsRoot();
     MainWindowWorld w;
-    shipEnglishDialect(w);
     const QString gedcom = w.root() + QStringLiteral("trees/harrow.ged");
     writeFile(gedcom, "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME John /Harrow/\r\n1 SEX M\r\n1 FAMS @F1@\r\n"
                       "0 @I7@ INDI\r\n1 NAME Ann /Harrow/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
@@ -122,7 +113,6 @@ TEST(ProjectWindow, WithoutAUiLanguageFileTheOnlyDialectFillsAProject)
 {
     letTheBrowserRunAsRoot();
     MainWindowWorld w;
-    shipEnglishDialect(w);
     const QString bare = w.root() + QStringLiteral("trees/bare.txt");
     writeFile(bare, "[general/P]\r\nparamVersion=2\r\ngedcom=" + (w.root() + QStringLiteral("trees/family.ged")).toUtf8() + "\r\n");
     w.form->StartUp({}, false);
@@ -153,7 +143,6 @@ TEST(ProjectWindow, AReportLanguageThatCannotBeReadIsReported)
 {
     letTheBrowserRunAsRoot();
     MainWindowWorld w;
-    shipEnglishDialect(w);
     const QString project = w.root() + QStringLiteral("trees/other.txt");
     writeFile(project, "[general/P]\r\nparamVersion=2\r\n[general/D]\r\ndialect=klingon\r\n");
     w.form->StartUp({}, false);
