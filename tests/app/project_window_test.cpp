@@ -29,6 +29,16 @@ QStringList fileLines(const QString &path)
     return text.split(QLatin1Char('\n'));
 }
 
+// The couple the every-section project names: John (I12) and Ann (I7) Harrow.
+QString writeHarrowCouple(const MainWindowWorld &w)
+{
+    const QString gedcom = w.root() + QStringLiteral("trees/harrow.ged");
+    writeFile(gedcom, "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME John /Harrow/\r\n1 SEX M\r\n1 FAMS @F1@\r\n"
+                      "0 @I7@ INDI\r\n1 NAME Ann /Harrow/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
+                      "0 @F1@ FAM\r\n1 HUSB @I12@\r\n1 WIFE @I7@\r\n0 TRLR\r\n");
+    return gedcom;
+}
+
 } // namespace
 
 TEST(ProjectWindow, SaveSettingsWritesBackEverySectionOfTheProject)
@@ -36,10 +46,7 @@ TEST(ProjectWindow, SaveSettingsWritesBackEverySectionOfTheProject)
     letTheBrowserRunAsRoot();
     MainWindowWorld w;
     // The focus person and the GEDCOM the project names exist, so the program writes them back.
-    const QString gedcom = w.root() + QStringLiteral("trees/harrow.ged");
-    writeFile(gedcom, "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME John /Harrow/\r\n1 SEX M\r\n1 FAMS @F1@\r\n"
-                      "0 @I7@ INDI\r\n1 NAME Ann /Harrow/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
-                      "0 @F1@ FAM\r\n1 HUSB @I12@\r\n1 WIFE @I7@\r\n0 TRLR\r\n");
+    const QString gedcom = writeHarrowCouple(w);
     QStringList expected = fileLines(TestPaths::fixture(QStringLiteral("params/every-section.txt")));
     ASSERT_FALSE(expected.isEmpty());
     for (QString &line : expected)
@@ -65,10 +72,7 @@ TEST(ProjectWindow, SaveCarriesTheNameStylesChosenOnTheChart)
 {
     letTheBrowserRunAsRoot();
     MainWindowWorld w;
-    const QString gedcom = w.root() + QStringLiteral("trees/harrow.ged");
-    writeFile(gedcom, "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I12@ INDI\r\n1 NAME John /Harrow/\r\n1 SEX M\r\n1 FAMS @F1@\r\n"
-                      "0 @I7@ INDI\r\n1 NAME Ann /Harrow/\r\n1 SEX F\r\n1 FAMS @F1@\r\n"
-                      "0 @F1@ FAM\r\n1 HUSB @I12@\r\n1 WIFE @I7@\r\n0 TRLR\r\n");
+    const QString gedcom = writeHarrowCouple(w);
     QStringList lines = fileLines(TestPaths::fixture(QStringLiteral("params/every-section.txt")));
     ASSERT_FALSE(lines.isEmpty());
     for (QString &line : lines) {
