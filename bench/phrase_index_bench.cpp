@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -29,7 +30,8 @@ void measure(const QString &path)
         return;
     Program &p = opened.program();
     QString error;
-    if (!Cli::applyReportSettings(p, QString(), error)) {
+    QTextStream warnings(stderr);
+    if (!Cli::applyReportSettings(p, QString(), error, warnings)) {
         std::printf("%s\n", qPrintable(error));
         return;
     }

@@ -64,7 +64,8 @@ void measure(const QString &label, const QString &path, const QString &focusID)
         return;
     Program &p = opened.program();
     QString error;
-    Cli::applyReportSettings(p, QString(), error);
+    QTextStream warnings(stderr);
+    Cli::applyReportSettings(p, QString(), error, warnings);
     p.globals.makeNameIndex = true;
     p.createTableaux();
     TtableauArea *chart = findTableau(p.tableaux, QStringLiteral("TpedigreeTableau"));
