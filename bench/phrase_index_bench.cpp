@@ -6,7 +6,6 @@
 //   phrase_index_bench [FILE...]
 #include "gedcom_generator.h"
 
-#include "app/cli/report_settings.h"
 #include "model/family_list.h"
 #include "report/fam_situation_list.h"
 
@@ -17,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -29,12 +27,8 @@ void measure(const QString &path)
     if (!opened.ok())
         return;
     Program &p = opened.program();
-    QString error;
-    QTextStream warnings(stderr);
-    if (!Cli::applyReportSettings(p, QString(), error, warnings)) {
-        std::printf("%s\n", qPrintable(error));
+    if (!opened.takeReportLanguage())
         return;
-    }
     const double open = double(qMax<qint64>(opened.openNs, 1));
     QElapsedTimer t;
     t.start();

@@ -6,7 +6,6 @@
 //   report_bench [FILE...]
 #include "gedcom_generator.h"
 
-#include "app/cli/report_settings.h"
 #include "app/report_objects.h"
 #include "report/report.h"
 #include "report/report_variants.h"
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -30,12 +28,8 @@ void measure(const QString &path)
     if (!opened.ok())
         return;
     Program &p = opened.program();
-    QString error;
-    QTextStream warnings(stderr);
-    if (!Cli::applyReportSettings(p, QString(), error, warnings)) {
-        std::printf("%s\n", qPrintable(error));
+    if (!opened.takeReportLanguage())
         return;
-    }
     p.globals.doHTMLstyle = true;
     p.globals.includeItems = -1;
     ReportPageLists lists;

@@ -7,7 +7,6 @@
 //   site_bench
 #include "gedcom_generator.h"
 
-#include "app/cli/report_settings.h"
 #include "app/site_writing.h"
 #include "charts/pedigree_tableau.h"
 #include "model/individual.h"
@@ -18,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,9 +61,7 @@ void measure(const QString &label, const QString &path, const QString &focusID)
     if (!opened.ok())
         return;
     Program &p = opened.program();
-    QString error;
-    QTextStream warnings(stderr);
-    Cli::applyReportSettings(p, QString(), error, warnings);
+    opened.takeReportLanguage();
     p.globals.makeNameIndex = true;
     p.createTableaux();
     TtableauArea *chart = findTableau(p.tableaux, QStringLiteral("TpedigreeTableau"));

@@ -2,10 +2,12 @@
 // A model session opened on a GEDCOM file as tellavine-cli opens it, with its check pages in a
 // private folder and the time the open took; the benchmarks measure their own step after it.
 #include "app/cli/model_session.h"
+#include "app/cli/report_settings.h"
 #include "app/program.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -23,6 +25,17 @@ struct TimedOpen {
     }
     bool ok() const { return openNs >= 0; }
     Program &program() { return session.program(); }
+    // The report texts as the command line takes them without a project (the English report
+    // language); false, with the reason printed, when they cannot be read.
+    bool takeReportLanguage()
+    {
+        QString error;
+        QTextStream warnings(stderr);
+        if (Cli::applyReportSettings(program(), QString(), error, warnings))
+            return true;
+        std::printf("%s\n", qPrintable(error));
+        return false;
+    }
 
     QTemporaryDir pages;
     Cli::ModelSession session;
