@@ -27,7 +27,7 @@ namespace GedcomLine {
 enum class LineForm { File, File7, Stored };
 
 // True for GEDCOM 7's pointer to nothing, as the store keeps it.
-inline bool isVoidPointer(QStringView value) { return value == u"@VOID@"; }
+inline bool isVoidPointer(StoreLineView value) { return value == QLatin1StringView("@VOID@"); }
 
 // Splits `raw` into `out`, whose views then point into `raw`.
 // Returns 0 when the line is sound, otherwise the 1-based position where it is corrupt; `out.level`

@@ -12,6 +12,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace {
 
 qsizetype leadingControls(const char *p, qsizetype n)
@@ -28,6 +30,25 @@ qsizetype leadingControls(const QChar *p, qsizetype n)
     while (i < n && p[i].unicode() < 33)
         ++i;
     return i;
+}
+
+// True when every byte is printable ASCII or DEL (32..127). Eight bytes at a time: a byte with its
+// high bit set shows in the word itself; a byte below 32 (high bit clear) borrows when 32 is taken
+// from it, which sets its high bit in the difference while its own stays clear.
+bool isPlainAscii(const uchar *p, qsizetype n)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highBits = 0x80 * ones;
+    quint64 flagged = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        flagged |= w | ((w - 32 * ones) & ~w);
+    }
+    for (; i < n; ++i)
+        flagged |= p[i] < 32 ? 0x80 : p[i];
+    return (flagged & highBits) == 0;
 }
 
 constexpr QLatin1StringView kRecordTags[4] = {QLatin1StringView("INDI"), QLatin1StringView("FAM"),
@@ -162,7 +183,43 @@ int TgedcomReader::DecodeLine()
     return nul;
 }
 
-int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw.view(), m_line, m_lineForm); }
+int TgedcomReader::ParseLine() { return GedcomLine::ParseLine(m_raw.view(), m_parsed, m_lineForm); }
+
+// The current line is the one just split into m_parsed (the file's first line).
+void TgedcomReader::takeParsedLine()
+{
+    m_line.level = m_parsed.level;
+    m_line.xref_id = m_parsed.xref_id;
+    m_line.tag = m_parsed.tag;
+    m_line.line_value = m_parsed.line_value;
+}
+
+// The current line is the one just stored: its parts are read off the stored normalised form (level
+// character, blank, tag, blank, xref, blank, value), whose lengths the caller knows.
+void TgedcomReader::takeStoredLine(StoreLineView stored, int level, qsizetype tagLength, qsizetype xrefLength,
+                                   qsizetype valueLength)
+{
+    m_line.level = level;
+    m_line.tag = stored.sliced(2, tagLength);
+    m_line.xref_id = stored.sliced(3 + tagLength, xrefLength);
+    m_line.line_value = valueLength ? stored.sliced(4 + tagLength + xrefLength, valueLength) : StoreLineView();
+}
+
+void TgedcomReader::keepAsPrevious()
+{
+    m_previousIsPlain = m_rawIsPlain;
+    if (m_rawIsPlain)
+        m_previousPlain.assign(m_rawBytes.begin(), m_rawBytes.end());
+    else
+        std::swap(m_previousRaw, m_raw);
+}
+
+QString TgedcomReader::previousRawLine() const
+{
+    if (m_previousIsPlain)
+        return QString::fromLatin1(m_previousPlain.data(), qsizetype(m_previousPlain.size()));
+    return m_previousRaw.view().toString();
+}
 
 // Called once the current line is stored. Only the place of the ID is kept: it is read back from the
 // store when a corrupt line is reported, so reading a record costs no copy of its ID.
@@ -178,29 +235,16 @@ void TgedcomReader::noteRecord()
         m_lastRecords[2] = mark;
 }
 
-QStringView TgedcomReader::rawLine() const { return m_raw.view(); }
-
-QStringView TgedcomReader::previousRawLine() const { return m_previousRaw.view(); }
-
 // The fast path for the common line: plain printable ASCII, which every 8-bit character set decodes
 // alike. It is split on its bytes and written straight into the store; the current line's parts are
-// views of the raw line widened. Returns false, having done nothing, for any other line.
+// views of the stored line. Returns false, having done nothing, for any other line.
 bool TgedcomReader::storePlainLine()
 {
     if (m_source.isText())
         return false;
-    // The line is widened into the raw line while it is checked, in one pass.
     const auto *src = reinterpret_cast<const uchar *>(m_rawBytes.data());
     const qsizetype n = m_rawBytes.size();
-    char16_t *raw = m_raw.prepare(n);
-    uchar any = 0, control = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const uchar c = src[i];
-        any |= c;
-        control |= uchar(c < 32);
-        raw[i] = c;
-    }
-    if ((any & 0x80) || control)
+    if (!isPlainAscii(src, n))
         return false;
     if (m_characterSet == CharSets::cs8859 && m_rawBytes.contains('&'))
         return false;
@@ -209,17 +253,11 @@ bool TgedcomReader::storePlainLine()
         return false;
     if (s.level == 0)
         m_store.appendEmpty();
-    m_store.appendNormalisedAscii(s.level, m_rawBytes.sliced(s.tag, s.tagLength), m_rawBytes.sliced(s.xref, s.xrefLength),
-                                  m_rawBytes.sliced(s.value, s.valueLength));
-    const QStringView text = m_raw.view();
-    m_line.level = s.level;
-    m_line.tag = text.mid(s.tag, s.tagLength);
-    if (s.lowerCaseTag) {
-        m_line.upperTag = m_line.tag.toString().toUpper();
-        m_line.tag = m_line.upperTag;
-    }
-    m_line.xref_id = text.mid(s.xref, s.xrefLength);
-    m_line.line_value = s.valueLength ? text.mid(s.value, s.valueLength) : QStringView();
+    const StoreLineView stored = m_store.appendNormalisedAscii(
+        s.level, m_rawBytes.sliced(s.tag, s.tagLength), m_rawBytes.sliced(s.xref, s.xrefLength),
+        m_rawBytes.sliced(s.value, s.valueLength));
+    takeStoredLine(stored, s.level, s.tagLength, s.xrefLength, s.valueLength);
+    m_rawIsPlain = true;
     if (s.level == 0)
         noteRecord();
     return true;
@@ -228,23 +266,27 @@ bool TgedcomReader::storePlainLine()
 void TgedcomReader::AdvanceLine()
 {
     for (;;) {
-        // The current raw line becomes the previous one.
-        std::swap(m_previousRaw, m_raw);
+        keepAsPrevious();
         Read_New_line();
         if (m_atEnd) {
             m_raw.length = 0;
+            m_rawIsPlain = false;
             m_line.clear();
             return;
         }
         if (storePlainLine())
             return;
+        m_rawIsPlain = false;
         if (const int nul = DecodeLine())
             reportCorrupt(nul);
         const int corruptAt = ParseLine();
         if (corruptAt == 0) {
-            if (m_line.level == 0)
+            if (m_parsed.level == 0)
                 m_store.appendEmpty();
-            m_store.appendNormalised(m_line.level, m_line.tag, m_line.xref_id, m_line.line_value);
+            const StoreLineView stored =
+                m_store.appendNormalised(m_parsed.level, m_parsed.tag, m_parsed.xref_id, m_parsed.line_value);
+            takeStoredLine(stored, m_parsed.level, m_parsed.tag.size(), m_parsed.xref_id.size(),
+                           m_parsed.line_value.size());
             noteRecord();
             return;
         }
@@ -268,17 +310,19 @@ void TgedcomReader::storeFirstLine()
     m_lineCounter = 1;
     m_store.append(m_raw.view());
     m_previousRaw.length = 0;
+    m_previousIsPlain = m_rawIsPlain = false;
     if (const int nul = DecodeLine())
         reportCorrupt(nul);
     if (ParseLine() != 0)
         reportCorrupt(1);
+    takeParsedLine();
 }
 
 void TgedcomReader::reportCorrupt(int position)
 {
     ++m_corruptLines;
     // Only the message is cut: the line itself keeps all its text.
-    QString shown = rawLine().toString();
+    QString shown = m_raw.view().toString();
     if (shown.size() > 255)
         shown = shown.left(255) + QLatin1String(" *** + more***");
     QString text = TUI::FormatN(m_messages.uiText(QStringLiteral("GedcomCorrupt")),
@@ -290,7 +334,7 @@ void TgedcomReader::reportCorrupt(int position)
             text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QLatin1String(kPreviousRecordKeys[i]))
                     + QLatin1Char(' ') + HtmlEscape::text(m_store.view(mark.line).mid(mark.xref, mark.length).toString());
     }
-    QString previous = previousRawLine().toString();
+    QString previous = previousRawLine();
     if (previous.size() > 255)
         previous = previous.left(255) + QLatin1String(" *** + more***");
     text += QLatin1String("&nbsp;<br>") + m_messages.uiText(QStringLiteral("PrevLine")) + QLatin1Char(' ')

@@ -16,6 +16,18 @@
 class GedcomMessages;
 class Tgedcom;
 
+// The reader's current line: level, cross-reference id without "@", tag in capitals, value. The texts
+// are views into the line store (for the file's first line, into the reader's line buffer), valid
+// until the next line is read; copy what must be kept.
+struct ReaderLine {
+    int level = 0;
+    StoreLineView xref_id;
+    StoreLineView tag;
+    StoreLineView line_value;
+
+    void clear() { *this = ReaderLine(); } // level 0, everything else empty
+};
+
 class TgedcomReader {
 public:
     // Opens `filename` and reads its first non-empty line (trimmed at both ends) into the raw line; a
@@ -41,12 +53,9 @@ public:
     // source program from SOUR, and reports both.
     void readHeader();
 
-    // The current line. Its parts are views into the raw line (or its tag in capitals), valid until the next
-    // line is read; copy what must be kept.
-    QStringView rawLine() const;
-    QStringView previousRawLine() const;
+    // The current line (see ReaderLine).
     int lineCounter() const { return m_lineCounter; }
-    const Rgedcom_line &line() const { return m_line; }
+    const ReaderLine &line() const { return m_line; }
     int characterSet() const { return m_characterSet; }
     void setCharacterSet(int code) { m_characterSet = code; }
     QString characterSetName() const { return m_characterSetName; } // CHAR value, in capitals
@@ -61,6 +70,11 @@ private:
     TgedcomReader(Tgedcom &store, GedcomMessages &messages) : m_store(store), m_messages(messages) {}
     void decodeAs(int code);
     bool storePlainLine();
+    void keepAsPrevious();
+    void takeParsedLine();
+    void takeStoredLine(StoreLineView stored, int level, qsizetype tagLength, qsizetype xrefLength,
+                        qsizetype valueLength);
+    QString previousRawLine() const;
     void reportCorrupt(int position);
     void readGedcomVersion(); // the current line is the header's GEDC line
     void noteRecord();
@@ -88,10 +102,16 @@ private:
         }
         QStringView view() const { return QStringView(chars.data(), length); }
     };
-    // The raw line decoded, and the one before it.
+    // The raw line decoded, and the one before it. A plain ASCII line is never decoded: it goes
+    // straight from its bytes into the store, and only its bytes are kept once it is the previous line
+    // (the corrupt-line report shows it).
     LineBuffer m_raw, m_previousRaw;
+    bool m_rawIsPlain = false;
+    bool m_previousIsPlain = false;
+    std::vector<char> m_previousPlain;
     int m_lineCounter = 0;
-    Rgedcom_line m_line;
+    Rgedcom_line m_parsed; // a line that is not plain ASCII, split (views into m_raw)
+    ReaderLine m_line;
     int m_characterSet = CharSets::csUndeclared;
     QString m_characterSetName;
     QString m_sourceProgram = QStringLiteral("?");

@@ -154,7 +154,7 @@ void Tgedcom::append(QStringView text)
     endLine(wide ? putUtf16(p, text) : putLatin1(p, text));
 }
 
-void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QStringView value)
+StoreLineView Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QStringView value)
 {
     const bool wide = !fitsLatin1(tag) || !fitsLatin1(xref) || !fitsLatin1(value);
     const qsizetype length = 5 + tag.size() + xref.size() + value.size();
@@ -168,8 +168,9 @@ void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QSt
         line.line_value = value;
         GedcomLine::normalise(line, text);
         appendApart(text);
-        return;
+        return view(count() - 1);
     }
+    const char *start = p;
     const char16_t levelCharacter = char16_t(48 + level);
     const QStringView blank(u" ");
     auto put = wide ? putUtf16 : putLatin1;
@@ -181,26 +182,29 @@ void Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QSt
     p = put(p, blank);
     p = put(p, value);
     endLine(p);
+    if (wide)
+        return QStringView(reinterpret_cast<const char16_t *>(start), length);
+    return QLatin1StringView(start, length);
 }
 
-void Tgedcom::appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
+StoreLineView Tgedcom::appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
 {
     const qsizetype length = 5 + tag.size() + xref.size() + value.size();
     char *p = beginLine(length, false);
-    if (!p) {
-        appendNormalised(level, QString::fromLatin1(tag).toUpper(), QString::fromLatin1(xref), QString::fromLatin1(value));
-        return;
-    }
+    if (!p)
+        return appendNormalised(level, QString::fromLatin1(tag).toUpper(), QString::fromLatin1(xref), QString::fromLatin1(value));
+    const char *start = p;
     *p++ = char(48 + level);
     *p++ = ' ';
     for (const char c : tag)
         *p++ = c >= 'a' && c <= 'z' ? char(c - 32) : c;
     *p++ = ' ';
-    for (const char c : xref)
-        *p++ = c;
+    std::memcpy(p, xref.data(), size_t(xref.size()));
+    p += xref.size();
     *p++ = ' ';
     std::memcpy(p, value.data(), size_t(value.size()));
     endLine(p + value.size());
+    return QLatin1StringView(start, length);
 }
 
 void Tgedcom::appendToLast(QStringView text)

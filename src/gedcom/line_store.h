@@ -51,10 +51,11 @@ public:
     StoreLineView view(int index) const;
     void append(QStringView text);
     void appendEmpty() { append(QStringView()); }
-    // Appends the normalised line made of these parts (see GedcomLine::normalise).
-    void appendNormalised(int level, QStringView tag, QStringView xref, QStringView value);
+    // Appends the normalised line made of these parts (see GedcomLine::normalise) and returns its
+    // stored text (as view() would).
+    StoreLineView appendNormalised(int level, QStringView tag, QStringView xref, QStringView value);
     // The same from plain ASCII bytes (the tag is put in capitals).
-    void appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
+    StoreLineView appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
     // Glues `text` onto the last line with one blank between; nothing when the store is empty.
     void appendToLast(QStringView text);
     void setLine(int index, const QString &text);

@@ -34,6 +34,12 @@ public:
     {
         return visit([&](auto text) { return StoreLineView(text.mid(position, n)); });
     }
+    // The part from `position` on (`n` characters), which must lie inside the view.
+    StoreLineView sliced(qsizetype position, qsizetype n) const
+    {
+        return m_wide ? StoreLineView(QStringView(utf16Data() + position, n))
+                      : StoreLineView(QLatin1StringView(latin1Data() + position, n));
+    }
     StoreLineView left(qsizetype n) const
     {
         return visit([&](auto text) { return StoreLineView(text.left(n)); });

@@ -10,13 +10,13 @@
 namespace GedcomModel {
 
 // A pointer value without its "@" signs and surrounding blanks.
-QString pointerValue(QStringView value)
+QString pointerValue(StoreLineView value)
 {
-    QStringView v = value.trimmed();
-    if (v.startsWith(u'@'))
+    StoreLineView v = value.trimmed();
+    if (!v.isEmpty() && v.front() == u'@')
         v = v.mid(1);
-    if (v.endsWith(u'@'))
-        v.chop(1);
+    if (!v.isEmpty() && v.at(v.size() - 1) == u'@')
+        v = v.left(v.size() - 1);
     return v.toString();
 }
 
@@ -31,13 +31,13 @@ void noteEvent(qint32 &event, int index, Tfamily *family, GedcomReadState &state
 }
 
 // MARR, any other tag of four or more letters beginning "MAR", and ENGA start a family.
-bool isStartTag(QStringView tag)
+bool isStartTag(StoreLineView tag)
 {
     return tag == QLatin1String("ENGA") || (tag.size() >= 4 && tag.startsWith(QLatin1String("MAR")));
 }
 
 // A census records who lived together; it does not end a family.
-bool isEndTag(QStringView tag)
+bool isEndTag(StoreLineView tag)
 {
     return tag == QLatin1String("ANUL") || tag == QLatin1String("DIV") || tag == QLatin1String("DIVF");
 }
@@ -55,7 +55,7 @@ void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &fam
             reader.SkipDeeperLines(1);
             continue;
         }
-        const QStringView tag = reader.line().tag;
+        const StoreLineView tag = reader.line().tag;
         const int here = store.count() - 1;
         if (isStartTag(tag)) {
             noteEvent(family->StartEvent, here, family, state);

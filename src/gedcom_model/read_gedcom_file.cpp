@@ -60,8 +60,8 @@ void showCountWhenDue(int count, int &next, Shell &shell, void (Shell::*panel)(q
 bool dispatchRecord(const GedcomOpenContext &p, TgedcomReader &reader)
 {
     GedcomReadState &state = p.model.gedcomRead;
-    const QStringView tag = reader.line().tag;
-    const QChar first = tag.isEmpty() ? QChar() : tag.front();
+    const StoreLineView tag = reader.line().tag;
+    const char16_t first = tag.isEmpty() ? u'\0' : tag.front();
     if (first == u'I' && tag == QLatin1String("INDI")) {
         ReadINDIrecord(reader, p.model.gedcom, p.model.persons, state);
         showCountWhenDue(p.model.persons.count(), state.nextPersonCount, p.shell, &Shell::SetStatusINDI);

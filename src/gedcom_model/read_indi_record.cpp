@@ -10,7 +10,7 @@
 
 namespace GedcomModel {
 
-QString pointerValue(QStringView value); // read_fam_record.cpp
+QString pointerValue(StoreLineView value); // read_fam_record.cpp
 
 namespace {
 
@@ -23,7 +23,7 @@ void noteEvent(qint32 &event, int index, Tindividual *person, GedcomReadState &s
         state.repeatedEventPersons.add(person);
 }
 
-QString linkageFromPedigree(QStringView value)
+QString linkageFromPedigree(StoreLineView value)
 {
     const QString v = value.trimmed().toString().toLower();
     if (v == QLatin1String("birth"))
@@ -97,12 +97,12 @@ void readAdoption(TgedcomReader &reader, Tindividual &person)
         reader.SkipDeeperLines(1);
 }
 
-QChar sexOf(QStringView value)
+QChar sexOf(StoreLineView value)
 {
-    const QStringView v = value.trimmed();
+    const StoreLineView v = value.trimmed();
     if (v.isEmpty())
         return QLatin1Char('?');
-    const QChar c = v.front().toUpper();
+    const QChar c = QChar(v.front()).toUpper();
     return c == QLatin1Char('M') || c == QLatin1Char('F') ? c : QLatin1Char('?');
 }
 
@@ -118,7 +118,7 @@ void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList
             reader.SkipDeeperLines(1);
             continue;
         }
-        const QStringView tag = reader.line().tag;
+        const StoreLineView tag = reader.line().tag;
         const int here = store.count() - 1;
         if (tag == QLatin1String("BIRT")) {
             noteEvent(person->BirthEvent, here, person, state);

@@ -81,6 +81,37 @@ TEST(GedcomReader, BrokenLinesAreGluedAndReported)
     EXPECT_TRUE(l->messages.errors[2].startsWith("[GedcomCorrupt 8 4 100 BAD]"));
 }
 
+TEST(GedcomReader, CorruptLineReportShowsTheLineBeforeAsRead)
+{
+    // The line before a broken one is shown as it was read, whether it was plain ASCII or had to be
+    // decoded, also when the broken line runs across the end of the first block of the file read
+    // (1 MiB), so that reading it moved the rest of the file's bytes.
+    struct Row {
+        const char *name;
+        QByteArray previous;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"plain", "1  CONT  spaced   out", "1  CONT  spaced   out"},
+        {"decoded", "1 CONT caf\xC3\xA9 \xC5\x82\xC3\xB3d\xC5\xBA", QString::fromUtf8("1 CONT caf\xC3\xA9 \xC5\x82\xC3\xB3d\xC5\xBA")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const qsizetype brokenStart = (1 << 20) - 3;
+        const qsizetype previousStart = brokenStart - row.previous.size() - 1;
+        QByteArray bytes = "0 HEAD\n1 CHAR UTF-8\n0 @N1@ NOTE\n";
+        const QByteArray note = "1 CONT " + QByteArray(90, 'n') + "\n";
+        while (bytes.size() + note.size() + 20 < previousStart)
+            bytes += note;
+        bytes += "1 CONT " + QByteArray(previousStart - bytes.size() - 8, 'p') + "\n";
+        ASSERT_EQ(bytes.size(), previousStart);
+        auto l = loadBytes(bytes + row.previous + "\nbroken\n0 TRLR\n");
+        ASSERT_EQ(l->messages.errors.size(), 1);
+        EXPECT_TRUE(l->messages.errors[0].startsWith("[GedcomCorrupt ")) << qPrintable(l->messages.errors[0]);
+        EXPECT_TRUE(l->messages.errors[0].endsWith("[PrevLine %1 %2 %3] " + row.shown)) << qPrintable(l->messages.errors[0]);
+    }
+}
+
 TEST(GedcomReader, LineEndingInsideItsLevelOrXrefStaysInsideTheLine)
 {
     // The last line ends right after a two-digit level, or inside an "@" that is never closed; the
