@@ -39,16 +39,46 @@ bool isPlainAscii(const uchar *p, qsizetype n)
 {
     constexpr quint64 ones = 0x0101010101010101ULL;
     constexpr quint64 highBits = 0x80 * ones;
+    const auto flags = [](const uchar *eight) {
+        quint64 w;
+        std::memcpy(&w, eight, 8);
+        return w | ((w - 32 * ones) & ~w);
+    };
     quint64 flagged = 0;
     qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, 8);
-        flagged |= w | ((w - 32 * ones) & ~w);
+    for (; i + 8 <= n; i += 8)
+        flagged |= flags(p + i);
+    if (i < n && n >= 8) {
+        flagged |= flags(p + n - 8); // the last eight bytes, overlapping some already seen
+    } else {
+        for (; i < n; ++i)
+            flagged |= p[i] < 32 ? 0x80 : p[i];
     }
-    for (; i < n; ++i)
-        flagged |= p[i] < 32 ? 0x80 : p[i];
     return (flagged & highBits) == 0;
+}
+
+// Decodes UTF-8 whose characters all lie in Latin-1 (ASCII, and two-byte sequences led by C2 or C3),
+// with no control character, into one byte a character. False, for the full decoder to take the line,
+// for anything else: other characters, broken sequences, tabs and other control characters.
+bool latin1FromUtf8(QByteArrayView utf8, char *out, qsizetype &length)
+{
+    const auto *p = reinterpret_cast<const uchar *>(utf8.data());
+    const uchar *const end = p + utf8.size();
+    char *const start = out;
+    while (p < end) {
+        const uchar c = *p++;
+        if (c < 0x80) {
+            if (c < 32)
+                return false;
+            *out++ = char(c);
+        } else if ((c == 0xC2 || c == 0xC3) && p < end && (*p & 0xC0) == 0x80) {
+            *out++ = char(((c & 0x03) << 6) | (*p++ & 0x3F));
+        } else {
+            return false;
+        }
+    }
+    length = out - start;
+    return true;
 }
 
 constexpr QLatin1StringView kRecordTags[4] = {QLatin1StringView("INDI"), QLatin1StringView("FAM"),
@@ -207,17 +237,17 @@ void TgedcomReader::takeStoredLine(StoreLineView stored, int level, qsizetype ta
 
 void TgedcomReader::keepAsPrevious()
 {
-    m_previousIsPlain = m_rawIsPlain;
-    if (m_rawIsPlain)
-        m_previousPlain.assign(m_rawBytes.begin(), m_rawBytes.end());
+    m_previousIsLatin1 = m_rawIsLatin1;
+    if (m_rawIsLatin1)
+        m_previousLatin1.assign(m_rawLatin1);
     else
         std::swap(m_previousRaw, m_raw);
 }
 
 QString TgedcomReader::previousRawLine() const
 {
-    if (m_previousIsPlain)
-        return QString::fromLatin1(m_previousPlain.data(), qsizetype(m_previousPlain.size()));
+    if (m_previousIsLatin1)
+        return QString::fromLatin1(m_previousLatin1.view());
     return m_previousRaw.view().toString();
 }
 
@@ -236,28 +266,41 @@ void TgedcomReader::noteRecord()
 }
 
 // The fast path for the common line: plain printable ASCII, which every 8-bit character set decodes
-// alike. It is split on its bytes and written straight into the store; the current line's parts are
+// alike, or a UTF-8 line whose characters all lie in Latin-1. It is split on its Latin-1 bytes, as
+// the decoded line would be, and written straight into the store; the current line's parts are
 // views of the stored line. Returns false, having done nothing, for any other line.
-bool TgedcomReader::storePlainLine()
+bool TgedcomReader::storeLatin1Line()
 {
     if (m_source.isText())
         return false;
-    const auto *src = reinterpret_cast<const uchar *>(m_rawBytes.data());
-    const qsizetype n = m_rawBytes.size();
-    if (!isPlainAscii(src, n))
+    QByteArrayView line = m_rawBytes;
+    bool decoded = false;
+    if (!isPlainAscii(reinterpret_cast<const uchar *>(line.data()), line.size())) {
+        if (m_characterSet != CharSets::csUTF8)
+            return false;
+        qsizetype length = 0;
+        if (!latin1FromUtf8(line, m_fromUtf8.prepare(line.size()), length))
+            return false;
+        m_fromUtf8.length = length;
+        line = m_fromUtf8.view();
+        decoded = true;
+    } else if (m_characterSet == CharSets::cs8859 && line.contains('&')) {
         return false;
-    if (m_characterSet == CharSets::cs8859 && m_rawBytes.contains('&'))
-        return false;
+    }
     GedcomLine::LineSpans s;
-    if (GedcomLine::splitLine(src, n, m_lineForm, s) != 0)
+    if (GedcomLine::splitLine(reinterpret_cast<const uchar *>(line.data()), line.size(), m_lineForm, s) != 0)
+        return false;
+    const QByteArrayView tag = line.sliced(s.tag, s.tagLength);
+    // A tag beyond ASCII is put in capitals by the full rules, which may leave Latin-1.
+    if (decoded && !isPlainAscii(reinterpret_cast<const uchar *>(tag.data()), tag.size()))
         return false;
     if (s.level == 0)
         m_store.appendEmpty();
-    const StoreLineView stored = m_store.appendNormalisedAscii(
-        s.level, m_rawBytes.sliced(s.tag, s.tagLength), m_rawBytes.sliced(s.xref, s.xrefLength),
-        m_rawBytes.sliced(s.value, s.valueLength));
+    const StoreLineView stored = m_store.appendNormalisedLatin1(s.level, tag, line.sliced(s.xref, s.xrefLength),
+                                                                line.sliced(s.value, s.valueLength));
     takeStoredLine(stored, s.level, s.tagLength, s.xrefLength, s.valueLength);
-    m_rawIsPlain = true;
+    m_rawLatin1 = line;
+    m_rawIsLatin1 = true;
     if (s.level == 0)
         noteRecord();
     return true;
@@ -270,13 +313,13 @@ void TgedcomReader::AdvanceLine()
         Read_New_line();
         if (m_atEnd) {
             m_raw.length = 0;
-            m_rawIsPlain = false;
+            m_rawIsLatin1 = false;
             m_line.clear();
             return;
         }
-        if (storePlainLine())
+        if (storeLatin1Line())
             return;
-        m_rawIsPlain = false;
+        m_rawIsLatin1 = false;
         if (const int nul = DecodeLine())
             reportCorrupt(nul);
         const int corruptAt = ParseLine();
@@ -310,7 +353,7 @@ void TgedcomReader::storeFirstLine()
     m_lineCounter = 1;
     m_store.append(m_raw.view());
     m_previousRaw.length = 0;
-    m_previousIsPlain = m_rawIsPlain = false;
+    m_previousIsLatin1 = m_rawIsLatin1 = false;
     if (const int nul = DecodeLine())
         reportCorrupt(nul);
     if (ParseLine() != 0)

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -69,7 +70,7 @@ public:
 private:
     TgedcomReader(Tgedcom &store, GedcomMessages &messages) : m_store(store), m_messages(messages) {}
     void decodeAs(int code);
-    bool storePlainLine();
+    bool storeLatin1Line();
     void keepAsPrevious();
     void takeParsedLine();
     void takeStoredLine(StoreLineView stored, int level, qsizetype tagLength, qsizetype xrefLength,
@@ -102,15 +103,32 @@ private:
         }
         QStringView view() const { return QStringView(chars.data(), length); }
     };
-    // The raw line decoded, and the one before it. A plain ASCII line is never decoded: it goes
-    // straight from its bytes into the store, and only its bytes are kept once it is the previous line
-    // (the corrupt-line report shows it).
+    // A reusable byte buffer, the same for lines of one byte a character.
+    struct ByteBuffer {
+        std::vector<char> bytes;
+        qsizetype length = 0;
+        char *prepare(qsizetype n)
+        {
+            if (size_t(n) > bytes.size())
+                bytes.resize(size_t(n) + 64);
+            length = n;
+            return bytes.data();
+        }
+        void assign(QByteArrayView text) { std::memcpy(prepare(text.size()), text.data(), size_t(text.size())); }
+        QByteArrayView view() const { return QByteArrayView(bytes.data(), length); }
+    };
+    // The raw line decoded, and the one before it. A line whose characters are all Latin-1 (plain
+    // ASCII in any 8-bit set, or such a UTF-8 line) is never widened: its Latin-1 bytes go straight
+    // into the store and are all that is kept of it once it is the previous line (the corrupt-line
+    // report shows it).
     LineBuffer m_raw, m_previousRaw;
-    bool m_rawIsPlain = false;
-    bool m_previousIsPlain = false;
-    std::vector<char> m_previousPlain;
+    QByteArrayView m_rawLatin1; // the current line in Latin-1, when m_rawIsLatin1
+    ByteBuffer m_fromUtf8;      // a UTF-8 line decoded to Latin-1
+    ByteBuffer m_previousLatin1;
+    bool m_rawIsLatin1 = false;
+    bool m_previousIsLatin1 = false;
     int m_lineCounter = 0;
-    Rgedcom_line m_parsed; // a line that is not plain ASCII, split (views into m_raw)
+    Rgedcom_line m_parsed; // a line the Latin-1 path did not take, split (views into m_raw)
     ReaderLine m_line;
     int m_characterSet = CharSets::csUndeclared;
     QString m_characterSetName;

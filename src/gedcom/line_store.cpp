@@ -187,7 +187,7 @@ StoreLineView Tgedcom::appendNormalised(int level, QStringView tag, QStringView 
     return QLatin1StringView(start, length);
 }
 
-StoreLineView Tgedcom::appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
+StoreLineView Tgedcom::appendNormalisedLatin1(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
 {
     const qsizetype length = 5 + tag.size() + xref.size() + value.size();
     char *p = beginLine(length, false);

@@ -54,8 +54,8 @@ public:
     // Appends the normalised line made of these parts (see GedcomLine::normalise) and returns its
     // stored text (as view() would).
     StoreLineView appendNormalised(int level, QStringView tag, QStringView xref, QStringView value);
-    // The same from plain ASCII bytes (the tag is put in capitals).
-    StoreLineView appendNormalisedAscii(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
+    // The same from Latin-1 bytes, one a character (the tag's small ASCII letters are put in capitals).
+    StoreLineView appendNormalisedLatin1(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
     // Glues `text` onto the last line with one blank between; nothing when the store is empty.
     void appendToLast(QStringView text);
     void setLine(int index, const QString &text);

@@ -81,6 +81,35 @@ TEST(GedcomReader, BrokenLinesAreGluedAndReported)
     EXPECT_TRUE(l->messages.errors[2].startsWith("[GedcomCorrupt 8 4 100 BAD]"));
 }
 
+TEST(GedcomReader, Utf8LinesAreStoredAsTheirDecodedText)
+{
+    // Lines whose characters all fit in one byte are kept as such; the others as they decode.
+    struct Row {
+        const char *name;
+        QByteArray line;
+        QString stored;
+        bool oneByte;
+    };
+    const Row rows[] = {
+        {"Latin-1 value", "1 NOTE caf\xC3\xA9 \xC2\xA0x \xC3\xBF", QString::fromUtf8("1 NOTE  caf\xC3\xA9 \xC2\xA0x \xC3\xBF"), true},
+        {"Latin-1 xref, small tag", "1 @N\xC3\xA91@ note z", QString::fromUtf8("1 NOTE N\xC3\xA91 z"), true},
+        {"C1 control kept", "1 NOTE a\xC2\x85", QString::fromUtf8("1 NOTE  a\xC2\x85"), true},
+        {"tag beyond ASCII in capitals by the full rules", "1 _stra\xC3\x9F\xC3\xA9 x",
+         "1 " + QString::fromUtf8("_stra\xC3\x9F\xC3\xA9").toUpper() + "  x", true},
+        {"beyond Latin-1", "1 NOTE \xC5\x81\xC3\xB3d\xC5\xBA", QString::fromUtf8("1 NOTE  \xC5\x81\xC3\xB3d\xC5\xBA"), false},
+        {"broken sequence", "1 NOTE a\xC3(b\xC3", QString::fromUtf8("1 NOTE  a\xEF\xBF\xBD(b\xEF\xBF\xBD"), false},
+        {"tab", "1 NOTE a\tb\xC3\xA9", QString::fromUtf8("1 NOTE  a b\xC3\xA9"), true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto l = loadBytes("0 HEAD\n1 CHAR UTF-8\n0 @N1@ NOTE\n" + row.line + "\n0 TRLR\n");
+        ASSERT_EQ(l->store.count(), 7);
+        EXPECT_EQ(l->store.line(4), row.stored);
+        EXPECT_EQ(l->store.view(4).isLatin1(), row.oneByte);
+        EXPECT_TRUE(l->messages.errors.isEmpty());
+    }
+}
+
 TEST(GedcomReader, CorruptLineReportShowsTheLineBeforeAsRead)
 {
     // The line before a broken one is shown as it was read, whether it was plain ASCII or had to be

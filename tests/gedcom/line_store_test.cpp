@@ -258,7 +258,7 @@ TEST(LineStore, TextBeyondTheLimitIsRefused)
             if (appended % 3 == 0)
                 store.append(lineOf(appended) + QChar(0x0416));
             else
-                store.appendNormalisedAscii(1, "NOTE", "", lineOf(appended).mid(8).toLatin1());
+                store.appendNormalisedLatin1(1, "NOTE", "", lineOf(appended).mid(8).toLatin1());
         }
     } catch (const LineStoreFull &) {
         refused = true;
