@@ -12,6 +12,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -292,7 +293,7 @@ bool TgedcomReader::storeLatin1Line()
         return false;
     const QByteArrayView tag = line.sliced(s.tag, s.tagLength);
     // A tag beyond ASCII is put in capitals by the full rules, which may leave Latin-1.
-    if (decoded && !isPlainAscii(reinterpret_cast<const uchar *>(tag.data()), tag.size()))
+    if (decoded && std::any_of(tag.begin(), tag.end(), [](char c) { return uchar(c) >= 0x80; }))
         return false;
     if (s.level == 0)
         m_store.appendEmpty();

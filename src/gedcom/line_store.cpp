@@ -63,9 +63,22 @@ Tgedcom::Block Tgedcom::newBlock()
 
 Tgedcom::~Tgedcom() = default;
 
+// Defined ahead of view(), its one caller, and inline: view() is called for every line the
+// navigation walks.
+inline qsizetype Tgedcom::lineEnd(int index) const
+{
+    const uint32_t start = m_starts[size_t(index)];
+    if (size_t(index) + 1 < m_starts.size()) {
+        const uint32_t next = m_starts[size_t(index) + 1];
+        if ((next >> kBlockBits) == (start >> kBlockBits))
+            return next & (kBlockSize - 1);
+    }
+    return m_used[start >> kBlockBits];
+}
+
 StoreLineView Tgedcom::view(int index) const
 {
-    if (index < 0 || index >= count())
+    if (size_t(index) >= m_starts.size()) // a negative index too
         return {};
     if (!m_separate.isEmpty()) {
         const auto it = m_separate.constFind(index);
@@ -80,17 +93,6 @@ StoreLineView Tgedcom::view(int index) const
         return QLatin1StringView(text, bytes);
     const qsizetype skip = 1 + text[0];
     return QStringView(reinterpret_cast<const char16_t *>(text + skip), (bytes - skip) / 2);
-}
-
-qsizetype Tgedcom::lineEnd(int index) const
-{
-    const uint32_t start = m_starts[size_t(index)];
-    if (size_t(index) + 1 < m_starts.size()) {
-        const uint32_t next = m_starts[size_t(index) + 1];
-        if ((next >> kBlockBits) == (start >> kBlockBits))
-            return next & (kBlockSize - 1);
-    }
-    return m_used[start >> kBlockBits];
 }
 
 char *Tgedcom::beginLine(qsizetype bytes, bool wide)
