@@ -92,11 +92,11 @@ TEST(GedcomReader, Utf8LinesAreStoredAsTheirDecodedText)
     };
     const Row rows[] = {
         {"Latin-1 value", "1 NOTE caf\xC3\xA9 \xC2\xA0x \xC3\xBF", QString::fromUtf8("1 NOTE  caf\xC3\xA9 \xC2\xA0x \xC3\xBF"), true},
-        {"Latin-1 xref, small tag", "1 @N\xC3\xA91@ note z", QString::fromUtf8("1 NOTE N\xC3\xA91 z"), true},
+        {"Latin-1 xref, small tag", "1 @N\xC3\xA9" "1@ note z", QString::fromUtf8("1 NOTE N\xC3\xA9" "1 z"), true},
         {"C1 control kept", "1 NOTE a\xC2\x85", QString::fromUtf8("1 NOTE  a\xC2\x85"), true},
         {"tag beyond ASCII in capitals by the full rules", "1 _stra\xC3\x9F\xC3\xA9 x",
          "1 " + QString::fromUtf8("_stra\xC3\x9F\xC3\xA9").toUpper() + "  x", true},
-        {"beyond Latin-1", "1 NOTE \xC5\x81\xC3\xB3d\xC5\xBA", QString::fromUtf8("1 NOTE  \xC5\x81\xC3\xB3d\xC5\xBA"), false},
+        {"beyond Latin-1", "1 NOTE \xC5\x81\xC3\xB3" "d\xC5\xBA", QString::fromUtf8("1 NOTE  \xC5\x81\xC3\xB3" "d\xC5\xBA"), false},
         {"broken sequence", "1 NOTE a\xC3(b\xC3", QString::fromUtf8("1 NOTE  a\xEF\xBF\xBD(b\xEF\xBF\xBD"), false},
         {"tab", "1 NOTE a\tb\xC3\xA9", QString::fromUtf8("1 NOTE  a b\xC3\xA9"), true},
     };
@@ -122,7 +122,7 @@ TEST(GedcomReader, CorruptLineReportShowsTheLineBeforeAsRead)
     };
     const Row rows[] = {
         {"plain", "1  CONT  spaced   out", "1  CONT  spaced   out"},
-        {"decoded", "1 CONT caf\xC3\xA9 \xC5\x82\xC3\xB3d\xC5\xBA", QString::fromUtf8("1 CONT caf\xC3\xA9 \xC5\x82\xC3\xB3d\xC5\xBA")},
+        {"decoded", "1 CONT caf\xC3\xA9 \xC5\x82\xC3\xB3" "d\xC5\xBA", QString::fromUtf8("1 CONT caf\xC3\xA9 \xC5\x82\xC3\xB3" "d\xC5\xBA")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
