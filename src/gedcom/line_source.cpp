@@ -2,11 +2,39 @@
 
 #include <QStringDecoder>
 
+#include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr qsizetype kBlock = 1 << 20;
+
+// The offset of the first CR or LF in the n bytes at p, or n when there is none: one pass for both
+// kinds of line end, sixteen bytes at a time where the processor has SSE2 (every x86-64 has), so a
+// line of a usual length costs a few steps instead of two searches.
+qsizetype findLineEnd(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (found)
+            return i + std::countr_zero(unsigned(found));
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == '\n' || p[i] == '\r')
+            return i;
+    return n;
 }
+
+} // namespace
 
 Status GedcomLineSource::open(const QString &path)
 {
@@ -17,7 +45,6 @@ Status GedcomLineSource::open(const QString &path)
     m_buffer.resize(kBlock);
     m_pos = m_end = 0;
     m_fileDone = false;
-    m_nextLf = m_nextCr = -1;
     if (!refill() && m_file.error() != QFileDevice::NoError)
         return Status::failure(path + QLatin1String(": ") + m_file.errorString());
 
@@ -55,7 +82,6 @@ bool GedcomLineSource::refill()
         std::memmove(m_buffer.data(), m_buffer.constData() + m_pos, size_t(left));
     m_pos = 0;
     m_end = left;
-    m_nextLf = m_nextCr = -1;
     if (m_end == m_buffer.size())
         m_buffer.resize(m_buffer.size() * 2); // a line longer than the buffer
     const qint64 got = m_file.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
@@ -71,17 +97,8 @@ bool GedcomLineSource::nextBytes(QByteArrayView &line)
 {
     for (;;) {
         const char *b = m_buffer.constData();
-        // The next CR and LF are searched once each and remembered, so files with only one kind of
-        // line end are not scanned again for the other kind on every line.
-        if (m_nextLf < m_pos) {
-            const void *p = std::memchr(b + m_pos, '\n', size_t(m_end - m_pos));
-            m_nextLf = p ? static_cast<const char *>(p) - b : m_end;
-        }
-        if (m_nextCr < m_pos) {
-            const void *p = std::memchr(b + m_pos, '\r', size_t(m_end - m_pos));
-            m_nextCr = p ? static_cast<const char *>(p) - b : m_end;
-        }
-        const qsizetype eol = qMin(m_nextLf, m_nextCr);
+        const qsizetype eol = m_pos + findLineEnd(b + m_pos, m_end - m_pos);
+        // A CR that ends the buffer may be the first half of a CR LF: read on before deciding.
         const bool crAtBufferEnd = eol == m_end - 1 && b[eol] == '\r' && !m_fileDone;
         if (eol < m_end && !crAtBufferEnd) {
             line = QByteArrayView(b + m_pos, eol - m_pos);

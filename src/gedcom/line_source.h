@@ -34,7 +34,6 @@ private:
     // Byte files: a window of the file with the unread part in [m_pos, m_end).
     QByteArray m_buffer;
     qsizetype m_pos = 0, m_end = 0;
-    qsizetype m_nextLf = -1, m_nextCr = -1; // cached positions of the next line ends (-1: not searched)
     bool m_fileDone = false;
     // UTF-16 files: the whole decoded text.
     QString m_text;
