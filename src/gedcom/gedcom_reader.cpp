@@ -226,8 +226,9 @@ void TgedcomReader::takeParsedLine()
 }
 
 // The current line is the one just stored: its parts are read off the stored normalised form (level
-// character, blank, tag, blank, xref, blank, value), whose lengths the caller knows.
-void TgedcomReader::takeStoredLine(StoreLineView stored, int level, qsizetype tagLength, qsizetype xrefLength,
+// character, blank, tag, blank, xref, blank, value), whose lengths the caller knows. Inline: it runs
+// for every line read.
+Q_ALWAYS_INLINE void TgedcomReader::takeStoredLine(StoreLineView stored, int level, qsizetype tagLength, qsizetype xrefLength,
                                    qsizetype valueLength)
 {
     m_line.level = level;

@@ -95,18 +95,24 @@ StoreLineView Tgedcom::view(int index) const
     return QStringView(reinterpret_cast<const char16_t *>(text + skip), (bytes - skip) / 2);
 }
 
-char *Tgedcom::beginLine(qsizetype bytes, bool wide)
+// A fresh block at the end of the text, for a line that does not fit in the last one.
+void Tgedcom::addBlock()
+{
+    if (m_blocks.size() >= size_t(m_blockLimit))
+        throw LineStoreFull();
+    m_blocks.push_back(newBlock());
+    m_used.push_back(0);
+}
+
+// Inline, and the rare fresh block out of line: beginLine runs for every line read.
+Q_ALWAYS_INLINE char *Tgedcom::beginLine(qsizetype bytes, bool wide)
 {
     const qsizetype room = wide ? bytes + 2 : bytes;
     if (room > kBlockSize)
         return nullptr;
     changed();
-    if (m_blocks.empty() || m_used.back() + room > kBlockSize) {
-        if (m_blocks.size() >= size_t(m_blockLimit))
-            throw LineStoreFull();
-        m_blocks.push_back(newBlock());
-        m_used.push_back(0);
-    }
+    if (m_blocks.empty() || m_used.back() + room > kBlockSize)
+        addBlock();
     const size_t block = m_blocks.size() - 1;
     const qsizetype offset = m_used[block];
     m_starts.push_back(uint32_t((block << kBlockBits) | size_t(offset)));
@@ -201,8 +207,10 @@ StoreLineView Tgedcom::appendNormalisedLatin1(int level, QByteArrayView tag, QBy
     for (const char c : tag)
         *p++ = c >= 'a' && c <= 'z' ? char(c - 32) : c;
     *p++ = ' ';
-    std::memcpy(p, xref.data(), size_t(xref.size()));
-    p += xref.size();
+    if (!xref.isEmpty()) { // most lines have none: spare the call
+        std::memcpy(p, xref.data(), size_t(xref.size()));
+        p += xref.size();
+    }
     *p++ = ' ';
     std::memcpy(p, value.data(), size_t(value.size()));
     endLine(p + value.size());

@@ -125,6 +125,7 @@ private:
     // started, when the line does not fit in a block. Throws LineStoreFull when a new block is needed
     // and the store holds as many as it may.
     char *beginLine(qsizetype bytes, bool wide);
+    void addBlock();
     void endLine(const char *end) { m_used.back() = end - m_blocks.back().get(); }
     void appendApart(const QString &text); // a line longer than a block
     qsizetype lineEnd(int index) const;    // end position inside the line's block
