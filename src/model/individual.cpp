@@ -66,12 +66,14 @@ void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &split
         name.prefixes = parts.prefixes;
         name.surname = parts.surname;
         name.name3 = parts.suffix;
-        const int spfx = store.locateTag(name.gedcomRef, u"SPFX");
-        if (spfx > 0)
-            name.prefixes = fromEighthCharacter(store, spfx).trimmed().toString();
-        const int nick = store.locateTag(name.gedcomRef, u"NICK");
-        if (nick > 0)
-            name.nickName = fromEighthCharacter(store, nick).trimmed().toString();
+        // The name's lines are walked once for both.
+        static constexpr QStringView tags[] = {u"SPFX", u"NICK"};
+        int at[2];
+        store.locateFirstTags(name.gedcomRef, tags, at);
+        if (at[0] > 0)
+            name.prefixes = fromEighthCharacter(store, at[0]).trimmed().toString();
+        if (at[1] > 0)
+            name.nickName = fromEighthCharacter(store, at[1]).trimmed().toString();
     } else {
         name.gedcomRef = -1;
     }
