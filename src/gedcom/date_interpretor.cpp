@@ -156,6 +156,10 @@ void TdateInterpretor::setUp()
         m_wordsWithBlanks = hasBlank(it.key());
     for (auto it = m_qualifierOf.cbegin(); it != m_qualifierOf.cend() && !m_wordsWithBlanks; ++it)
         m_wordsWithBlanks = hasBlank(it.key());
+    m_plainRangeWords = std::all_of(m_qualifiers.cbegin(), m_qualifiers.cend(), [this](const QualifierWord &qw) {
+        return !qw.word.isEmpty() && MonthNumber(qw.word) == 0
+            && std::all_of(qw.word.begin(), qw.word.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    });
     // Range separators are tried in the order of the "WORD=Q" lines, compared without regard to case.
     std::stable_sort(m_qualifiers.begin(), m_qualifiers.end(), [](const QualifierWord &a, const QualifierWord &b) {
         return QString::compare(a.word + u'=' + a.qualifier, b.word + u'=' + b.qualifier, Qt::CaseInsensitive) < 0;

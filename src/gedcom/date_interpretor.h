@@ -62,6 +62,9 @@ public:
     // True when a custom month name or qualifier word holds a blank or control character; without
     // one, a word never spans two parts of a date text.
     bool hasWordsWithBlanks() const { return m_wordsWithBlanks; }
+    // True when every qualifier word is made of the letters A to Z alone and names no month: then
+    // a text of plain dates holds no qualifier word but AND (BET 1850 AND JAN 1860).
+    bool plainRangeWords() const { return m_plainRangeWords; }
 
     struct QualifierWord {
         QString word;      // in capitals
@@ -81,4 +84,5 @@ private:
     std::vector<QualifierWord> m_qualifiers;
     QHash<QString, QString> m_qualifierOf; // word in capitals -> qualifier, first in sorted order
     bool m_wordsWithBlanks = false;
+    bool m_plainRangeWords = true;
 };

@@ -69,6 +69,11 @@ RdateRecord DateReader::translate(const QString &text, int depth)
         r.original = t;
         return r;
     }
+    if (depth == 0 && inParentheses && isPlainPhrase(t)) {
+        r = RdateRecord();
+        r.original = t;
+        return r;
+    }
     r = interpret(t.toUpper(), depth);
     QString replaced;
     if (r.error == dateERROR && replaceTexts(t, replaced))
@@ -81,81 +86,6 @@ RdateRecord DateReader::translate(const QString &text, int depth)
     // Also after a replacement the record shows the text as the file has it.
     r.original = t;
     return r;
-}
-
-// The most common forms in capitals, with single blanks: "1850", "JAN 1850", "12 JAN 1850", each
-// with or without a qualifier word in front ("ABT 1850"). They are read here without the search
-// through every form; true only for a reading that the full search gives just the same (a correct
-// date with a year), so anything else, odd or wrong, takes the full search.
-bool DateReader::quickRead(const QString &t, RdateRecord &r) const
-{
-    if (m_in.hasWordsWithBlanks())
-        return false;
-    // The words between single blanks, each all capitals or all digits.
-    QStringView words[4];
-    bool digits[4] = {};
-    int n = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= t.size(); ++i) {
-        if (i < t.size() && t[i] != u' ') {
-            const QChar c = t[i];
-            const bool digit = isDigit(c);
-            if (!digit && !(c >= u'A' && c <= u'Z'))
-                return false;
-            if (i == start) {
-                if (n == 4)
-                    return false;
-                digits[n] = digit;
-            }
-            else if (digits[n] != digit)
-                return false;
-            continue;
-        }
-        if (i == start)
-            return false;
-        words[n++] = QStringView(t).mid(start, i - start);
-        start = i + 1;
-    }
-    const auto number = [](QStringView w) {
-        int value = 0;
-        for (QChar c : w)
-            value = value * 10 + (c.unicode() - u'0');
-        return value;
-    };
-    const auto month = [this](QStringView w) { return m_in.MonthNumber(w); };
-
-    int at = 0;
-    QString qualifier;
-    if (!digits[0] && month(words[0]) == 0) {
-        qualifier = m_in.QualifierOf(words[0]);
-        if (qualifier != QLatin1String("ABT") && qualifier != QLatin1String("AFT") && qualifier != QLatin1String("BEF")
-            && qualifier != QLatin1String("CAL") && qualifier != QLatin1String("EST"))
-            return false;
-        at = 1;
-    }
-    int day = 0, monthNumber = 0;
-    const int left = n - at;
-    if (left == 3) { // day, month, year
-        if (!digits[at] || words[at].size() > 2 || (day = number(words[at])) < 1)
-            return false;
-        ++at;
-    }
-    if (left == 2 || left == 3) { // month, year
-        if (digits[at] || (monthNumber = month(words[at])) == 0)
-            return false;
-        ++at;
-    }
-    if (at != n - 1 || !digits[at] || words[at].size() > 4)
-        return false;
-    const int year = number(words[at]);
-    if (year == 0 || (day > 0 && !DateRules::validDay(day, monthNumber, year)))
-        return false;
-    r = RdateRecord();
-    r.qualifier = qualifier;
-    r.day = qint16(day);
-    r.month = qint16(monthNumber);
-    r.year = qint16(year);
-    return true;
 }
 
 RdateRecord DateReader::interpret(const QString &t, int depth)

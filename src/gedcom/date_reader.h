@@ -21,7 +21,11 @@ public:
     static constexpr int maxReadings = 200;
 
 private:
+    // The common forms without the search through every form (date_reader_quick.cpp): true when
+    // `t` is one of them and `r` holds what the full search gives for it.
     bool quickRead(const QString &t, RdateRecord &r) const;
+    // True for the text of a phrase in parentheses that the full search reads as no date at all.
+    bool isPlainPhrase(const QString &t) const;
     RdateRecord interpret(const QString &t, int depth);
     RdateRecord sign(const QString &qualifier, const QString &rest, int depth);
     RdateRecord letterFirst(const QString &t, int depth);

@@ -4,13 +4,13 @@
 
 #include "checks/check_run.h"
 #include "foundation/html_escape.h"
-#include "foundation/shared_texts.h"
 #include "foundation/version.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
 #include "gedcom_model/gedcom_open_context.h"
 #include "kinship/related_partners.h"
 #include "model/event_data.h"
+#include "model/event_text_pool.h"
 #include "model/gedcom_read_state.h"
 #include "model/split_name.h"
 #include "report/fam_situation_list.h"
@@ -120,7 +120,7 @@ void noteFileFacts(GedcomReadState &state, const TgedcomReader &reader)
 
 void computeEventData(const GedcomOpenContext &p)
 {
-    SharedTexts texts; // dropped after this step; the records keep sharing what it handed out
+    EventTextPool texts; // dropped after this step; the records keep sharing what it handed out
     const EventContext context{p.model.gedcom, p.dateInterpretor, {}, &texts};
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-INDI")), true);
     for (Tindividual *person : p.model.persons) {

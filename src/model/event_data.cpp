@@ -1,8 +1,8 @@
 #include "model/event_data.h"
 
-#include "foundation/shared_texts.h"
 #include "gedcom/date_interpretor.h"
 #include "gedcom/line_store.h"
+#include "model/event_text_pool.h"
 
 void EventData::FillEventData(const EventContext &context, int lineIndex, ReventData &record)
 {
@@ -15,10 +15,12 @@ void EventData::FillEventData(const EventContext &context, int lineIndex, Revent
     if (store.view(lineIndex).isEmpty())
         at[2] = store.locateTag(lineIndex, tags[2]);
     record.place = at[0] >= 0 ? store.valueAfterTag(at[0], tags[0]) : QString();
-    record.date = context.dates.translate(at[1] >= 0 ? store.valueAfterTag(at[1], tags[1]) : QString());
+    const QString dateText = at[1] >= 0 ? store.valueAfterTag(at[1], tags[1]) : QString();
     if (context.texts) {
-        record.place = context.texts->share(record.place);
-        record.date.original = context.texts->share(record.date.original);
+        record.place = context.texts->place(record.place);
+        record.date = context.texts->date(dateText, context.dates);
+    } else {
+        record.date = context.dates.translate(dateText);
     }
     record.source = at[2];
     record.calcNr = 1;

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class SharedTexts;
+class EventTextPool;
 class Tgedcom;
 class TdateInterpretor;
 
@@ -24,9 +24,9 @@ struct EventContext {
     const Tgedcom &store;
     const TdateInterpretor &dates;
     EventSettings settings = {};
-    // When given (while a whole file's events are filled), equal places and date texts of
-    // different events share one copy: a file names the same places and dates over and over.
-    SharedTexts *texts = nullptr;
+    // When given (while a whole file's events are filled), equal places of different events share
+    // one copy and each distinct date text is read once.
+    EventTextPool *texts = nullptr;
 };
 
 namespace EventData {

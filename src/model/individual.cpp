@@ -25,18 +25,17 @@ QString joinNonEmpty(std::initializer_list<const QString *> parts, QLatin1String
     return result;
 }
 
-// The text of a stored line from its eighth character on ("2 SPFX  van" gives " van").
-QString fromEighthCharacter(const Tgedcom &store, int index)
-{
-    return store.view(index).mid(7).toString();
-}
+// A stored line from its eighth character on ("1 NAME  Jan /Dijk/" gives " Jan /Dijk/"), still a view.
+StoreLineView fromEighthCharacter(const Tgedcom &store, int index) { return store.view(index).mid(7); }
 
-QString leftTrimmed(const QString &s)
+// The name value of the line: from the eighth character, without white space in front; one copy.
+QString nameValue(const Tgedcom &store, int index)
 {
+    const StoreLineView value = fromEighthCharacter(store, index);
     qsizetype b = 0;
-    while (b < s.size() && s[b].isSpace())
+    while (b < value.size() && QChar::isSpace(value.at(b)))
         ++b;
-    return s.mid(b);
+    return value.mid(b).toString();
 }
 
 } // namespace
@@ -54,7 +53,7 @@ void Tindividual::clear()
 QString Tindividual::gedcomName(const Tgedcom &store) const
 {
     const int at = store.locateTag(GedcomIndex, u"NAME");
-    return at > 0 ? leftTrimmed(fromEighthCharacter(store, at)) : QString();
+    return at > 0 ? nameValue(store, at) : QString();
 }
 
 void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &splitter)
@@ -62,17 +61,19 @@ void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &split
     name = RindiName();
     name.gedcomRef = store.locateTag(GedcomIndex, u"NAME");
     if (name.gedcomRef > 0) {
-        const RsplitName parts = splitter.SplitName(leftTrimmed(fromEighthCharacter(store, name.gedcomRef)));
+        const RsplitName parts = splitter.SplitName(nameValue(store, name.gedcomRef));
         name.givenNames = parts.givenNames;
         name.prefixes = parts.prefixes;
         name.surname = parts.surname;
         name.name3 = parts.suffix;
-        const int spfx = store.locateTag(name.gedcomRef, u"SPFX");
-        if (spfx > 0)
-            name.prefixes = fromEighthCharacter(store, spfx).trimmed();
-        const int nick = store.locateTag(name.gedcomRef, u"NICK");
-        if (nick > 0)
-            name.nickName = fromEighthCharacter(store, nick).trimmed();
+        // The name's lines are walked once for both.
+        static constexpr QStringView tags[] = {u"SPFX", u"NICK"};
+        int at[2];
+        store.locateFirstTags(name.gedcomRef, tags, at);
+        if (at[0] > 0)
+            name.prefixes = fromEighthCharacter(store, at[0]).trimmed().toString();
+        if (at[1] > 0)
+            name.nickName = fromEighthCharacter(store, at[1]).trimmed().toString();
     } else {
         name.gedcomRef = -1;
     }

@@ -457,39 +457,84 @@ TEST(DateInterpretor, ParameterSectionRoundTrip)
 }
 
 // The common forms are read by a shortcut. A custom word with a blank turns the shortcut off, so an
-// interpretor with one reads every text the long way: both must agree on every field.
+// interpretor with one reads every text the long way: both must agree on every field, whatever
+// other custom words and replacements the settings hold.
 TEST(DateInterpretor, ShortcutForCommonFormsAgreesWithTheFullReading)
 {
-    const QStringList months = {QStringLiteral("MAART=MAR"), QStringLiteral("ABT=APR")};
-    const QStringList qualifiers = {QStringLiteral("UM=ABT"), QStringLiteral("BEFORE=BEF")};
-    TdateInterpretor quick;
-    quick.gedcomMonths.append(months);
-    quick.gedcomQualifiers.append(qualifiers);
-    quick.setUp();
-    TdateInterpretor full;
-    full.gedcomMonths.append(months);
-    full.gedcomMonths.append(QStringList{QStringLiteral("LATE SUMMER=AUG")});
-    full.gedcomQualifiers.append(qualifiers);
-    full.setUp();
-    ASSERT_FALSE(quick.hasWordsWithBlanks());
-    ASSERT_TRUE(full.hasWordsWithBlanks());
+    struct Settings {
+        const char *name;
+        QStringList months, qualifiers, replacements;
+    };
+    const Settings settings[] = {
+        {"standard words", {}, {}, {}},
+        {"custom words that shadow keywords and months",
+         {QStringLiteral("MAART=MAR"), QStringLiteral("ABT=APR"), QStringLiteral("BET=MAY")},
+         {QStringLiteral("UM=ABT"), QStringLiteral("BEFORE=BEF"), QStringLiteral("FROM=AFT"), QStringLiteral("INT=ABT")},
+         {}},
+        {"English words and a replacement",
+         {QStringLiteral("January=JAN"), QStringLiteral("May=MAY"), QStringLiteral("December=DEC")},
+         {QStringLiteral("about=ABT"), QStringLiteral("and=AND"), QStringLiteral("between=BET"), QStringLiteral("TO=BEF")},
+         {QStringLiteral("illegible=1850")}},
+        {"a qualifier word of digits", {}, {QStringLiteral("18=ABT"), QStringLiteral("C.=ABT")}, {}},
+    };
     const char *texts[] = {
+        // Plain dates
         "1850", "0850", "0", "0000", "99999", "32768", " 1850 ", "JAN 1850", "MAART 1850", "ABT 1850",
         "12 JAN 1850", "1 JAN 1850", "01 JAN 1850", "0 JAN 1850", "31 FEB 1850", "29 FEB 1900", "29 FEB 1600",
         "45 JAN 1850", "123 JAN 1850", "12 JAN 185O", "12  JAN 1850", "12 jan 1850", "abt 1850", "UM 1850",
         "UM 12 JAN 1850", "ABT JAN 1850", "AFT 1850", "BEF 3 MAR 1850", "BEFORE 1850", "CAL 1850",
-        "EST 1850", "EST 31 APR 1850", "BET 1850 AND 1860", "AND 1850", "AD 1850", "BC 1850", "1850 BC",
+        "EST 1850", "EST 31 APR 1850", "AND 1850", "AD 1850", "BC 1850", "1850 BC", "JANUARY 1850",
         "JAN", "ABT", "ABT ABT 1850", "JAN JAN 1850", "12 1850", "1850 JAN", "JAN 1850 1851", "1850 1851",
         "ABT 12 JAN 1850 X", "12-JAN-1850", "JAN/MAR 1850", "(12 JAN 1850)", "1850?", "ABT1850", "FOO 1850",
-        "A 1 JAN 1850", "12 XYZ 1850", "30 SEP 1850", "31 SEP 1850", "1 DEC 32767", "FROM 1850 TO 1860",
-        "FROM 1850", "TO 1850", "INT 1850 (x)", "JULIAN 1850", "GREGORIAN 12 JAN 1850", "@#DJULIAN@ 1 JAN 1500",
-        "1 JAN 1696/97", "1500 BCE", "500 B.C.", "(illegible)",
+        "A 1 JAN 1850", "12 XYZ 1850", "30 SEP 1850", "31 SEP 1850", "1 DEC 32767", "18 1850", "C. 1850", "12",
+        "JAN 12", "1850 ", "1850  ", "\t1850",
+        // Dual years
+        "1 JAN 1696/97", "1696/97", "1699/00", "ABT 1696/97", "JAN 1696/1697", "1696/1697", "1696/98", "96/97",
+        "1696/097", "29 FEB 1695/96", "29 FEB 1699/00", "12/13/1900", "12345/46", "1696/", "/97", "1696//97",
+        // Ranges and periods
+        "BET 1850 AND 1860", "BET 1860 AND 1850", "BET 1850 AND 60", "BET 12 JAN 1850 AND 3 FEB 1850",
+        "BET 3 FEB 1850 AND 12 JAN 1850", "BET JAN 1850 AND 1850", "BET ABT 1850 AND 1860", "BET 1850 AND ABT 1860",
+        "BET 1850 AND", "BET AND 1860", "BET 1850 AND 1860 AND 1870", "BET 1850 TO 1860", "BET 1850", "bet 1850 and 1860",
+        "BET 1696/97 AND 1700", "BET 1850  AND 1860", "BETWEEN 1850 AND 1860", "BET 1850 AND 18 JAN 1860",
+        "BET JAN 1850 AND MAY 1850", "BET 1850 AND 1850 BC", "BET 31 FEB 1850 AND 1860",
+        "FROM 1850 TO 1860", "FROM 1860 TO 1850", "FROM 1850", "FROM ABT 1850", "FROM AFT 1850", "FROM 1850 TO",
+        "FROM TO 1860", "FROM ABT 1850 TO EST 1860", "FROM 1850 TO 1860 TO 1870", "FROM 12 JAN 1850 TO 3 FEB 1850",
+        "FROM 1850 TO 60", "FROM 1850 AND 1860", "from 1850 to 1860", "FROM BET 1850 AND 1860", "TO 1850",
+        "TO ABT 1850", "TO BEF 1850", "TO", "FROM", "FROM 1850 TO ABT 1860",
+        // Interpreted dates and phrases
+        "INT 1850 (about then)", "INT 12 JAN 1850 (age 80)", "INT 1850", "INT ABT 1850 (x)", "INT 1850 (x",
+        "INT 1850(x)", "INT 1850  (x)", "INT (x)", "INT 31 APR 1850 (x)", "INT BET 1850 AND 1860 (x)", "INT 1850 x)",
+        "INT FROM 1850 TO 1860 (x)", "int 1850 (x)", "INT 1850 (a (b) c)", "INT 1850 ()",
+        "(in the spring)", "(illegible)", "()", "(N)", "(y)", "(?)", "(?\?)", "(1850)", "(about 1850)", "(ABT 1850)",
+        "(the 3rd)", "( spring )", "(spring", "spring)", "(in the spring) 1850",
+        // Calendars and years before the common era
+        "@#DJULIAN@ 1 JAN 1500", "#DJULIAN@ 1 JAN 1500", "@#DJULIAN@ 29 FEB 1700", "@#DGREGORIAN@ 29 FEB 1700",
+        "@#dgregorian@ 12 JAN 1850", "@#DJULIAN@ 11 FEB 1731/32", "@#DJULIAN@ BET 1700 AND 1710",
+        "@#DJULIAN@ FROM 29 FEB 1700 TO 1710", "@#DJULIAN@ INT 29 FEB 1700 (x)", "@#DJULIAN@  1500", "@#DJULIAN@",
+        "@#DJULIAN@1500", "@#DHEBREW@ 5600", "@#DJULIAN 1500", "@#DJULIAN@ @#DJULIAN@ 1500", "ABT @#DJULIAN@ 1500",
+        "JULIAN 29 FEB 1700", "1500 BCE", "500 B.C.", "BET 500 BCE AND 400 BCE",
     };
-    for (const char *text : texts) {
-        SCOPED_TRACE(text);
-        const RdateRecord a = quick.translate(QString::fromUtf8(text));
-        const RdateRecord b = full.translate(QString::fromUtf8(text));
-        EXPECT_EQ(describe(a), describe(b));
-        EXPECT_EQ(a, b);
+    for (const Settings &s : settings) {
+        SCOPED_TRACE(s.name);
+        TdateInterpretor quick;
+        quick.gedcomMonths.append(s.months);
+        quick.gedcomQualifiers.append(s.qualifiers);
+        quick.XlateDates.append(s.replacements);
+        quick.setUp();
+        TdateInterpretor full;
+        full.gedcomMonths.append(s.months);
+        full.gedcomMonths.append(QStringList{QStringLiteral("LATE SUMMER=AUG")});
+        full.gedcomQualifiers.append(s.qualifiers);
+        full.XlateDates.append(s.replacements);
+        full.setUp();
+        ASSERT_FALSE(quick.hasWordsWithBlanks());
+        ASSERT_TRUE(full.hasWordsWithBlanks());
+        for (const char *text : texts) {
+            SCOPED_TRACE(text);
+            const RdateRecord a = quick.translate(QString::fromUtf8(text));
+            const RdateRecord b = full.translate(QString::fromUtf8(text));
+            EXPECT_EQ(describe(a), describe(b));
+            EXPECT_EQ(a, b);
+        }
     }
 }

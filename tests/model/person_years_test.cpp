@@ -2,10 +2,10 @@
 
 #include "model/event_data.h"
 #include "model/event_recalculation.h"
+#include "model/event_text_pool.h"
 #include "model/family.h"
 #include "model/individual.h"
 
-#include "foundation/shared_texts.h"
 #include "gedcom/date_interpretor.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +141,7 @@ TEST(PersonYears, PooledPlacesAndDatesReadTheSameAndShareTheirCharacters)
 2 DATE ABT 1850
 2 PLAC Leiden)");
     const Tindividual *p = l.m.person("I1");
-    SharedTexts texts;
+    EventTextPool texts;
     EventContext pooled = l.context();
     pooled.texts = &texts;
     ReventData birth, death;
