@@ -147,10 +147,10 @@ void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList
         } else if (tag == QLatin1String("ADOP")) {
             readAdoption(reader, *person);
         } else if (tag == QLatin1String("REFN")) {
-            person->REFN = reader.line().line_value.toString();
+            person->setREFN(reader.line().line_value.toString());
             reader.AdvanceLine();
         } else if (tag == QLatin1String("RIN")) {
-            person->RIN = reader.line().line_value.toString();
+            person->setRIN(reader.line().line_value.toString());
             reader.AdvanceLine();
         } else if (tag == QLatin1String("SEX")) {
             person->sex = sexOf(reader.line().line_value);

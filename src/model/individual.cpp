@@ -135,14 +135,35 @@ QString Tindividual::GeneralName() const
     return joinNonEmpty({&name.givenNames, &name.prefixes, &name.surname, &name.name3}, QLatin1String(" "));
 }
 
-QString Tindividual::indexName()
+QString Tindividual::indexName() const
 {
-    if (name.indexName.isEmpty()) {
-        const qsizetype semicolon = name.sortName.indexOf(QLatin1Char(';'));
-        const QString part = semicolon < 0 ? QString() : name.sortName.mid(semicolon + 1);
-        name.indexName = part.isEmpty() ? QStringLiteral("?") : part;
-    }
-    return name.indexName + birthyrIndication();
+    // Made on each call rather than cached: it is asked for in lists the user looks at, and a cache
+    // would cost every person of the file a string's room.
+    const qsizetype semicolon = name.sortName.indexOf(QLatin1Char(';'));
+    QString result = semicolon < 0 ? QString() : name.sortName.mid(semicolon + 1);
+    if (result.isEmpty())
+        result = QStringLiteral("?");
+    result += birthyrIndication();
+    return result;
+}
+
+const QString &Tindividual::REFN() const
+{
+    static const QString none;
+    return m_extras ? m_extras->REFN : none;
+}
+
+const QString &Tindividual::RIN() const
+{
+    static const QString none;
+    return m_extras ? m_extras->RIN : none;
+}
+
+Tindividual::Extras &Tindividual::extras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
 }
 
 QString Tindividual::birthyrIndication() const

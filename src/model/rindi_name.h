@@ -11,5 +11,4 @@ struct RindiName {
     QString name3; // the part after the surname ("Jr", "III")
     QString nickName;
     QString sortName;  // "surname, prefixes; given names", empty parts and their separators left out
-    QString indexName; // cache of Tindividual::indexName; empty until first asked
 };

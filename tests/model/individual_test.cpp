@@ -77,7 +77,7 @@ TEST(Individual, IndexNameCarriesTheBirthYearAndFollowsAnEditedName)
     p->LbirthYr = 1850;
     EXPECT_EQ(p->indexName(), " John [1850]");
 
-    // An edited NAME line shows at once: constructing the name again drops the cached index name.
+    // An edited NAME line shows once the name is constructed again.
     m.store.setLine(p->name.gedcomRef, QStringLiteral("1 NAME  Peter /Doe/"));
     p->ConstructName(m.store, TnameSplitter());
     EXPECT_EQ(p->indexName(), " Peter [1850]");
