@@ -64,21 +64,21 @@ void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &split
     if (name.gedcomRef > 0) {
         const RsplitName parts = splitter.SplitName(leftTrimmed(fromEighthCharacter(store, name.gedcomRef)));
         name.givenNames = parts.givenNames;
-        name.prefixes = parts.prefixes;
+        name.setPrefixes(parts.prefixes);
         name.surname = parts.surname;
-        name.name3 = parts.suffix;
+        name.setName3(parts.suffix);
         const int spfx = store.locateTag(name.gedcomRef, u"SPFX");
         if (spfx > 0)
-            name.prefixes = fromEighthCharacter(store, spfx).trimmed();
+            name.setPrefixes(fromEighthCharacter(store, spfx).trimmed());
         const int nick = store.locateTag(name.gedcomRef, u"NICK");
         if (nick > 0)
-            name.nickName = fromEighthCharacter(store, nick).trimmed();
+            name.setNickName(fromEighthCharacter(store, nick).trimmed());
     } else {
         name.gedcomRef = -1;
     }
     QString sort = name.surname;
-    if (!name.prefixes.isEmpty())
-        sort = sort.isEmpty() ? name.prefixes : sort + QLatin1String(", ") + name.prefixes;
+    if (!name.prefixes().isEmpty())
+        sort = sort.isEmpty() ? name.prefixes() : sort + QLatin1String(", ") + name.prefixes();
     if (!name.givenNames.isEmpty())
         sort = sort.isEmpty() ? name.givenNames : sort + QLatin1String("; ") + name.givenNames;
     name.sortName = sort;
@@ -132,7 +132,7 @@ int Tindividual::NrOfChildren() const
 
 QString Tindividual::GeneralName() const
 {
-    return joinNonEmpty({&name.givenNames, &name.prefixes, &name.surname, &name.name3}, QLatin1String(" "));
+    return joinNonEmpty({&name.givenNames, &name.prefixes(), &name.surname, &name.name3()}, QLatin1String(" "));
 }
 
 QString Tindividual::indexName() const
