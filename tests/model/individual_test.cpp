@@ -203,10 +203,10 @@ TEST(Individual, CompleteLinkageTypes)
 
     // Unresolved families and a lone link.
     Tindividual loose(QStringLiteral("X"));
-    loose.FAMClist.add(new Tchild{QStringLiteral("F98"), nullptr, QString()});
+    loose.FAMClist.add(Tchild{QStringLiteral("F98"), nullptr, QString()});
     loose.CompleteLinkageTypes();
     EXPECT_EQ(linkSummary(&loose), QStringList{"F98:BIRT"});
-    loose.FAMClist.add(new Tchild{QStringLiteral("F99"), nullptr, QStringLiteral("BIRT")});
+    loose.FAMClist.add(Tchild{QStringLiteral("F99"), nullptr, QStringLiteral("BIRT")});
     loose.CompleteLinkageTypes();
     EXPECT_EQ(linkSummary(&loose), (QStringList{"F98:BIRT", "F99:LEGI"}));
 }
