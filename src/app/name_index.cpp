@@ -8,7 +8,7 @@
 namespace {
 QString surnameKey(const Tindividual &p)
 {
-    return p.name.prefixes.isEmpty() ? p.name.surname : p.name.surname + QStringLiteral(", ") + p.name.prefixes;
+    return p.name.prefixes().isEmpty() ? p.name.surname : p.name.surname + QStringLiteral(", ") + p.name.prefixes();
 }
 } // namespace
 

@@ -77,8 +77,8 @@ QList<Result> byID(const QString &query, const TindividualList &persons, const T
 QString personText(const Tindividual &p)
 {
     QString text = p.name.sortName;
-    if (!p.name.nickName.isEmpty())
-        text += QStringLiteral(" (") + p.name.nickName + QLatin1Char(')');
+    if (!p.name.nickName().isEmpty())
+        text += QStringLiteral(" (") + p.name.nickName() + QLatin1Char(')');
     return text;
 }
 

@@ -146,8 +146,10 @@ void adoptionsByCouples(LinkCheckContext &c)
         fatherFamily->DeleteHUSB();
         removeFamilyEntry(adoptiveMother, motherFamily);
         motherFamily->DeleteWIFE();
-        person->FAMClist.deleteItem(linkIndex(*person, byMother));
-        person->FAMClist.deleteItem(linkIndex(*person, byFather));
+        // The later link goes first, so that removing it does not move the other.
+        const int motherLink = linkIndex(*person, byMother), fatherLink = linkIndex(*person, byFather);
+        person->FAMClist.deleteItem(qMax(motherLink, fatherLink));
+        person->FAMClist.deleteItem(qMin(motherLink, fatherLink));
         // The couple's family may list the person already; one child entry and one link are enough.
         if (couple->indexOfChild(person) < 0)
             couple->children.add(person->ID, person);
@@ -158,7 +160,7 @@ void adoptionsByCouples(LinkCheckContext &c)
                 linked = true;
             }
         if (!linked)
-            person->FAMClist.add(new Tchild{couple->ID, couple, adopted});
+            person->FAMClist.add(Tchild{couple->ID, couple, adopted});
         if (!person->father)
             person->father = adoptiveFather;
         if (!person->mother)

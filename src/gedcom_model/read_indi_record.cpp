@@ -50,24 +50,23 @@ Tchild *linkTo(const Tindividual &person, const QString &familyID)
 // repetition of any later link is appended, and the checks report and remove it (BIRTdouble).
 void readChildLink(TgedcomReader &reader, Tindividual &person)
 {
-    auto *link = new Tchild{pointerValue(reader.line().line_value), nullptr, QStringLiteral("BIRT")};
+    Tchild link{pointerValue(reader.line().line_value), nullptr, QStringLiteral("BIRT")};
     reader.AdvanceLine();
     while (reader.line().level >= 2) {
         if (reader.line().level == 2 && reader.line().tag == QLatin1String("PEDI")) {
-            link->linkageType = linkageFromPedigree(reader.line().line_value);
+            link.linkageType = linkageFromPedigree(reader.line().line_value);
             reader.AdvanceLine();
         } else {
             reader.SkipDeeperLines(2);
         }
     }
     if (Tchild *existing = person.FAMClist.isEmpty() ? nullptr : person.FAMClist.getItem(0);
-        existing && existing->familyID == link->familyID) {
-        if (existing->linkageType == QLatin1String("BIRT") && link->linkageType != QLatin1String("BIRT"))
-            existing->linkageType = link->linkageType;
-        delete link;
+        existing && existing->familyID == link.familyID) {
+        if (existing->linkageType == QLatin1String("BIRT") && link.linkageType != QLatin1String("BIRT"))
+            existing->linkageType = link.linkageType;
         return;
     }
-    person.FAMClist.add(link);
+    person.FAMClist.add(std::move(link));
 }
 
 // SkipDeeperLines always moves on at least one line, so it is called only on a line to be skipped.
@@ -84,9 +83,9 @@ void readAdoption(TgedcomReader &reader, Tindividual &person)
             const QString familyID = pointerValue(reader.line().line_value);
             Tchild *link = linkTo(person, familyID);
             if (!link) {
-                link = new Tchild{familyID, nullptr, QString()};
-                person.FAMClist.add(link);
-                person.FAMClist.sortStable([link](const Tchild *a, const Tchild *b) { return a == link && b != link; });
+                const Tchild *added = person.FAMClist.getItem(person.FAMClist.add(Tchild{familyID, nullptr, QString()}));
+                person.FAMClist.sortStable([added](const Tchild *a, const Tchild *b) { return a == added && b != added; });
+                link = person.FAMClist.getItem(0);
             }
             link->linkageType = QStringLiteral("ADOP");
             break;
@@ -147,10 +146,10 @@ void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList
         } else if (tag == QLatin1String("ADOP")) {
             readAdoption(reader, *person);
         } else if (tag == QLatin1String("REFN")) {
-            person->REFN = reader.line().line_value.toString();
+            person->setREFN(reader.line().line_value.toString());
             reader.AdvanceLine();
         } else if (tag == QLatin1String("RIN")) {
-            person->RIN = reader.line().line_value.toString();
+            person->setRIN(reader.line().line_value.toString());
             reader.AdvanceLine();
         } else if (tag == QLatin1String("SEX")) {
             person->sex = sexOf(reader.line().line_value);

@@ -2,9 +2,10 @@
 
 #include "model/individual.h"
 
-int TchildList::add(Tchild *child)
+int TchildList::add(Tchild child)
 {
-    const int index = m_items.add(child);
+    m_items.push_back(std::move(child));
+    const int index = count() - 1;
     if (index == 0)
         changed();
     return index;
@@ -14,7 +15,7 @@ void TchildList::deleteItem(int index)
 {
     if (index < 0 || index >= count())
         return;
-    m_items.removeAt(index);
+    m_items.erase(m_items.begin() + index);
     changed();
 }
 

@@ -63,23 +63,23 @@ void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &split
     if (name.gedcomRef > 0) {
         const RsplitName parts = splitter.SplitName(nameValue(store, name.gedcomRef));
         name.givenNames = parts.givenNames;
-        name.prefixes = parts.prefixes;
+        name.setPrefixes(parts.prefixes);
         name.surname = parts.surname;
-        name.name3 = parts.suffix;
+        name.setName3(parts.suffix);
         // The name's lines are walked once for both.
         static constexpr QStringView tags[] = {u"SPFX", u"NICK"};
         int at[2];
         store.locateFirstTags(name.gedcomRef, tags, at);
         if (at[0] > 0)
-            name.prefixes = fromEighthCharacter(store, at[0]).trimmed().toString();
+            name.setPrefixes(fromEighthCharacter(store, at[0]).trimmed().toString());
         if (at[1] > 0)
-            name.nickName = fromEighthCharacter(store, at[1]).trimmed().toString();
+            name.setNickName(fromEighthCharacter(store, at[1]).trimmed().toString());
     } else {
         name.gedcomRef = -1;
     }
     QString sort = name.surname;
-    if (!name.prefixes.isEmpty())
-        sort = sort.isEmpty() ? name.prefixes : sort + QLatin1String(", ") + name.prefixes;
+    if (!name.prefixes().isEmpty())
+        sort = sort.isEmpty() ? name.prefixes() : sort + QLatin1String(", ") + name.prefixes();
     if (!name.givenNames.isEmpty())
         sort = sort.isEmpty() ? name.givenNames : sort + QLatin1String("; ") + name.givenNames;
     name.sortName = sort;
@@ -133,17 +133,38 @@ int Tindividual::NrOfChildren() const
 
 QString Tindividual::GeneralName() const
 {
-    return joinNonEmpty({&name.givenNames, &name.prefixes, &name.surname, &name.name3}, QLatin1String(" "));
+    return joinNonEmpty({&name.givenNames, &name.prefixes(), &name.surname, &name.name3()}, QLatin1String(" "));
 }
 
-QString Tindividual::indexName()
+QString Tindividual::indexName() const
 {
-    if (name.indexName.isEmpty()) {
-        const qsizetype semicolon = name.sortName.indexOf(QLatin1Char(';'));
-        const QString part = semicolon < 0 ? QString() : name.sortName.mid(semicolon + 1);
-        name.indexName = part.isEmpty() ? QStringLiteral("?") : part;
-    }
-    return name.indexName + birthyrIndication();
+    // Made on each call rather than cached: it is asked for in lists the user looks at, and a cache
+    // would cost every person of the file a string's room.
+    const qsizetype semicolon = name.sortName.indexOf(QLatin1Char(';'));
+    QString result = semicolon < 0 ? QString() : name.sortName.mid(semicolon + 1);
+    if (result.isEmpty())
+        result = QStringLiteral("?");
+    result += birthyrIndication();
+    return result;
+}
+
+const QString &Tindividual::REFN() const
+{
+    static const QString none;
+    return m_extras ? m_extras->REFN : none;
+}
+
+const QString &Tindividual::RIN() const
+{
+    static const QString none;
+    return m_extras ? m_extras->RIN : none;
+}
+
+Tindividual::Extras &Tindividual::extras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
 }
 
 QString Tindividual::birthyrIndication() const

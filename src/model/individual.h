@@ -31,37 +31,43 @@ public:
     Tindividual(const Tindividual &) = delete;
     Tindividual &operator=(const Tindividual &) = delete;
 
+    // The small members come first and together, so that they share words instead of each padding
+    // one out: a file of a million persons holds a million of these.
     qint32 GedcomIndex = 0;
-    QString ID;
-    QString REFN;
-    QString RIN;
     qint32 BirthEvent = 0;   // first BIRT line; 0 when none
     qint32 BaptiseEvent = 0; // first BAPM or CHR line
     qint32 DeathEvent = 0;   // first DEAT line
     qint32 BurialEvent = 0;  // first BURI or CREM line
-    TchildList FAMClist{this};
-    StringList FAMSlist{idList()}; // family IDs in file order, each with its family attached once resolved
-    Tindividual *father = nullptr; // husband of the family of the first child link
-    Tindividual *mother = nullptr; // its wife
-    qint64 tag = 0;        // scratch number; see TindividualList::claimTags
-    qint16 nameStyle = -1; // explicit box name style; -1 for none
-    qint16 lastUsed = 0;   // run number of the last tableau that used the person
-    RindiName name;
+    qint16 nameStyle = -1;   // explicit box name style; -1 for none
+    qint16 lastUsed = 0;     // run number of the last tableau that used the person
+    // Year caches, 0 until known; filled on first use, cleared by RecalculateEventData.
+    mutable qint16 LbirthYr = 0, LdeathYr = 0;
+    qint16 LestBirthYr = 0, LestDeathYr = 0; // estimates from the life-span checks; 0 for none
     QChar sex = QLatin1Char(' '); // "M", "F", "?" (SEX line empty or other), blank: no SEX line
     quint8 revealLevel = 0;
     bool reported = false;
     quint8 generation = 0;
+    bool LstillBorn = false; // still-born, as of the last RecalculateEventData
+    QString ID;
+    TchildList FAMClist{this};
+    StringList FAMSlist{idList()}; // family IDs in file order, each with its family attached once resolved
+    Tindividual *father = nullptr; // husband of the family of the first child link
+    Tindividual *mother = nullptr; // its wife
+    qint64 tag = 0;                // scratch number; see TindividualList::claimTags
+    RindiName name;
     // Each record has this person as its only owner; nullptr without the event.
     std::unique_ptr<ReventData> birthRef, baptiseRef, deathRef, burialRef;
-    // Year caches, 0 until known; filled on first use, cleared by RecalculateEventData.
-    mutable qint16 LbirthYr = 0, LdeathYr = 0;
-    qint16 LestBirthYr = 0, LestDeathYr = 0; // estimates from the life-span checks; 0 for none
-    bool LstillBorn = false;                 // still-born, as of the last RecalculateEventData
+
+    // Values of the record's last REFN and RIN lines; empty without such a line.
+    const QString &REFN() const;
+    const QString &RIN() const;
+    void setREFN(const QString &value) { extras().REFN = value; }
+    void setRIN(const QString &value) { extras().RIN = value; }
 
     // Frees the child links, the family list and the event data.
     void clear();
 
-    // Fills `name` from the NAME line and its SPFX and NICK lines; clears the cached index name.
+    // Fills `name` from the NAME line and its SPFX and NICK lines.
     void ConstructName(const Tgedcom &store, const TnameSplitter &splitter);
     // The NAME line's text as written (slashes included); empty without a NAME line.
     QString gedcomName(const Tgedcom &store) const;
@@ -81,9 +87,8 @@ public:
 
     // Given names, prefixes, surname and third name joined by single blanks.
     QString GeneralName() const;
-    // The part of `sortName` after its ";" ("?" when none), cached, followed by the birth-year
-    // indication.
-    QString indexName();
+    // The part of `sortName` after its ";" ("?" when none), followed by the birth-year indication.
+    QString indexName() const;
     // " [birthYr]", " [~estimated birth year]" or empty.
     QString birthyrIndication() const;
 
@@ -137,4 +142,14 @@ public:
         list.setCaseSensitive(true);
         return list;
     }
+
+private:
+    // Values few persons have, held apart so that a person without them pays one pointer.
+    struct Extras {
+        QString REFN;
+        QString RIN;
+    };
+    Extras &extras();
+
+    std::unique_ptr<Extras> m_extras; // nullptr until one of its values is set
 };

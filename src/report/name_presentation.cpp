@@ -67,20 +67,20 @@ QString PrincipalName(const Tindividual *person, int format, const QString &gedc
     if (!person)
         return QString();
     const RindiName &n = person->name;
-    const QString SUR = n.surname.toUpper(), PRE = n.prefixes.toUpper();
+    const QString SUR = n.surname.toUpper(), PRE = n.prefixes().toUpper();
     QString result;
     switch (std::clamp(format, 0, formatCount - 1)) {
-    case 0: result = joined({n.givenNames, n.prefixes, n.surname, n.name3}); break;
-    case 1: result = joined({n.givenNames, n.prefixes, SUR, n.name3}); break;
-    case 2: result = joined({n.givenNames, PRE, SUR, n.name3}); break;
-    case 3: result = commaJoined(joined({n.prefixes, SUR, n.name3}), n.givenNames); break;
-    case 4: result = commaJoined(joined({SUR, n.name3, n.prefixes}), n.givenNames); break;
-    case 5: result = commaJoined(joined({SUR, n.name3}), joined({n.givenNames, n.prefixes})); break;
-    case 6: result = commaJoined(joined({n.surname, n.name3}), joined({n.givenNames, n.prefixes})); break;
+    case 0: result = joined({n.givenNames, n.prefixes(), n.surname, n.name3()}); break;
+    case 1: result = joined({n.givenNames, n.prefixes(), SUR, n.name3()}); break;
+    case 2: result = joined({n.givenNames, PRE, SUR, n.name3()}); break;
+    case 3: result = commaJoined(joined({n.prefixes(), SUR, n.name3()}), n.givenNames); break;
+    case 4: result = commaJoined(joined({SUR, n.name3(), n.prefixes()}), n.givenNames); break;
+    case 5: result = commaJoined(joined({SUR, n.name3()}), joined({n.givenNames, n.prefixes()})); break;
+    case 6: result = commaJoined(joined({n.surname, n.name3()}), joined({n.givenNames, n.prefixes()})); break;
     default: result = gedcomName; break;
     }
-    if (!n.nickName.isEmpty())
-        result += QStringLiteral(" ('") + n.nickName + QStringLiteral("')");
+    if (!n.nickName().isEmpty())
+        result += QStringLiteral(" ('") + n.nickName() + QStringLiteral("')");
     return result.isEmpty() ? QStringLiteral("NN") : result;
 }
 
@@ -89,7 +89,7 @@ QString plainFullName(const Tindividual *person)
     if (!person)
         return QStringLiteral("NN");
     const RindiName &n = person->name;
-    return joined({n.givenNames, n.prefixes, n.surname, n.name3});
+    return joined({n.givenNames, n.prefixes(), n.surname, n.name3()});
 }
 
 QString initials(const QString &text)
@@ -115,19 +115,19 @@ QString BoxNameStyle(int style, const Tindividual *person)
     if (style == 5)
         return person->ID;
     if (style == 6)
-        return n.nickName.isEmpty() ? QStringLiteral("?") : n.nickName;
+        return n.nickName().isEmpty() ? QStringLiteral("?") : n.nickName();
     QString result;
     switch (style) {
-    case 1: result = joined({initials(n.givenNames).trimmed(), initials(n.prefixes).trimmed(), initials(n.surname).trimmed()}); break;
+    case 1: result = joined({initials(n.givenNames).trimmed(), initials(n.prefixes()).trimmed(), initials(n.surname).trimmed()}); break;
     case 2:
         result = firstAndInitials(n.givenNames);
         if (result.isEmpty())
-            result = n.nickName;
+            result = n.nickName();
         if (result.isEmpty())
             result = n.surname;
         break;
-    case 3: result = joined({firstAndInitials(n.givenNames), n.prefixes, n.surname}); break;
-    default: result = joined({n.prefixes, n.surname}); break;
+    case 3: result = joined({firstAndInitials(n.givenNames), n.prefixes(), n.surname}); break;
+    default: result = joined({n.prefixes(), n.surname}); break;
     }
     while (result.startsWith(u' '))
         result.remove(0, 1);
@@ -148,7 +148,7 @@ bool conditionHolds(int condition, const Tindividual &person, const RuleContext 
         return s.compare(context.probandSurname, Qt::CaseInsensitive) == 0 || SoundAlike::soundsAlike(s, context.probandSurname);
     }
     case 5: return person.NrOfChildren() == 0;
-    case 6: return !person.name.nickName.isEmpty();
+    case 6: return !person.name.nickName().isEmpty();
     default: return false;
     }
 }

@@ -201,10 +201,10 @@ bool Treport::SimilarNames(const Tindividual *person1, const Tindividual *person
 QString Treport::RINtooltip(const Tindividual *person) const
 {
     QStringList parts;
-    if (person && globals().showRIN && !person->RIN.isEmpty())
-        parts << QStringLiteral("RIN=") + person->RIN;
-    if (person && globals().showREFN && !person->REFN.isEmpty())
-        parts << QStringLiteral("REFN=") + person->REFN;
+    if (person && globals().showRIN && !person->RIN().isEmpty())
+        parts << QStringLiteral("RIN=") + person->RIN();
+    if (person && globals().showREFN && !person->REFN().isEmpty())
+        parts << QStringLiteral("REFN=") + person->REFN();
     return parts.join(QStringLiteral("; "));
 }
 

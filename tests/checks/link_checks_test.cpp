@@ -190,6 +190,23 @@ TEST(LinkChecks, AdoptionByTwoOneParentFamiliesBecomesOneByTheCouple)
     EXPECT_EQ(kim->father, p.persons.Retrieve(QStringLiteral("I4")));
 }
 
+// The same with the mother's family listed before the father's: both one-parent links go.
+TEST(LinkChecks, AdoptionByTwoOneParentFamiliesInEitherOrder)
+{
+    CheckFixture f;
+    f.open(QStringLiteral(
+        "0 @I1@ INDI\n1 NAME Kim /Child/\n1 FAMC @F1@\n1 FAMC @F3@\n2 PEDI adopted\n1 FAMC @F2@\n2 PEDI adopted\n"
+        "0 @I2@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F4@\n"
+        "0 @I3@ INDI\n1 SEX F\n1 FAMS @F3@\n1 FAMS @F4@\n"
+        "0 @I4@ INDI\n1 SEX M\n1 FAMS @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I4@\n1 CHIL @I1@\n"
+        "0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n"
+        "0 @F3@ FAM\n1 WIFE @I3@\n1 CHIL @I1@\n"
+        "0 @F4@ FAM\n1 HUSB @I2@\n1 WIFE @I3@"));
+    const Tindividual *kim = f.p.persons.Retrieve(QStringLiteral("I1"));
+    EXPECT_EQ(familyIDs(*kim), (QStringList{QStringLiteral("F1:BIRT"), QStringLiteral("F4:ADOP")}));
+}
+
 TEST(LinkChecks, OneBirthFamilyOtherLinksAdoptedFosterDropped)
 {
     struct Row {

@@ -153,6 +153,20 @@ TEST_F(ReadGedcomFileTest, SexValues)
     }
 }
 
+// REFN and RIN are kept apart from the other person values, made only for a person that has one.
+TEST_F(ReadGedcomFileTest, ReferenceNumbersKeepTheLastLineAndAreEmptyWithout)
+{
+    ASSERT_TRUE(read(QStringLiteral("0 @I1@ INDI\n1 REFN 17\n1 RIN 4\n1 REFN 18\n"
+                                     "0 @I2@ INDI\n1 RIN 9\n"
+                                     "0 @I3@ INDI\n1 NAME A /B/")));
+    EXPECT_EQ(person("I1")->REFN(), "18");
+    EXPECT_EQ(person("I1")->RIN(), "4");
+    EXPECT_EQ(person("I2")->REFN(), "");
+    EXPECT_EQ(person("I2")->RIN(), "9");
+    EXPECT_EQ(person("I3")->REFN(), "");
+    EXPECT_EQ(person("I3")->RIN(), "");
+}
+
 TEST_F(ReadGedcomFileTest, ChildLinksWithPedigreeAndAdoption)
 {
     const QString families = QStringLiteral("0 @F1@ FAM\n1 CHIL @I1@\n0 @F2@ FAM\n");

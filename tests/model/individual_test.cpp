@@ -49,7 +49,7 @@ TEST(Individual, NamesFromTheStore)
         EXPECT_EQ(p->GeneralName(), row.generalName);
         EXPECT_EQ(p->gedcomName(m.store), row.gedcomName);
     }
-    EXPECT_EQ(m.person("I1")->name.nickName, "Jack");
+    EXPECT_EQ(m.person("I1")->name.nickName(), "Jack");
     EXPECT_EQ(m.person("I3")->name.gedcomRef, -1);
     EXPECT_EQ(m.person("I1")->NOTE(m.store), "Met him once");
     EXPECT_EQ(m.person("I2")->NOTE(m.store), "");
@@ -77,11 +77,31 @@ TEST(Individual, IndexNameCarriesTheBirthYearAndFollowsAnEditedName)
     p->LbirthYr = 1850;
     EXPECT_EQ(p->indexName(), " John [1850]");
 
-    // An edited NAME line shows at once: constructing the name again drops the cached index name.
+    // An edited NAME line shows once the name is constructed again.
     m.store.setLine(p->name.gedcomRef, QStringLiteral("1 NAME  Peter /Doe/"));
     p->ConstructName(m.store, TnameSplitter());
     EXPECT_EQ(p->indexName(), " Peter [1850]");
     EXPECT_EQ(p->name.sortName, "Doe, van; Peter");
+}
+
+// Prefixes, suffix and nickname are held apart from the other name parts; building the name again
+// from an edited line must not keep those of the old name.
+TEST(Individual, RebuiltNameDropsThePartsTheNewLineLacks)
+{
+    ModelFixture m;
+    m.load("0 @I1@ INDI\n1 NAME Jan /VAN DIJK/ Jr\n2 NICK Janneke");
+    Tindividual *p = m.person("I1");
+    EXPECT_EQ(p->name.prefixes(), "van");
+    EXPECT_EQ(p->name.name3(), "Jr");
+    EXPECT_EQ(p->name.nickName(), "Janneke");
+
+    m.store.setLine(p->name.gedcomRef, QStringLiteral("1 NAME  Jan /Dijk/"));
+    m.store.setLine(p->name.gedcomRef + 1, QStringLiteral("2 NOTE x"));
+    p->ConstructName(m.store, TnameSplitter());
+    EXPECT_EQ(p->name.prefixes(), "");
+    EXPECT_EQ(p->name.name3(), "");
+    EXPECT_EQ(p->name.nickName(), "");
+    EXPECT_EQ(p->GeneralName(), "Jan Dijk");
 }
 
 namespace {
@@ -183,10 +203,10 @@ TEST(Individual, CompleteLinkageTypes)
 
     // Unresolved families and a lone link.
     Tindividual loose(QStringLiteral("X"));
-    loose.FAMClist.add(new Tchild{QStringLiteral("F98"), nullptr, QString()});
+    loose.FAMClist.add(Tchild{QStringLiteral("F98"), nullptr, QString()});
     loose.CompleteLinkageTypes();
     EXPECT_EQ(linkSummary(&loose), QStringList{"F98:BIRT"});
-    loose.FAMClist.add(new Tchild{QStringLiteral("F99"), nullptr, QStringLiteral("BIRT")});
+    loose.FAMClist.add(Tchild{QStringLiteral("F99"), nullptr, QStringLiteral("BIRT")});
     loose.CompleteLinkageTypes();
     EXPECT_EQ(linkSummary(&loose), (QStringList{"F98:BIRT", "F99:LEGI"}));
 }

@@ -57,7 +57,7 @@ private:
                 p->DeathEvent = qMax(0, store.locateTag(i, u"DEAT"));
                 p->BurialEvent = firstOf(i, u"BURI", u"CREM");
                 for (int at : store.locateAllTags(i, u"FAMC"))
-                    p->FAMClist.add(new Tchild{store.getTagValue(at), nullptr, store.getTag(at, u"PEDI").toUpper().left(4)});
+                    p->FAMClist.add(Tchild{store.getTagValue(at), nullptr, store.getTag(at, u"PEDI").toUpper().left(4)});
                 for (int at : store.locateAllTags(i, u"FAMS"))
                     p->FAMSlist.add(store.getTagValue(at));
                 persons.add(p);

@@ -16,10 +16,10 @@ std::unique_ptr<Tindividual> person(const QString &given, const QString &prefixe
 {
     auto p = std::make_unique<Tindividual>(QStringLiteral("I1"));
     p->name.givenNames = given;
-    p->name.prefixes = prefixes;
+    p->name.setPrefixes(prefixes);
     p->name.surname = surname;
-    p->name.name3 = suffix;
-    p->name.nickName = nick;
+    p->name.setName3(suffix);
+    p->name.setNickName(nick);
     return p;
 }
 
