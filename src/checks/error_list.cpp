@@ -1,16 +1,11 @@
 #include "checks/error_list.h"
 
 #include "checks/html_append.h"
+#include "checks/page_body.h"
 #include "foundation/html_escape.h"
 #include "gedcom/line_store.h"
 #include "model/family.h"
 #include "model/individual.h"
-
-namespace {
-
-const QLatin1String crlf("\r\n");
-
-} // namespace
 
 void TerrorList::addRow(const QStringList &columns) { appendRow(nullptr, columns); }
 
@@ -25,27 +20,26 @@ void TerrorList::addRow(const TickBox &tick, const QStringList &columns)
 
 void TerrorList::appendRow(const QString *tick, const QStringList &columns)
 {
-    static const QLatin1String firstOpen("<td valign=\"top\">"), laterOpen("<td>");
+    static const QByteArrayView firstOpen("<td valign=\"top\">"), laterOpen("<td>");
     m_rows.push_back({m_html.size(), QString()});
-    m_html += QLatin1String("<tr>");
+    m_html += "<tr>";
     bool first = true;
     const auto add = [&](const QString &column) {
         if (column.startsWith(QLatin1String("<td"))) {
-            m_html += column;
+            CheckPages::appendUtf8(m_html, column);
             return;
         }
-        m_html += first ? firstOpen : laterOpen;
-        m_html += column;
+        m_html.append(first ? firstOpen : laterOpen);
+        CheckPages::appendUtf8(m_html, column);
         first = false;
     };
     if (tick)
         add(*tick);
     else if (columns.isEmpty())
-        m_html += laterOpen;
+        m_html.append(laterOpen);
     for (const QString &column : columns)
         add(column);
-    m_html += QLatin1String("</tr>");
-    m_html += crlf;
+    m_html += "</tr>\r\n";
 }
 
 void TerrorList::clear()
@@ -54,11 +48,11 @@ void TerrorList::clear()
     m_rows.clear();
 }
 
-QStringView TerrorList::row(int i) const
+QByteArrayView TerrorList::row(int i) const
 {
     const qsizetype start = m_rows[size_t(i)].start;
     const qsizetype end = size_t(i) + 1 < m_rows.size() ? m_rows[size_t(i) + 1].start : m_html.size();
-    return QStringView(m_html).mid(start, end - start - crlf.size());
+    return QByteArrayView(m_html).sliced(start, end - start - 2); // without CR LF
 }
 
 QString TerrorList::header(const QString &title) const

@@ -1,6 +1,8 @@
 #pragma once
 // The findings of one check as HTML table rows, and the cells the checks build their rows from.
 // Every GEDCOM text that goes into a cell is escaped here.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +20,10 @@ struct TickBox {
     int serial = 0;
 };
 
-// The rows of one check, made into HTML as they are added, one after the other in a single buffer.
-// Each row keeps where it starts and the name of its tick box, so that the pages can pick rows and
-// recognise known errors without reading the HTML back.
+// The rows of one check, made into HTML as they are added, one after the other in a single buffer
+// of UTF-8 (the pages' encoding, and half the size of the text). Each row keeps where it starts and
+// the name of its tick box, so that the pages can pick rows and recognise known errors without
+// reading the HTML back.
 class TerrorList {
 public:
     // Joins the columns into one table row: a column that starts with "<td" is taken as it is, the
@@ -32,9 +35,9 @@ public:
     bool isEmpty() const { return m_rows.empty(); }
     void clear();
     // Every row, each followed by CR LF.
-    const QString &html() const { return m_html; }
+    const QByteArray &html() const { return m_html; }
     // Row `i` without its line end, valid until the list is next changed.
-    QStringView row(int i) const;
+    QByteArrayView row(int i) const;
     // The name of row `i`'s tick box as a browser reports it; empty when the row has none.
     const QString &tickName(int i) const { return m_rows[size_t(i)].tickName; }
     // The anchor and bold title (with the row count) and the table opening that go before the rows.
@@ -47,7 +50,7 @@ private:
         qsizetype start;
         QString tickName;
     };
-    QString m_html;
+    QByteArray m_html;
     std::vector<Row> m_rows;
 };
 

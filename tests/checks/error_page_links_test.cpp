@@ -142,7 +142,7 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
         SCOPED_TRACE(id);
         TerrorList rows;
         rows.addRow(TickBox{QString::fromLatin1(id), 20, 0}, {QStringLiteral("x")});
-        const QString row = rows.row(0).toString();
+        const QString row = QString::fromUtf8(rows.row(0));
         static const QLatin1String marker("type=\"checkbox\" name=\"");
         const qsizetype start = row.indexOf(marker) + marker.size();
         QString inPage = row.mid(start, row.indexOf(QLatin1Char('"'), start) - start);
@@ -160,10 +160,8 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
     EXPECT_EQ(rows.tickName(0), QStringLiteral("I1#20"));
     EXPECT_TRUE(rows.tickName(1).isEmpty());
     EXPECT_TRUE(rows.tickName(2).isEmpty());
-    EXPECT_EQ(rows.row(1), QLatin1String("<tr><td valign=\"top\">") + QString(QLatin1String("&nbsp;")).repeated(10)
-                  + QLatin1String("</tr>"));
-    EXPECT_EQ(rows.row(2), QLatin1String("<tr><td valign=\"top\">no box</tr>"));
-    EXPECT_EQ(rows.html(), rows.row(0).toString() + QLatin1String("\r\n") + rows.row(1).toString() + QLatin1String("\r\n")
-                               + rows.row(2).toString()
-                               + QLatin1String("\r\n"));
+    EXPECT_EQ(rows.row(1), "<tr><td valign=\"top\">" + QByteArray("&nbsp;").repeated(10) + "</tr>");
+    EXPECT_EQ(rows.row(2), "<tr><td valign=\"top\">no box</tr>");
+    EXPECT_EQ(rows.html(), rows.row(0).toByteArray() + "\r\n" + rows.row(1).toByteArray() + "\r\n"
+                               + rows.row(2).toByteArray() + "\r\n");
 }

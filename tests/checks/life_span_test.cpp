@@ -12,7 +12,7 @@ namespace {
 // A run of the rules on a model read from `records`, keeping the spans for inspection.
 struct SpanRun : CheckFixture {
     std::unique_ptr<TlifeSpanList> spans;
-    TcheckReport report{p.knownErrors, true, QStringLiteral("%1")};
+    TcheckReport report{p.knownErrors, true, QStringLiteral("%1"), dir.path()};
     int rows = 0;
     void run(const QString &records)
     {
@@ -24,7 +24,7 @@ struct SpanRun : CheckFixture {
         spans->estimateYears();
     }
     const TlifeSpan &of(const char *id) const { return spans->at(spans->currentOf(p.persons.Retrieve(QLatin1String(id)))); }
-    QString aiRows() const { return QString::fromUtf8(report.full); }
+    QString aiRows() { return QString::fromUtf8(report.full.readAll()); }
 };
 
 const char *motherAndChild = "0 @M@ INDI\n1 SEX F\n1 BIRT\n2 DATE %1\n1 FAMS @F@\n"
