@@ -98,6 +98,35 @@ TEST(LifeSpan, TheExplanationNamesTheRulesNewestFirst)
     EXPECT_FALSE(rows.contains(QLatin1String("[Dmx]")));
 }
 
+TEST(LifeSpan, MarriageRulesShowTheDateOfTheirFamily)
+{
+    // Each rule names the family it read, also when it is not the person's first.
+    struct Row {
+        const char *name;
+        const char *records;
+        const char *eventKey, *date, *code;
+    };
+    const Row rows[] = {
+        {"married too young", "0 @P@ INDI\n1 BIRT\n2 DATE 1840\n1 FAMS @F@\n0 @F@ FAM\n1 HUSB @P@\n1 MARR\n2 DATE 1850",
+         "married", "1850", "[MB]"},
+        {"married after death", "0 @P@ INDI\n1 DEAT\n2 DATE 1850\n1 FAMS @F@\n0 @F@ FAM\n1 HUSB @P@\n1 MARR\n2 DATE ABT 1875",
+         "married", "ABT 1875", "[MD]"},
+        {"divorced from the second wife after death",
+         "0 @P@ INDI\n1 DEAT\n2 DATE 1850\n1 FAMS @F1@\n1 FAMS @F2@\n0 @F1@ FAM\n1 HUSB @P@\n1 MARR\n2 DATE 1830\n"
+         "0 @F2@ FAM\n1 HUSB @P@\n1 DIV\n2 DATE 1870",
+         "divorced", "1870", "[DD]"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SpanRun r;
+        r.run(QString::fromLatin1(row.records));
+        const QString page = r.aiRows();
+        const QString event = r.p.uiText(QLatin1String(row.eventKey)) + QLatin1Char(' ') + QLatin1String(row.date);
+        EXPECT_TRUE(page.contains(QLatin1String("<td>P</td><td>") + event + QLatin1String("</td>"))) << qPrintable(page);
+        EXPECT_TRUE(page.contains(QLatin1String(row.code)));
+    }
+}
+
 TEST(LifeSpan, RowsCarryTheNumberOfTheCheckThatRanBefore)
 {
     // A mother without dates between her mother (born 1800) and her child (born 1810): only the
