@@ -44,7 +44,7 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
     const QString header = list.header(title);
     full.append(header);
     full.append(QByteArrayView("\r\n"));
-    full.append(list.html());
+    list.writeTo(full);
     full.append(QByteArrayView("</table>\r\n&nbsp;<br>"));
     // The abbreviated page: the heading, then the first rows not known, one a line.
     QByteArray taken;

@@ -7,6 +7,18 @@
 #include "model/family.h"
 #include "model/individual.h"
 
+#include <QTemporaryFile>
+
+namespace {
+
+// Rows beyond this many bytes of a check go to a temporary file.
+constexpr qsizetype keptInMemory = 1024 * 1024;
+
+} // namespace
+
+TerrorList::TerrorList() = default;
+TerrorList::~TerrorList() = default;
+
 void TerrorList::addRow(const QStringList &columns) { appendRow(nullptr, columns); }
 
 void TerrorList::addRow(const TickBox &tick, const QStringList &columns)
@@ -21,7 +33,8 @@ void TerrorList::addRow(const TickBox &tick, const QStringList &columns)
 void TerrorList::appendRow(const QString *tick, const QStringList &columns)
 {
     static const QByteArrayView firstOpen("<td valign=\"top\">"), laterOpen("<td>");
-    m_rows.push_back({m_html.size(), QString()});
+    m_rows.push_back({size(), QString()});
+    const qsizetype rowAt = m_html.size();
     m_html += "<tr>";
     bool first = true;
     const auto add = [&](const QString &column) {
@@ -40,19 +53,60 @@ void TerrorList::appendRow(const QString *tick, const QStringList &columns)
     for (const QString &column : columns)
         add(column);
     m_html += "</tr>\r\n";
+    if (m_spool) {
+        spoolRow(rowAt);
+        return;
+    }
+    m_kept = m_html.size();
+    if (m_kept >= keptInMemory) {
+        // From now on rows go to the file; one that cannot be made keeps them in memory.
+        auto spool = std::make_unique<QTemporaryFile>();
+        if (spool->open())
+            m_spool = std::move(spool);
+    }
+}
+
+void TerrorList::spoolRow(qsizetype rowAt)
+{
+    const qsizetype n = m_html.size() - rowAt;
+    if (m_spool->write(m_html.constData() + rowAt, n) != n)
+        m_spoolFailed = true;
+    m_spooled += n;
+    m_html.truncate(rowAt);
 }
 
 void TerrorList::clear()
 {
     m_html.clear();
+    m_spool.reset();
+    m_kept = 0;
+    m_spooled = 0;
+    m_spoolFailed = false;
     m_rows.clear();
 }
 
-QByteArrayView TerrorList::row(int i) const
+void TerrorList::writeTo(PageBody &body)
+{
+    body.append(QByteArrayView(m_html));
+    if (m_spool && !(m_spool->flush() && m_spool->seek(0) && body.appendFrom(*m_spool) && !m_spoolFailed))
+        body.fail();
+    if (m_spool)
+        m_spool->seek(m_spooled);
+}
+
+QByteArray TerrorList::row(int i) const
 {
     const qsizetype start = m_rows[size_t(i)].start;
-    const qsizetype end = size_t(i) + 1 < m_rows.size() ? m_rows[size_t(i) + 1].start : m_html.size();
-    return QByteArrayView(m_html).sliced(start, end - start - 2); // without CR LF
+    const qsizetype end = size_t(i) + 1 < m_rows.size() ? m_rows[size_t(i) + 1].start : size();
+    const qsizetype length = end - start - 2; // without CR LF
+    if (start < m_kept)
+        return m_html.mid(start, length);
+    // A row in the file (rows never straddle the two); later rows are still written at its end.
+    if (!m_spool->flush() || !m_spool->seek(start - m_kept))
+        return QByteArray();
+    const QByteArray bytes = m_spool->read(length);
+    m_spool->seek(m_spooled);
+    return bytes;
 }
 
 QString TerrorList::header(const QString &title) const

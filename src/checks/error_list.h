@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
+class PageBody;
+class QTemporaryFile;
 class Tindividual;
 class Tfamily;
 class Tgedcom;
@@ -20,12 +23,18 @@ struct TickBox {
     int serial = 0;
 };
 
-// The rows of one check, made into HTML as they are added, one after the other in a single buffer
-// of UTF-8 (the pages' encoding, and half the size of the text). Each row keeps where it starts and
-// the name of its tick box, so that the pages can pick rows and recognise known errors without
-// reading the HTML back.
+// The rows of one check, made into HTML as they are added, one after the other in UTF-8 (the
+// pages' encoding). The first megabyte of rows stays in memory, where the abbreviated page takes
+// its rows from; later rows of a check with very many findings wait in a temporary file. Each row
+// keeps where it starts and the name of its tick box, so that the pages can pick rows and
+// recognise known errors without reading the HTML back.
 class TerrorList {
 public:
+    TerrorList();
+    ~TerrorList();
+    TerrorList(const TerrorList &) = delete;
+    TerrorList &operator=(const TerrorList &) = delete;
+
     // Joins the columns into one table row: a column that starts with "<td" is taken as it is, the
     // first other one opens with "<td valign=\"top\">", later ones with "<td>".
     void addRow(const QStringList &columns);
@@ -34,10 +43,11 @@ public:
     int count() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
     void clear();
-    // Every row, each followed by CR LF.
-    const QByteArray &html() const { return m_html; }
-    // Row `i` without its line end, valid until the list is next changed.
-    QByteArrayView row(int i) const;
+    // Appends every row, each followed by CR LF, to `body`; a row that could not be kept (a
+    // failed write to the temporary file) makes the body fail.
+    void writeTo(PageBody &body);
+    // Row `i` without its line end.
+    QByteArray row(int i) const;
     // The name of row `i`'s tick box as a browser reports it; empty when the row has none.
     const QString &tickName(int i) const { return m_rows[size_t(i)].tickName; }
     // The anchor and bold title (with the row count) and the table opening that go before the rows.
@@ -45,12 +55,19 @@ public:
 
 private:
     void appendRow(const QString *tick, const QStringList &columns);
+    // Moves the row that starts at `rowAt` in m_html to the temporary file.
+    void spoolRow(qsizetype rowAt);
+    qsizetype size() const { return m_kept + m_spooled; }
 
     struct Row {
-        qsizetype start;
+        qsizetype start; // counted over the rows in memory and then those in the file
         QString tickName;
     };
-    QByteArray m_html;
+    QByteArray m_html;                      // the first rows
+    std::unique_ptr<QTemporaryFile> m_spool; // the rows after them, once there are many
+    qsizetype m_kept = 0;    // bytes of rows in m_html (with a spool, fixed when it started)
+    qsizetype m_spooled = 0; // bytes of rows in the file
+    bool m_spoolFailed = false;
     std::vector<Row> m_rows;
 };
 

@@ -10,6 +10,21 @@ constexpr qsizetype pendingLimit = 256 * 1024;
 // The piece size for copying the body into the page.
 constexpr qsizetype copyPiece = 1024 * 1024;
 
+// Copies what `from` has left to `to` in pieces; false when reading or writing failed.
+bool copyRest(QIODevice &from, QIODevice &to)
+{
+    QByteArray piece(copyPiece, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = from.read(piece.data(), piece.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (to.write(piece.constData(), n) != n)
+            return false;
+    }
+}
+
 } // namespace
 
 PageBody::PageBody(const QString &pagePath) : m_file(pagePath + QLatin1String(".body-XXXXXX"))
@@ -47,20 +62,18 @@ bool PageBody::writePending()
     return m_ok;
 }
 
+bool PageBody::appendFrom(QIODevice &in)
+{
+    if (!writePending())
+        return false;
+    if (!copyRest(in, m_file))
+        m_ok = false;
+    return m_ok;
+}
+
 bool PageBody::copyTo(QIODevice &out)
 {
-    if (!writePending() || !m_file.flush() || !m_file.seek(0))
-        return false;
-    QByteArray piece(copyPiece, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = m_file.read(piece.data(), piece.size());
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        if (out.write(piece.constData(), n) != n)
-            return false;
-    }
+    return writePending() && m_file.flush() && m_file.seek(0) && copyRest(m_file, out);
 }
 
 QByteArray PageBody::readAll()

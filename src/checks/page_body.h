@@ -18,6 +18,11 @@ public:
     // Each piece is converted to UTF-8 as a whole, as QString::toUtf8 would.
     void append(QStringView text);
     void append(QByteArrayView utf8);
+    // Everything `in` has from where it stands, read in pieces; false when reading failed (the
+    // body fails then too).
+    bool appendFrom(QIODevice &in);
+    // Marks the body as not whole: the page is not written.
+    void fail() { m_ok = false; }
     // False once the temporary file could not be made or a write to it failed: the page cannot
     // be written then, and what comes later is dropped.
     bool ok() const { return m_ok; }

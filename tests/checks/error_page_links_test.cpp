@@ -2,8 +2,10 @@
 
 #include "checks/error_list.h"
 #include "checks/known_errors.h"
+#include "checks/page_body.h"
 #include "checks/tick_box_script.h"
 
+#include <QTemporaryDir>
 #include <QVariantList>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,37 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
     EXPECT_TRUE(rows.tickName(2).isEmpty());
     EXPECT_EQ(rows.row(1), "<tr><td valign=\"top\">" + QByteArray("&nbsp;").repeated(10) + "</tr>");
     EXPECT_EQ(rows.row(2), "<tr><td valign=\"top\">no box</tr>");
-    EXPECT_EQ(rows.html(), rows.row(0).toByteArray() + "\r\n" + rows.row(1).toByteArray() + "\r\n"
-                               + rows.row(2).toByteArray() + "\r\n");
+    QTemporaryDir dir;
+    PageBody body(dir.filePath(QStringLiteral("page.htm")));
+    rows.writeTo(body);
+    EXPECT_EQ(body.readAll(), rows.row(0) + "\r\n" + rows.row(1) + "\r\n" + rows.row(2) + "\r\n");
+}
+
+TEST(TerrorList, RowsBeyondTheFirstMegabyteAreKeptInAFileAndComeBackInOrder)
+{
+    // Rows of about 1,100 bytes with non-ASCII text: the first thousand or so stay in memory,
+    // the rest go to the file; the pages get all of them in order, and any row can be read back.
+    TerrorList rows;
+    QByteArray expected;
+    const QString filler = QString(QChar(0x00E9)).repeated(500);
+    const int n = 2000;
+    for (int i = 0; i < n; ++i) {
+        rows.addRow({QString::number(i), filler});
+        expected += "<tr><td valign=\"top\">" + QByteArray::number(i) + "<td>" + filler.toUtf8() + "</tr>\r\n";
+    }
+    ASSERT_EQ(rows.count(), n);
+    for (const int i : {0, 900, 1500, n - 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows.row(i), "<tr><td valign=\"top\">" + QByteArray::number(i) + "<td>" + filler.toUtf8() + "</tr>");
+    }
+    QTemporaryDir dir;
+    PageBody body(dir.filePath(QStringLiteral("page.htm")));
+    body.append(QStringLiteral("head\r\n"));
+    rows.writeTo(body);
+    EXPECT_TRUE(body.ok());
+    EXPECT_EQ(body.readAll(), "head\r\n" + expected);
+    // Reading rows back leaves later rows where they belong.
+    rows.addRow({QStringLiteral("last")});
+    EXPECT_EQ(rows.row(n), "<tr><td valign=\"top\">last</tr>");
+    EXPECT_EQ(rows.row(n - 1), "<tr><td valign=\"top\">" + QByteArray::number(n - 1) + "<td>" + filler.toUtf8() + "</tr>");
 }
