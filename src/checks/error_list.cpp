@@ -11,8 +11,9 @@
 
 namespace {
 
-// Rows beyond this many bytes of a check go to a temporary file.
-constexpr qsizetype keptInMemory = 1024 * 1024;
+// Rows beyond this many bytes of a check go to a temporary file. The abbreviated page takes at
+// most a few dozen rows, nearly always from the first ones; others are read back from the file.
+constexpr qsizetype keptInMemory = 256 * 1024;
 
 } // namespace
 

@@ -24,8 +24,8 @@ struct TickBox {
 };
 
 // The rows of one check, made into HTML as they are added, one after the other in UTF-8 (the
-// pages' encoding). The first megabyte of rows stays in memory, where the abbreviated page takes
-// its rows from; later rows of a check with very many findings wait in a temporary file. Each row
+// pages' encoding). The first quarter megabyte of rows stays in memory, where the abbreviated page
+// takes its rows from; later rows of a check with very many findings wait in a temporary file. Each row
 // keeps where it starts and the name of its tick box, so that the pages can pick rows and
 // recognise known errors without reading the HTML back.
 class TerrorList {

@@ -8,7 +8,7 @@ namespace {
 // Text waits in memory until this much has come, so the file gets few, large writes.
 constexpr qsizetype pendingLimit = 256 * 1024;
 // The piece size for copying the body into the page.
-constexpr qsizetype copyPiece = 1024 * 1024;
+constexpr qsizetype copyPiece = 256 * 1024;
 
 // Copies what `from` has left to `to` in pieces; false when reading or writing failed.
 bool copyRest(QIODevice &from, QIODevice &to)

@@ -170,10 +170,10 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
     EXPECT_EQ(body.readAll(), rows.row(0) + "\r\n" + rows.row(1) + "\r\n" + rows.row(2) + "\r\n");
 }
 
-TEST(TerrorList, RowsBeyondTheFirstMegabyteAreKeptInAFileAndComeBackInOrder)
+TEST(TerrorList, ManyRowsAreKeptInAFileAndComeBackInOrder)
 {
-    // Rows of about 1,100 bytes with non-ASCII text: the first thousand or so stay in memory,
-    // the rest go to the file; the pages get all of them in order, and any row can be read back.
+    // 2,000 rows of about 1,100 bytes with non-ASCII text: the first ones stay in memory, the
+    // rest go to the file; the pages get all of them in order, and any row can be read back.
     TerrorList rows;
     QByteArray expected;
     const QString filler = QString(QChar(0x00E9)).repeated(500);
