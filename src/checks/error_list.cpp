@@ -22,37 +22,67 @@ TerrorList::~TerrorList() = default;
 
 void TerrorList::addRow(const QStringList &columns) { appendRow(nullptr, columns); }
 
-void TerrorList::addRow(const TickBox &tick, const QStringList &columns)
+void TerrorList::addRow(const TickBox &tick, const QStringList &columns) { appendRow(&tick, columns); }
+
+void TerrorList::addUtf8Row(const TickBox &tick, QByteArrayView cells)
 {
-    const QString box = CheckHtml::tickBox(tick.id, tick.check, tick.serial);
-    appendRow(&box, columns);
-    // Later rows of a check have no box (see CheckHtml::tickBox), so no name either.
-    if (tick.serial < 99)
-        m_rows.back().tickName = CheckHtml::tickBoxName(tick.id, tick.check);
+    const qsizetype rowAt = beginRow();
+    appendTickBox(tick);
+    m_html.append(cells);
+    endRow(rowAt);
 }
 
-void TerrorList::appendRow(const QString *tick, const QStringList &columns)
+qsizetype TerrorList::beginRow()
 {
-    static const QByteArrayView firstOpen("<td valign=\"top\">"), laterOpen("<td>");
     m_rows.push_back({size(), QString()});
     const qsizetype rowAt = m_html.size();
     m_html += "<tr>";
+    return rowAt;
+}
+
+void TerrorList::appendTickBox(const TickBox &tick)
+{
+    // A tick box named `id` + "#" + `check`, in the row's first column. A check's first 99 rows
+    // can be ticked; later rows only keep the column's width, so a page with thousands of findings
+    // stays light.
+    m_html += "<td valign=\"top\">";
+    if (tick.serial >= 99) {
+        m_html += "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+        return;
+    }
+    m_html += "<input type=\"checkbox\" name=\"";
+    HtmlAppend::escaped(m_html, tick.id);
+    m_html += '#';
+    m_html += QByteArray::number(tick.check);
+    m_html += "\" value=\"OFF\">&nbsp;&nbsp;";
+    m_rows.back().tickName = CheckHtml::tickBoxName(tick.id, tick.check);
+}
+
+void TerrorList::appendRow(const TickBox *tick, const QStringList &columns)
+{
+    static const QByteArrayView firstOpen("<td valign=\"top\">"), laterOpen("<td>");
+    const qsizetype rowAt = beginRow();
     bool first = true;
-    const auto add = [&](const QString &column) {
+    if (tick) {
+        appendTickBox(*tick);
+        first = false;
+    } else if (columns.isEmpty()) {
+        m_html.append(laterOpen);
+    }
+    for (const QString &column : columns) {
         if (column.startsWith(QLatin1String("<td"))) {
             CheckPages::appendUtf8(m_html, column);
-            return;
+            continue;
         }
         m_html.append(first ? firstOpen : laterOpen);
         CheckPages::appendUtf8(m_html, column);
         first = false;
-    };
-    if (tick)
-        add(*tick);
-    else if (columns.isEmpty())
-        m_html.append(laterOpen);
-    for (const QString &column : columns)
-        add(column);
+    }
+    endRow(rowAt);
+}
+
+void TerrorList::endRow(qsizetype rowAt)
+{
     m_html += "</tr>\r\n";
     if (m_spool) {
         spoolRow(rowAt);
@@ -159,26 +189,6 @@ QString bold(const QString &text) { return wrapped(QLatin1String("<b>"), text, Q
 QString cell(const QString &text) { return wrapped(QLatin1String("<td>"), text, QLatin1String("</td>")); }
 QString row(const QString &text) { return wrapped(QLatin1String("<tr>"), text, QLatin1String("</tr>")); }
 QString smallTable(const QString &text) { return wrapped(QLatin1String("<table>"), text, QLatin1String("</table>")); }
-
-QString tickBox(const QString &id, int check, int serial)
-{
-    // A check's first 99 rows can be ticked; later rows only keep the column's width, so a page
-    // with thousands of findings stays light.
-    if (serial >= 99) {
-        static const QString blank = QString(QLatin1String("&nbsp;")).repeated(10);
-        return blank; // shared, not copied
-    }
-    static const QLatin1String open("<input type=\"checkbox\" name=\""), close("\" value=\"OFF\">&nbsp;&nbsp;");
-    const QString safe = HtmlEscape::text(id);
-    QString out;
-    out.reserve(open.size() + safe.size() + 12 + close.size());
-    out += open;
-    out += safe;
-    out += QLatin1Char('#');
-    out += QString::number(check);
-    out += close;
-    return out;
-}
 
 QString tickBoxName(const QString &id, int check)
 {

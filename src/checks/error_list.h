@@ -40,6 +40,8 @@ public:
     void addRow(const QStringList &columns);
     // The same with `tick`'s box as the first column.
     void addRow(const TickBox &tick, const QStringList &columns);
+    // `tick`'s box and then `cells`, cells already in UTF-8 that each start with "<td".
+    void addUtf8Row(const TickBox &tick, QByteArrayView cells);
     int count() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
     void clear();
@@ -54,7 +56,11 @@ public:
     QString header(const QString &title) const;
 
 private:
-    void appendRow(const QString *tick, const QStringList &columns);
+    void appendRow(const TickBox *tick, const QStringList &columns);
+    // Where the row begun now starts in m_html; endRow keeps it in memory or moves it to the file.
+    qsizetype beginRow();
+    void endRow(qsizetype rowAt);
+    void appendTickBox(const TickBox &tick);
     // Moves the row that starts at `rowAt` in m_html to the temporary file.
     void spoolRow(qsizetype rowAt);
     qsizetype size() const { return m_kept + m_spooled; }
@@ -80,8 +86,6 @@ QString bold(const QString &text);
 QString cell(const QString &text);
 QString row(const QString &text);
 QString smallTable(const QString &text);
-// A tick box named `id` + "#" + `check`; `serial` counts the boxes of this check from 0.
-QString tickBox(const QString &id, int check, int serial);
 // The name of the tick box for `id` in check `check` as a browser reports it: the entities that
 // escaping put into the attribute turned back.
 QString tickBoxName(const QString &id, int check);

@@ -96,4 +96,22 @@ void appendUtf8(QByteArray &page, QStringView text)
     page.truncate(end - page.constData());
 }
 
+void appendUtf8(QByteArray &page, QLatin1StringView text)
+{
+    // Latin-1 is the first 256 code points: one byte below 0x80, two from there on.
+    qsizetype at = page.size();
+    page.resize(at + 2 * text.size());
+    char *out = page.data();
+    for (const char ch : text) {
+        const uchar c = uchar(ch);
+        if (c < 0x80) {
+            out[at++] = char(c);
+        } else {
+            out[at++] = char(0xC0 | (c >> 6));
+            out[at++] = char(0x80 | (c & 0x3F));
+        }
+    }
+    page.truncate(at);
+}
+
 } // namespace CheckPages

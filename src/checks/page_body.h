@@ -5,6 +5,7 @@
 // copy of the body. The temporary file goes when the body does, whatever ended the run.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 #include <QTemporaryFile>
 
@@ -43,5 +44,7 @@ namespace CheckPages {
 
 // Appends `text` to `page` in UTF-8, converted as a whole (as QString::toUtf8 would).
 void appendUtf8(QByteArray &page, QStringView text);
+// The same for Latin-1 text.
+void appendUtf8(QByteArray &page, QLatin1StringView text);
 
 } // namespace CheckPages
