@@ -37,7 +37,7 @@ void measure(const QString &path)
     t.start();
     const CheckRunResult r = CheckRun::RunAllChecks(p, p.folders.working);
     const qint64 checks = t.nsecsElapsed();
-    TcheckReport report(p.knownErrors, true, QStringLiteral("%1"));
+    TcheckReport report(p.knownErrors, true, QStringLiteral("%1"), p.folders.working);
     TlifeSpanList spans(p);
     spans.setUp();
     const auto timed = [&t](auto step) {

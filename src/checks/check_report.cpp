@@ -8,7 +8,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QStringEncoder>
+#include <QDir>
 
 namespace {
 
@@ -23,6 +23,16 @@ QString anchorOf(const QString &title)
 
 } // namespace
 
+TcheckReport::TcheckReport(const TknownErrorsList &known, bool limitAbbreviated, const QString &moreText,
+                           const QString &folder)
+    : full(QDir(folder).filePath(fullPageName())),
+      abbreviated(QDir(folder).filePath(abbreviatedPageName())),
+      m_known(known),
+      m_limit(limitAbbreviated),
+      m_moreText(moreText)
+{
+}
+
 int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString &title)
 {
     using CheckPages::appendUtf8;
@@ -32,12 +42,13 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
         shown = qMin(limit, n / 2);
     CheckFindings findings{title, 0, {}};
     const QString header = list.header(title);
-    appendUtf8(full, header);
-    full.append("\r\n");
-    appendUtf8(full, list.html());
-    full.append("</table>\r\n&nbsp;<br>");
+    full.append(header);
+    full.append(QByteArrayView("\r\n"));
+    list.writeTo(full);
+    full.append(QByteArrayView("</table>\r\n&nbsp;<br>"));
     // The abbreviated page: the heading, then the first rows not known, one a line.
-    QString taken = header;
+    QByteArray taken;
+    appendUtf8(taken, header);
     int takenRows = 0;
     int known = 0;
     for (int i = 0; i < n; ++i) {
@@ -47,21 +58,21 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
         if (!name.isEmpty() && m_known.contains(name)) {
             ++known;
         } else if (takenRows < shown || !m_limit) {
-            taken += crlf;
-            taken += list.row(i);
+            taken += "\r\n";
+            taken.append(list.row(i));
             ++takenRows;
         }
     }
     if (takenRows > 0 || !always) {
-        taken += QLatin1String("</table>");
-        taken += crlf;
+        QString tail = QStringLiteral("</table>\r\n");
         if (takenRows + known < n)
-            taken += QLatin1String("<A HREF=\"") + TcheckReport::fullPageName() + QLatin1Char('#')
+            tail += QLatin1String("<A HREF=\"") + TcheckReport::fullPageName() + QLatin1Char('#')
                 + HtmlEscape::text(anchorOf(title)) + QLatin1String("\">") + TUI::Format1(m_moreText, HtmlEscape::text(title))
                 + QLatin1String("</A>&nbsp;<br>&nbsp;<br>") + crlf;
         else
-            taken += QLatin1String("&nbsp;<br>") + crlf;
-        appendUtf8(abbreviated, taken);
+            tail += QLatin1String("&nbsp;<br>") + crlf;
+        appendUtf8(taken, tail);
+        abbreviated.append(taken);
     }
     list.clear();
     findings.count = n - known;
@@ -70,17 +81,6 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
 }
 
 namespace CheckPages {
-
-void appendUtf8(QByteArray &page, QStringView text)
-{
-    // Straight into the page, without a converted copy of the text; stateless, so that each piece
-    // is converted as a whole, as QString::toUtf8 would.
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    const qsizetype at = page.size();
-    page.resize(at + encoder.requiredSpace(text.size()));
-    char *end = encoder.appendToBuffer(page.data() + at, text);
-    page.truncate(end - page.constData());
-}
 
 QString checkCode(const CheckContext &p)
 {

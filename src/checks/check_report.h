@@ -2,6 +2,7 @@
 // The two error pages of a check run: the full page and the abbreviated one, filled check by check
 // and written to the page folder (or removed when the run found nothing).
 #include "checks/error_list.h"
+#include "checks/page_body.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,17 +22,15 @@ struct CheckFindings {
 class TcheckReport {
 public:
     // `moreText`: the link text to the rest of a check on the full page, with "%1" for the title.
-    TcheckReport(const TknownErrorsList &known, bool limitAbbreviated, const QString &moreText)
-        : m_known(known), m_limit(limitAbbreviated), m_moreText(moreText)
-    {
-    }
+    // The bodies wait in temporary files in `folder`, where the pages go.
+    TcheckReport(const TknownErrorsList &known, bool limitAbbreviated, const QString &moreText, const QString &folder);
 
     static QString fullPageName() { return QStringLiteral("GedcomErrors.htm"); }
     static QString abbreviatedPageName() { return QStringLiteral("GedcomErrorsAbbr.htm"); }
 
-    // The bodies of the two pages in UTF-8, check after check; the run puts head and end around them.
-    QByteArray full;
-    QByteArray abbreviated;
+    // The bodies of the two pages, check after check; the run puts head and end around them.
+    PageBody full;
+    PageBody abbreviated;
     QList<CheckFindings> checks;
     // The number of the check that ran last in this run (set by each check as it starts): rows of
     // the life-span rules, which have no number of their own, carry it.
@@ -50,9 +49,6 @@ private:
 };
 
 namespace CheckPages {
-
-// Appends `text` to `page` in UTF-8.
-void appendUtf8(QByteArray &page, QStringView text);
 
 // The head of page `pageName` up to and including the table of run facts.
 QString pageHead(const CheckContext &p, const QString &pageName);

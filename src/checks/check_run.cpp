@@ -42,12 +42,11 @@ bool hasHeaderRecord(const CheckContext &p)
 
 // Writes the page: its head, the body the checks filled (already UTF-8) and its end, in UTF-8 as
 // the head says, with no byte-order mark in front of the doctype.
-bool writePage(QSaveFile &file, const QString &head, const QByteArray &body, const QString &end)
+bool writePage(QSaveFile &file, const QString &head, PageBody &body, const QString &end)
 {
     const QByteArray headBytes = head.toUtf8();
     const QByteArray endBytes = end.toUtf8();
-    return file.write(headBytes) == headBytes.size() && file.write(body) == body.size()
-        && file.write(endBytes) == endBytes.size();
+    return file.write(headBytes) == headBytes.size() && body.copyTo(file) && file.write(endBytes) == endBytes.size();
 }
 
 } // namespace
@@ -63,7 +62,7 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
 {
     CheckRunResult result;
     Shell &shell = p.shell;
-    TcheckReport report(p.knownErrors, p.globals.limitAbbrReport, p.uiText(QStringLiteral("MoreInFullReport")));
+    TcheckReport report(p.knownErrors, p.globals.limitAbbrReport, p.uiText(QStringLiteral("MoreInFullReport")), folder);
     TlifeSpanList spans(p);
     TremovedFamilies removedFamilies(p); // freed when the run ends
     // Each step may end the run: whatever was found before still goes to the pages.
@@ -143,11 +142,13 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
         const struct {
             const QString &path;
             QString head;
-            const QByteArray &body;
+            PageBody &body;
         } pages[] = {{fullPath, fullHead + form, report.full}, {abbrPath, abbrHead + form, report.abbreviated}};
         for (const auto &page : pages) {
+            // A body that could not be kept whole leaves the old page as it was.
             QSaveFile file(page.path);
-            if (file.open(QIODevice::WriteOnly) && writePage(file, page.head, page.body, end) && SaveFile::commit(file))
+            if (page.body.ok() && file.open(QIODevice::WriteOnly) && writePage(file, page.head, page.body, end)
+                && SaveFile::commit(file))
                 result.pagesWritten.append(page.path);
             else
                 shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), HtmlEscape::name(page.path)), true);

@@ -3,6 +3,7 @@
 #include "checks/date_cells.h"
 #include "checks/dubs_check_parts.h"
 #include "checks/html_append.h"
+#include "checks/page_body.h"
 #include "checks/proper_name.h"
 
 #include "model/date_limits.h"
@@ -97,8 +98,10 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
         if (!found)
             continue;
         // The mother and her children in one string.
-        QString cells = QLatin1String("<td>") + note + QLatin1String("<table>");
-        appendPersonRow(cells, run.p, u"INDI", mother);
+        QByteArray cells = "<td>";
+        CheckPages::appendUtf8(cells, note);
+        cells += "<table>";
+        appendPersonRow(cells, run.p, "INDI", mother);
         previous = nullptr;
         for (const ChildOf &c : children) {
             const ReventData *start = c.child->startData();
@@ -108,10 +111,10 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
                 marked = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
                 previous = start;
             }
-            appendPersonRow(cells, run.p, u"CHIL", c.child, &text, marked);
+            appendPersonRow(cells, run.p, "CHIL", c.child, &text, marked);
         }
-        cells += u"</table></td>";
-        rows.add(mother->ID, {cells});
+        cells += "</table></td>";
+        rows.addUtf8(mother->ID, cells);
     }
 }
 
@@ -138,18 +141,18 @@ void missingWife(DubsRun &run, FindingList &rows)
             continue;
         // The family's cells and its children's table, built in one string: the check flags
         // families by the thousand.
-        QString cells;
+        QByteArray cells;
         HtmlAppend::familyCell(cells, *family);
-        cells += u"<td>";
-        cells += note;
-        cells += u"<table>";
+        cells += "<td>";
+        CheckPages::appendUtf8(cells, note);
+        cells += "<table>";
         for (int i = 0; i < family->childCount(); ++i) {
             const Tindividual *child = family->getChild(i);
             const QString date = child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
-            appendPersonRow(cells, run.p, u"CHIL", child, &date, i == gapAt);
+            appendPersonRow(cells, run.p, "CHIL", child, &date, i == gapAt);
         }
-        cells += u"</table></td>";
-        rows.add(family->ID, {cells});
+        cells += "</table></td>";
+        rows.addUtf8(family->ID, cells);
     }
 }
 

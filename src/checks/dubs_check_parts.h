@@ -26,9 +26,9 @@ void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty re
 QString personCells(const CheckContext &p, const Tindividual *person);
 // The same appended to `out`.
 void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *person);
-// A row of those small tables appended to `out`: the label (plain text), the person's cells, then,
-// unless null, a cell of `text` (HTML) ending in a red "*" when `marked`.
-void appendPersonRow(QString &out, const CheckContext &p, QStringView label, const Tindividual *person,
+// A row of those small tables appended to `out` in UTF-8: the label (plain ASCII), the person's
+// cells, then, unless null, a cell of `text` (HTML) ending in a red "*" when `marked`.
+void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, const Tindividual *person,
                      const QString *text = nullptr, bool marked = false);
 
 } // namespace DubsChecks

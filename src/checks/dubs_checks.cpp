@@ -3,6 +3,7 @@
 #include "checks/check_report.h"
 #include "checks/dubs_check_parts.h"
 #include "checks/html_append.h"
+#include "checks/page_body.h"
 
 #include "foundation/html_escape.h"
 
@@ -23,21 +24,24 @@ void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *p
         out += u"<td>?</td><td></td>";
 }
 
-void appendPersonRow(QString &out, const CheckContext &p, QStringView label, const Tindividual *person,
+void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, const Tindividual *person,
                      const QString *text, bool marked)
 {
-    out += u"<tr><td>";
+    out += "<tr><td>";
     out += label;
-    out += u"</td>";
-    appendPersonCells(out, p, person);
+    out += "</td>";
+    if (person)
+        HtmlAppend::personCell(out, *person, p.model.gedcom);
+    else
+        out += "<td>?</td><td></td>";
     if (text) {
-        out += u"<td>";
-        out += *text;
+        out += "<td>";
+        CheckPages::appendUtf8(out, *text);
         if (marked)
-            out += u"<font color=\"red\">*</font>";
-        out += u"</td>";
+            out += "<font color=\"red\">*</font>";
+        out += "</td>";
     }
-    out += u"</tr>";
+    out += "</tr>";
 }
 
 int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)

@@ -1,64 +1,143 @@
 #include "checks/error_list.h"
 
 #include "checks/html_append.h"
+#include "checks/page_body.h"
 #include "foundation/html_escape.h"
 #include "gedcom/line_store.h"
 #include "model/family.h"
 #include "model/individual.h"
 
+#include <QTemporaryFile>
+
 namespace {
 
-const QLatin1String crlf("\r\n");
+// Rows beyond this many bytes of a check go to a temporary file. The abbreviated page takes at
+// most a few dozen rows, nearly always from the first ones; others are read back from the file.
+constexpr qsizetype keptInMemory = 256 * 1024;
 
 } // namespace
 
+TerrorList::TerrorList() = default;
+TerrorList::~TerrorList() = default;
+
 void TerrorList::addRow(const QStringList &columns) { appendRow(nullptr, columns); }
 
-void TerrorList::addRow(const TickBox &tick, const QStringList &columns)
+void TerrorList::addRow(const TickBox &tick, const QStringList &columns) { appendRow(&tick, columns); }
+
+void TerrorList::addUtf8Row(const TickBox &tick, QByteArrayView cells)
 {
-    const QString box = CheckHtml::tickBox(tick.id, tick.check, tick.serial);
-    appendRow(&box, columns);
-    // Later rows of a check have no box (see CheckHtml::tickBox), so no name either.
-    if (tick.serial < 99)
-        m_rows.back().tickName = CheckHtml::tickBoxName(tick.id, tick.check);
+    const qsizetype rowAt = beginRow();
+    appendTickBox(tick);
+    m_html.append(cells);
+    endRow(rowAt);
 }
 
-void TerrorList::appendRow(const QString *tick, const QStringList &columns)
+qsizetype TerrorList::beginRow()
 {
-    static const QLatin1String firstOpen("<td valign=\"top\">"), laterOpen("<td>");
-    m_rows.push_back({m_html.size(), QString()});
-    m_html += QLatin1String("<tr>");
+    m_rows.push_back({size(), QString()});
+    const qsizetype rowAt = m_html.size();
+    m_html += "<tr>";
+    return rowAt;
+}
+
+void TerrorList::appendTickBox(const TickBox &tick)
+{
+    // A tick box named `id` + "#" + `check`, in the row's first column. A check's first 99 rows
+    // can be ticked; later rows only keep the column's width, so a page with thousands of findings
+    // stays light.
+    m_html += "<td valign=\"top\">";
+    if (tick.serial >= 99) {
+        m_html += "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+        return;
+    }
+    m_html += "<input type=\"checkbox\" name=\"";
+    HtmlAppend::escaped(m_html, tick.id);
+    m_html += '#';
+    m_html += QByteArray::number(tick.check);
+    m_html += "\" value=\"OFF\">&nbsp;&nbsp;";
+    m_rows.back().tickName = CheckHtml::tickBoxName(tick.id, tick.check);
+}
+
+void TerrorList::appendRow(const TickBox *tick, const QStringList &columns)
+{
+    static const QByteArrayView firstOpen("<td valign=\"top\">"), laterOpen("<td>");
+    const qsizetype rowAt = beginRow();
     bool first = true;
-    const auto add = [&](const QString &column) {
-        if (column.startsWith(QLatin1String("<td"))) {
-            m_html += column;
-            return;
-        }
-        m_html += first ? firstOpen : laterOpen;
-        m_html += column;
+    if (tick) {
+        appendTickBox(*tick);
         first = false;
-    };
-    if (tick)
-        add(*tick);
-    else if (columns.isEmpty())
-        m_html += laterOpen;
-    for (const QString &column : columns)
-        add(column);
-    m_html += QLatin1String("</tr>");
-    m_html += crlf;
+    } else if (columns.isEmpty()) {
+        m_html.append(laterOpen);
+    }
+    for (const QString &column : columns) {
+        if (column.startsWith(QLatin1String("<td"))) {
+            CheckPages::appendUtf8(m_html, column);
+            continue;
+        }
+        m_html.append(first ? firstOpen : laterOpen);
+        CheckPages::appendUtf8(m_html, column);
+        first = false;
+    }
+    endRow(rowAt);
+}
+
+void TerrorList::endRow(qsizetype rowAt)
+{
+    m_html += "</tr>\r\n";
+    if (m_spool) {
+        spoolRow(rowAt);
+        return;
+    }
+    m_kept = m_html.size();
+    if (m_kept >= keptInMemory) {
+        // From now on rows go to the file; one that cannot be made keeps them in memory.
+        auto spool = std::make_unique<QTemporaryFile>();
+        if (spool->open())
+            m_spool = std::move(spool);
+    }
+}
+
+void TerrorList::spoolRow(qsizetype rowAt)
+{
+    const qsizetype n = m_html.size() - rowAt;
+    if (m_spool->write(m_html.constData() + rowAt, n) != n)
+        m_spoolFailed = true;
+    m_spooled += n;
+    m_html.truncate(rowAt);
 }
 
 void TerrorList::clear()
 {
     m_html.clear();
+    m_spool.reset();
+    m_kept = 0;
+    m_spooled = 0;
+    m_spoolFailed = false;
     m_rows.clear();
 }
 
-QStringView TerrorList::row(int i) const
+void TerrorList::writeTo(PageBody &body)
+{
+    body.append(QByteArrayView(m_html));
+    if (m_spool && !(m_spool->flush() && m_spool->seek(0) && body.appendFrom(*m_spool) && !m_spoolFailed))
+        body.fail();
+    if (m_spool)
+        m_spool->seek(m_spooled);
+}
+
+QByteArray TerrorList::row(int i) const
 {
     const qsizetype start = m_rows[size_t(i)].start;
-    const qsizetype end = size_t(i) + 1 < m_rows.size() ? m_rows[size_t(i) + 1].start : m_html.size();
-    return QStringView(m_html).mid(start, end - start - crlf.size());
+    const qsizetype end = size_t(i) + 1 < m_rows.size() ? m_rows[size_t(i) + 1].start : size();
+    const qsizetype length = end - start - 2; // without CR LF
+    if (start < m_kept)
+        return m_html.mid(start, length);
+    // A row in the file (rows never straddle the two); later rows are still written at its end.
+    if (!m_spool->flush() || !m_spool->seek(start - m_kept))
+        return QByteArray();
+    const QByteArray bytes = m_spool->read(length);
+    m_spool->seek(m_spooled);
+    return bytes;
 }
 
 QString TerrorList::header(const QString &title) const
@@ -110,26 +189,6 @@ QString bold(const QString &text) { return wrapped(QLatin1String("<b>"), text, Q
 QString cell(const QString &text) { return wrapped(QLatin1String("<td>"), text, QLatin1String("</td>")); }
 QString row(const QString &text) { return wrapped(QLatin1String("<tr>"), text, QLatin1String("</tr>")); }
 QString smallTable(const QString &text) { return wrapped(QLatin1String("<table>"), text, QLatin1String("</table>")); }
-
-QString tickBox(const QString &id, int check, int serial)
-{
-    // A check's first 99 rows can be ticked; later rows only keep the column's width, so a page
-    // with thousands of findings stays light.
-    if (serial >= 99) {
-        static const QString blank = QString(QLatin1String("&nbsp;")).repeated(10);
-        return blank; // shared, not copied
-    }
-    static const QLatin1String open("<input type=\"checkbox\" name=\""), close("\" value=\"OFF\">&nbsp;&nbsp;");
-    const QString safe = HtmlEscape::text(id);
-    QString out;
-    out.reserve(open.size() + safe.size() + 12 + close.size());
-    out += open;
-    out += safe;
-    out += QLatin1Char('#');
-    out += QString::number(check);
-    out += close;
-    return out;
-}
 
 QString tickBoxName(const QString &id, int check)
 {

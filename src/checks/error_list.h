@@ -1,11 +1,16 @@
 #pragma once
 // The findings of one check as HTML table rows, and the cells the checks build their rows from.
 // Every GEDCOM text that goes into a cell is escaped here.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
+class PageBody;
+class QTemporaryFile;
 class Tindividual;
 class Tfamily;
 class Tgedcom;
@@ -18,36 +23,57 @@ struct TickBox {
     int serial = 0;
 };
 
-// The rows of one check, made into HTML as they are added, one after the other in a single buffer.
-// Each row keeps where it starts and the name of its tick box, so that the pages can pick rows and
+// The rows of one check, made into HTML as they are added, one after the other in UTF-8 (the
+// pages' encoding). The first quarter megabyte of rows stays in memory, where the abbreviated page
+// takes its rows from; later rows of a check with very many findings wait in a temporary file. Each row
+// keeps where it starts and the name of its tick box, so that the pages can pick rows and
 // recognise known errors without reading the HTML back.
 class TerrorList {
 public:
+    TerrorList();
+    ~TerrorList();
+    TerrorList(const TerrorList &) = delete;
+    TerrorList &operator=(const TerrorList &) = delete;
+
     // Joins the columns into one table row: a column that starts with "<td" is taken as it is, the
     // first other one opens with "<td valign=\"top\">", later ones with "<td>".
     void addRow(const QStringList &columns);
     // The same with `tick`'s box as the first column.
     void addRow(const TickBox &tick, const QStringList &columns);
+    // `tick`'s box and then `cells`, cells already in UTF-8 that each start with "<td".
+    void addUtf8Row(const TickBox &tick, QByteArrayView cells);
     int count() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
     void clear();
-    // Every row, each followed by CR LF.
-    const QString &html() const { return m_html; }
-    // Row `i` without its line end, valid until the list is next changed.
-    QStringView row(int i) const;
+    // Appends every row, each followed by CR LF, to `body`; a row that could not be kept (a
+    // failed write to the temporary file) makes the body fail.
+    void writeTo(PageBody &body);
+    // Row `i` without its line end.
+    QByteArray row(int i) const;
     // The name of row `i`'s tick box as a browser reports it; empty when the row has none.
     const QString &tickName(int i) const { return m_rows[size_t(i)].tickName; }
     // The anchor and bold title (with the row count) and the table opening that go before the rows.
     QString header(const QString &title) const;
 
 private:
-    void appendRow(const QString *tick, const QStringList &columns);
+    void appendRow(const TickBox *tick, const QStringList &columns);
+    // Where the row begun now starts in m_html; endRow keeps it in memory or moves it to the file.
+    qsizetype beginRow();
+    void endRow(qsizetype rowAt);
+    void appendTickBox(const TickBox &tick);
+    // Moves the row that starts at `rowAt` in m_html to the temporary file.
+    void spoolRow(qsizetype rowAt);
+    qsizetype size() const { return m_kept + m_spooled; }
 
     struct Row {
-        qsizetype start;
+        qsizetype start; // counted over the rows in memory and then those in the file
         QString tickName;
     };
-    QString m_html;
+    QByteArray m_html;                      // the first rows
+    std::unique_ptr<QTemporaryFile> m_spool; // the rows after them, once there are many
+    qsizetype m_kept = 0;    // bytes of rows in m_html (with a spool, fixed when it started)
+    qsizetype m_spooled = 0; // bytes of rows in the file
+    bool m_spoolFailed = false;
     std::vector<Row> m_rows;
 };
 
@@ -60,8 +86,6 @@ QString bold(const QString &text);
 QString cell(const QString &text);
 QString row(const QString &text);
 QString smallTable(const QString &text);
-// A tick box named `id` + "#" + `check`; `serial` counts the boxes of this check from 0.
-QString tickBox(const QString &id, int check, int serial);
 // The name of the tick box for `id` in check `check` as a browser reports it: the entities that
 // escaping put into the attribute turned back.
 QString tickBoxName(const QString &id, int check);

@@ -3,6 +3,7 @@
 #include "checks/date_cells.h"
 #include "checks/dubs_check_parts.h"
 #include "checks/html_append.h"
+#include "checks/page_body.h"
 
 #include "foundation/html_escape.h"
 #include "model/event_data.h"
@@ -145,26 +146,26 @@ void childOrder(DubsRun &run, FindingList &rows)
             continue;
         if (g.checkCHILorder) {
             // The family's cells and its table of parents and children, built in one string.
-            QString cells;
+            QByteArray cells;
             HtmlAppend::familyCell(cells, *family);
-            cells += u"<td>";
-            cells += childOrderNote;
-            cells += u"<table>";
-            appendPersonRow(cells, run.p, u"HUSB", family->husbandREF);
-            appendPersonRow(cells, run.p, u"WIFE", family->wifeREF);
+            cells += "<td>";
+            CheckPages::appendUtf8(cells, childOrderNote);
+            cells += "<table>";
+            appendPersonRow(cells, run.p, "HUSB", family->husbandREF);
+            appendPersonRow(cells, run.p, "WIFE", family->wifeREF);
             for (int i = 0; i < n; ++i) {
                 const Tindividual *child = family->getChild(i);
                 const QString date = child ? DateCells::dateText(child->birthData() && !child->birthData()->date.original.isEmpty()
                                                                      ? child->birthData()
                                                                      : child->baptiseData())
                                            : QStringLiteral("?");
-                appendPersonRow(cells, run.p, u"CHIL", child, &date, i == firstOut);
+                appendPersonRow(cells, run.p, "CHIL", child, &date, i == firstOut);
             }
-            cells += u"</table>";
+            cells += "</table>";
             if (g.correctCHILorder)
-                cells += orderChangedNote;
-            cells += u"</td>";
-            rows.add(family->ID, {cells});
+                CheckPages::appendUtf8(cells, orderChangedNote);
+            cells += "</td>";
+            rows.addUtf8(family->ID, cells);
         }
         if (g.correctCHILorder) {
             std::vector<int> positions(static_cast<size_t>(n));

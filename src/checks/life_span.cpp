@@ -65,14 +65,13 @@ int choice(int lo, int hi, bool birth, int now)
 
 TlifeSpanList::TlifeSpanList(const CheckContext &p) : m_p(p), m_now(p.currentYear) {}
 
-int TlifeSpanList::create(int last, const QString &code, int comparingWith)
+int TlifeSpanList::create(int last, SpanRule rule, int comparingWith)
 {
     TlifeSpan s = m_spans[size_t(last)];
     s.previous = last;
     s.comparingWith = comparingWith;
     s.Lskip = false;
-    s.code = code;
-    s.event.clear();
+    s.rule = rule;
     s.factor = 0;
     m_spans.push_back(s);
     const int at = int(m_spans.size()) - 1;
@@ -84,10 +83,14 @@ void TlifeSpanList::setUp()
 {
     m_spans.clear();
     m_current.clear();
-    m_spans.reserve(size_t(m_p.model.persons.count()) * 3 + 1);
-    m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, nullptr, false, {}, {}});
+    // Room for a narrowing of every fourth person beyond the first spans (large files have about
+    // one in ten); the list grows when a file has more.
+    const size_t persons = size_t(m_p.model.persons.count());
+    m_spans.reserve(persons + persons / 4 + 1);
+    m_current.reserve(qsizetype(persons));
+    m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, nullptr});
     for (Tindividual *person : m_p.model.persons) {
-        m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, person, false, {}, {}});
+        m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, person});
         m_current.insert(person, int(m_spans.size()) - 1);
     }
 }
@@ -124,27 +127,27 @@ int TlifeSpanList::adjust(int s)
     if (!consistent(s))
         return 0;
     if (m_spans[size_t(s)].deathMax < m_spans[size_t(s)].birthMax) {
-        s = create(s, QStringLiteral("Bmx"), s);
+        s = create(s, SpanRule::Bmx, s);
         m_spans[size_t(s)].birthMax = m_spans[size_t(s)].deathMax;
         if (!consistent(s))
             return 0;
     }
     if (m_spans[size_t(s)].deathMin < m_spans[size_t(s)].birthMin) {
-        s = create(s, QStringLiteral("Dmn"), s);
+        s = create(s, SpanRule::Dmn, s);
         m_spans[size_t(s)].deathMin = m_spans[size_t(s)].birthMin;
         if (!consistent(s))
             return 0;
     }
     const int a = maxAge(s);
     if (m_spans[size_t(s)].birthMin < m_spans[size_t(s)].deathMin - a) {
-        s = create(s, QStringLiteral("BMn"), s);
+        s = create(s, SpanRule::BMn, s);
         m_spans[size_t(s)].birthMin = m_spans[size_t(s)].deathMin - a;
         m_spans[size_t(s)].factor = a;
         if (!consistent(s))
             return 0;
     }
     if (m_spans[size_t(s)].birthMax + a < m_spans[size_t(s)].deathMax) {
-        s = create(s, QStringLiteral("Dmx"), s);
+        s = create(s, SpanRule::Dmx, s);
         m_spans[size_t(s)].deathMax = m_spans[size_t(s)].birthMax + a;
         m_spans[size_t(s)].factor = a;
         if (!consistent(s))
@@ -182,10 +185,9 @@ int TlifeSpanList::marriageRules(int s)
             continue;
         const int l = m_p.globals.minMarrAge.limit(r.low);
         if (r.high - l < m_spans[size_t(s)].birthMax) {
-            s = create(s, QStringLiteral("MB"), i);
+            s = create(s, SpanRule::MB, i);
             m_spans[size_t(s)].birthMax = r.high - l;
             m_spans[size_t(s)].factor = l;
-            m_spans[size_t(s)].event = f->StartDate();
             if (!(s = adjust(s)))
                 return 0;
         }
@@ -193,17 +195,16 @@ int TlifeSpanList::marriageRules(int s)
     }
     const struct {
         bool end;
-        const char *code;
-    } lastRules[] = {{true, "DD"}, {false, "MD"}};
+        SpanRule rule;
+    } lastRules[] = {{true, SpanRule::DD}, {false, SpanRule::MD}};
     for (const auto &rule : lastRules) {
         for (int i = n - 1; i >= 0; --i) {
             const Tfamily *f = person->getFAMS(i);
             if (!f || !usableRange(rule.end ? f->endData() : f->startData(), r))
                 continue;
             if (m_spans[size_t(s)].deathMin < r.low) {
-                s = create(s, QLatin1String(rule.code), i);
+                s = create(s, rule.rule, i);
                 m_spans[size_t(s)].deathMin = r.low;
-                m_spans[size_t(s)].event = rule.end ? f->EndDate() : f->StartDate();
                 if (!(s = adjust(s)))
                     return 0;
             }
@@ -227,14 +228,14 @@ void TlifeSpanList::parentRules(int c)
     if (Tindividual *mother = child->mother; mother && !m_spans[size_t(currentOf(mother))].Lskip) {
         const auto M = [&]() -> const TlifeSpan & { return m_spans[size_t(currentOf(mother))]; };
         const auto C = [&]() -> const TlifeSpan & { return m_spans[size_t(c)]; };
-        const auto onChild = [&](const char *code, auto set) {
+        const auto onChild = [&](SpanRule rule, auto set) {
             const int m = currentOf(mother);
-            const int s = create(c, QLatin1String(code), m);
+            const int s = create(c, rule, m);
             set(m_spans[size_t(s)]);
             return (c = adjust(s)) != 0;
         };
-        const auto onMother = [&](const char *code, auto set) {
-            const int s = create(currentOf(mother), QLatin1String(code), c);
+        const auto onMother = [&](SpanRule rule, auto set) {
+            const int s = create(currentOf(mother), rule, c);
             set(m_spans[size_t(s)]);
             return adjust(s) != 0;
         };
@@ -242,18 +243,18 @@ void TlifeSpanList::parentRules(int c)
         bool ok = true;
         if (ok && M().birthMin > unknownBelow
             && C().birthMin < (v = M().birthMin + g.minBirthAge.limit(C().birthMin) + (3 * k) / 4) - 1)
-            ok = onChild("MfBm", [v](TlifeSpan &x) { x.birthMin = v; });
+            ok = onChild(SpanRule::MfBm, [v](TlifeSpan &x) { x.birthMin = v; });
         if (ok && (v = C().birthMax - g.minBirthAge.limit(C().birthMax) - (3 * k) / 4) + 1 < M().birthMax)
-            ok = onMother("CfBx", [v](TlifeSpan &x) { x.birthMax = v; });
+            ok = onMother(SpanRule::CfBx, [v](TlifeSpan &x) { x.birthMax = v; });
         if (ok && C().birthMin > unknownBelow
             && M().birthMin < (v = C().birthMin - g.maxBirthAge.limit(C().birthMax) + (3 * (n - k)) / 4) - 1)
-            ok = onMother("CfBm", [v](TlifeSpan &x) { x.birthMin = v; });
+            ok = onMother(SpanRule::CfBm, [v](TlifeSpan &x) { x.birthMin = v; });
         if (ok && (v = M().birthMax + g.maxBirthAge.limit(C().birthMax) - (3 * (n - k)) / 4) + 1 < C().birthMax)
-            ok = onChild("MfBx", [v](TlifeSpan &x) { x.birthMax = v; });
+            ok = onChild(SpanRule::MfBx, [v](TlifeSpan &x) { x.birthMax = v; });
         if (ok && M().deathMin > unknownBelow && M().deathMin < C().birthMin)
-            ok = onMother("CaM", [b = C().birthMin](TlifeSpan &x) { x.deathMin = b; });
+            ok = onMother(SpanRule::CaM, [b = C().birthMin](TlifeSpan &x) { x.deathMin = b; });
         if (ok && M().deathMax < C().birthMax)
-            ok = onChild("MA", [d = M().deathMax](TlifeSpan &x) { x.birthMax = d; });
+            ok = onChild(SpanRule::MA, [d = M().deathMax](TlifeSpan &x) { x.birthMax = d; });
         if (!ok || !c || m_spans[size_t(c)].Lskip)
             return;
     }
@@ -262,26 +263,26 @@ void TlifeSpanList::parentRules(int c)
         return;
     const auto F = [&]() -> const TlifeSpan & { return m_spans[size_t(currentOf(father))]; };
     const auto C = [&]() -> const TlifeSpan & { return m_spans[size_t(c)]; };
-    const auto onChild = [&](const char *code, auto set) {
-        const int s = create(c, QLatin1String(code), currentOf(father));
+    const auto onChild = [&](SpanRule rule, auto set) {
+        const int s = create(c, rule, currentOf(father));
         set(m_spans[size_t(s)]);
         return (c = adjust(s)) != 0;
     };
-    const auto onFather = [&](const char *code, auto set) {
-        const int s = create(currentOf(father), QLatin1String(code), c);
+    const auto onFather = [&](SpanRule rule, auto set) {
+        const int s = create(currentOf(father), rule, c);
         set(m_spans[size_t(s)]);
         return adjust(s) != 0;
     };
     int v = 0;
     bool ok = true;
     if (F().birthMin > unknownBelow && C().birthMin < (v = F().birthMin + g.minBirthAge.limit(C().birthMin) + k / 2) - 1)
-        ok = onChild("Fmn", [v](TlifeSpan &x) { x.birthMin = v; });
+        ok = onChild(SpanRule::Fmn, [v](TlifeSpan &x) { x.birthMin = v; });
     if (ok && (v = C().birthMax - g.minBirthAge.limit(C().birthMax) - k / 2) + 1 < F().birthMax)
-        ok = onFather("Fmx", [v](TlifeSpan &x) { x.birthMax = v; });
+        ok = onFather(SpanRule::Fmx, [v](TlifeSpan &x) { x.birthMax = v; });
     if (ok && F().deathMin > unknownBelow && F().deathMin < C().birthMin - 1)
-        ok = onFather("CaF", [b = C().birthMin - 1](TlifeSpan &x) { x.deathMin = b; });
+        ok = onFather(SpanRule::CaF, [b = C().birthMin - 1](TlifeSpan &x) { x.deathMin = b; });
     if (ok && F().deathMax + 1 < C().birthMax)
-        onChild("FA", [d = F().deathMax + 1](TlifeSpan &x) { x.birthMax = d; });
+        onChild(SpanRule::FA, [d = F().deathMax + 1](TlifeSpan &x) { x.birthMax = d; });
 }
 
 int TlifeSpanList::runPass(TcheckReport &report)

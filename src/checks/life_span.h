@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QtGlobal>
 
 #include <vector>
 
@@ -15,15 +16,28 @@ class Tindividual;
 class TcheckReport;
 class TerrorList;
 
+// The rule that made a span; `none` for a person's first span. Their codes ("MB", "Dmx", ...)
+// and explanation texts are in life_span_trace.cpp.
+enum class SpanRule : quint8 {
+    none,
+    MB, MD, DD,              // marriage and divorce
+    BMn, Bmx, Dmn, Dmx,      // adjustments of a span to itself
+    CfBx, CfBm, MfBm, MfBx,  // mother and child
+    CaM, MA,
+    Fmn, Fmx, CaF, FA,       // father and child
+};
+
+// One narrowing, kept lean: a large file has a few of them for every person.
 struct TlifeSpan {
     int previous = 0;      // the same person's previous span; 0 for the first
-    int comparingWith = 0; // the other person's span this narrowing relied on; 0 for none
+    // The other person's span this narrowing relied on (0 for none); for the marriage rules (MB,
+    // MD, DD) the index of the family among the person's FAMS, whose date the explanation shows.
+    int comparingWith = 0;
     int birthMin = 0, birthMax = 0, deathMin = 0, deathMax = 0;
     Tindividual *reference = nullptr;
-    bool Lskip = false;
-    QString code;          // the rule: "MB", "Dmx", "CfBx", ...; empty for a person's first span
-    QString event;         // what the rule considered, for the explanation
     int factor = 0;        // the age the rule applied: minimum marriage age (MB), maximum age (BMn, Dmx)
+    SpanRule rule = SpanRule::none;
+    bool Lskip = false;
 };
 
 // The four bounds of a span as bits, for the explanation of a contradiction.
@@ -55,7 +69,7 @@ public:
     int count() const { return int(m_spans.size()); }
 
 private:
-    int create(int last, const QString &code, int comparingWith = 0);
+    int create(int last, SpanRule rule, int comparingWith = 0);
     int adjust(int s);
     bool consistent(int s);
     void ownDates(int s);

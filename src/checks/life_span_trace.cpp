@@ -21,6 +21,7 @@ constexpr int noLower = -1000;
 // What a rule's row says: the UI text keys of its event and consideration, the bound it set, and
 // the bound of the span it relied on (its own for the adjustments, else the other person's).
 struct RuleText {
+    SpanRule rule;
     const char *code;
     const char *event;         // nullptr: no event
     const char *consideration; // nullptr: the age as "maximumAge = A"
@@ -32,29 +33,29 @@ struct RuleText {
 };
 
 const RuleText ruleTexts[] = {
-    {"MB", "married", "minimumAge", birthMax, 0, false, nullptr, false},
-    {"MD", "married", "beforeDeath", deathMin, 0, false, nullptr, false},
-    {"DD", "divorced", "beforeDeath", deathMin, 0, false, nullptr, false},
-    {"BMn", nullptr, "maximumAge", birthMin, deathMin, true, nullptr, false},
-    {"Bmx", nullptr, "afterBirth", birthMax, deathMax, true, nullptr, false},
-    {"Dmn", nullptr, "beforeDeath", deathMin, birthMin, true, nullptr, false},
-    {"Dmx", nullptr, "maximumAge", deathMax, birthMax, true, nullptr, false},
-    {"CfBx", "childBorn", nullptr, birthMax, birthMax, false, "motherAge", true},
-    {"CfBm", "childBorn", nullptr, birthMin, birthMin, false, "motherAge", false},
-    {"MfBm", "motherBorn", nullptr, birthMin, birthMin, false, "motherAge", true},
-    {"MfBx", "motherBorn", nullptr, birthMax, birthMax, false, "motherAge", false},
-    {"Fmn", "fatherBorn", nullptr, birthMin, birthMin, false, "fatherAge", true},
-    {"Fmx", "childBorn", nullptr, birthMax, birthMax, false, "fatherAge", true},
-    {"CaM", "childBorn", "motherAlive", deathMin, birthMin, false, nullptr, false},
-    {"CaF", "childBorn", "fatherDead2", deathMin, birthMin, false, nullptr, false},
-    {"MA", "motherDied", "motherDead", birthMax, deathMax, false, nullptr, false},
-    {"FA", "fatherDied", "fatherDead1", birthMax, deathMax, false, nullptr, false},
+    {SpanRule::MB, "MB", "married", "minimumAge", birthMax, 0, false, nullptr, false},
+    {SpanRule::MD, "MD", "married", "beforeDeath", deathMin, 0, false, nullptr, false},
+    {SpanRule::DD, "DD", "divorced", "beforeDeath", deathMin, 0, false, nullptr, false},
+    {SpanRule::BMn, "BMn", nullptr, "maximumAge", birthMin, deathMin, true, nullptr, false},
+    {SpanRule::Bmx, "Bmx", nullptr, "afterBirth", birthMax, deathMax, true, nullptr, false},
+    {SpanRule::Dmn, "Dmn", nullptr, "beforeDeath", deathMin, birthMin, true, nullptr, false},
+    {SpanRule::Dmx, "Dmx", nullptr, "maximumAge", deathMax, birthMax, true, nullptr, false},
+    {SpanRule::CfBx, "CfBx", "childBorn", nullptr, birthMax, birthMax, false, "motherAge", true},
+    {SpanRule::CfBm, "CfBm", "childBorn", nullptr, birthMin, birthMin, false, "motherAge", false},
+    {SpanRule::MfBm, "MfBm", "motherBorn", nullptr, birthMin, birthMin, false, "motherAge", true},
+    {SpanRule::MfBx, "MfBx", "motherBorn", nullptr, birthMax, birthMax, false, "motherAge", false},
+    {SpanRule::Fmn, "Fmn", "fatherBorn", nullptr, birthMin, birthMin, false, "fatherAge", true},
+    {SpanRule::Fmx, "Fmx", "childBorn", nullptr, birthMax, birthMax, false, "fatherAge", true},
+    {SpanRule::CaM, "CaM", "childBorn", "motherAlive", deathMin, birthMin, false, nullptr, false},
+    {SpanRule::CaF, "CaF", "childBorn", "fatherDead2", deathMin, birthMin, false, nullptr, false},
+    {SpanRule::MA, "MA", "motherDied", "motherDead", birthMax, deathMax, false, nullptr, false},
+    {SpanRule::FA, "FA", "fatherDied", "fatherDead1", birthMax, deathMax, false, nullptr, false},
 };
 
-const RuleText *ruleText(const QString &code)
+const RuleText *ruleText(SpanRule rule)
 {
     for (const RuleText &r : ruleTexts)
-        if (code == QLatin1String(r.code))
+        if (r.rule == rule)
             return &r;
     return nullptr;
 }
@@ -90,6 +91,17 @@ QString gedcomYear(const RdateRecord *d)
 }
 
 const RdateRecord *dateOf(const ReventData *e) { return e ? &e->date : nullptr; }
+
+// The marriage or divorce date a marriage rule relied on. The span keeps only the family's index
+// among the person's FAMS: contradictions are explained within the pass that made the span, and
+// the pass leaves families as they are.
+QString familyDate(const TlifeSpan &x)
+{
+    const Tfamily *f = x.reference ? x.reference->getFAMS(x.comparingWith) : nullptr;
+    if (!f)
+        return QString();
+    return x.rule == SpanRule::DD ? f->EndDate() : f->StartDate();
+}
 
 } // namespace
 
@@ -156,7 +168,7 @@ QString TlifeSpanList::traceRows(int s, int interest, int depth, std::vector<boo
     }
 
     const TlifeSpan &before = m_spans[size_t(x.previous)];
-    const RuleText *rule = ruleText(x.code);
+    const RuleText *rule = ruleText(x.rule);
     QString own;
     int next = interest;
     int other = 0, otherInterest = 0;
@@ -182,10 +194,10 @@ QString TlifeSpanList::traceRows(int s, int interest, int depth, std::vector<boo
                     consideration = m_p.uiText(QLatin1String(rule->ageKey)) + QLatin1String(rule->ageAtLeast ? " >= " : " <= ")
                         + QString::number(qAbs(value - boundOf(o, rule->reliesOn)));
             }
-        } else if (!x.event.isEmpty()) {
-            event += QLatin1Char(' ') + HtmlEscape::text(x.event); // the marriage or divorce date
+        } else if (const QString date = familyDate(x); !date.isEmpty()) {
+            event += QLatin1Char(' ') + HtmlEscape::text(date);
         }
-        own = row(event, consideration, deduction, x.code);
+        own = row(event, consideration, deduction, QLatin1String(rule->code));
     }
     QString out = own + traceRows(x.previous, next, depth, traced);
     if (!own.isEmpty() && other > 0 && other < count() && depth < 2 && m_spans[size_t(other)].reference != x.reference)

@@ -37,10 +37,18 @@ void childLinks(LinkCheckContext &c)
             }
     c.flush(missing, 7, "FAMCmissing");
     c.start(2);
-    // The children's IDs of each family, gathered once: a family of many thousand children is
-    // not walked again for each of them.
+    // Whether a family lists the ID among its children. A small family is walked, which costs no
+    // memory; a large one has its children's IDs gathered once, so that a family of many thousand
+    // children is not walked again for each of them.
+    constexpr int walkedUpTo = 16;
     QHash<const Tfamily *, QSet<QString>> childIDs;
     const auto lists = [&childIDs](const Tfamily *family, const QString &id) {
+        if (family->childCount() <= walkedUpTo) {
+            for (int k = 0; k < family->childCount(); ++k)
+                if (family->children.at(k) == id)
+                    return true;
+            return false;
+        }
         auto it = childIDs.find(family);
         if (it == childIDs.end()) {
             QSet<QString> ids;

@@ -6,6 +6,7 @@
 
 #include "check_fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,39 @@ TEST(CheckRun, FileWithoutHeaderStartsWithTheSummary)
         EXPECT_TRUE(page.contains(f.p.uiText(QStringLiteral("NoGedcomHEAD"))));
         EXPECT_LT(page.indexOf(f.p.uiText(QStringLiteral("DubiousDates"))), page.indexOf(QLatin1String("<form")));
     }
+}
+
+TEST(CheckRun, PagesThatCannotBeWrittenAreReportedAndLeaveNothingBehind)
+{
+    CheckFixture f;
+    f.p.globals.checkAI = true;
+    f.p.globals.checkBIRT = false;
+    const auto entries = [&f] {
+        return QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const auto writeErrors = [&f](const QString &path) {
+        return f.session.shell().messages.filter(f.p.uiText(QStringLiteral("FileWriteError")).arg(path)).size();
+    };
+    // A folder in the way of the full page: the abbreviated page is written all the same.
+    ASSERT_TRUE(QDir(f.dir.path()).mkdir(full));
+    f.open(impossiblePersons(1));
+    EXPECT_EQ(f.p.lastCheckRun.pagesWritten, QStringList{f.path(abbr)});
+    EXPECT_EQ(writeErrors(f.path(full)), 1);
+    EXPECT_TRUE(QFileInfo(f.path(full)).isDir());
+    const QStringList after = entries();
+    EXPECT_EQ(after, (QStringList{full, abbr, QStringLiteral("t.ged")}));
+
+    // A page folder that does not exist: neither page, both reported.
+    const QString missing = f.path(QStringLiteral("missing"));
+    const CheckRunResult r = CheckRun::RunAllChecks(f.p, missing);
+    EXPECT_FALSE(r.summary.isEmpty());
+    EXPECT_TRUE(r.pagesWritten.isEmpty());
+    EXPECT_EQ(writeErrors(QDir(missing).filePath(abbr)), 1);
+
+    // A stopped run writes nothing and leaves no temporary file.
+    f.session.shell().userInterrupted = true;
+    EXPECT_TRUE(CheckRun::RunAllChecks(f.p, f.dir.path()).interrupted);
+    EXPECT_EQ(entries(), after);
 }
 
 TEST(KnownErrors, SortedWithoutDuplicatesAndUntickingEverythingRemovesTheFile)

@@ -2,8 +2,10 @@
 
 #include "checks/error_list.h"
 #include "checks/known_errors.h"
+#include "checks/page_body.h"
 #include "checks/tick_box_script.h"
 
+#include <QTemporaryDir>
 #include <QVariantList>
 
 #include <gtest/gtest.h>
@@ -142,7 +144,7 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
         SCOPED_TRACE(id);
         TerrorList rows;
         rows.addRow(TickBox{QString::fromLatin1(id), 20, 0}, {QStringLiteral("x")});
-        const QString row = rows.row(0).toString();
+        const QString row = QString::fromUtf8(rows.row(0));
         static const QLatin1String marker("type=\"checkbox\" name=\"");
         const qsizetype start = row.indexOf(marker) + marker.size();
         QString inPage = row.mid(start, row.indexOf(QLatin1Char('"'), start) - start);
@@ -160,10 +162,39 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
     EXPECT_EQ(rows.tickName(0), QStringLiteral("I1#20"));
     EXPECT_TRUE(rows.tickName(1).isEmpty());
     EXPECT_TRUE(rows.tickName(2).isEmpty());
-    EXPECT_EQ(rows.row(1), QLatin1String("<tr><td valign=\"top\">") + QString(QLatin1String("&nbsp;")).repeated(10)
-                  + QLatin1String("</tr>"));
-    EXPECT_EQ(rows.row(2), QLatin1String("<tr><td valign=\"top\">no box</tr>"));
-    EXPECT_EQ(rows.html(), rows.row(0).toString() + QLatin1String("\r\n") + rows.row(1).toString() + QLatin1String("\r\n")
-                               + rows.row(2).toString()
-                               + QLatin1String("\r\n"));
+    EXPECT_EQ(rows.row(1), "<tr><td valign=\"top\">" + QByteArray("&nbsp;").repeated(10) + "</tr>");
+    EXPECT_EQ(rows.row(2), "<tr><td valign=\"top\">no box</tr>");
+    QTemporaryDir dir;
+    PageBody body(dir.filePath(QStringLiteral("page.htm")));
+    rows.writeTo(body);
+    EXPECT_EQ(body.readAll(), rows.row(0) + "\r\n" + rows.row(1) + "\r\n" + rows.row(2) + "\r\n");
+}
+
+TEST(TerrorList, ManyRowsAreKeptInAFileAndComeBackInOrder)
+{
+    // 2,000 rows of about 1,100 bytes with non-ASCII text: the first ones stay in memory, the
+    // rest go to the file; the pages get all of them in order, and any row can be read back.
+    TerrorList rows;
+    QByteArray expected;
+    const QString filler = QString(QChar(0x00E9)).repeated(500);
+    const int n = 2000;
+    for (int i = 0; i < n; ++i) {
+        rows.addRow({QString::number(i), filler});
+        expected += "<tr><td valign=\"top\">" + QByteArray::number(i) + "<td>" + filler.toUtf8() + "</tr>\r\n";
+    }
+    ASSERT_EQ(rows.count(), n);
+    for (const int i : {0, 900, 1500, n - 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows.row(i), "<tr><td valign=\"top\">" + QByteArray::number(i) + "<td>" + filler.toUtf8() + "</tr>");
+    }
+    QTemporaryDir dir;
+    PageBody body(dir.filePath(QStringLiteral("page.htm")));
+    body.append(QStringLiteral("head\r\n"));
+    rows.writeTo(body);
+    EXPECT_TRUE(body.ok());
+    EXPECT_EQ(body.readAll(), "head\r\n" + expected);
+    // Reading rows back leaves later rows where they belong.
+    rows.addRow({QStringLiteral("last")});
+    EXPECT_EQ(rows.row(n), "<tr><td valign=\"top\">last</tr>");
+    EXPECT_EQ(rows.row(n - 1), "<tr><td valign=\"top\">" + QByteArray::number(n - 1) + "<td>" + filler.toUtf8() + "</tr>");
 }

@@ -12,7 +12,7 @@ namespace {
 // A run of the rules on a model read from `records`, keeping the spans for inspection.
 struct SpanRun : CheckFixture {
     std::unique_ptr<TlifeSpanList> spans;
-    TcheckReport report{p.knownErrors, true, QStringLiteral("%1")};
+    TcheckReport report{p.knownErrors, true, QStringLiteral("%1"), dir.path()};
     int rows = 0;
     void run(const QString &records)
     {
@@ -24,7 +24,7 @@ struct SpanRun : CheckFixture {
         spans->estimateYears();
     }
     const TlifeSpan &of(const char *id) const { return spans->at(spans->currentOf(p.persons.Retrieve(QLatin1String(id)))); }
-    QString aiRows() const { return QString::fromUtf8(report.full); }
+    QString aiRows() { return QString::fromUtf8(report.full.readAll()); }
 };
 
 const char *motherAndChild = "0 @M@ INDI\n1 SEX F\n1 BIRT\n2 DATE %1\n1 FAMS @F@\n"
@@ -96,6 +96,35 @@ TEST(LifeSpan, TheExplanationNamesTheRulesNewestFirst)
     // The death bounds the adjustments set are not in question here.
     EXPECT_FALSE(rows.contains(QLatin1String("[Dmn]")));
     EXPECT_FALSE(rows.contains(QLatin1String("[Dmx]")));
+}
+
+TEST(LifeSpan, MarriageRulesShowTheDateOfTheirFamily)
+{
+    // Each rule names the family it read, also when it is not the person's first.
+    struct Row {
+        const char *name;
+        const char *records;
+        const char *eventKey, *date, *code;
+    };
+    const Row rows[] = {
+        {"married too young", "0 @P@ INDI\n1 BIRT\n2 DATE 1840\n1 FAMS @F@\n0 @F@ FAM\n1 HUSB @P@\n1 MARR\n2 DATE 1850",
+         "married", "1850", "[MB]"},
+        {"married after death", "0 @P@ INDI\n1 DEAT\n2 DATE 1850\n1 FAMS @F@\n0 @F@ FAM\n1 HUSB @P@\n1 MARR\n2 DATE ABT 1875",
+         "married", "ABT 1875", "[MD]"},
+        {"divorced from the second wife after death",
+         "0 @P@ INDI\n1 DEAT\n2 DATE 1850\n1 FAMS @F1@\n1 FAMS @F2@\n0 @F1@ FAM\n1 HUSB @P@\n1 MARR\n2 DATE 1830\n"
+         "0 @F2@ FAM\n1 HUSB @P@\n1 DIV\n2 DATE 1870",
+         "divorced", "1870", "[DD]"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SpanRun r;
+        r.run(QString::fromLatin1(row.records));
+        const QString page = r.aiRows();
+        const QString event = r.p.uiText(QLatin1String(row.eventKey)) + QLatin1Char(' ') + QLatin1String(row.date);
+        EXPECT_TRUE(page.contains(QLatin1String("<td>P</td><td>") + event + QLatin1String("</td>"))) << qPrintable(page);
+        EXPECT_TRUE(page.contains(QLatin1String(row.code)));
+    }
 }
 
 TEST(LifeSpan, RowsCarryTheNumberOfTheCheckThatRanBefore)

@@ -104,6 +104,24 @@ TEST(LinkChecks, BrokenLinksAreReportedAndRepaired)
     EXPECT_TRUE(page.contains(QLatin1String("<A HREF=\"FAM-F1\">F1</A>")));
 }
 
+TEST(LinkChecks, AChildLinkToAFamilyOfAnySizeThatDoesNotListTheChild)
+{
+    // Small families are walked, large ones looked up: both find the one child not listed.
+    for (const int children : {3, 40}) {
+        SCOPED_TRACE(children);
+        QStringList records{QStringLiteral("0 @F1@ FAM")};
+        for (int i = 1; i <= children; ++i)
+            records << QStringLiteral("1 CHIL @C%1@").arg(i);
+        for (int i = 1; i <= children; ++i)
+            records << QStringLiteral("0 @C%1@ INDI\n1 FAMC @F1@").arg(i);
+        records << QStringLiteral("0 @X@ INDI\n1 FAMC @F1@");
+        CheckFixture f;
+        f.open(records.join(QLatin1Char('\n')));
+        EXPECT_EQ(rowsOf(f, "FAMClinkError"), QStringList{QStringLiteral("X#2")});
+        EXPECT_EQ(f.p.families.Retrieve(QStringLiteral("F1"))->childCount(), children);
+    }
+}
+
 TEST(LinkChecks, EachCheckFindsItsFault)
 {
     struct Row {

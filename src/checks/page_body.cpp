@@ -1,0 +1,117 @@
+#include "checks/page_body.h"
+
+#include <QIODevice>
+#include <QStringEncoder>
+
+namespace {
+
+// Text waits in memory until this much has come, so the file gets few, large writes.
+constexpr qsizetype pendingLimit = 256 * 1024;
+// The piece size for copying the body into the page.
+constexpr qsizetype copyPiece = 256 * 1024;
+
+// Copies what `from` has left to `to` in pieces; false when reading or writing failed.
+bool copyRest(QIODevice &from, QIODevice &to)
+{
+    QByteArray piece(copyPiece, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = from.read(piece.data(), piece.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (to.write(piece.constData(), n) != n)
+            return false;
+    }
+}
+
+} // namespace
+
+PageBody::PageBody(const QString &pagePath) : m_file(pagePath + QLatin1String(".body-XXXXXX"))
+{
+    m_ok = m_file.open();
+}
+
+void PageBody::append(QStringView text)
+{
+    if (!m_ok)
+        return;
+    CheckPages::appendUtf8(m_pending, text);
+    if (m_pending.size() >= pendingLimit)
+        writePending();
+}
+
+void PageBody::append(QByteArrayView utf8)
+{
+    if (!m_ok)
+        return;
+    if (m_pending.size() + utf8.size() < pendingLimit) {
+        m_pending.append(utf8);
+        return;
+    }
+    // A large piece (a check's rows) goes to the file as it is.
+    if (writePending() && m_file.write(utf8.data(), utf8.size()) != utf8.size())
+        m_ok = false;
+}
+
+bool PageBody::writePending()
+{
+    if (m_ok && !m_pending.isEmpty() && m_file.write(m_pending) != m_pending.size())
+        m_ok = false;
+    m_pending.resize(0); // keeps the buffer for the next text
+    return m_ok;
+}
+
+bool PageBody::appendFrom(QIODevice &in)
+{
+    if (!writePending())
+        return false;
+    if (!copyRest(in, m_file))
+        m_ok = false;
+    return m_ok;
+}
+
+bool PageBody::copyTo(QIODevice &out)
+{
+    return writePending() && m_file.flush() && m_file.seek(0) && copyRest(m_file, out);
+}
+
+QByteArray PageBody::readAll()
+{
+    if (!writePending() || !m_file.flush() || !m_file.seek(0))
+        return QByteArray();
+    return m_file.readAll();
+}
+
+namespace CheckPages {
+
+void appendUtf8(QByteArray &page, QStringView text)
+{
+    // Straight into the page, without a converted copy of the text; stateless, so that each piece
+    // is converted as a whole, as QString::toUtf8 would.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const qsizetype at = page.size();
+    page.resize(at + encoder.requiredSpace(text.size()));
+    char *end = encoder.appendToBuffer(page.data() + at, text);
+    page.truncate(end - page.constData());
+}
+
+void appendUtf8(QByteArray &page, QLatin1StringView text)
+{
+    // Latin-1 is the first 256 code points: one byte below 0x80, two from there on.
+    qsizetype at = page.size();
+    page.resize(at + 2 * text.size());
+    char *out = page.data();
+    for (const char ch : text) {
+        const uchar c = uchar(ch);
+        if (c < 0x80) {
+            out[at++] = char(c);
+        } else {
+            out[at++] = char(0xC0 | (c >> 6));
+            out[at++] = char(0x80 | (c & 0x3F));
+        }
+    }
+    page.truncate(at);
+}
+
+} // namespace CheckPages

@@ -1,0 +1,50 @@
+#pragma once
+// The body of one error page while the checks fill it: UTF-8 in a temporary file next to the page,
+// so that a run with many findings does not hold its pages in memory. The page's head, which
+// sums up the whole run, is known only at the end: the final file gets the head first and then a
+// copy of the body. The temporary file goes when the body does, whatever ended the run.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <QTemporaryFile>
+
+class QIODevice;
+
+class PageBody {
+public:
+    // The temporary file sits beside `pagePath`, named after it.
+    explicit PageBody(const QString &pagePath);
+
+    // Each piece is converted to UTF-8 as a whole, as QString::toUtf8 would.
+    void append(QStringView text);
+    void append(QByteArrayView utf8);
+    // Everything `in` has from where it stands, read in pieces; false when reading failed (the
+    // body fails then too).
+    bool appendFrom(QIODevice &in);
+    // Marks the body as not whole: the page is not written.
+    void fail() { m_ok = false; }
+    // False once the temporary file could not be made or a write to it failed: the page cannot
+    // be written then, and what comes later is dropped.
+    bool ok() const { return m_ok; }
+    // Writes the whole body to `out` in pieces; false when reading it back or writing failed.
+    bool copyTo(QIODevice &out);
+    // The whole body at once (for tests and small pages).
+    QByteArray readAll();
+
+private:
+    bool writePending();
+
+    QTemporaryFile m_file;
+    QByteArray m_pending; // converted text not yet in the file
+    bool m_ok;
+};
+
+namespace CheckPages {
+
+// Appends `text` to `page` in UTF-8, converted as a whole (as QString::toUtf8 would).
+void appendUtf8(QByteArray &page, QStringView text);
+// The same for Latin-1 text.
+void appendUtf8(QByteArray &page, QLatin1StringView text);
+
+} // namespace CheckPages

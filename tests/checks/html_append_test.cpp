@@ -1,0 +1,53 @@
+#include "checks/html_append.h"
+
+#include "check_fixture.h"
+
+#include "model/family.h"
+#include "model/individual.h"
+
+// The checks write their busiest cells straight in UTF-8, reading names from the line store; the
+// bytes must be those of the cells made as text and converted.
+TEST(HtmlAppend, Utf8CellsEqualTheTextCellsConverted)
+{
+    const char *names[] = {
+        "John /Smith/",
+        "   \xc3\x89mile /Zo\xc3\xab/", // leading blanks, Latin-1 letters
+        "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd /\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2/", // Cyrillic
+        "Alexander Maximilian Bartholomew Christopher /Vandenberghe/", // shortened before the surname
+        "A /Averylongsurnamethatgoesonandonandonandonandon/", // cut at the end
+        "\xd0\x90\xd0\xbb\xd0\xb5\xd0\xba\xd1\x81\xd0\xb0\xd0\xbd\xd0\xb4\xd1\x80 \xd0\x90\xd0\xbb\xd0\xb5\xd0\xba\xd1\x81"
+        "\xd0\xb0\xd0\xbd\xd0\xb4\xd1\x80 \xd0\x90\xd0\xbb\xd0\xb5\xd0\xba\xd1\x81\xd0\xb0\xd0\xbd\xd0\xb4\xd1\x80 "
+        "\xd0\x90\xd0\xbb\xd0\xb5\xd0\xba\xd1\x81 /\xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2/", // shortened, wide
+        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xf0\x9f\x98\x80 /X/", // the cut splits a surrogate pair
+        "Tom &amp; Jerry & <Co> \"Jr\" /Smith/",
+        "Tom & Jerry Christopher Bartholomew Maximilian /Smith&amp;Sons/", // escaped and shortened
+        "",
+    };
+    QString records;
+    int n = 0;
+    for (const char *name : names)
+        records += QStringLiteral("0 @I%1@ INDI\n1 NAME %2\n").arg(++n).arg(QString::fromUtf8(name));
+    records += QStringLiteral("0 @I&99@ INDI\n1 SEX M\n"); // no name, an ID to escape
+    records += QStringLiteral("0 @F1@ FAM\n1 HUSB @I1@\n1 MARR\n2 DATE 3 MAY 1850\n0 @F2@ FAM\n1 HUSB @I2@\n");
+    CheckFixture f;
+    f.open(records);
+    const Genealogy &model = f.p.model;
+    ASSERT_EQ(model.persons.count(), n + 1);
+    for (int i = 0; i < model.persons.count(); ++i) {
+        const Tindividual &person = *model.persons.at(i);
+        SCOPED_TRACE(qPrintable(person.ID));
+        QString text;
+        HtmlAppend::personCell(text, person, model.gedcom);
+        QByteArray utf8("row:");
+        HtmlAppend::personCell(utf8, person, model.gedcom);
+        EXPECT_EQ(utf8, "row:" + text.toUtf8());
+    }
+    for (const char *id : {"F1", "F2"}) {
+        const Tfamily &family = *model.families.Retrieve(QString::fromLatin1(id));
+        QString text;
+        HtmlAppend::familyCell(text, family);
+        QByteArray utf8;
+        HtmlAppend::familyCell(utf8, family);
+        EXPECT_EQ(utf8, text.toUtf8()) << id;
+    }
+}
