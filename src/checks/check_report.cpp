@@ -29,7 +29,8 @@ TcheckReport::TcheckReport(const TknownErrorsList &known, bool limitAbbreviated,
       abbreviated(QDir(folder).filePath(abbreviatedPageName())),
       m_known(known),
       m_limit(limitAbbreviated),
-      m_moreText(moreText)
+      m_moreText(moreText),
+      m_folder(folder)
 {
 }
 

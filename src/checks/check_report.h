@@ -41,11 +41,14 @@ public:
     // rows the user ticked as known stay on the full page only. `always` false: the check's heading
     // goes to the abbreviated page even when every row is known. Returns the rows not known.
     int flush(bool always, TerrorList &list, int limit, const QString &title);
+    // Where the pages go: a check's rows that wait in a file wait there too.
+    const QString &folder() const { return m_folder; }
 
 private:
     const TknownErrorsList &m_known;
     bool m_limit;
     QString m_moreText;
+    QString m_folder;
 };
 
 namespace CheckPages {

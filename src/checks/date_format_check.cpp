@@ -48,7 +48,7 @@ int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
         return 0;
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("FMTS")));
     const QStringList suppressing = suppressingTexts(p.globals);
-    FindingList rows(checkNumber);
+    FindingList rows(report, checkNumber);
     report.lastCheck = checkNumber;
     for (Tindividual *person : p.model.persons) {
         for (const ReventData *event : {person->birthData(), person->baptiseData(), person->deathData(), person->burialData()}) {

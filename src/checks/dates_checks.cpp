@@ -126,7 +126,7 @@ int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
 {
     const Tglobals &g = p.globals;
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("DATES")));
-    FindingList rows;
+    FindingList rows(report);
     DatesRun dates{p, spans, rows};
     const struct {
         int number;

@@ -69,7 +69,7 @@ int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
     for (const auto &step : order) {
         if (!step.on)
             continue;
-        FindingList rows(step.number);
+        FindingList rows(report, step.number);
         report.lastCheck = step.number;
         step.check(dubs, rows);
         found += rows.flush(report, step.limit, p.uiText(QLatin1String(step.title)));

@@ -7,6 +7,7 @@
 #include "model/family.h"
 #include "model/individual.h"
 
+#include <QDir>
 #include <QTemporaryFile>
 
 namespace {
@@ -17,7 +18,10 @@ constexpr qsizetype keptInMemory = 256 * 1024;
 
 } // namespace
 
-TerrorList::TerrorList() = default;
+TerrorList::TerrorList(const QString &folder)
+    : m_spoolName(QDir(folder).filePath(QStringLiteral("GedcomErrors.rows-XXXXXX")))
+{
+}
 TerrorList::~TerrorList() = default;
 
 void TerrorList::addRow(const QStringList &columns) { appendRow(nullptr, columns); }
@@ -91,7 +95,7 @@ void TerrorList::endRow(qsizetype rowAt)
     m_kept = m_html.size();
     if (m_kept >= keptInMemory) {
         // From now on rows go to the file; one that cannot be made keeps them in memory.
-        auto spool = std::make_unique<QTemporaryFile>();
+        auto spool = std::make_unique<QTemporaryFile>(m_spoolName);
         if (spool->open())
             m_spool = std::move(spool);
     }

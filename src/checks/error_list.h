@@ -25,12 +25,14 @@ struct TickBox {
 
 // The rows of one check, made into HTML as they are added, one after the other in UTF-8 (the
 // pages' encoding). The first quarter megabyte of rows stays in memory, where the abbreviated page
-// takes its rows from; later rows of a check with very many findings wait in a temporary file. Each row
+// takes its rows from; later rows of a check with very many findings wait in a temporary file in the
+// page folder. Each row
 // keeps where it starts and the name of its tick box, so that the pages can pick rows and
 // recognise known errors without reading the HTML back.
 class TerrorList {
 public:
-    TerrorList();
+    // A temporary file for the rows, when one is needed, is made in `folder` (where the pages go).
+    explicit TerrorList(const QString &folder);
     ~TerrorList();
     TerrorList(const TerrorList &) = delete;
     TerrorList &operator=(const TerrorList &) = delete;
@@ -71,6 +73,7 @@ private:
     };
     QByteArray m_html;                      // the first rows
     std::unique_ptr<QTemporaryFile> m_spool; // the rows after them, once there are many
+    QString m_spoolName;                    // the template of its name, in the page folder
     qsizetype m_kept = 0;    // bytes of rows in m_html (with a spool, fixed when it started)
     qsizetype m_spooled = 0; // bytes of rows in the file
     bool m_spoolFailed = false;

@@ -2,6 +2,8 @@
 
 #include "checks/check_report.h"
 
+FindingList::FindingList(const TcheckReport &report, int check) : m_rows(report.folder()), m_check(check) {}
+
 int FindingList::flush(TcheckReport &report, int limit, const QString &title)
 {
     if (m_rows.isEmpty())

@@ -10,7 +10,8 @@ class TcheckReport;
 
 class FindingList {
 public:
-    explicit FindingList(int check = 0) : m_check(check) {}
+    // Rows that wait in a file wait in `report`'s page folder.
+    explicit FindingList(const TcheckReport &report, int check = 0);
 
     // The check whose rows follow; its tick boxes are counted from the first again.
     void startCheck(int check)

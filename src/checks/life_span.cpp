@@ -287,7 +287,7 @@ void TlifeSpanList::parentRules(int c)
 
 int TlifeSpanList::runPass(TcheckReport &report)
 {
-    TerrorList rows;
+    TerrorList rows(report.folder());
     m_siblings.clear();
     m_checkNumber = report.lastCheck; // the rules have no number of their own
     m_rows = m_p.globals.checkAI ? &rows : nullptr;

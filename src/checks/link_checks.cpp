@@ -27,7 +27,7 @@ void recomputeChildren(const Tfamily &family)
 // 1 and 2: child links to missing families, and to families that do not list the person.
 void childLinks(LinkCheckContext &c)
 {
-    TerrorList missing, wrong;
+    TerrorList missing(c.report.folder()), wrong(c.report.folder());
     c.start(1);
     for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMClist.count() - 1; i >= 0; --i)
@@ -77,7 +77,7 @@ void childLinks(LinkCheckContext &c)
 // and repeated ones.
 void partnerLinks(LinkCheckContext &c)
 {
-    TerrorList missing, wrong, twice;
+    TerrorList missing(c.report.folder()), wrong(c.report.folder()), twice(c.report.folder());
     const QString disregard = CheckHtml::note(c.text("DisregardFAMSlink"));
     c.start(3);
     for (Tindividual *person : c.p.model.persons)
@@ -118,7 +118,7 @@ void partnerLinks(LinkCheckContext &c)
 // 6: partners whose sex is neither M nor F take it from their place in a family.
 void sexes(LinkCheckContext &c)
 {
-    TerrorList rows;
+    TerrorList rows(c.report.folder());
     c.start(6);
     for (Tindividual *person : c.p.model.persons) {
         if (person->sex == male || person->sex == female || person->FAMSlist.isEmpty())
@@ -146,7 +146,7 @@ void sexes(LinkCheckContext &c)
 // 7 and 8: children that do not exist, and children without a child link to the family.
 void children(LinkCheckContext &c)
 {
-    TerrorList missing, wrong;
+    TerrorList missing(c.report.folder()), wrong(c.report.folder());
     c.start(7);
     for (Tfamily *family : c.p.model.families)
         for (int i = family->childCount() - 1; i >= 0; --i)
@@ -176,7 +176,7 @@ void children(LinkCheckContext &c)
 void partners(LinkCheckContext &c)
 {
     const Tgedcom &store = c.p.model.gedcom;
-    TerrorList husbands, wives;
+    TerrorList husbands(c.report.folder()), wives(c.report.folder());
     c.start(9);
     // A partner an earlier run (or check 12) dropped is no longer named by the family: only a
     // partner line that has never been repaired can point to a person who does not exist.
@@ -217,7 +217,7 @@ void partners(LinkCheckContext &c)
 // out of the date checks.
 void partnerSexes(LinkCheckContext &c)
 {
-    TerrorList husbands, wives;
+    TerrorList husbands(c.report.folder()), wives(c.report.folder());
     c.start(11);
     for (Tfamily *family : c.p.model.families) {
         Tindividual *husband = family->husbandREF;

@@ -115,7 +115,7 @@ namespace LinkChecks {
 
 void adoptionsByCouples(LinkCheckContext &c)
 {
-    TerrorList rows;
+    TerrorList rows(c.report.folder());
     c.start(12);
     for (Tindividual *person : c.p.model.persons) {
         if (person->FAMClist.count() < 2)
@@ -171,7 +171,7 @@ void adoptionsByCouples(LinkCheckContext &c)
 
 void birthFamilies(LinkCheckContext &c)
 {
-    TerrorList doubles, extras;
+    TerrorList doubles(c.report.folder()), extras(c.report.folder());
     const bool rowsWanted = c.p.globals.checkADOP;
     c.start(13);
     for (Tindividual *person : c.p.model.persons) {

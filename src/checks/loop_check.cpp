@@ -175,7 +175,7 @@ int run(const CheckContext &p, TcheckReport &report)
     p.model.gedcom.loopsDetected = Tgedcom::ldLOOPSdetected;
     const QString title = TUI::Format1(p.uiText(QStringLiteral("GedcomHasLoops")), onLoops);
     p.shell.ReportMessage(title + QLatin1String(". ") + p.uiText(QStringLiteral("TableausDisabled")), true);
-    TerrorList rows;
+    TerrorList rows(report.folder());
     listLoops(p, g, rows);
     report.flush(false, rows, std::numeric_limits<int>::max(), title);
     return onLoops;

@@ -170,7 +170,7 @@ int run(const CheckContext &p, TcheckReport &report)
         byNumber.push_back(island);
     findDoubles(p, byNumber);
     islands.sort([](const Tisland *a, const Tisland *b) { return a->population > b->population; });
-    TerrorList rows;
+    TerrorList rows(report.folder());
     listIslands(p, islands, byNumber, rows);
     report.flush(false, rows, 10, p.uiText(QStringLiteral("GedcomHasUnconnectedParts")));
     return islands.count();

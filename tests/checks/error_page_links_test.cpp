@@ -5,6 +5,7 @@
 #include "checks/page_body.h"
 #include "checks/tick_box_script.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QVariantList>
 
@@ -142,7 +143,7 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
     // The page reports a box's name with its entities resolved; the rows keep the name alike.
     for (const char *id : {"I12", "I&1", "I<2>", "I\"3", "I&amp;4"}) {
         SCOPED_TRACE(id);
-        TerrorList rows;
+        TerrorList rows(QDir::tempPath());
         rows.addRow(TickBox{QString::fromLatin1(id), 20, 0}, {QStringLiteral("x")});
         const QString row = QString::fromUtf8(rows.row(0));
         static const QLatin1String marker("type=\"checkbox\" name=\"");
@@ -155,7 +156,7 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
         EXPECT_EQ(CheckHtml::tickBoxName(QString::fromLatin1(id), 20), inPage);
     }
     // The 100th row of a check and later ones get blank space in place of a box, and no name.
-    TerrorList rows;
+    TerrorList rows(QDir::tempPath());
     rows.addRow(TickBox{QStringLiteral("I1"), 20, 98}, {});
     rows.addRow(TickBox{QStringLiteral("I1"), 20, 99}, {});
     rows.addRow({QStringLiteral("no box")});
@@ -170,31 +171,62 @@ TEST(TickBoxScript, NamesKeptWithRowsMatchWhatThePageReports)
     EXPECT_EQ(body.readAll(), rows.row(0) + "\r\n" + rows.row(1) + "\r\n" + rows.row(2) + "\r\n");
 }
 
+namespace {
+
+// Files this process holds open in `folder`, named or not (a temporary file may have no name in
+// its folder until one is asked for); -1 where the system does not show them.
+int openFilesIn(const QString &folder)
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    if (!fds.exists())
+        return -1;
+    int n = 0;
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        n += fd.symLinkTarget().startsWith(folder + QLatin1Char('/'));
+    return n;
+}
+
+} // namespace
+
 TEST(TerrorList, ManyRowsAreKeptInAFileAndComeBackInOrder)
 {
     // 2,000 rows of about 1,100 bytes with non-ASCII text: the first ones stay in memory, the
-    // rest go to the file; the pages get all of them in order, and any row can be read back.
-    TerrorList rows;
-    QByteArray expected;
-    const QString filler = QString(QChar(0x00E9)).repeated(500);
-    const int n = 2000;
-    for (int i = 0; i < n; ++i) {
-        rows.addRow({QString::number(i), filler});
-        expected += "<tr><td valign=\"top\">" + QByteArray::number(i) + "<td>" + filler.toUtf8() + "</tr>\r\n";
+    // rest go to a file in the page folder (or stay in memory when no file can be made there);
+    // the pages get all of them in order, and any row can be read back.
+    QTemporaryDir pages;
+    const QString missingFolder = pages.filePath(QStringLiteral("missing"));
+    for (const QString &folder : {pages.path(), missingFolder}) {
+        SCOPED_TRACE(qPrintable(folder));
+        const QStringList rowFiles{QStringLiteral("GedcomErrors.rows-*")};
+        {
+            TerrorList rows(folder);
+            QByteArray expected;
+            const QString filler = QString(QChar(0x00E9)).repeated(500);
+            const int n = 2000;
+            for (int i = 0; i < n; ++i) {
+                rows.addRow({QString::number(i), filler});
+                expected += "<tr><td valign=\"top\">" + QByteArray::number(i) + "<td>" + filler.toUtf8() + "</tr>\r\n";
+            }
+            if (openFilesIn(pages.path()) >= 0) {
+                EXPECT_EQ(openFilesIn(pages.path()), folder == missingFolder ? 0 : 1);
+            }
+            ASSERT_EQ(rows.count(), n);
+            for (const int i : {0, 900, 1500, n - 1}) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(rows.row(i), "<tr><td valign=\"top\">" + QByteArray::number(i) + "<td>" + filler.toUtf8() + "</tr>");
+            }
+            QTemporaryDir dir;
+            PageBody body(dir.filePath(QStringLiteral("page.htm")));
+            body.append(QStringLiteral("head\r\n"));
+            rows.writeTo(body);
+            EXPECT_TRUE(body.ok());
+            EXPECT_EQ(body.readAll(), "head\r\n" + expected);
+            // Reading rows back leaves later rows where they belong.
+            rows.addRow({QStringLiteral("last")});
+            EXPECT_EQ(rows.row(n), "<tr><td valign=\"top\">last</tr>");
+            EXPECT_EQ(rows.row(n - 1), "<tr><td valign=\"top\">" + QByteArray::number(n - 1) + "<td>" + filler.toUtf8() + "</tr>");
+        }
+        EXPECT_TRUE(QDir(pages.path()).entryList(rowFiles).isEmpty()) << "the file goes with the list";
+        EXPECT_LE(openFilesIn(pages.path()), 0);
     }
-    ASSERT_EQ(rows.count(), n);
-    for (const int i : {0, 900, 1500, n - 1}) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(rows.row(i), "<tr><td valign=\"top\">" + QByteArray::number(i) + "<td>" + filler.toUtf8() + "</tr>");
-    }
-    QTemporaryDir dir;
-    PageBody body(dir.filePath(QStringLiteral("page.htm")));
-    body.append(QStringLiteral("head\r\n"));
-    rows.writeTo(body);
-    EXPECT_TRUE(body.ok());
-    EXPECT_EQ(body.readAll(), "head\r\n" + expected);
-    // Reading rows back leaves later rows where they belong.
-    rows.addRow({QStringLiteral("last")});
-    EXPECT_EQ(rows.row(n), "<tr><td valign=\"top\">last</tr>");
-    EXPECT_EQ(rows.row(n - 1), "<tr><td valign=\"top\">" + QByteArray::number(n - 1) + "<td>" + filler.toUtf8() + "</tr>");
 }
