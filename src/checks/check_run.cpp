@@ -150,8 +150,10 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
             if (page.body.ok() && file.open(QIODevice::WriteOnly) && writePage(file, page.head, page.body, end)
                 && SaveFile::commit(file))
                 result.pagesWritten.append(page.path);
-            else
+            else {
+                result.pagesFailed.append(page.path);
                 shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileWriteError")), HtmlEscape::name(page.path)), true);
+            }
         }
     }
     shell.ShowStatus(p.uiText(QStringLiteral("ReadyToCalculate")));

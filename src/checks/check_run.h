@@ -17,6 +17,7 @@ struct CheckRunResult {
     QString summary;          // empty when nothing was found
     QList<CheckFindings> checks;
     QStringList pagesWritten; // full paths
+    QStringList pagesFailed;  // full paths of pages that could not be written (the old page stays)
     bool trapped = false;     // a check failed and the rest of the run was skipped
     bool interrupted = false; // a stop was asked for: nothing was reported or written
 };

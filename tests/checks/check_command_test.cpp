@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,5 +123,33 @@ TEST(CheckCommand, ShowsTheStructuralFindings)
         QString text;
         ASSERT_EQ(runCli({"check", TestPaths::fixture(QLatin1String(row.fixture)), "--out", dir.path()}, text), 0);
         EXPECT_TRUE(text.contains(QLatin1String(row.expected))) << text.toStdString();
+    }
+}
+
+TEST(CheckCommand, APageThatCannotBeWrittenIsSaidAndFailsTheRun)
+{
+    QTemporaryDir dir;
+    const QString ged = dir.filePath(QStringLiteral("t.ged"));
+    QFile file(ged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Lee/\n1 FAMC @F9@\n0 TRLR\n"); // a link to no family
+    file.close();
+    // A folder where the full page should go: that page cannot be written, the other one can.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("out/GedcomErrors.htm")));
+    const QString out = dir.filePath(QStringLiteral("out"));
+
+    for (const bool json : {false, true}) {
+        QString text, err;
+        QTextStream o(&text), e(&err);
+        QStringList args{"check", ged, "--out", out};
+        if (json)
+            args << "--json";
+        EXPECT_EQ(Cli::run(args, o, e), 1) << json;
+        o.flush();
+        e.flush();
+        EXPECT_TRUE(err.contains(out + "/GedcomErrors.htm: could not be written")) << err.toStdString();
+        EXPECT_FALSE(err.contains("GedcomErrorsAbbr.htm")) << err.toStdString();
+        EXPECT_TRUE(QFileInfo(out + "/GedcomErrors.htm").isDir());
+        EXPECT_TRUE(QFileInfo(out + "/GedcomErrorsAbbr.htm").isFile());
     }
 }

@@ -65,6 +65,10 @@ int runCheck(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return exitBadInput;
     }
     const CheckRunResult &r = p.lastCheckRun;
+    // A page that could not be written is said, and the run does not count as done.
+    for (const QString &page : r.pagesFailed)
+        err << "tellavine-cli check: " << page << ": could not be written\n";
+    const int status = r.pagesFailed.isEmpty() ? exitOk : exitBadInput;
     if (json) {
         QJsonObject o;
         o.insert(QStringLiteral("persons"), p.persons.count());
@@ -77,7 +81,7 @@ int runCheck(const QStringList &arguments, QTextStream &out, QTextStream &err)
         o.insert(QStringLiteral("checks"), checks);
         o.insert(QStringLiteral("pages"), QJsonArray::fromStringList(r.pagesWritten));
         out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
-        return exitOk;
+        return status;
     }
     out << "Persons:  " << p.persons.count() << '\n' << "Families: " << p.families.count() << '\n';
     QString summary = r.summary;
@@ -92,7 +96,7 @@ int runCheck(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << c.title << " (" << c.count << "x): " << c.tickNames.join(QLatin1Char(' ')) << '\n';
     for (const QString &page : r.pagesWritten)
         out << "Wrote " << page << '\n';
-    return exitOk;
+    return status;
 }
 
 } // namespace
@@ -115,7 +119,10 @@ Command checkCommand()
                            "  --project P      apply the settings of the parameter file P before FILE is\n"
                            "                   read: a check it switches off finds nothing\n"
                            "  --json           print one JSON object: the numbers of persons and families,\n"
-                           "                   each check's title, count and rows, and the pages written"),
+                           "                   each check's title, count and rows, and the pages written\n"
+                           "\n"
+                           "A page that cannot be written is named on stderr and the exit status is 1;\n"
+                           "the page that was there stays as it was."),
             runCheck};
 }
 

@@ -7,7 +7,59 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <csignal>
+
 namespace Cli {
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void noteStopSignal(int signal) { stopSignal = signal; }
+
+// While a file opens, Ctrl-C or a termination request stops the open the way the program's stop
+// does, so that the check run removes the temporary files it keeps beside the error pages; the
+// signal is raised again afterwards, so the process still ends as the signal asks. A signal the
+// caller ignores stays ignored.
+class StopSignalsWhileOpening {
+public:
+    StopSignalsWhileOpening()
+    {
+        stopSignal = 0;
+        m_interrupt = catchSignal(SIGINT);
+        m_terminate = catchSignal(SIGTERM);
+    }
+    ~StopSignalsWhileOpening()
+    {
+        std::signal(SIGINT, m_interrupt);
+        std::signal(SIGTERM, m_terminate);
+        if (stopSignal != 0)
+            std::raise(stopSignal);
+    }
+    StopSignalsWhileOpening(const StopSignalsWhileOpening &) = delete;
+    StopSignalsWhileOpening &operator=(const StopSignalsWhileOpening &) = delete;
+
+private:
+    using Handler = void (*)(int);
+    static Handler catchSignal(int signal)
+    {
+        const Handler before = std::signal(signal, noteStopSignal);
+        if (before == SIG_IGN)
+            std::signal(signal, SIG_IGN);
+        return before == SIG_ERR ? SIG_DFL : before;
+    }
+
+    Handler m_interrupt;
+    Handler m_terminate;
+};
+
+} // namespace
+
+void CollectingShell::processPendingInput()
+{
+    if (stopSignal != 0)
+        closeRequested = true;
+}
 
 void CollectingShell::messageAdded(const QString &line, bool isError)
 {
@@ -34,6 +86,7 @@ bool ModelSession::open(const QString &path, QString &error, const QString &know
         error = path + QLatin1String(": no such file");
         return false;
     }
+    const StopSignalsWhileOpening stopSignals;
     // A read that broke off keeps what it read; only a file that gave nothing is refused.
     if (!GedcomModel::ReadGedcomFile(*m_program, path, knownErrorsFile) && m_program->gedcom.count() == 0) {
         error = m_shell.messages.isEmpty() ? path + QLatin1String(": could not be read") : m_shell.messages.last();

@@ -14,7 +14,8 @@ class CollectingShell : public Shell {
 public:
     void ShowStatus(const QString &, bool = false) override {}
     void ShowStatusBriefly(const QString &, bool = false) override {}
-    void processPendingInput() override {}
+    // A stop signal that came while a file opens stops the open as the program's stop does.
+    void processPendingInput() override;
     QStringList messages; // plain text, in order
     int errors = 0;
 
