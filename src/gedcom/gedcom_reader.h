@@ -85,38 +85,29 @@ private:
     GedcomLineSource m_source;
     QByteArrayView m_rawBytes; // the undecoded line of a byte file
     QStringView m_rawText;     // the undecoded line of a UTF-16 file
-    // A reusable line buffer: the hot path writes into it without any allocation.
-    struct LineBuffer {
-        std::vector<char16_t> chars;
+    // A reusable line buffer: the hot path writes into it without any allocation. `View` is the
+    // view type of its characters (QStringView for UTF-16, QByteArrayView for one byte a character).
+    template <typename Char, typename View>
+    struct ReusableBuffer {
+        std::vector<Char> chars;
         qsizetype length = 0;
-        char16_t *prepare(qsizetype n)
+        Char *prepare(qsizetype n)
         {
             if (size_t(n) > chars.size())
                 chars.resize(size_t(n) + 64);
             length = n;
             return chars.data();
         }
-        void assign(QStringView text)
+        void assign(View text)
         {
-            char16_t *p = prepare(text.size());
-            std::copy(text.utf16(), text.utf16() + text.size(), p);
+            Char *p = prepare(text.size());
+            if (!text.isEmpty())
+                std::memcpy(p, text.data(), size_t(text.size()) * sizeof(Char));
         }
-        QStringView view() const { return QStringView(chars.data(), length); }
+        View view() const { return View(chars.data(), length); }
     };
-    // A reusable byte buffer, the same for lines of one byte a character.
-    struct ByteBuffer {
-        std::vector<char> bytes;
-        qsizetype length = 0;
-        char *prepare(qsizetype n)
-        {
-            if (size_t(n) > bytes.size())
-                bytes.resize(size_t(n) + 64);
-            length = n;
-            return bytes.data();
-        }
-        void assign(QByteArrayView text) { std::memcpy(prepare(text.size()), text.data(), size_t(text.size())); }
-        QByteArrayView view() const { return QByteArrayView(bytes.data(), length); }
-    };
+    using LineBuffer = ReusableBuffer<char16_t, QStringView>;
+    using ByteBuffer = ReusableBuffer<char, QByteArrayView>;
     // The raw line decoded, and the one before it. A line whose characters are all Latin-1 (plain
     // ASCII in any 8-bit set, or such a UTF-8 line) is never widened: its Latin-1 bytes go straight
     // into the store and are all that is kept of it once it is the previous line (the corrupt-line
