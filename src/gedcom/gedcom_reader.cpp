@@ -289,17 +289,26 @@ bool TgedcomReader::storeLatin1Line()
     } else if (m_characterSet == CharSets::cs8859 && line.contains('&')) {
         return false;
     }
+    const auto *bytes = reinterpret_cast<const uchar *>(line.data());
     GedcomLine::LineSpans s;
-    if (GedcomLine::splitLine(reinterpret_cast<const uchar *>(line.data()), line.size(), m_lineForm, s) != 0)
-        return false;
-    const QByteArrayView tag = line.sliced(s.tag, s.tagLength);
-    // A tag beyond ASCII is put in capitals by the full rules, which may leave Latin-1.
-    if (decoded && std::any_of(tag.begin(), tag.end(), [](char c) { return uchar(c) >= 0x80; }))
-        return false;
-    if (s.level == 0)
-        m_store.appendEmpty();
-    const StoreLineView stored = m_store.appendNormalisedLatin1(s.level, tag, line.sliced(s.xref, s.xrefLength),
-                                                                line.sliced(s.value, s.valueLength));
+    StoreLineView stored;
+    // Nearly every line is split as it is written into the store; the rest are split first.
+    char *room = m_store.latin1Room(line.size() + 4);
+    const qsizetype length = room ? GedcomLine::normalisePrintableLine(bytes, line.size(), m_lineForm, room, s) : -1;
+    if (length >= 0) {
+        stored = m_store.commitLatin1(room + length, s.level == 0);
+    } else {
+        if (GedcomLine::splitLine(bytes, line.size(), m_lineForm, s) != 0)
+            return false;
+        const QByteArrayView tag = line.sliced(s.tag, s.tagLength);
+        // A tag beyond ASCII is put in capitals by the full rules, which may leave Latin-1.
+        if (decoded && std::any_of(tag.begin(), tag.end(), [](char c) { return uchar(c) >= 0x80; }))
+            return false;
+        if (s.level == 0)
+            m_store.appendEmpty();
+        stored = m_store.appendNormalisedLatin1(s.level, tag, line.sliced(s.xref, s.xrefLength),
+                                                line.sliced(s.value, s.valueLength));
+    }
     takeStoredLine(stored, s.level, s.tagLength, s.xrefLength, s.valueLength);
     m_rawLatin1 = line;
     m_rawIsLatin1 = true;

@@ -165,7 +165,7 @@ void Tgedcom::append(QStringView text)
 StoreLineView Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QStringView value)
 {
     const bool wide = !fitsLatin1(tag) || !fitsLatin1(xref) || !fitsLatin1(value);
-    const qsizetype length = 5 + tag.size() + xref.size() + value.size();
+    const qsizetype length = 4 + tag.size() + xref.size() + value.size();
     char *p = beginLine(length * (wide ? 2 : 1), wide);
     if (!p) {
         QString text;
@@ -197,7 +197,7 @@ StoreLineView Tgedcom::appendNormalised(int level, QStringView tag, QStringView 
 
 StoreLineView Tgedcom::appendNormalisedLatin1(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
 {
-    const qsizetype length = 5 + tag.size() + xref.size() + value.size();
+    const qsizetype length = 4 + tag.size() + xref.size() + value.size();
     char *p = beginLine(length, false);
     if (!p)
         return appendNormalised(level, QString::fromLatin1(tag).toUpper(), QString::fromLatin1(xref), QString::fromLatin1(value));
@@ -215,6 +215,29 @@ StoreLineView Tgedcom::appendNormalisedLatin1(int level, QByteArrayView tag, QBy
     std::memcpy(p, value.data(), size_t(value.size()));
     endLine(p + value.size());
     return QLatin1StringView(start, length);
+}
+
+char *Tgedcom::latin1Room(qsizetype bytes)
+{
+    if (bytes > kBlockSize)
+        return nullptr;
+    if (m_blocks.empty() || m_used.back() + bytes > kBlockSize)
+        addBlock();
+    return m_blocks.back().get() + m_used.back();
+}
+
+StoreLineView Tgedcom::commitLatin1(const char *end, bool recordStart)
+{
+    changed();
+    const size_t block = m_blocks.size() - 1;
+    const qsizetype offset = m_used[block];
+    const uint32_t start = uint32_t((block << kBlockBits) | size_t(offset));
+    if (recordStart)
+        m_starts.push_back(start); // the empty line: it ends where the record's line starts
+    m_starts.push_back(start);
+    const char *text = m_blocks[block].get() + offset;
+    m_used[block] = end - m_blocks[block].get();
+    return QLatin1StringView(text, end - text);
 }
 
 void Tgedcom::appendToLast(QStringView text)

@@ -56,6 +56,12 @@ public:
     StoreLineView appendNormalised(int level, QStringView tag, QStringView xref, QStringView value);
     // The same from Latin-1 bytes, one a character (the tag's small ASCII letters are put in capitals).
     StoreLineView appendNormalisedLatin1(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
+    // Writing a Latin-1 line in place: latin1Room gives the place at the end of the text where a line of
+    // at most `bytes` bytes goes (starting a fresh block when needed), or null when no block holds that
+    // many; nothing is recorded until commitLatin1 takes the line written there, ending at `end`, with
+    // an empty line before it when `recordStart`, and returns its stored text (as view() would).
+    char *latin1Room(qsizetype bytes);
+    StoreLineView commitLatin1(const char *end, bool recordStart);
     // Glues `text` onto the last line with one blank between; nothing when the store is empty.
     void appendToLast(QStringView text);
     void setLine(int index, const QString &text);
