@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 
 namespace GedcomLine {
@@ -178,16 +179,18 @@ inline qsizetype normalisePrintableLine(const uchar *p, qsizetype n, LineForm fo
 
     // The tag, put in capitals as it is copied.
     char *const tag = o;
-    uchar lower = 0;
-    for (; pos < n && p[pos] != ' '; ++pos) {
+    uchar highest = 0; // judged once the tag is copied: bytes beyond ASCII, small letters
+    for (; pos < n; ++pos) {
         const uchar c = p[pos];
-        if (c >= 0x80)
-            return -1;
-        lower |= uchar(c >= 'a');
-        *o++ = char(c >= 'a' && c <= 'z' ? c - 32 : c);
+        if (c == ' ')
+            break;
+        highest = std::max(highest, c);
+        *o++ = char(unsigned(c - 'a') < 26u ? c - 32 : c);
     }
+    if (highest >= 0x80)
+        return -1;
     s.tagLength = o - tag;
-    s.lowerCaseTag = lower;
+    s.lowerCaseTag = highest >= 'a';
     *o++ = ' ';
     if (xrefLength) {
         std::memcpy(o, xref, size_t(xrefLength));

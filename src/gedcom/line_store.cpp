@@ -217,29 +217,6 @@ StoreLineView Tgedcom::appendNormalisedLatin1(int level, QByteArrayView tag, QBy
     return QLatin1StringView(start, length);
 }
 
-char *Tgedcom::latin1Room(qsizetype bytes)
-{
-    if (bytes > kBlockSize)
-        return nullptr;
-    if (m_blocks.empty() || m_used.back() + bytes > kBlockSize)
-        addBlock();
-    return m_blocks.back().get() + m_used.back();
-}
-
-StoreLineView Tgedcom::commitLatin1(const char *end, bool recordStart)
-{
-    changed();
-    const size_t block = m_blocks.size() - 1;
-    const qsizetype offset = m_used[block];
-    const uint32_t start = uint32_t((block << kBlockBits) | size_t(offset));
-    if (recordStart)
-        m_starts.push_back(start); // the empty line: it ends where the record's line starts
-    m_starts.push_back(start);
-    const char *text = m_blocks[block].get() + offset;
-    m_used[block] = end - m_blocks[block].get();
-    return QLatin1StringView(text, end - text);
-}
-
 void Tgedcom::appendToLast(QStringView text)
 {
     if (m_starts.empty())
