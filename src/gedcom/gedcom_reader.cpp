@@ -33,29 +33,34 @@ qsizetype leadingControls(const QChar *p, qsizetype n)
     return i;
 }
 
-// True when every byte is printable ASCII or DEL (32..127). Eight bytes at a time: a byte with its
-// high bit set shows in the word itself; a byte below 32 (high bit clear) borrows when 32 is taken
-// from it, which sets its high bit in the difference while its own stays clear.
+constexpr quint64 kOnes = 0x0101010101010101ULL;
+constexpr quint64 kHighBits = 0x80 * kOnes;
+
+// The eight bytes at `eight` with a high bit set when any of them is not printable ASCII or DEL
+// (32..127); none set when all are. A byte with its high bit set shows in the word itself; a byte
+// below 32 (high bit clear) borrows when 32 is taken from it, which sets its high bit in the
+// difference while its own stays clear.
+inline quint64 nonPlainFlags(const uchar *eight)
+{
+    quint64 w;
+    std::memcpy(&w, eight, 8);
+    return w | ((w - 32 * kOnes) & ~w);
+}
+
+// True when every byte is printable ASCII or DEL, eight bytes at a time.
 bool isPlainAscii(const uchar *p, qsizetype n)
 {
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highBits = 0x80 * ones;
-    const auto flags = [](const uchar *eight) {
-        quint64 w;
-        std::memcpy(&w, eight, 8);
-        return w | ((w - 32 * ones) & ~w);
-    };
     quint64 flagged = 0;
     qsizetype i = 0;
     for (; i + 8 <= n; i += 8)
-        flagged |= flags(p + i);
+        flagged |= nonPlainFlags(p + i);
     if (i < n && n >= 8) {
-        flagged |= flags(p + n - 8); // the last eight bytes, overlapping some already seen
+        flagged |= nonPlainFlags(p + n - 8); // the last eight bytes, overlapping some already seen
     } else {
         for (; i < n; ++i)
             flagged |= p[i] < 32 ? 0x80 : p[i];
     }
-    return (flagged & highBits) == 0;
+    return (flagged & kHighBits) == 0;
 }
 
 // Decodes UTF-8 whose characters all lie in Latin-1 (ASCII, and two-byte sequences led by C2 or C3),
@@ -67,6 +72,12 @@ bool latin1FromUtf8(QByteArrayView utf8, char *out, qsizetype &length)
     const uchar *const end = p + utf8.size();
     char *const start = out;
     while (p < end) {
+        if (end - p >= 8 && (nonPlainFlags(p) & kHighBits) == 0) { // a run of plain ASCII
+            std::memcpy(out, p, 8);
+            p += 8;
+            out += 8;
+            continue;
+        }
         const uchar c = *p++;
         if (c < 0x80) {
             if (c < 32)
