@@ -15,9 +15,10 @@ Result<GedcomLoadSummary> readIntoStore(const QString &path, Tgedcom &store, Ged
     if (!created)
         return Result<GedcomLoadSummary>::failure(created.error());
     TgedcomReader &reader = *created.value();
-    // Room for the lines up front, judged from the file size as the model loop does.
+    // Room for the lines up front, judged from the file size as the model loop does (a line in
+    // 16 bytes: the index is not copied to twice its size near the end).
     const qint64 size = reader.fileSize();
-    store.reserve(size > 99999 ? int(qMin<qint64>(size / 20, 1 << 30)) : 10000);
+    store.reserve(size > 99999 ? int(qMin<qint64>(size / 16, 1 << 30)) : 10000);
 
     try {
         reader.storeFirstLine();

@@ -5,6 +5,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstring>
+
 namespace GedcomLine {
 
 struct LineSpans {
@@ -140,6 +143,90 @@ int splitLine(const CharT *p, qsizetype n, LineForm form, LineSpans &s)
     }
     s.level = level;
     return 0;
+}
+
+// The common line, split and written in its stored form in one pass: a one-digit level and a blank,
+// then printable bytes only (plain ASCII, or Latin-1 decoded from UTF-8 without control characters),
+// so that the blank is the only byte at or below 32. Writes at `out` the line as splitLine and
+// normalise would store it (level character, blank, tag in capitals, blank, xref, blank, value) and
+// sets `s` to its level and its parts' lengths. Returns the stored length, or -1, having written
+// nothing that counts, for a line left to splitLine: another form of level, or a tag with a byte
+// beyond ASCII (put in capitals by the full rules). `out` needs room for n + 4 bytes.
+inline qsizetype normalisePrintableLine(const uchar *p, qsizetype n, LineForm form, char *out, LineSpans &s)
+{
+    if (form == LineForm::Stored || n < 2 || p[0] < '0' || p[0] > '9' || p[1] != ' ')
+        return -1;
+    s.level = p[0] - '0';
+    char *o = out;
+    *o++ = char(p[0]);
+    *o++ = ' ';
+    qsizetype pos = 2;
+    while (pos < n && p[pos] == ' ')
+        ++pos;
+
+    // Cross-reference id between two "@"; an "@" never closed runs to the end of the line.
+    const uchar *xref = p;
+    qsizetype xrefLength = 0;
+    if (n - pos >= 2 && p[pos] == '@') {
+        const auto *close = static_cast<const uchar *>(std::memchr(p + pos + 1, '@', size_t(n - pos - 1)));
+        const qsizetype closeAt = close ? close - p : n;
+        xref = p + pos + 1;
+        xrefLength = closeAt - pos - 1;
+        pos = qMin(closeAt + 1, n);
+        while (pos < n && p[pos] == ' ')
+            ++pos;
+    }
+
+    // The tag, put in capitals as it is copied.
+    char *const tag = o;
+    uchar highest = 0; // judged once the tag is copied: bytes beyond ASCII, small letters
+    for (; pos < n; ++pos) {
+        const uchar c = p[pos];
+        if (c == ' ')
+            break;
+        highest = std::max(highest, c);
+        *o++ = char(unsigned(c - 'a') < 26u ? c - 32 : c);
+    }
+    if (highest >= 0x80)
+        return -1;
+    s.tagLength = o - tag;
+    s.lowerCaseTag = highest >= 'a';
+    *o++ = ' ';
+    if (xrefLength) {
+        std::memcpy(o, xref, size_t(xrefLength));
+        o += xrefLength;
+    }
+    s.xrefLength = xrefLength;
+    *o++ = ' ';
+    while (pos < n && p[pos] == ' ')
+        ++pos;
+
+    // The value: a pointer loses its "@" signs; GEDCOM 7 keeps "@VOID@" and reads "@@" as one "@".
+    // Trailing blanks go, except after CONT, CONC and NOTE (there are no other control characters).
+    qsizetype end = n;
+    bool pointer = pos < n && p[pos] == '@';
+    if (pointer && form == LineForm::File7) {
+        if (pos + 1 < n && p[pos + 1] == '@') {
+            ++pos;
+            pointer = false;
+        } else if (startsVoidPointer(p + pos, n - pos)) {
+            pointer = false;
+        }
+    }
+    if (pointer) {
+        ++pos;
+        while (end > pos && p[end - 1] == ' ')
+            --end;
+        if (end - pos > 1 && p[end - 1] == '@')
+            --end;
+    } else if (!keepsTrailingBlanks(tag, s.tagLength)) {
+        while (end > pos && p[end - 1] == ' ')
+            --end;
+    }
+    s.valueLength = end > pos ? end - pos : 0;
+    std::memcpy(o, p + pos, size_t(s.valueLength));
+    o += s.valueLength;
+    return o - out;
 }
 
 } // namespace GedcomLine

@@ -33,29 +33,34 @@ qsizetype leadingControls(const QChar *p, qsizetype n)
     return i;
 }
 
-// True when every byte is printable ASCII or DEL (32..127). Eight bytes at a time: a byte with its
-// high bit set shows in the word itself; a byte below 32 (high bit clear) borrows when 32 is taken
-// from it, which sets its high bit in the difference while its own stays clear.
+constexpr quint64 kOnes = 0x0101010101010101ULL;
+constexpr quint64 kHighBits = 0x80 * kOnes;
+
+// The eight bytes at `eight` with a high bit set when any of them is not printable ASCII or DEL
+// (32..127); none set when all are. A byte with its high bit set shows in the word itself; a byte
+// below 32 (high bit clear) borrows when 32 is taken from it, which sets its high bit in the
+// difference while its own stays clear.
+inline quint64 nonPlainFlags(const uchar *eight)
+{
+    quint64 w;
+    std::memcpy(&w, eight, 8);
+    return w | ((w - 32 * kOnes) & ~w);
+}
+
+// True when every byte is printable ASCII or DEL, eight bytes at a time.
 bool isPlainAscii(const uchar *p, qsizetype n)
 {
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highBits = 0x80 * ones;
-    const auto flags = [](const uchar *eight) {
-        quint64 w;
-        std::memcpy(&w, eight, 8);
-        return w | ((w - 32 * ones) & ~w);
-    };
     quint64 flagged = 0;
     qsizetype i = 0;
     for (; i + 8 <= n; i += 8)
-        flagged |= flags(p + i);
+        flagged |= nonPlainFlags(p + i);
     if (i < n && n >= 8) {
-        flagged |= flags(p + n - 8); // the last eight bytes, overlapping some already seen
+        flagged |= nonPlainFlags(p + n - 8); // the last eight bytes, overlapping some already seen
     } else {
         for (; i < n; ++i)
             flagged |= p[i] < 32 ? 0x80 : p[i];
     }
-    return (flagged & highBits) == 0;
+    return (flagged & kHighBits) == 0;
 }
 
 // Decodes UTF-8 whose characters all lie in Latin-1 (ASCII, and two-byte sequences led by C2 or C3),
@@ -67,6 +72,12 @@ bool latin1FromUtf8(QByteArrayView utf8, char *out, qsizetype &length)
     const uchar *const end = p + utf8.size();
     char *const start = out;
     while (p < end) {
+        if (end - p >= 8 && (nonPlainFlags(p) & kHighBits) == 0) { // a run of plain ASCII
+            std::memcpy(out, p, 8);
+            p += 8;
+            out += 8;
+            continue;
+        }
         const uchar c = *p++;
         if (c < 0x80) {
             if (c < 32)
@@ -289,17 +300,26 @@ bool TgedcomReader::storeLatin1Line()
     } else if (m_characterSet == CharSets::cs8859 && line.contains('&')) {
         return false;
     }
+    const auto *bytes = reinterpret_cast<const uchar *>(line.data());
     GedcomLine::LineSpans s;
-    if (GedcomLine::splitLine(reinterpret_cast<const uchar *>(line.data()), line.size(), m_lineForm, s) != 0)
-        return false;
-    const QByteArrayView tag = line.sliced(s.tag, s.tagLength);
-    // A tag beyond ASCII is put in capitals by the full rules, which may leave Latin-1.
-    if (decoded && std::any_of(tag.begin(), tag.end(), [](char c) { return uchar(c) >= 0x80; }))
-        return false;
-    if (s.level == 0)
-        m_store.appendEmpty();
-    const StoreLineView stored = m_store.appendNormalisedLatin1(s.level, tag, line.sliced(s.xref, s.xrefLength),
-                                                                line.sliced(s.value, s.valueLength));
+    StoreLineView stored;
+    // Nearly every line is split as it is written into the store; the rest are split first.
+    char *room = m_store.latin1Room(line.size() + 4);
+    const qsizetype length = room ? GedcomLine::normalisePrintableLine(bytes, line.size(), m_lineForm, room, s) : -1;
+    if (length >= 0) {
+        stored = m_store.commitLatin1(room + length, s.level == 0);
+    } else {
+        if (GedcomLine::splitLine(bytes, line.size(), m_lineForm, s) != 0)
+            return false;
+        const QByteArrayView tag = line.sliced(s.tag, s.tagLength);
+        // A tag beyond ASCII is put in capitals by the full rules, which may leave Latin-1.
+        if (decoded && std::any_of(tag.begin(), tag.end(), [](char c) { return uchar(c) >= 0x80; }))
+            return false;
+        if (s.level == 0)
+            m_store.appendEmpty();
+        stored = m_store.appendNormalisedLatin1(s.level, tag, line.sliced(s.xref, s.xrefLength),
+                                                line.sliced(s.value, s.valueLength));
+    }
     takeStoredLine(stored, s.level, s.tagLength, s.xrefLength, s.valueLength);
     m_rawLatin1 = line;
     m_rawIsLatin1 = true;

@@ -2,38 +2,10 @@
 
 #include <QStringDecoder>
 
-#include <bit>
 #include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 constexpr qsizetype kBlock = 1 << 20;
-
-// The offset of the first CR or LF in the n bytes at p, or n when there is none: one pass for both
-// kinds of line end, sixteen bytes at a time where the processor has SSE2 (every x86-64 has), so a
-// line of a usual length costs a few steps instead of two searches.
-qsizetype findLineEnd(const char *p, qsizetype n)
-{
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-        if (found)
-            return i + std::countr_zero(unsigned(found));
-    }
-#endif
-    for (; i < n; ++i)
-        if (p[i] == '\n' || p[i] == '\r')
-            return i;
-    return n;
-}
-
 } // namespace
 
 Status GedcomLineSource::open(const QString &path)
@@ -93,7 +65,8 @@ bool GedcomLineSource::refill()
     return true;
 }
 
-bool GedcomLineSource::nextBytes(QByteArrayView &line)
+// A line whose end is the buffer's last byte or lies beyond it (nextBytes takes the others).
+bool GedcomLineSource::nextBytesAtBufferEnd(QByteArrayView &line)
 {
     for (;;) {
         const char *b = m_buffer.constData();

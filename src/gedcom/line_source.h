@@ -8,6 +8,12 @@
 #include <QFile>
 #include <QString>
 
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 class GedcomLineSource {
 public:
     enum Mark { NoMark, Utf8Mark, Utf16Mark };
@@ -19,7 +25,18 @@ public:
 
     // The next physical line, without its line end; false at the end of the file. The view is valid
     // until the next call. Byte files use nextBytes, UTF-16 files nextText.
-    bool nextBytes(QByteArrayView &line);
+    bool nextBytes(QByteArrayView &line)
+    {
+        // Inline for the usual line, whose end lies in the buffer (not a CR that may be half of a
+        // CR LF split by the buffer's end); the rest, and reading on, out of line.
+        const char *b = m_buffer.constData();
+        const qsizetype eol = m_pos + findLineEnd(b + m_pos, m_end - m_pos);
+        if (eol >= m_end - 1)
+            return nextBytesAtBufferEnd(line);
+        line = QByteArrayView(b + m_pos, eol - m_pos);
+        m_pos = eol + 1 + (b[eol] == '\r' && b[eol + 1] == '\n');
+        return true;
+    }
     bool nextText(QStringView &line);
     bool atEnd() const;
 
@@ -27,6 +44,8 @@ public:
 
 private:
     bool refill();
+    bool nextBytesAtBufferEnd(QByteArrayView &line);
+    static qsizetype findLineEnd(const char *p, qsizetype n);
 
     QFile m_file;
     qint64 m_size = 0;
@@ -39,3 +58,25 @@ private:
     QString m_text;
     qsizetype m_textPos = 0;
 };
+
+// The offset of the first CR or LF in the n bytes at p, or n when there is none: one pass for both
+// kinds of line end, sixteen bytes at a time where the processor has SSE2 (every x86-64 has), so a
+// line of a usual length costs a few steps instead of two searches.
+inline qsizetype GedcomLineSource::findLineEnd(const char *p, qsizetype n)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (found)
+            return i + std::countr_zero(unsigned(found));
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == '\n' || p[i] == '\r')
+            return i;
+    return n;
+}

@@ -8,6 +8,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 // Each line's text starts at m_starts[i] and ends where the next line starts when that one is in the
@@ -165,7 +166,7 @@ void Tgedcom::append(QStringView text)
 StoreLineView Tgedcom::appendNormalised(int level, QStringView tag, QStringView xref, QStringView value)
 {
     const bool wide = !fitsLatin1(tag) || !fitsLatin1(xref) || !fitsLatin1(value);
-    const qsizetype length = 5 + tag.size() + xref.size() + value.size();
+    const qsizetype length = 4 + tag.size() + xref.size() + value.size();
     char *p = beginLine(length * (wide ? 2 : 1), wide);
     if (!p) {
         QString text;
@@ -197,7 +198,7 @@ StoreLineView Tgedcom::appendNormalised(int level, QStringView tag, QStringView 
 
 StoreLineView Tgedcom::appendNormalisedLatin1(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value)
 {
-    const qsizetype length = 5 + tag.size() + xref.size() + value.size();
+    const qsizetype length = 4 + tag.size() + xref.size() + value.size();
     char *p = beginLine(length, false);
     if (!p)
         return appendNormalised(level, QString::fromLatin1(tag).toUpper(), QString::fromLatin1(xref), QString::fromLatin1(value));
@@ -278,6 +279,16 @@ void Tgedcom::reserve(int lines)
 
 void Tgedcom::squeeze()
 {
+#ifdef __linux__
+    // The last block's pages beyond its text go back to the system (a whole huge page is taken when
+    // the block is first written); a line appended later gets fresh pages there.
+    if (!m_blocks.empty()) {
+        const qsizetype page = sysconf(_SC_PAGESIZE);
+        const qsizetype from = (m_used.back() + page - 1) & ~(page - 1);
+        if (from < kBlockSize)
+            madvise(m_blocks.back().get() + from, size_t(kBlockSize - from), MADV_DONTNEED);
+    }
+#endif
     m_starts.shrink_to_fit();
     m_blocks.shrink_to_fit();
     m_used.shrink_to_fit();

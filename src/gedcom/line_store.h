@@ -56,6 +56,13 @@ public:
     StoreLineView appendNormalised(int level, QStringView tag, QStringView xref, QStringView value);
     // The same from Latin-1 bytes, one a character (the tag's small ASCII letters are put in capitals).
     StoreLineView appendNormalisedLatin1(int level, QByteArrayView tag, QByteArrayView xref, QByteArrayView value);
+    // Writing a Latin-1 line in place: latin1Room gives the place at the end of the text where a line of
+    // at most `bytes` bytes goes (starting a fresh block when needed), or null when no block holds that
+    // many; nothing is recorded until commitLatin1 takes the line written there, ending at `end`, with
+    // an empty line before it when `recordStart`, and returns its stored text (as view() would).
+    // Inline (below): they run for nearly every line read.
+    char *latin1Room(qsizetype bytes);
+    StoreLineView commitLatin1(const char *end, bool recordStart);
     // Glues `text` onto the last line with one blank between; nothing when the store is empty.
     void appendToLast(QStringView text);
     void setLine(int index, const QString &text);
@@ -153,3 +160,26 @@ private:
     const GedcomRecordLookup *m_lookup = nullptr;
     mutable std::unique_ptr<GedcomRecordLookup> m_ownLookup;
 };
+
+inline char *Tgedcom::latin1Room(qsizetype bytes)
+{
+    if (bytes > kBlockSize)
+        return nullptr;
+    if (m_blocks.empty() || m_used.back() + bytes > kBlockSize)
+        addBlock();
+    return m_blocks.back().get() + m_used.back();
+}
+
+inline StoreLineView Tgedcom::commitLatin1(const char *end, bool recordStart)
+{
+    changed();
+    const size_t block = m_blocks.size() - 1;
+    const qsizetype offset = m_used[block];
+    const uint32_t start = uint32_t((block << kBlockBits) | size_t(offset));
+    if (recordStart)
+        m_starts.push_back(start); // the empty line: it ends where the record's line starts
+    m_starts.push_back(start);
+    const char *text = m_blocks[block].get() + offset;
+    m_used[block] = end - m_blocks[block].get();
+    return QLatin1StringView(text, end - text);
+}

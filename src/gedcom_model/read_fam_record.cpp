@@ -12,6 +12,20 @@ namespace GedcomModel {
 // A pointer value without its "@" signs and surrounding blanks.
 QString pointerValue(StoreLineView value)
 {
+    if (value.isLatin1()) {
+        // Nearly every line: the same steps on the bytes, with no views in between.
+        const char *b = value.latin1().data();
+        const char *e = b + value.size();
+        while (b < e && QChar::isSpace(uchar(*b)))
+            ++b;
+        while (e > b && QChar::isSpace(uchar(e[-1])))
+            --e;
+        if (b < e && *b == '@')
+            ++b;
+        if (b < e && e[-1] == '@')
+            --e;
+        return QString::fromLatin1(b, e - b);
+    }
     StoreLineView v = value.trimmed();
     if (!v.isEmpty() && v.front() == u'@')
         v = v.mid(1);

@@ -202,10 +202,12 @@ Reservation reservationFor(qint64 size)
 {
     if (size <= 99999)
         return {10000, 5000, 1000};
-    // Beyond this the store grows as it reads; the figures match a file of about 400 MB.
+    // Beyond this the store grows as it reads; the figures match a file of about 400 MB. A line takes
+    // about 20 bytes of a usual file: room for one in 16 bytes spares the store's index a copy to
+    // twice its size near the end, and the room never written costs no memory.
     constexpr qint64 cap = 400'000'000;
     const qint64 s = qMin(size, cap);
-    return {s / 20, s / 400, s / 1000};
+    return {s / 16, s / 400, s / 1000};
 }
 
 QString locateGedcom(const QString &path, const QString &workingFolder)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(ParseLine, FileLines)
 {
     struct Row {
@@ -99,5 +101,53 @@ TEST(ParseLine, EverySpanLiesInsideTheLine)
         GedcomLine::splitLine(text.utf16(), text.size(), form, t);
         EXPECT_EQ(t.tag + t.tagLength, s.tag + s.tagLength);
         EXPECT_EQ(t.value + t.valueLength, s.value + s.valueLength);
+    }
+}
+
+TEST(ParseLine, OnePassWriteAgreesWithTheSplit)
+{
+    // The reader writes most lines into the store as it splits them; whatever it takes must come out
+    // exactly as the split and the normalised form make it, and what it leaves must be left whole.
+    const char *const lines[] = {
+        "0 @I12@ INDI", "1 FAMC @F3@", "1 NAME John /Smith/   ", "2 date 1 JAN 1900", "1 NOTE text  ",
+        "2 CONC   part  ", "2 cont", "2 Conc a ", "1 note b  ", "1 NOTES c  ", "1 CON d  ", "1 HUSB @I1",
+        "1 NOTE @", "1 NOTE @@", "1 NOTE @@x@ ", "2 DATE @#DJULIAN@ 1700", "0 @N1@ NOTE Text here",
+        "1   SEX    M", "1 TAG @", "1 TAG @VOID@", "1 TAG @VOID@  ", "1 TAG @VOIDX@", "0 @", "1 @X",
+        "1 @", "1 @@", "1 @X@", "1 @X@ TAG", "2 @X@   TAG  v  ", "1  @X@", "1 ", "1 A", "1 _{|}~\x7F x",
+        "1 PLAC caf\xE9  ", "1 caf\xE9 x", "12 NOTE deep", "1X TAG v", "A line", "1",
+    };
+    for (const GedcomLine::LineForm form : {GedcomLine::LineForm::File, GedcomLine::LineForm::File7})
+    for (const char *line : lines) {
+        SCOPED_TRACE(line);
+        const QByteArray bytes(line);
+        const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+        QByteArray out(bytes.size() + 4, '\0');
+        GedcomLine::LineSpans s;
+        const qsizetype length = GedcomLine::normalisePrintableLine(p, bytes.size(), form, out.data(), s);
+        GedcomLine::LineSpans t;
+        const int corrupt = GedcomLine::splitLine(p, bytes.size(), form, t);
+        const QByteArrayView tag(bytes.constData() + t.tag, t.tagLength);
+        const bool leftToSplit = bytes.size() < 2 || bytes[1] != ' ' || corrupt != 0
+                                 || std::any_of(tag.begin(), tag.end(), [](char c) { return uchar(c) >= 0x80; });
+        if (leftToSplit) {
+            EXPECT_EQ(length, -1);
+            continue;
+        }
+        Rgedcom_line split;
+        split.level = t.level;
+        const QString upperTag = QString::fromLatin1(tag).toUpper();
+        split.tag = upperTag;
+        const QString text = QString::fromLatin1(bytes);
+        split.xref_id = QStringView(text).mid(t.xref, t.xrefLength);
+        split.line_value = QStringView(text).mid(t.value, t.valueLength);
+        QString stored;
+        GedcomLine::normalise(split, stored);
+        ASSERT_GE(length, 0);
+        EXPECT_EQ(QString::fromLatin1(out.left(length)), stored);
+        EXPECT_EQ(s.level, t.level);
+        EXPECT_EQ(s.tagLength, t.tagLength);
+        EXPECT_EQ(s.xrefLength, t.xrefLength);
+        EXPECT_EQ(s.valueLength, t.valueLength);
+        EXPECT_EQ(s.lowerCaseTag, t.lowerCaseTag);
     }
 }

@@ -99,6 +99,7 @@ TEST(GedcomReader, Utf8LinesAreStoredAsTheirDecodedText)
         {"beyond Latin-1", "1 NOTE \xC5\x81\xC3\xB3" "d\xC5\xBA", QString::fromUtf8("1 NOTE  \xC5\x81\xC3\xB3" "d\xC5\xBA"), false},
         {"broken sequence", "1 NOTE a\xC3(b\xC3", QString::fromUtf8("1 NOTE  a\xEF\xBF\xBD(b\xEF\xBF\xBD"), false},
         {"tab", "1 NOTE a\tb\xC3\xA9", QString::fromUtf8("1 NOTE  a b\xC3\xA9"), true},
+        {"tab among the first eight bytes", "1 NOTE\tab cdefgh\xC3\xA9", QString::fromUtf8("1 NOTE  ab cdefgh\xC3\xA9"), true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

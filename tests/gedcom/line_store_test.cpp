@@ -174,6 +174,8 @@ TEST(LineStore, LinesAcrossBlocksGluingAndEdits)
         expected << line;
     }
     ASSERT_GT(store.textBytes(), 4 << 20);
+    // Squeezing gives back the last block's unused end; what follows is written there again.
+    store.squeeze();
     // Gluing onto the last line until it has to move to a block of its own, then past a block; a
     // piece beyond Latin-1 turns the glued line into UTF-16 on the way.
     QString last = expected.back();
