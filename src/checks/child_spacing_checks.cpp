@@ -53,13 +53,13 @@ bool tooClose(const ReventData *previous, const ReventData *start, qint64 limit)
     return !canBeWithin(dateOf(previous), dateOf(start), twinDays) && !canBeAtLeast(dateOf(previous), dateOf(start), limit);
 }
 
-QString startText(const Tindividual &child)
+DateText startText(const Tindividual &child)
 {
     if (hasText(child.birthData()))
-        return QLatin1String("BIRT: ") + DateCells::dateText(child.birthData());
+        return {"BIRT: ", child.birthData()};
     if (hasText(child.baptiseData()))
-        return QLatin1String("BAPT: ") + DateCells::dateText(child.baptiseData());
-    return QStringLiteral("?");
+        return {"BAPT: ", child.baptiseData()};
+    return {"", nullptr};
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
         previous = nullptr;
         for (const ChildOf &c : children) {
             const ReventData *start = c.child->startData();
-            const QString text = startText(*c.child);
+            const DateText text = startText(*c.child);
             bool marked = false;
             if (!adopted(c) && yearOf(start) > 0) {
                 marked = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
@@ -148,7 +148,7 @@ void missingWife(DubsRun &run, FindingList &rows)
         cells += "<table>";
         for (int i = 0; i < family->childCount(); ++i) {
             const Tindividual *child = family->getChild(i);
-            const QString date = child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
+            const DateText date{"", child ? child->startData() : nullptr};
             appendPersonRow(cells, run.p, "CHIL", child, &date, i == gapAt);
         }
         cells += "</table></td>";

@@ -6,6 +6,8 @@
 
 #include "checks/check_context.h"
 
+struct ReventData;
+
 struct DubsRun {
     const CheckContext &p;
     TlifeSpanList &spans;
@@ -26,9 +28,15 @@ void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty re
 QString personCells(const CheckContext &p, const Tindividual *person);
 // The same appended to `out`.
 void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *person);
+// The date cell of a row: `prefix` (plain ASCII) and the date of `event` as written, escaped;
+// "?" alone when the event has no date text.
+struct DateText {
+    const char *prefix;
+    const ReventData *event;
+};
 // A row of those small tables appended to `out` in UTF-8: the label (plain ASCII), the person's
-// cells, then, unless null, a cell of `text` (HTML) ending in a red "*" when `marked`.
+// cells, then, unless null, the cell of `date` ending in a red "*" when `marked`.
 void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, const Tindividual *person,
-                     const QString *text = nullptr, bool marked = false);
+                     const DateText *date = nullptr, bool marked = false);
 
 } // namespace DubsChecks

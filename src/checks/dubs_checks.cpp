@@ -5,7 +5,7 @@
 #include "checks/html_append.h"
 #include "checks/page_body.h"
 
-#include "foundation/html_escape.h"
+#include "model/event_data.h"
 
 namespace DubsChecks {
 
@@ -25,7 +25,7 @@ void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *p
 }
 
 void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, const Tindividual *person,
-                     const QString *text, bool marked)
+                     const DateText *date, bool marked)
 {
     out += "<tr><td>";
     out += label;
@@ -34,14 +34,18 @@ void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, 
         HtmlAppend::personCell(out, *person, p.model.gedcom);
     else
         out += "<td>?</td><td></td>";
-    if (text) {
-        out += "<td>";
-        CheckPages::appendUtf8(out, *text);
-        if (marked)
-            out += "<font color=\"red\">*</font>";
-        out += "</td>";
+    if (!date) {
+        out += "</tr>";
+        return;
     }
-    out += "</tr>";
+    out += "<td>";
+    if (date->event && !date->event->date.original.isEmpty()) {
+        out += date->prefix;
+        HtmlAppend::escaped(out, date->event->date.original);
+    } else {
+        out += '?';
+    }
+    out += marked ? "<font color=\"red\">*</font></td></tr>" : "</td></tr>";
 }
 
 int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)

@@ -155,10 +155,9 @@ void childOrder(DubsRun &run, FindingList &rows)
             appendPersonRow(cells, run.p, "WIFE", family->wifeREF);
             for (int i = 0; i < n; ++i) {
                 const Tindividual *child = family->getChild(i);
-                const QString date = child ? DateCells::dateText(child->birthData() && !child->birthData()->date.original.isEmpty()
-                                                                     ? child->birthData()
-                                                                     : child->baptiseData())
-                                           : QStringLiteral("?");
+                const DateText date{"", !child                                                                   ? nullptr
+                                            : child->birthData() && !child->birthData()->date.original.isEmpty() ? child->birthData()
+                                                                                                                  : child->baptiseData()};
                 appendPersonRow(cells, run.p, "CHIL", child, &date, i == firstOut);
             }
             cells += "</table>";
