@@ -1,6 +1,7 @@
 #pragma once
 // The single checks of the DUBS group, for the group's run and its tests. Each adds its rows to the
 // list it is given.
+#include "checks/byte_writer.h"
 #include "checks/finding_list.h"
 #include "checks/life_span.h"
 
@@ -34,9 +35,9 @@ struct DateText {
     const char *prefix;
     const ReventData *event;
 };
-// A row of those small tables appended to `out` in UTF-8: the label (plain ASCII), the person's
+// A row of those small tables written to `out` in UTF-8: the label (plain ASCII), the person's
 // cells, then, unless null, the cell of `date` ending in a red "*" when `marked`.
-void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, const Tindividual *person,
+void appendPersonRow(ByteWriter &out, const CheckContext &p, const char *label, const Tindividual *person,
                      const DateText *date = nullptr, bool marked = false);
 
 } // namespace DubsChecks

@@ -3,7 +3,6 @@
 #include "checks/check_report.h"
 #include "checks/dubs_check_parts.h"
 #include "checks/html_append.h"
-#include "checks/page_body.h"
 
 #include "model/event_data.h"
 
@@ -24,28 +23,28 @@ void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *p
         out += u"<td>?</td><td></td>";
 }
 
-void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, const Tindividual *person,
+void appendPersonRow(ByteWriter &out, const CheckContext &p, const char *label, const Tindividual *person,
                      const DateText *date, bool marked)
 {
-    out += "<tr><td>";
-    out += label;
-    out += "</td>";
+    out.put("<tr><td>");
+    out.put(label);
+    out.put("</td>");
     if (person)
         HtmlAppend::personCell(out, *person, p.model.gedcom);
     else
-        out += "<td>?</td><td></td>";
+        out.put("<td>?</td><td></td>");
     if (!date) {
-        out += "</tr>";
+        out.put("</tr>");
         return;
     }
-    out += "<td>";
+    out.put("<td>");
     if (date->event && !date->event->date.original.isEmpty()) {
-        out += date->prefix;
+        out.put(date->prefix);
         HtmlAppend::escaped(out, date->event->date.original);
     } else {
-        out += '?';
+        out.put('?');
     }
-    out += marked ? "<font color=\"red\">*</font></td></tr>" : "</td></tr>";
+    out.put(marked ? "<font color=\"red\">*</font></td></tr>" : "</td></tr>");
 }
 
 int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)

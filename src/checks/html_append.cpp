@@ -2,7 +2,6 @@
 
 #include "checks/byte_writer.h"
 #include "checks/error_list.h"
-#include "checks/page_body.h"
 #include "foundation/html_escape.h"
 #include "gedcom/line_store.h"
 #include "gedcom/store_text.h"
@@ -27,17 +26,6 @@ void linkAndTextCells(QString &out, QStringView prefix, const QString &id, QStri
     out += u"</A></td><td>";
     escaped(out, text);
     out += u"</td>";
-}
-
-// The same up to the text cell's content.
-void linkCellUtf8(QByteArray &out, const char *prefix, const QString &id)
-{
-    out += "<td>";
-    out += prefix;
-    escaped(out, id);
-    out += "\">";
-    escaped(out, id);
-    out += "</A></td><td>";
 }
 
 bool isSpecial(char16_t c) { return c == u'<' || c == u'>' || c == u'"' || c == u'&'; }
@@ -92,56 +80,32 @@ NameCut cutOf(View name)
 // The person's GEDCOM name, shortened and escaped as CheckHtml::shortenName and HtmlEscape::text
 // would, read from the store's line without making a string of it. A name with a character to
 // escape (rare) takes the string way: its escaping depends on the text around an "&".
-void shortenedName(QByteArray &out, StoreLineView line)
+void shortenedName(ByteWriter &w, StoreLineView line)
 {
     line.visit([&](auto name) {
         for (const auto c : name)
             if (isSpecial(codeOf(c))) {
-                escaped(out, CheckHtml::shortenName(name.toString(), shownNameLength));
+                escaped(w, CheckHtml::shortenName(name.toString(), shownNameLength));
                 return;
             }
         const NameCut cut = cutOf(name);
-        CheckPages::appendUtf8(out, name.left(cut.head));
+        w.putUtf8(name.left(cut.head));
         if (cut.tail >= 0) {
-            out += "...";
-            CheckPages::appendUtf8(out, name.mid(cut.tail));
+            w.put("...");
+            w.putUtf8(name.mid(cut.tail));
         }
     });
 }
 
-// Copied byte for byte: ASCII without a character to escape (IDs and dates, mostly).
-bool isPlainAscii(QStringView text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80 || isSpecial(c.unicode()))
-            return false;
-    return true;
-}
-
-// A link cell for an ID that is plain ASCII and the opening of the text cell after it, written
-// in one go: "<td><A HREF=\"KIND-" ID "\">" ID "</A></td><td>".
-namespace PlainLinkCell {
-constexpr QByteArrayView between("\">"), middle("</A></td><td>");
-qsizetype room(QByteArrayView open, QStringView id) { return open.size() + between.size() + middle.size() + 2 * id.size(); }
-constexpr QByteArrayView person("<td><A HREF=\"INDI-"), family("<td><A HREF=\"FAM-");
-void put(ByteWriter &w, QByteArrayView open, QStringView id)
+// The link cell and the opening of the text cell after it:
+// "<td><A HREF=\"KIND-" ID "\">" ID "</A></td><td>".
+void linkCell(ByteWriter &w, QByteArrayView open, QStringView id)
 {
     w.put(open);
-    w.putAscii(id);
-    w.put(between);
-    w.putAscii(id);
-    w.put(middle);
-}
-} // namespace PlainLinkCell
-
-constexpr QByteArrayView closeText("</td>");
-
-bool hasSpecial(QLatin1StringView text)
-{
-    for (const char c : text)
-        if (isSpecial(uchar(c)))
-            return true;
-    return false;
+    escaped(w, id);
+    w.put("\">");
+    escaped(w, id);
+    w.put("</A></td><td>");
 }
 
 } // namespace
@@ -156,26 +120,27 @@ void escaped(QString &out, QStringView text)
     out += text;
 }
 
-void escaped(QByteArray &out, QStringView text)
+void escaped(ByteWriter &w, QStringView text)
 {
     // Mostly IDs and dates: plain ASCII, copied byte by byte.
     bool ascii = true;
     for (const QChar c : text) {
         if (isSpecial(c.unicode())) {
-            CheckPages::appendUtf8(out, HtmlEscape::text(text));
+            w.putUtf8(HtmlEscape::text(text));
             return;
         }
         ascii = ascii && c.unicode() < 0x80;
     }
-    if (!ascii) {
-        CheckPages::appendUtf8(out, text);
-        return;
-    }
-    qsizetype at = out.size();
-    out.resize(at + text.size());
-    char *bytes = out.data();
-    for (const QChar c : text)
-        bytes[at++] = char(c.unicode());
+    if (ascii)
+        w.putAscii(text);
+    else
+        w.putUtf8(text);
+}
+
+void escaped(QByteArray &out, QStringView text)
+{
+    ByteWriter w(out);
+    escaped(w, text);
 }
 
 void personCell(QString &out, const Tindividual &person, const Tgedcom &store)
@@ -184,26 +149,17 @@ void personCell(QString &out, const Tindividual &person, const Tgedcom &store)
                      CheckHtml::shortenName(nameValue(person, store).toString(), shownNameLength));
 }
 
+void personCell(ByteWriter &w, const Tindividual &person, const Tgedcom &store)
+{
+    linkCell(w, "<td><A HREF=\"INDI-", person.ID);
+    shortenedName(w, nameValue(person, store));
+    w.put("</td>");
+}
+
 void personCell(QByteArray &out, const Tindividual &person, const Tgedcom &store)
 {
-    const StoreLineView name = nameValue(person, store);
-    const QLatin1StringView latin1 = name.latin1();
-    if (name.isLatin1() && isPlainAscii(person.ID) && !hasSpecial(latin1)) {
-        // The common cell, written in one go.
-        const NameCut cut = cutOf(latin1);
-        ByteWriter w(out, PlainLinkCell::room(PlainLinkCell::person, person.ID) + 2 * latin1.size() + 3 + closeText.size());
-        PlainLinkCell::put(w, PlainLinkCell::person, person.ID);
-        w.putUtf8(latin1.left(cut.head));
-        if (cut.tail >= 0) {
-            w.put("...");
-            w.putUtf8(latin1.mid(cut.tail));
-        }
-        w.put(closeText);
-        return;
-    }
-    linkCellUtf8(out, "<A HREF=\"INDI-", person.ID);
-    shortenedName(out, name);
-    out += "</td>";
+    ByteWriter w(out);
+    personCell(w, person, store);
 }
 
 void familyCell(QString &out, const Tfamily &family)
@@ -211,19 +167,17 @@ void familyCell(QString &out, const Tfamily &family)
     linkAndTextCells(out, u"<A HREF=\"FAM-", family.ID, family.StartDate());
 }
 
+void familyCell(ByteWriter &w, const Tfamily &family)
+{
+    linkCell(w, "<td><A HREF=\"FAM-", family.ID);
+    escaped(w, family.StartDate());
+    w.put("</td>");
+}
+
 void familyCell(QByteArray &out, const Tfamily &family)
 {
-    const QString date = family.StartDate();
-    if (isPlainAscii(family.ID) && isPlainAscii(date)) {
-        ByteWriter w(out, PlainLinkCell::room(PlainLinkCell::family, family.ID) + date.size() + closeText.size());
-        PlainLinkCell::put(w, PlainLinkCell::family, family.ID);
-        w.putAscii(date);
-        w.put(closeText);
-        return;
-    }
-    linkCellUtf8(out, "<A HREF=\"FAM-", family.ID);
-    escaped(out, date);
-    out += "</td>";
+    ByteWriter w(out);
+    familyCell(w, family);
 }
 
 } // namespace HtmlAppend

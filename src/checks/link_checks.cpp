@@ -287,16 +287,18 @@ QString LinkCheckContext::personCell(const Tindividual &person) const
 
 void LinkCheckContext::personTable(QByteArray &cells, const Tindividual &person) const
 {
-    cells += "<td><table><tr><td>INDI</td>";
-    HtmlAppend::personCell(cells, person, p.model.gedcom);
-    cells += "</tr></table>";
+    ByteWriter w(cells);
+    w.put("<td><table><tr><td>INDI</td>");
+    HtmlAppend::personCell(w, person, p.model.gedcom);
+    w.put("</tr></table>");
 }
 
 void LinkCheckContext::familyTable(QByteArray &cells, const Tfamily &family) const
 {
-    cells += "<td><table><tr><td>FAM</td>";
-    HtmlAppend::familyCell(cells, family);
-    cells += "</tr></table>";
+    ByteWriter w(cells);
+    w.put("<td><table><tr><td>FAM</td>");
+    HtmlAppend::familyCell(w, family);
+    w.put("</tr></table>");
 }
 
 QByteArray LinkCheckContext::familyAndPerson(const Tfamily &family, const Tindividual &person) const

@@ -73,3 +73,26 @@ TEST(HtmlAppend, PersonCellFindsTheNameLine)
         EXPECT_EQ(text.toUtf8(), expected);
     }
 }
+
+// The writer's bytes are those of plain appends, after what the array held, across many growths.
+TEST(HtmlAppend, ByteWriterWritesWhatAppendsWould)
+{
+    QByteArray written = "before|", appended = "before|";
+    {
+        ByteWriter w(written);
+        for (int i = 0; i < 300; ++i) {
+            w.put("<td>");
+            w.put('x');
+            w.putAscii(u"I1234");
+            w.putUtf8(QLatin1StringView("Zo\xeb"));
+            w.putUtf8(QStringView(u"\u0418\u0432\u0430\u043d \U0001F600"));
+        }
+    }
+    for (int i = 0; i < 300; ++i)
+        appended += "<td>x" + QByteArray("I1234") + QString::fromLatin1("Zo\xeb").toUtf8()
+            + QStringView(u"\u0418\u0432\u0430\u043d \U0001F600").toUtf8();
+    EXPECT_EQ(written, appended);
+    QByteArray untouched = "kept";
+    { ByteWriter w(untouched); }
+    EXPECT_EQ(untouched, "kept");
+}
