@@ -40,6 +40,15 @@ public:
         std::memcpy(m_data + m_at, bytes.data(), size_t(bytes.size()));
         m_at += bytes.size();
     }
+    // The bytes written from `from` up to `to` (positions in the array), once more.
+    void repeat(qsizetype from, qsizetype to)
+    {
+        reserve(to - from);
+        std::memcpy(m_data + m_at, m_data + from, size_t(to - from));
+        m_at += to - from;
+    }
+    // Where the next byte goes in the array.
+    qsizetype size() const { return m_at; }
     // Text known to be ASCII: one byte a character.
     void putAscii(QStringView text)
     {

@@ -32,26 +32,24 @@ bool isSpecial(char16_t c) { return c == u'<' || c == u'>' || c == u'"' || c == 
 char16_t codeOf(char c) { return uchar(c); }
 char16_t codeOf(QChar c) { return c.unicode(); }
 
-// The NAME line of the person's record; 0 or less without one. Reading the names found it
-// already; a person whose names were not made (or whose record changed since) is looked up.
-int nameLine(const Tindividual &person, const Tgedcom &store)
+// The NAME line of the person's record; empty without one. Reading the names found it already; a
+// person whose names were not made (or whose record changed since) is looked up.
+StoreLineView nameLine(const Tindividual &person, const Tgedcom &store)
 {
     if (const int at = person.name.gedcomRef; at > 0 && at < store.count()) {
         const StoreLineView line = store.view(at);
         if (line.size() > 0 && line.front() == u'1' && StoreText::tagMatches(line, u"NAME"))
-            return at;
+            return line;
     }
-    return store.locateTag(person.GedcomIndex, u"NAME");
+    const int at = store.locateTag(person.GedcomIndex, u"NAME");
+    return at > 0 ? store.view(at) : StoreLineView();
 }
 
 // The NAME line's value from its eighth character, without white space in front (as
 // Tindividual::gedcomName reads it); empty without a NAME line.
 StoreLineView nameValue(const Tindividual &person, const Tgedcom &store)
 {
-    const int at = nameLine(person, store);
-    if (at <= 0)
-        return {};
-    StoreLineView line = store.view(at).mid(7);
+    const StoreLineView line = nameLine(person, store).mid(7);
     qsizetype first = 0;
     while (first < line.size() && QChar(line.at(first)).isSpace())
         ++first;
@@ -102,9 +100,11 @@ void shortenedName(ByteWriter &w, StoreLineView line)
 void linkCell(ByteWriter &w, QByteArrayView open, QStringView id)
 {
     w.put(open);
+    const qsizetype idAt = w.size();
     escaped(w, id);
+    const qsizetype idEnd = w.size();
     w.put("\">");
-    escaped(w, id);
+    w.repeat(idAt, idEnd);
     w.put("</A></td><td>");
 }
 
@@ -123,18 +123,17 @@ void escaped(QString &out, QStringView text)
 void escaped(ByteWriter &w, QStringView text)
 {
     // Mostly IDs and dates: plain ASCII, copied byte by byte.
-    bool ascii = true;
-    for (const QChar c : text) {
-        if (isSpecial(c.unicode())) {
-            w.putUtf8(HtmlEscape::text(text));
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 || isSpecial(c.unicode())) {
+            for (const QChar d : text)
+                if (isSpecial(d.unicode())) {
+                    w.putUtf8(HtmlEscape::text(text));
+                    return;
+                }
+            w.putUtf8(text);
             return;
         }
-        ascii = ascii && c.unicode() < 0x80;
-    }
-    if (ascii)
-        w.putAscii(text);
-    else
-        w.putUtf8(text);
+    w.putAscii(text);
 }
 
 void escaped(QByteArray &out, QStringView text)

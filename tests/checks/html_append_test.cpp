@@ -95,4 +95,12 @@ TEST(HtmlAppend, ByteWriterWritesWhatAppendsWould)
     QByteArray untouched = "kept";
     { ByteWriter w(untouched); }
     EXPECT_EQ(untouched, "kept");
+    QByteArray twice = "x";
+    {
+        ByteWriter w(twice);
+        const qsizetype at = w.size();
+        w.put("<id>");
+        w.repeat(at, w.size());
+    }
+    EXPECT_EQ(twice, "x<id><id>");
 }
