@@ -3,7 +3,6 @@
 #include "checks/date_cells.h"
 #include "checks/dubs_check_parts.h"
 #include "checks/html_append.h"
-#include "checks/page_body.h"
 #include "checks/proper_name.h"
 
 #include "model/date_limits.h"
@@ -34,6 +33,7 @@ constexpr qint64 emergencyDays = 10;
 struct ChildOf {
     const Tfamily *family;
     Tindividual *child;
+    bool tooSoon = false; // after the child before it
 };
 
 bool hasText(const ReventData *event) { return event && !event->date.original.isEmpty(); }
@@ -53,22 +53,24 @@ bool tooClose(const ReventData *previous, const ReventData *start, qint64 limit)
     return !canBeWithin(dateOf(previous), dateOf(start), twinDays) && !canBeAtLeast(dateOf(previous), dateOf(start), limit);
 }
 
-QString startText(const Tindividual &child)
+DateText startText(const Tindividual &child)
 {
     if (hasText(child.birthData()))
-        return QLatin1String("BIRT: ") + DateCells::dateText(child.birthData());
+        return {"BIRT: ", child.birthData()};
     if (hasText(child.baptiseData()))
-        return QLatin1String("BAPT: ") + DateCells::dateText(child.baptiseData());
-    return QStringLiteral("?");
+        return {"BAPT: ", child.baptiseData()};
+    return {"", nullptr};
 }
 
 } // namespace
 
 void birthsTooClose(DubsRun &run, FindingList &rows)
 {
-    const QString note = CheckHtml::note(run.p.uiText(QStringLiteral("9months")));
+    const QByteArray open = "<td>" + CheckHtml::note(run.p.uiText(QStringLiteral("9months"))).toUtf8() + "<table>";
+    std::vector<ChildOf> children; // of one mother, with what the rows show of them
+    QByteArray cells;
     for (Tindividual *mother : run.p.model.persons) {
-        std::vector<ChildOf> children;
+        children.clear();
         for (int f = 0; f < mother->FAMSlist.count(); ++f) {
             const Tfamily *family = mother->getFAMS(f);
             if (!family || family->wifeREF != mother)
@@ -79,48 +81,40 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
         }
         if (children.size() < 2)
             continue;
-        const auto adopted = [](const ChildOf &c) { return c.child->TypeOfFamilyLink(c.family) == QLatin1String("ADOP"); };
+        // Each dated child that is not adopted is compared with the one before it; the mother is
+        // reported when one of them (still-born, or with a proper name) came too soon.
         const ReventData *previous = nullptr;
         bool found = false;
-        for (const ChildOf &c : children) {
+        for (ChildOf &c : children) {
             const ReventData *start = c.child->startData();
-            if (adopted(c) || yearOf(start) <= 0)
+            if (c.child->TypeOfFamilyLink(c.family) == QLatin1String("ADOP") || yearOf(start) <= 0)
                 continue;
-            if (previous) {
-                const bool normal = !c.child->LstillBorn && ProperName::isProper(c.child->name.sortName);
-                if ((c.child->LstillBorn || normal) && tooClose(previous, start, spacingLimit(run.p, *c.child))) {
-                    found = true;
-                    break;
-                }
-            }
+            c.tooSoon = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
+            found = found || (c.tooSoon && (c.child->LstillBorn || ProperName::isProper(c.child->name.sortName)));
             previous = start;
         }
         if (!found)
             continue;
         // The mother and her children in one string.
-        QByteArray cells = "<td>";
-        CheckPages::appendUtf8(cells, note);
-        cells += "<table>";
-        appendPersonRow(cells, run.p, "INDI", mother);
-        previous = nullptr;
-        for (const ChildOf &c : children) {
-            const ReventData *start = c.child->startData();
-            const QString text = startText(*c.child);
-            bool marked = false;
-            if (!adopted(c) && yearOf(start) > 0) {
-                marked = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
-                previous = start;
+        cells.resize(0);
+        {
+            ByteWriter w(cells);
+            w.put(open);
+            appendPersonRow(w, run.p, "INDI", mother);
+            for (const ChildOf &c : children) {
+                const DateText text = startText(*c.child);
+                appendPersonRow(w, run.p, "CHIL", c.child, &text, c.tooSoon);
             }
-            appendPersonRow(cells, run.p, "CHIL", c.child, &text, marked);
+            w.put("</table></td>");
         }
-        cells += "</table></td>";
         rows.addUtf8(mother->ID, cells);
     }
 }
 
 void missingWife(DubsRun &run, FindingList &rows)
 {
-    const QString note = CheckHtml::note(run.p.uiText(QStringLiteral("MissingWife")));
+    const QByteArray note = CheckHtml::note(run.p.uiText(QStringLiteral("MissingWife"))).toUtf8();
+    QByteArray cells;
     for (Tfamily *family : run.p.model.families) {
         if (!family->husbandREF || family->childCount() < 2)
             continue;
@@ -141,17 +135,20 @@ void missingWife(DubsRun &run, FindingList &rows)
             continue;
         // The family's cells and its children's table, built in one string: the check flags
         // families by the thousand.
-        QByteArray cells;
-        HtmlAppend::familyCell(cells, *family);
-        cells += "<td>";
-        CheckPages::appendUtf8(cells, note);
-        cells += "<table>";
-        for (int i = 0; i < family->childCount(); ++i) {
-            const Tindividual *child = family->getChild(i);
-            const QString date = child ? DateCells::dateText(child->startData()) : QStringLiteral("?");
-            appendPersonRow(cells, run.p, "CHIL", child, &date, i == gapAt);
+        cells.resize(0);
+        {
+            ByteWriter w(cells);
+            HtmlAppend::familyCell(w, *family);
+            w.put("<td>");
+            w.put(note);
+            w.put("<table>");
+            for (int i = 0; i < family->childCount(); ++i) {
+                const Tindividual *child = family->getChild(i);
+                const DateText date{"", child ? child->startData() : nullptr};
+                appendPersonRow(w, run.p, "CHIL", child, &date, i == gapAt);
+            }
+            w.put("</table></td>");
         }
-        cells += "</table></td>";
         rows.addUtf8(family->ID, cells);
     }
 }

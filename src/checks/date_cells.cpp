@@ -1,6 +1,7 @@
 #include "checks/date_cells.h"
 
 #include "checks/error_list.h"
+#include "checks/html_append.h"
 
 #include "checks/check_context.h"
 #include "foundation/html_escape.h"
@@ -30,40 +31,101 @@ namespace {
 
 bool hasText(const ReventData *event) { return event && !event->date.original.isEmpty(); }
 
-QString eitherCell(const CheckContext &p, const char *firstKey, const ReventData *first, const char *secondKey,
-                   const ReventData *second)
-{
-    if (hasText(first))
-        return labelledDate(p, firstKey, first);
-    if (hasText(second))
-        return labelledDate(p, secondKey, second);
-    return labelled(p, QStringLiteral("?"), QStringLiteral("?"));
-}
-
 } // namespace
 
-QString bornCell(const CheckContext &p, const Tindividual &person)
+Writer::Writer(const CheckContext &p)
 {
-    return eitherCell(p, "Born", person.birthData(), "Baptised", person.baptiseData());
+    static constexpr const char *keys[labelCount] = {"Born",  "Baptised", "Died", "Buried", "Married",
+                                                     "Separated", "Remarried", "Child", "FAMS", "?"};
+    for (int i = 0; i < labelCount; ++i) {
+        const QLatin1String key(keys[i]);
+        const bool literal = i == Fams || i == Unknown;
+        m_labels[i] = CheckHtml::cell(CheckHtml::note(literal ? QString(key) : p.uiText(key))).toUtf8();
+    }
+    m_years = (QLatin1Char(' ') + p.uiText(QStringLiteral("years")) + QLatin1String("</td>")).toUtf8();
+    m_months = (QLatin1Char(' ') + p.uiText(QStringLiteral("months")) + QLatin1String("</td>")).toUtf8();
 }
 
-QString diedCell(const CheckContext &p, const Tindividual &person)
+void Writer::labelled(ByteWriter &w, Label label, QByteArrayView html) const
 {
-    return eitherCell(p, "Died", person.deathData(), "Buried", person.burialData());
+    w.put(m_labels[label]);
+    w.put("<td>");
+    w.put(html);
+    w.put("</td>");
 }
 
-QString yearsCell(const CheckContext &p, qint64 years)
+void Writer::labelled(ByteWriter &w, Label label, qint64 number) const
 {
-    if (years > 0 || years < -2)
-        return CheckHtml::cell(CheckHtml::note(QString::number(years)) + QLatin1Char(' ')
-                               + p.uiText(QStringLiteral("years")));
-    return CheckHtml::cell(CheckHtml::note(QStringLiteral("???")));
+    labelled(w, label, QByteArray::number(number));
 }
 
-QString monthsCell(const CheckContext &p, qint64 months)
+void Writer::date(ByteWriter &w, const ReventData *event)
 {
-    return CheckHtml::cell(CheckHtml::note(QString::number(months)) + QLatin1Char(' ')
-                           + p.uiText(QStringLiteral("months")));
+    if (!event || event->date.original.isEmpty())
+        w.put('?');
+    else
+        HtmlAppend::escaped(w, event->date.original);
+}
+
+void Writer::labelledDate(ByteWriter &w, Label label, const ReventData *event) const
+{
+    w.put(m_labels[label]);
+    w.put("<td>");
+    date(w, event);
+    w.put("</td>");
+}
+
+void Writer::child(ByteWriter &w, const Tindividual &child) const
+{
+    w.put(m_labels[Child]);
+    w.put("<td>");
+    date(w, child.startData());
+    w.put("&nbsp;<A HREF=\"INDI-");
+    HtmlAppend::escaped(w, child.ID);
+    w.put("\">");
+    HtmlAppend::escaped(w, child.ID);
+    w.put("</A></td>");
+}
+
+void Writer::either(ByteWriter &w, Label firstLabel, const ReventData *first, Label secondLabel,
+                    const ReventData *second) const
+{
+    if (hasText(first))
+        labelledDate(w, firstLabel, first);
+    else if (hasText(second))
+        labelledDate(w, secondLabel, second);
+    else
+        labelled(w, Unknown, "?");
+}
+
+void Writer::born(ByteWriter &w, const Tindividual &person) const
+{
+    either(w, Born, person.birthData(), Baptised, person.baptiseData());
+}
+
+void Writer::died(ByteWriter &w, const Tindividual &person) const
+{
+    either(w, Died, person.deathData(), Buried, person.burialData());
+}
+
+void Writer::years(ByteWriter &w, qint64 years) const
+{
+    if (years > 0 || years < -2) {
+        w.put("<td><font color=\"maroon\">");
+        w.put(QByteArray::number(years));
+        w.put("</font>");
+        w.put(m_years);
+    } else {
+        w.put("<td><font color=\"maroon\">?\?\?</font></td>");
+    }
+}
+
+void Writer::months(ByteWriter &w, qint64 months) const
+{
+    w.put("<td><font color=\"maroon\">");
+    w.put(QByteArray::number(months));
+    w.put("</font>");
+    w.put(m_months);
 }
 
 int yearOf(const ReventData *event) { return event ? event->date.year : 0; }

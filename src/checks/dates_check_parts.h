@@ -1,20 +1,37 @@
 #pragma once
 // The single checks of the DATES group, for the group's run and its tests.
+#include "checks/date_cells.h"
 #include "checks/finding_list.h"
+#include "checks/html_append.h"
 #include "checks/life_span.h"
 
 #include "checks/check_context.h"
 
 struct DatesRun {
+    DatesRun(const CheckContext &context, TlifeSpanList &lifeSpans, FindingList &findings)
+        : p(context), spans(lifeSpans), rows(findings), cells(context)
+    {
+    }
+
     const CheckContext &p;
     TlifeSpanList &spans;
     FindingList &rows;
+    DateCells::Writer cells;
+    QByteArray row; // the row being written; kept for its room
 
     bool skipped(const Tindividual *person) const { return spans.skipped(person); }
-    // A row for `person`: tick box, person cell, then `cells`; the person is left out from now on.
-    void report(const Tindividual &person, const QString &cells)
+    // A row for `person`: tick box, person cell, then the cells `write(w, cells)` writes; the
+    // person is left out from now on.
+    template<typename Write>
+    void report(const Tindividual &person, Write &&write)
     {
-        rows.add(person.ID, {CheckHtml::personCell(person, p.model.gedcom) + cells});
+        row.resize(0);
+        {
+            ByteWriter w(row);
+            HtmlAppend::personCell(w, person, p.model.gedcom);
+            write(w, cells);
+        }
+        rows.addUtf8(person.ID, row);
         spans.skip(&person);
     }
 };

@@ -30,6 +30,8 @@ bool hasText(const ReventData *event) { return event && !event->date.original.is
 
 } // namespace
 
+using Cells = DateCells::Writer;
+
 void birthAndDeath(DatesRun &run)
 {
     for (Tindividual *person : run.p.model.persons) {
@@ -40,8 +42,11 @@ void birthAndDeath(DatesRun &run)
         const qint64 lifeDays = DateLimits::maximumAge(yearOf(start)) * daysPerYear;
         if (canBeOnOrBefore(dateOf(start), dateOf(end)) && canBeWithin(dateOf(start), dateOf(end), lifeDays))
             continue;
-        run.report(*person, DateCells::bornCell(run.p, *person) + DateCells::diedCell(run.p, *person)
-                                + DateCells::yearsCell(run.p, qint64(yearOf(end)) - yearOf(start)));
+        run.report(*person, [&](ByteWriter &w, const Cells &cells) {
+            cells.born(w, *person);
+            cells.died(w, *person);
+            cells.years(w, qint64(yearOf(end)) - yearOf(start));
+        });
     }
 }
 
@@ -55,29 +60,44 @@ void baptism(DatesRun &run)
         const ReventData *born = person->birthData();
         const ReventData *died = person->deathData();
         const ReventData *buried = person->burialData();
-        const auto years = [](const ReventData *from, const ReventData *to) { return qint64(yearOf(to)) - yearOf(from); };
-        // Cells are made only for a finding.
-        const auto baptismCell = [&p, baptised] { return DateCells::labelledDate(p, "Baptised", baptised); };
-        QString cells;
-        if (!canBeOnOrBefore(dateOf(born), dateOf(baptised))
-            || !canBeWithin(dateOf(born), dateOf(baptised), latestBaptismDays))
-            cells = DateCells::labelledDate(p, "Born", born) + baptismCell() + DateCells::yearsCell(p, years(born, baptised));
-        else if (!canBeOnOrBefore(dateOf(baptised), dateOf(died)))
-            cells = baptismCell() + DateCells::labelledDate(p, "Died", died) + DateCells::yearsCell(p, years(baptised, died));
-        else if (!canBeOnOrBefore(dateOf(baptised), dateOf(buried)))
-            cells = baptismCell() + DateCells::labelledDate(p, "Buried", buried)
-                + DateCells::yearsCell(p, years(baptised, buried));
-        else if (!DateLimits::usable(dateOf(born))) {
+        // The date that contradicts the baptism: the birth before it, or a death or burial after it.
+        enum { none, birth, later } found = none;
+        const ReventData *other = nullptr;
+        Cells::Label label = Cells::Died;
+        if (!canBeOnOrBefore(dateOf(born), dateOf(baptised)) || !canBeWithin(dateOf(born), dateOf(baptised), latestBaptismDays)) {
+            found = birth;
+        } else if (!canBeOnOrBefore(dateOf(baptised), dateOf(died))) {
+            found = later;
+            other = died;
+        } else if (!canBeOnOrBefore(dateOf(baptised), dateOf(buried))) {
+            found = later;
+            other = buried;
+            label = Cells::Buried;
+        } else if (!DateLimits::usable(dateOf(born))) {
             // Without a birth date the baptism stands in for it: nobody lives longer than the oldest.
             const qint64 life = longestLife * daysPerYear;
-            if (!canBeWithin(dateOf(baptised), dateOf(died), life))
-                cells = baptismCell() + DateCells::labelledDate(p, "Died", died) + DateCells::yearsCell(p, years(baptised, died));
-            else if (!canBeWithin(dateOf(baptised), dateOf(buried), life))
-                cells = baptismCell() + DateCells::labelledDate(p, "Buried", buried)
-                    + DateCells::yearsCell(p, years(baptised, buried));
+            if (!canBeWithin(dateOf(baptised), dateOf(died), life)) {
+                found = later;
+                other = died;
+            } else if (!canBeWithin(dateOf(baptised), dateOf(buried), life)) {
+                found = later;
+                other = buried;
+                label = Cells::Buried;
+            }
         }
-        if (!cells.isEmpty())
-            run.report(*person, cells);
+        if (found == none)
+            continue;
+        run.report(*person, [&](ByteWriter &w, const Cells &cells) {
+            if (found == birth) {
+                cells.labelledDate(w, Cells::Born, born);
+                cells.labelledDate(w, Cells::Baptised, baptised);
+                cells.years(w, qint64(yearOf(baptised)) - yearOf(born));
+            } else {
+                cells.labelledDate(w, Cells::Baptised, baptised);
+                cells.labelledDate(w, label, other);
+                cells.years(w, qint64(yearOf(other)) - yearOf(baptised));
+            }
+        });
     }
 }
 
@@ -89,18 +109,28 @@ void deathAndBurial(DatesRun &run)
             continue;
         const ReventData *died = person->deathData();
         const ReventData *buried = person->burialData();
-        const auto both = [&p, died, buried] {
-            return DateCells::labelledDate(p, "Died", died) + DateCells::labelledDate(p, "Buried", buried);
+        const auto both = [died, buried](ByteWriter &w, const Cells &cells) {
+            cells.labelledDate(w, Cells::Died, died);
+            cells.labelledDate(w, Cells::Buried, buried);
         };
         if (!canBeOnOrBefore(dateOf(died), dateOf(buried))) {
-            run.report(*person, both() + CheckHtml::cell(CheckHtml::note(QStringLiteral("&lt;0 !"))));
+            run.report(*person, [&](ByteWriter &w, const Cells &cells) {
+                both(w, cells);
+                w.put("<td><font color=\"maroon\">&lt;0 !</font></td>");
+            });
         } else if (!canBeWithin(dateOf(died), dateOf(buried), 30)) {
             // The shortest interval the two dates allow, in days of a 365-day year and 30-day months.
             const RdateRecord &d = died->date, &b = buried->date;
             const qint64 days = (qint64(b.year) - d.year) * daysPerYear + (qint64(b.month ? b.month : 1) - (d.month ? d.month : 12)) * 30
                 + (qint64(b.day ? b.day : 1) - (d.day ? d.day : 30));
             const qint64 months = qRound64(double(days) / 30.0);
-            run.report(*person, both() + (months < 12 ? DateCells::monthsCell(p, months) : DateCells::yearsCell(p, months / 12)));
+            run.report(*person, [&](ByteWriter &w, const Cells &cells) {
+                both(w, cells);
+                if (months < 12)
+                    cells.months(w, months);
+                else
+                    cells.years(w, months / 12);
+            });
         }
     }
 }
@@ -116,9 +146,11 @@ void tooYoungToHaveMarried(DatesRun &run)
         const qint64 minimum = p.globals.minMarrAge.limit(yearOf(start)) * daysPerYear;
         if (canBeAtLeast(dateOf(start), dateOf(end), minimum))
             continue;
-        run.report(*person, DateCells::bornCell(p, *person)
-                                + DateCells::labelled(p, QStringLiteral("FAMS"), QString::number(yearOf(end)))
-                                + DateCells::yearsCell(p, qint64(yearOf(end)) - yearOf(start)));
+        run.report(*person, [&](ByteWriter &w, const Cells &cells) {
+            cells.born(w, *person);
+            cells.labelled(w, Cells::Fams, yearOf(end));
+            cells.years(w, qint64(yearOf(end)) - yearOf(start));
+        });
     }
 }
 

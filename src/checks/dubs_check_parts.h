@@ -1,10 +1,13 @@
 #pragma once
 // The single checks of the DUBS group, for the group's run and its tests. Each adds its rows to the
 // list it is given.
+#include "checks/byte_writer.h"
 #include "checks/finding_list.h"
 #include "checks/life_span.h"
 
 #include "checks/check_context.h"
+
+struct ReventData;
 
 struct DubsRun {
     const CheckContext &p;
@@ -26,9 +29,15 @@ void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty re
 QString personCells(const CheckContext &p, const Tindividual *person);
 // The same appended to `out`.
 void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *person);
-// A row of those small tables appended to `out` in UTF-8: the label (plain ASCII), the person's
-// cells, then, unless null, a cell of `text` (HTML) ending in a red "*" when `marked`.
-void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, const Tindividual *person,
-                     const QString *text = nullptr, bool marked = false);
+// The date cell of a row: `prefix` (plain ASCII) and the date of `event` as written, escaped;
+// "?" alone when the event has no date text.
+struct DateText {
+    const char *prefix;
+    const ReventData *event;
+};
+// A row of those small tables written to `out` in UTF-8: the label (plain ASCII), the person's
+// cells, then, unless null, the cell of `date` ending in a red "*" when `marked`.
+void appendPersonRow(ByteWriter &out, const CheckContext &p, const char *label, const Tindividual *person,
+                     const DateText *date = nullptr, bool marked = false);
 
 } // namespace DubsChecks

@@ -3,9 +3,8 @@
 #include "checks/check_report.h"
 #include "checks/dubs_check_parts.h"
 #include "checks/html_append.h"
-#include "checks/page_body.h"
 
-#include "foundation/html_escape.h"
+#include "model/event_data.h"
 
 namespace DubsChecks {
 
@@ -24,24 +23,28 @@ void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *p
         out += u"<td>?</td><td></td>";
 }
 
-void appendPersonRow(QByteArray &out, const CheckContext &p, const char *label, const Tindividual *person,
-                     const QString *text, bool marked)
+void appendPersonRow(ByteWriter &out, const CheckContext &p, const char *label, const Tindividual *person,
+                     const DateText *date, bool marked)
 {
-    out += "<tr><td>";
-    out += label;
-    out += "</td>";
+    out.put("<tr><td>");
+    out.put(label);
+    out.put("</td>");
     if (person)
         HtmlAppend::personCell(out, *person, p.model.gedcom);
     else
-        out += "<td>?</td><td></td>";
-    if (text) {
-        out += "<td>";
-        CheckPages::appendUtf8(out, *text);
-        if (marked)
-            out += "<font color=\"red\">*</font>";
-        out += "</td>";
+        out.put("<td>?</td><td></td>");
+    if (!date) {
+        out.put("</tr>");
+        return;
     }
-    out += "</tr>";
+    out.put("<td>");
+    if (date->event && !date->event->date.original.isEmpty()) {
+        out.put(date->prefix);
+        HtmlAppend::escaped(out, date->event->date.original);
+    } else {
+        out.put('?');
+    }
+    out.put(marked ? "<font color=\"red\">*</font></td></tr>" : "</td></tr>");
 }
 
 int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)

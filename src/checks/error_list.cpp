@@ -1,5 +1,6 @@
 #include "checks/error_list.h"
 
+#include "checks/byte_writer.h"
 #include "checks/html_append.h"
 #include "checks/page_body.h"
 #include "foundation/html_escape.h"
@@ -30,10 +31,17 @@ void TerrorList::addRow(const TickBox &tick, const QStringList &columns) { appen
 
 void TerrorList::addUtf8Row(const TickBox &tick, QByteArrayView cells)
 {
-    const qsizetype rowAt = beginRow();
-    appendTickBox(tick);
-    m_html.append(cells);
-    endRow(rowAt);
+    // The checks with thousands of findings come this way: the row is written in one go.
+    m_rows.push_back({size(), QString()});
+    const qsizetype rowAt = m_html.size();
+    {
+        ByteWriter w(m_html);
+        w.put("<tr>");
+        putTickBox(w, tick);
+        w.put(cells);
+        w.put("</tr>\r\n");
+    }
+    keepRow(rowAt);
 }
 
 qsizetype TerrorList::beginRow()
@@ -44,21 +52,21 @@ qsizetype TerrorList::beginRow()
     return rowAt;
 }
 
-void TerrorList::appendTickBox(const TickBox &tick)
+void TerrorList::putTickBox(ByteWriter &w, const TickBox &tick)
 {
     // A tick box named `id` + "#" + `check`, in the row's first column. A check's first 99 rows
     // can be ticked; later rows only keep the column's width, so a page with thousands of findings
     // stays light.
-    m_html += "<td valign=\"top\">";
+    w.put("<td valign=\"top\">");
     if (tick.serial >= 99) {
-        m_html += "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+        w.put("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
         return;
     }
-    m_html += "<input type=\"checkbox\" name=\"";
-    HtmlAppend::escaped(m_html, tick.id);
-    m_html += '#';
-    m_html += QByteArray::number(tick.check);
-    m_html += "\" value=\"OFF\">&nbsp;&nbsp;";
+    w.put("<input type=\"checkbox\" name=\"");
+    HtmlAppend::escaped(w, tick.id);
+    w.put('#');
+    w.put(QByteArray::number(tick.check));
+    w.put("\" value=\"OFF\">&nbsp;&nbsp;");
     m_rows.back().tickName = CheckHtml::tickBoxName(tick.id, tick.check);
 }
 
@@ -68,7 +76,8 @@ void TerrorList::appendRow(const TickBox *tick, const QStringList &columns)
     const qsizetype rowAt = beginRow();
     bool first = true;
     if (tick) {
-        appendTickBox(*tick);
+        ByteWriter w(m_html);
+        putTickBox(w, *tick);
         first = false;
     } else if (columns.isEmpty()) {
         m_html.append(laterOpen);
@@ -82,12 +91,12 @@ void TerrorList::appendRow(const TickBox *tick, const QStringList &columns)
         CheckPages::appendUtf8(m_html, column);
         first = false;
     }
-    endRow(rowAt);
+    m_html += "</tr>\r\n";
+    keepRow(rowAt);
 }
 
-void TerrorList::endRow(qsizetype rowAt)
+void TerrorList::keepRow(qsizetype rowAt)
 {
-    m_html += "</tr>\r\n";
     if (m_spool) {
         spoolRow(rowAt);
         return;

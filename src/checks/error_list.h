@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class ByteWriter;
 class PageBody;
 class QTemporaryFile;
 class Tindividual;
@@ -59,10 +60,11 @@ public:
 
 private:
     void appendRow(const TickBox *tick, const QStringList &columns);
-    // Where the row begun now starts in m_html; endRow keeps it in memory or moves it to the file.
+    // Where the row begun now starts in m_html; keepRow, once the row is whole, keeps it in memory
+    // or moves it to the file.
     qsizetype beginRow();
-    void endRow(qsizetype rowAt);
-    void appendTickBox(const TickBox &tick);
+    void keepRow(qsizetype rowAt);
+    void putTickBox(ByteWriter &w, const TickBox &tick);
     // Moves the row that starts at `rowAt` in m_html to the temporary file.
     void spoolRow(qsizetype rowAt);
     qsizetype size() const { return m_kept + m_spooled; }

@@ -24,35 +24,47 @@ constexpr qint64 afterFatherDays = 279;
 
 qint64 years(const ReventData *from, const ReventData *to) { return qint64(yearOf(to)) - yearOf(from); }
 
-// The partner's cells when the family's dates contradict his or her own; empty when they do not.
-QString marriageCells(const CheckContext &p, const Tfamily &family, const Tindividual &partner)
+using Cells = DateCells::Writer;
+
+// Reports the partner when the family's dates contradict his or her own.
+void checkMarriage(DatesRun &run, const Tfamily &family, const Tindividual &partner)
 {
     const ReventData *married = family.startData();
     const ReventData *ended = family.endData();
     const ReventData *start = partner.startData();
     const ReventData *end = partner.endData();
     const qint64 maxAge = DateLimits::maximumAge(yearOf(start));
-    // Cells are made only for a finding.
-    const auto marriedCell = [&p, married] { return DateCells::labelledDate(p, "Married", married); };
+    // The partner's own date against the family's (`label` and `event`), in the order of time.
+    const auto report = [&](bool ownFirst, bool born, Cells::Label label, const ReventData *event, qint64 years) {
+        run.report(partner, [&](ByteWriter &w, const Cells &cells) {
+            if (!ownFirst)
+                cells.labelledDate(w, label, event);
+            if (born)
+                cells.born(w, partner);
+            else
+                cells.died(w, partner);
+            if (ownFirst)
+                cells.labelledDate(w, label, event);
+            cells.years(w, years);
+        });
+    };
     if (yearOf(married) != 0) {
-        const qint64 minAge = p.globals.minMarrAge.limit(yearOf(married));
+        const qint64 minAge = run.p.globals.minMarrAge.limit(yearOf(married));
         if (!canBeAtLeast(dateOf(start), dateOf(married), minAge * daysPerYear))
-            return DateCells::bornCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(start, married));
+            return report(true, true, Cells::Married, married, years(start, married));
         if (!canBeWithin(dateOf(married), dateOf(end), (maxAge - minAge) * daysPerYear))
-            return marriedCell() + DateCells::diedCell(p, partner) + DateCells::yearsCell(p, years(married, end));
+            return report(false, false, Cells::Married, married, years(married, end));
         if (!canBeWithin(dateOf(start), dateOf(married), maxAge * daysPerYear))
-            return DateCells::bornCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(start, married));
+            return report(true, true, Cells::Married, married, years(start, married));
         if (!canBeOnOrBefore(dateOf(married), dateOf(end)))
-            return DateCells::diedCell(p, partner) + marriedCell() + DateCells::yearsCell(p, years(end, married));
+            return report(true, false, Cells::Married, married, years(end, married));
     }
     if (yearOf(ended) == 0)
-        return QString();
-    const auto endCell = [&p, ended] { return DateCells::labelledDate(p, "Separated", ended); };
+        return;
     if (!canBeOnOrBefore(dateOf(ended), dateOf(end)))
-        return DateCells::diedCell(p, partner) + endCell() + DateCells::yearsCell(p, years(end, ended));
+        return report(true, false, Cells::Separated, ended, years(end, ended));
     if (!canBeOnOrBefore(dateOf(start), dateOf(ended)))
-        return DateCells::bornCell(p, partner) + endCell() + DateCells::yearsCell(p, years(start, ended));
-    return QString();
+        return report(true, true, Cells::Separated, ended, years(start, ended));
 }
 
 // The years a person can have married in: from the first marriage to the last at most the longest
@@ -73,16 +85,11 @@ void marriageSpan(DatesRun &run, const Tindividual &person)
         life = qMin<qint64>(life, qint64(died) - born);
     if (qint64(b) - a <= life - youngestAtFirstMarriage)
         return;
-    run.report(person, DateCells::labelled(run.p, QStringLiteral("Married"), QString::number(a))
-                           + DateCells::labelled(run.p, QStringLiteral("Remarried"), QString::number(b))
-                           + DateCells::yearsCell(run.p, qint64(b) - a));
-}
-
-QString childCell(const CheckContext &p, const Tindividual &child)
-{
-    return DateCells::labelled(p, QStringLiteral("Child"),
-                               DateCells::dateText(child.startData()) + QLatin1String("&nbsp;")
-                                   + CheckHtml::personLink(child.ID));
+    run.report(person, [a, b](ByteWriter &w, const Cells &cells) {
+        cells.labelled(w, Cells::Married, a);
+        cells.labelled(w, Cells::Remarried, b);
+        cells.years(w, qint64(b) - a);
+    });
 }
 
 } // namespace
@@ -92,8 +99,7 @@ void marriage(DatesRun &run)
     for (Tfamily *family : run.p.model.families)
         for (Tindividual *partner : {family->husbandREF, family->wifeREF})
             if (partner && !run.skipped(partner))
-                if (const QString cells = marriageCells(run.p, *family, *partner); !cells.isEmpty())
-                    run.report(*partner, cells);
+                checkMarriage(run, *family, *partner);
     for (Tindividual *person : run.p.model.persons)
         if (person->FAMSlist.count() > 1 && !run.skipped(person))
             marriageSpan(run, *person);
@@ -113,9 +119,11 @@ void consecutiveMarriages(DatesRun &run)
             const ReventData *started = next->startData();
             if (canBeOnOrBefore(dateOf(ended), dateOf(started)))
                 continue;
-            run.report(*person, DateCells::labelledDate(run.p, "Separated", ended)
-                                    + DateCells::labelledDate(run.p, "Remarried", started)
-                                    + DateCells::yearsCell(run.p, years(ended, started)));
+            run.report(*person, [&](ByteWriter &w, const Cells &cells) {
+                cells.labelledDate(w, Cells::Separated, ended);
+                cells.labelledDate(w, Cells::Remarried, started);
+                cells.years(w, years(ended, started));
+            });
             break;
         }
     }
@@ -144,8 +152,11 @@ void ageAtChildbirth(DatesRun &run)
                 if (canBeAtLeast(dateOf(start), dateOf(born), lower * daysPerYear)
                     && canBeWithin(dateOf(start), dateOf(born), upper * daysPerYear))
                     continue;
-                run.report(*parent, DateCells::bornCell(run.p, *parent) + childCell(run.p, *child)
-                                        + DateCells::yearsCell(run.p, years(start, born)));
+                run.report(*parent, [&](ByteWriter &w, const Cells &cells) {
+                    cells.born(w, *parent);
+                    cells.child(w, *child);
+                    cells.years(w, years(start, born));
+                });
                 run.spans.skip(child);
                 break;
             }
@@ -172,8 +183,11 @@ void bornAfterParentsDeath(DatesRun &run)
                 const ReventData *born = child->startData();
                 if (canBeWithin(dateOf(end), dateOf(born), allowance))
                     continue;
-                run.report(*parent, childCell(run.p, *child) + DateCells::diedCell(run.p, *parent)
-                                        + DateCells::yearsCell(run.p, years(end, born)));
+                run.report(*parent, [&](ByteWriter &w, const Cells &cells) {
+                    cells.child(w, *child);
+                    cells.died(w, *parent);
+                    cells.years(w, years(end, born));
+                });
                 run.spans.skip(child);
                 break;
             }

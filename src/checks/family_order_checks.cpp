@@ -3,7 +3,6 @@
 #include "checks/date_cells.h"
 #include "checks/dubs_check_parts.h"
 #include "checks/html_append.h"
-#include "checks/page_body.h"
 
 #include "foundation/html_escape.h"
 #include "model/event_data.h"
@@ -126,8 +125,9 @@ void livesOverlap(DubsRun &run, FindingList &rows)
 void childOrder(DubsRun &run, FindingList &rows)
 {
     const Tglobals &g = run.p.globals;
-    const QString childOrderNote = CheckHtml::note(run.p.uiText(QStringLiteral("ChildOrder")));
-    const QString orderChangedNote = CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged")));
+    const QByteArray childOrderNote = CheckHtml::note(run.p.uiText(QStringLiteral("ChildOrder"))).toUtf8();
+    const QByteArray orderChangedNote = CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged"))).toUtf8();
+    QByteArray cells;
     for (Tfamily *family : run.p.model.families) {
         const int n = family->childCount();
         if (n < 2)
@@ -146,25 +146,28 @@ void childOrder(DubsRun &run, FindingList &rows)
             continue;
         if (g.checkCHILorder) {
             // The family's cells and its table of parents and children, built in one string.
-            QByteArray cells;
-            HtmlAppend::familyCell(cells, *family);
-            cells += "<td>";
-            CheckPages::appendUtf8(cells, childOrderNote);
-            cells += "<table>";
-            appendPersonRow(cells, run.p, "HUSB", family->husbandREF);
-            appendPersonRow(cells, run.p, "WIFE", family->wifeREF);
-            for (int i = 0; i < n; ++i) {
-                const Tindividual *child = family->getChild(i);
-                const QString date = child ? DateCells::dateText(child->birthData() && !child->birthData()->date.original.isEmpty()
-                                                                     ? child->birthData()
-                                                                     : child->baptiseData())
-                                           : QStringLiteral("?");
-                appendPersonRow(cells, run.p, "CHIL", child, &date, i == firstOut);
+            cells.resize(0);
+            {
+                ByteWriter w(cells);
+                HtmlAppend::familyCell(w, *family);
+                w.put("<td>");
+                w.put(childOrderNote);
+                w.put("<table>");
+                appendPersonRow(w, run.p, "HUSB", family->husbandREF);
+                appendPersonRow(w, run.p, "WIFE", family->wifeREF);
+                for (int i = 0; i < n; ++i) {
+                    const Tindividual *child = family->getChild(i);
+                    const DateText date{"", !child ? nullptr
+                                            : child->birthData() && !child->birthData()->date.original.isEmpty()
+                                            ? child->birthData()
+                                            : child->baptiseData()};
+                    appendPersonRow(w, run.p, "CHIL", child, &date, i == firstOut);
+                }
+                w.put("</table>");
+                if (g.correctCHILorder)
+                    w.put(orderChangedNote);
+                w.put("</td>");
             }
-            cells += "</table>";
-            if (g.correctCHILorder)
-                CheckPages::appendUtf8(cells, orderChangedNote);
-            cells += "</td>";
             rows.addUtf8(family->ID, cells);
         }
         if (g.correctCHILorder) {

@@ -1,9 +1,10 @@
 #include "checks/html_append.h"
 
+#include "checks/byte_writer.h"
 #include "checks/error_list.h"
-#include "checks/page_body.h"
 #include "foundation/html_escape.h"
 #include "gedcom/line_store.h"
+#include "gedcom/store_text.h"
 #include "model/family.h"
 #include "model/individual.h"
 
@@ -27,54 +28,84 @@ void linkAndTextCells(QString &out, QStringView prefix, const QString &id, QStri
     out += u"</td>";
 }
 
-// The same up to the text cell's content.
-void linkCellUtf8(QByteArray &out, const char *prefix, const QString &id)
-{
-    out += "<td>";
-    out += prefix;
-    escaped(out, id);
-    out += "\">";
-    escaped(out, id);
-    out += "</A></td><td>";
-}
-
 bool isSpecial(char16_t c) { return c == u'<' || c == u'>' || c == u'"' || c == u'&'; }
 char16_t codeOf(char c) { return uchar(c); }
 char16_t codeOf(QChar c) { return c.unicode(); }
 
-// The person's GEDCOM name, shortened and escaped as CheckHtml::shortenName and HtmlEscape::text
-// would, read from the store's line without making a string of it. A name with a character to
-// escape (rare) takes the string way: its escaping depends on the text around an "&".
-void shortenedName(QByteArray &out, const Tindividual &person, const Tgedcom &store)
+// The NAME line of the person's record; empty without one. Reading the names found it already; a
+// person whose names were not made (or whose record changed since) is looked up.
+StoreLineView nameLine(const Tindividual &person, const Tgedcom &store)
 {
+    if (const int at = person.name.gedcomRef; at > 0 && at < store.count()) {
+        const StoreLineView line = store.view(at);
+        if (line.size() > 0 && line.front() == u'1' && StoreText::tagMatches(line, u"NAME"))
+            return line;
+    }
     const int at = store.locateTag(person.GedcomIndex, u"NAME");
-    if (at <= 0)
-        return;
-    StoreLineView line = store.view(at).mid(7);
+    return at > 0 ? store.view(at) : StoreLineView();
+}
+
+// The NAME line's value from its eighth character, without white space in front (as
+// Tindividual::gedcomName reads it); empty without a NAME line.
+StoreLineView nameValue(const Tindividual &person, const Tgedcom &store)
+{
+    const StoreLineView line = nameLine(person, store).mid(7);
     qsizetype first = 0;
     while (first < line.size() && QChar(line.at(first)).isSpace())
         ++first;
-    line = line.mid(first);
+    return line.mid(first);
+}
+
+// Where a name longer than a cell shows is cut (see CheckHtml::shortenName): `head` characters,
+// then "..." and the rest from `tail` on when `tail` is not negative.
+struct NameCut {
+    qsizetype head;
+    qsizetype tail = -1;
+};
+
+template<typename View>
+NameCut cutOf(View name)
+{
+    if (name.size() <= shownNameLength)
+        return {name.size()};
+    const qsizetype excess = name.size() - shownNameLength;
+    const qsizetype slash = name.indexOf(QLatin1Char('/'));
+    if (slash < excess + 3)
+        return {shownNameLength};
+    return {slash - excess - 3, slash};
+}
+
+// The person's GEDCOM name, shortened and escaped as CheckHtml::shortenName and HtmlEscape::text
+// would, read from the store's line without making a string of it. A name with a character to
+// escape (rare) takes the string way: its escaping depends on the text around an "&".
+void shortenedName(ByteWriter &w, StoreLineView line)
+{
     line.visit([&](auto name) {
         for (const auto c : name)
             if (isSpecial(codeOf(c))) {
-                escaped(out, CheckHtml::shortenName(name.toString(), shownNameLength));
+                escaped(w, CheckHtml::shortenName(name.toString(), shownNameLength));
                 return;
             }
-        if (name.size() <= shownNameLength) {
-            CheckPages::appendUtf8(out, name);
-            return;
+        const NameCut cut = cutOf(name);
+        w.putUtf8(name.left(cut.head));
+        if (cut.tail >= 0) {
+            w.put("...");
+            w.putUtf8(name.mid(cut.tail));
         }
-        const qsizetype excess = name.size() - shownNameLength;
-        const qsizetype slash = name.indexOf(QLatin1Char('/'));
-        if (slash < excess + 3) {
-            CheckPages::appendUtf8(out, name.left(shownNameLength));
-            return;
-        }
-        CheckPages::appendUtf8(out, name.left(slash - excess - 3));
-        out += "...";
-        CheckPages::appendUtf8(out, name.mid(slash));
     });
+}
+
+// The link cell and the opening of the text cell after it:
+// "<td><A HREF=\"KIND-" ID "\">" ID "</A></td><td>".
+void linkCell(ByteWriter &w, QByteArrayView open, QStringView id)
+{
+    w.put(open);
+    const qsizetype idAt = w.size();
+    escaped(w, id);
+    const qsizetype idEnd = w.size();
+    w.put("\">");
+    w.repeat(idAt, idEnd);
+    w.put("</A></td><td>");
 }
 
 } // namespace
@@ -89,39 +120,45 @@ void escaped(QString &out, QStringView text)
     out += text;
 }
 
-void escaped(QByteArray &out, QStringView text)
+void escaped(ByteWriter &w, QStringView text)
 {
     // Mostly IDs and dates: plain ASCII, copied byte by byte.
-    bool ascii = true;
-    for (const QChar c : text) {
-        if (isSpecial(c.unicode())) {
-            CheckPages::appendUtf8(out, HtmlEscape::text(text));
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 || isSpecial(c.unicode())) {
+            for (const QChar d : text)
+                if (isSpecial(d.unicode())) {
+                    w.putUtf8(HtmlEscape::text(text));
+                    return;
+                }
+            w.putUtf8(text);
             return;
         }
-        ascii = ascii && c.unicode() < 0x80;
-    }
-    if (!ascii) {
-        CheckPages::appendUtf8(out, text);
-        return;
-    }
-    qsizetype at = out.size();
-    out.resize(at + text.size());
-    char *bytes = out.data();
-    for (const QChar c : text)
-        bytes[at++] = char(c.unicode());
+    w.putAscii(text);
+}
+
+void escaped(QByteArray &out, QStringView text)
+{
+    ByteWriter w(out);
+    escaped(w, text);
 }
 
 void personCell(QString &out, const Tindividual &person, const Tgedcom &store)
 {
     linkAndTextCells(out, u"<A HREF=\"INDI-", person.ID,
-                     CheckHtml::shortenName(person.gedcomName(store), shownNameLength));
+                     CheckHtml::shortenName(nameValue(person, store).toString(), shownNameLength));
+}
+
+void personCell(ByteWriter &w, const Tindividual &person, const Tgedcom &store)
+{
+    linkCell(w, "<td><A HREF=\"INDI-", person.ID);
+    shortenedName(w, nameValue(person, store));
+    w.put("</td>");
 }
 
 void personCell(QByteArray &out, const Tindividual &person, const Tgedcom &store)
 {
-    linkCellUtf8(out, "<A HREF=\"INDI-", person.ID);
-    shortenedName(out, person, store);
-    out += "</td>";
+    ByteWriter w(out);
+    personCell(w, person, store);
 }
 
 void familyCell(QString &out, const Tfamily &family)
@@ -129,11 +166,17 @@ void familyCell(QString &out, const Tfamily &family)
     linkAndTextCells(out, u"<A HREF=\"FAM-", family.ID, family.StartDate());
 }
 
+void familyCell(ByteWriter &w, const Tfamily &family)
+{
+    linkCell(w, "<td><A HREF=\"FAM-", family.ID);
+    escaped(w, family.StartDate());
+    w.put("</td>");
+}
+
 void familyCell(QByteArray &out, const Tfamily &family)
 {
-    linkCellUtf8(out, "<A HREF=\"FAM-", family.ID);
-    escaped(out, family.StartDate());
-    out += "</td>";
+    ByteWriter w(out);
+    familyCell(w, family);
 }
 
 } // namespace HtmlAppend

@@ -63,7 +63,21 @@ int choice(int lo, int hi, bool birth, int now)
 
 } // namespace
 
+namespace {
+const QString tagPurpose = QStringLiteral("LifeSpans");
+}
+
 TlifeSpanList::TlifeSpanList(const CheckContext &p) : m_p(p), m_now(p.currentYear) {}
+
+// A run stopped before its estimates leaves the tags to the next claim.
+TlifeSpanList::~TlifeSpanList() { releaseTags(); }
+
+void TlifeSpanList::releaseTags()
+{
+    if (m_holdsTags && m_p.model.persons.tagHolder() == tagPurpose)
+        m_p.model.persons.releaseTags();
+    m_holdsTags = false;
+}
 
 int TlifeSpanList::create(int last, SpanRule rule, int comparingWith)
 {
@@ -75,23 +89,25 @@ int TlifeSpanList::create(int last, SpanRule rule, int comparingWith)
     s.factor = 0;
     m_spans.push_back(s);
     const int at = int(m_spans.size()) - 1;
-    m_current.insert(s.reference, at);
+    s.reference->tag = at;
     return at;
 }
 
 void TlifeSpanList::setUp()
 {
+    if (!m_holdsTags) {
+        m_p.model.persons.claimTags(tagPurpose);
+        m_holdsTags = true;
+    }
     m_spans.clear();
-    m_current.clear();
     // Room for a narrowing of every fourth person beyond the first spans (large files have about
     // one in ten); the list grows when a file has more.
     const size_t persons = size_t(m_p.model.persons.count());
     m_spans.reserve(persons + persons / 4 + 1);
-    m_current.reserve(qsizetype(persons));
     m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, nullptr});
     for (Tindividual *person : m_p.model.persons) {
         m_spans.push_back(TlifeSpan{0, 0, noLower, m_now, noLower, m_now, person});
-        m_current.insert(person, int(m_spans.size()) - 1);
+        person->tag = qint64(m_spans.size()) - 1;
     }
 }
 
@@ -401,4 +417,6 @@ void TlifeSpanList::estimateYears()
                 person->LestDeathYr = toYear(person->LestBirthYr + 60);
         }
     }
+    // The tags keep the positions until another claim takes them.
+    releaseTags();
 }

@@ -6,7 +6,6 @@
 #include "checks/check_context.h"
 #include "checks/sibling_years.h"
 
-#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -45,11 +44,16 @@ namespace LifeSpanBounds {
 enum : int { birthMin = 1, birthMax = 2, deathMin = 4, deathMax = 8 };
 }
 
-// The spans of one check run, in creation order; position 0 is a dummy. The run owns the positions
-// of every person's current span, so nothing is left on the persons but the estimates.
+// The spans of one check run, in creation order; position 0 is a dummy. The position of every
+// person's current span is kept in the person's tag, claimed from setUp to the end of
+// estimateYears: a large file asks for it millions of times, and a hash of a million persons
+// costs a cache miss or two a time besides the span's own.
 class TlifeSpanList {
 public:
     explicit TlifeSpanList(const CheckContext &p);
+    ~TlifeSpanList();
+    TlifeSpanList(const TlifeSpanList &) = delete;
+    TlifeSpanList &operator=(const TlifeSpanList &) = delete;
 
     // One span without bounds per person.
     void setUp();
@@ -65,11 +69,17 @@ public:
     void skip(const Tindividual *person);
 
     const TlifeSpan &at(int position) const { return m_spans[size_t(position)]; }
-    int currentOf(const Tindividual *person) const { return m_current.value(person, 0); }
+    // 0 for a person without a span: one not set up has a tag that names no span of its own.
+    int currentOf(const Tindividual *person) const
+    {
+        const qint64 s = person->tag;
+        return s > 0 && s < count() && m_spans[size_t(s)].reference == person ? int(s) : 0;
+    }
     int count() const { return int(m_spans.size()); }
 
 private:
     int create(int last, SpanRule rule, int comparingWith = 0);
+    void releaseTags();
     int adjust(int s);
     bool consistent(int s);
     void ownDates(int s);
@@ -85,7 +95,7 @@ private:
     CheckContext m_p; // a copy: the context is a handful of references
     int m_now;
     std::vector<TlifeSpan> m_spans;
-    QHash<const Tindividual *, int> m_current;
+    bool m_holdsTags = false;
     SiblingYears m_siblings; // positions and sibling years, for families of any size
     TerrorList *m_rows = nullptr;
     int m_tickSerial = 0;

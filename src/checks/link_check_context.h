@@ -4,6 +4,7 @@
 // tick-box counter.
 #include "checks/error_list.h"
 
+#include <QByteArray>
 #include <QString>
 
 struct CheckContext;
@@ -26,9 +27,14 @@ struct LinkCheckContext {
     void start(int number);
     TickBox tick(const QString &id);
     QString text(const char *key) const;
-    // One-row tables "INDI" + person cell and "FAM" + family cell.
-    QString personTable(const Tindividual &person) const;
-    QString familyTable(const Tfamily &family) const;
+    // Columns appended to a row's cells in UTF-8 (TerrorList::addUtf8Row), each opened with
+    // "<td>" and left open as addRow does after a tick box: one-row tables "INDI" + person cell and
+    // "FAM" + family cell, and `text` as a maroon note.
+    void personTable(QByteArray &cells, const Tindividual &person) const;
+    void familyTable(QByteArray &cells, const Tfamily &family) const;
+    // The family's table and then the person's, as a new row's cells.
+    QByteArray familyAndPerson(const Tfamily &family, const Tindividual &person) const;
+    static QByteArray noteColumn(const QString &text);
     QString personCell(const Tindividual &person) const;
     void exclude(const Tindividual *person);
     // Hands a non-empty list to the report under the UI text `titleKey`, adding to `found`.

@@ -4,6 +4,7 @@
 #include "checks/error_list.h"
 #include "checks/html_append.h"
 #include "checks/life_span.h"
+#include "checks/page_body.h"
 #include "checks/link_check_context.h"
 #include "checks/removed_families.h"
 
@@ -28,11 +29,14 @@ void recomputeChildren(const Tfamily &family)
 void childLinks(LinkCheckContext &c)
 {
     TerrorList missing(c.report.folder()), wrong(c.report.folder());
+    const QByteArray disregard = LinkCheckContext::noteColumn(c.text("DisregardFAMClink"));
     c.start(1);
     for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMClist.count() - 1; i >= 0; --i)
             if (!person->FAMClist.getItem(i)->familyREF) {
-                missing.addRow(c.tick(person->ID), {c.personTable(*person)});
+                QByteArray cells;
+                c.personTable(cells, *person);
+                missing.addUtf8Row(c.tick(person->ID), cells);
                 person->FAMClist.deleteItem(i);
             }
     c.flush(missing, 7, "FAMCmissing");
@@ -64,8 +68,11 @@ void childLinks(LinkCheckContext &c)
             const Tfamily *family = person->FAMClist.getItem(i)->familyREF;
             if (!family || lists(family, person->ID))
                 continue;
-            wrong.addRow(c.tick(person->ID), {c.personTable(*person), c.familyTable(*family),
-                                              CheckHtml::note(c.text("DisregardFAMClink"))});
+            QByteArray cells;
+            c.personTable(cells, *person);
+            c.familyTable(cells, *family);
+            cells += disregard;
+            wrong.addUtf8Row(c.tick(person->ID), cells);
             // Father and mother follow the remaining first link, so neither still points through
             // the dropped one.
             person->FAMClist.deleteItem(i);
@@ -78,13 +85,16 @@ void childLinks(LinkCheckContext &c)
 void partnerLinks(LinkCheckContext &c)
 {
     TerrorList missing(c.report.folder()), wrong(c.report.folder()), twice(c.report.folder());
-    const QString disregard = CheckHtml::note(c.text("DisregardFAMSlink"));
+    const QByteArray disregard = LinkCheckContext::noteColumn(c.text("DisregardFAMSlink"));
     c.start(3);
     for (Tindividual *person : c.p.model.persons)
         for (int i = person->FAMSlist.count() - 1; i >= 0; --i)
             if (!person->getFAMS(i)) {
-                missing.addRow(c.tick(person->ID),
-                               {CheckHtml::smallTable(CheckHtml::row(CheckHtml::cell(c.personTable(*person)))), disregard});
+                QByteArray cells = "<td><table><tr>";
+                c.personTable(cells, *person);
+                cells += "</td></tr></table>";
+                cells += disregard;
+                missing.addUtf8Row(c.tick(person->ID), cells);
                 person->FAMSlist.removeAt(i);
             }
     c.flush(missing, 7, "FAMSmissing");
@@ -94,7 +104,11 @@ void partnerLinks(LinkCheckContext &c)
             const Tfamily *family = person->getFAMS(i);
             if (!family || family->husbandREF == person || family->wifeREF == person)
                 continue;
-            wrong.addRow(c.tick(person->ID), {c.personTable(*person), c.familyTable(*family), disregard});
+            QByteArray cells;
+            c.personTable(cells, *person);
+            c.familyTable(cells, *family);
+            cells += disregard;
+            wrong.addUtf8Row(c.tick(person->ID), cells);
             person->FAMSlist.removeAt(i);
         }
     c.flush(wrong, 7, "FAMSlinkError");
@@ -108,8 +122,16 @@ void partnerLinks(LinkCheckContext &c)
             if (!earlier)
                 continue;
             const Tfamily *family = person->getFAMS(i);
-            twice.addRow(c.tick(person->ID), {c.personTable(*person),
-                                              family ? c.familyTable(*family) : CheckHtml::familyLink(id), disregard});
+            QByteArray cells;
+            c.personTable(cells, *person);
+            if (family) {
+                c.familyTable(cells, *family);
+            } else {
+                cells += "<td>";
+                CheckPages::appendUtf8(cells, CheckHtml::familyLink(id));
+            }
+            cells += disregard;
+            twice.addUtf8Row(c.tick(person->ID), cells);
             person->FAMSlist.removeAt(i);
         }
     c.flush(twice, 7, "FAMSdouble");
@@ -123,7 +145,9 @@ void sexes(LinkCheckContext &c)
     for (Tindividual *person : c.p.model.persons) {
         if (person->sex == male || person->sex == female || person->FAMSlist.isEmpty())
             continue;
-        rows.addRow(c.tick(person->ID), {c.personCell(*person)});
+        QByteArray cells;
+        HtmlAppend::personCell(cells, *person, c.p.model.gedcom);
+        rows.addUtf8Row(c.tick(person->ID), cells);
         bool decided = false;
         for (int i = 0; i < person->FAMSlist.count() && !decided; ++i) {
             const Tfamily *family = person->getFAMS(i);
@@ -151,7 +175,9 @@ void children(LinkCheckContext &c)
     for (Tfamily *family : c.p.model.families)
         for (int i = family->childCount() - 1; i >= 0; --i)
             if (!family->getChild(i)) {
-                missing.addRow(c.tick(family->ID), {c.familyTable(*family)});
+                QByteArray cells;
+                c.familyTable(cells, *family);
+                missing.addUtf8Row(c.tick(family->ID), cells);
                 family->children.removeAt(i);
             }
     c.flush(missing, 7, "CHILmissing");
@@ -166,7 +192,7 @@ void children(LinkCheckContext &c)
                 linked = linked || link->familyREF == family;
             if (linked)
                 continue;
-            wrong.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*child)});
+            wrong.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *child));
             family->children.removeAt(i);
         }
     c.flush(wrong, 7, "CHILlinkError");
@@ -182,11 +208,15 @@ void partners(LinkCheckContext &c)
     // partner line that has never been repaired can point to a person who does not exist.
     for (Tfamily *family : c.p.model.families) {
         if (!family->husbandREF && family->namesHusband(store)) {
-            husbands.addRow(c.tick(family->ID), {c.familyTable(*family)});
+            QByteArray cells;
+            c.familyTable(cells, *family);
+            husbands.addUtf8Row(c.tick(family->ID), cells);
             family->DeleteHUSB();
         }
         if (!family->wifeREF && family->namesWife(store)) {
-            wives.addRow(c.tick(family->ID), {c.familyTable(*family)});
+            QByteArray cells;
+            c.familyTable(cells, *family);
+            wives.addUtf8Row(c.tick(family->ID), cells);
             family->DeleteWIFE();
         }
     }
@@ -196,12 +226,12 @@ void partners(LinkCheckContext &c)
     for (Tfamily *family : c.p.model.families) {
         bool changed = false;
         if (Tindividual *husband = family->husbandREF; husband && !husband->FAMSlist.contains(family->ID)) {
-            husbands.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*husband)});
+            husbands.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *husband));
             family->DeleteHUSB();
             changed = true;
         }
         if (Tindividual *wife = family->wifeREF; wife && !wife->FAMSlist.contains(family->ID)) {
-            wives.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*wife)});
+            wives.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *wife));
             family->DeleteWIFE();
             changed = true;
         }
@@ -225,9 +255,9 @@ void partnerSexes(LinkCheckContext &c)
         const bool husbandWrong = husband && husband->sex == female;
         const bool wifeWrong = wife && wife->sex == male;
         if (husbandWrong)
-            husbands.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*husband)});
+            husbands.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *husband));
         if (wifeWrong)
-            wives.addRow(c.tick(family->ID), {c.familyTable(*family), c.personTable(*wife)});
+            wives.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *wife));
         if (husbandWrong || wifeWrong) {
             c.exclude(husband);
             c.exclude(wife);
@@ -255,25 +285,31 @@ QString LinkCheckContext::personCell(const Tindividual &person) const
     return CheckHtml::personCell(person, p.model.gedcom);
 }
 
-QString LinkCheckContext::personTable(const Tindividual &person) const
+void LinkCheckContext::personTable(QByteArray &cells, const Tindividual &person) const
 {
-    QString out;
-    out.reserve(2 * person.ID.size() + 140);
-    out += u"<table><tr><td>INDI</td>";
-    HtmlAppend::personCell(out, person, p.model.gedcom);
-    out += u"</tr></table>";
-    return out;
+    ByteWriter w(cells);
+    w.put("<td><table><tr><td>INDI</td>");
+    HtmlAppend::personCell(w, person, p.model.gedcom);
+    w.put("</tr></table>");
 }
 
-QString LinkCheckContext::familyTable(const Tfamily &family) const
+void LinkCheckContext::familyTable(QByteArray &cells, const Tfamily &family) const
 {
-    QString out;
-    out.reserve(2 * family.ID.size() + 120);
-    out += u"<table><tr><td>FAM</td>";
-    HtmlAppend::familyCell(out, family);
-    out += u"</tr></table>";
-    return out;
+    ByteWriter w(cells);
+    w.put("<td><table><tr><td>FAM</td>");
+    HtmlAppend::familyCell(w, family);
+    w.put("</tr></table>");
 }
+
+QByteArray LinkCheckContext::familyAndPerson(const Tfamily &family, const Tindividual &person) const
+{
+    QByteArray cells;
+    familyTable(cells, family);
+    personTable(cells, person);
+    return cells;
+}
+
+QByteArray LinkCheckContext::noteColumn(const QString &text) { return "<td>" + CheckHtml::note(text).toUtf8(); }
 
 void LinkCheckContext::exclude(const Tindividual *person)
 {

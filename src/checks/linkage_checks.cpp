@@ -139,7 +139,10 @@ void adoptionsByCouples(LinkCheckContext &c)
         Tfamily *couple = nullptr;
         if (!partOfCouple(adoptiveFather, adoptiveMother, couple))
             continue;
-        rows.addRow(c.tick(person->ID), {c.personTable(*person), CheckHtml::note(c.text("CorrectADOPlinks"))});
+        QByteArray cells;
+        c.personTable(cells, *person);
+        cells += LinkCheckContext::noteColumn(c.text("CorrectADOPlinks"));
+        rows.addUtf8Row(c.tick(person->ID), cells);
         removeChild(motherFamily, person);
         removeChild(fatherFamily, person);
         removeFamilyEntry(adoptiveFather, fatherFamily);
@@ -187,9 +190,12 @@ void birthFamilies(LinkCheckContext &c)
                 earlier = person->FAMClist.getItem(j)->familyID == id;
             if (!earlier)
                 continue;
-            if (rowsWanted)
-                doubles.addRow(c.tick(person->ID), {c.personTable(*person),
-                                                    CheckHtml::note(TUI::Format1(c.text("DisregardBIRT"), id))});
+            if (rowsWanted) {
+                QByteArray cells;
+                c.personTable(cells, *person);
+                cells += LinkCheckContext::noteColumn(TUI::Format1(c.text("DisregardBIRT"), id));
+                doubles.addUtf8Row(c.tick(person->ID), cells);
+            }
             person->FAMClist.deleteItem(i);
             removedAny = true;
         }

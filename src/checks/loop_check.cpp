@@ -17,6 +17,8 @@
 #include "checks/check_context.h"
 
 #include <limits>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,31 +28,59 @@ constexpr int fatherBit = 2;
 constexpr int motherBit = 1;
 
 struct Pedigree {
+    TindividualList &tagged; // the persons' list, whose tags the check holds
     std::vector<Tindividual *> persons;
     std::vector<int> state;
-    std::vector<std::vector<int>> children;
-    QHash<const Tindividual *, int> index;
+    // The children of person i are children[first[i]] up to children[first[i + 1]]: one array for
+    // all, in person order.
+    std::vector<int> first, children;
 
-    explicit Pedigree(const TindividualList &list)
+    // While the check runs each person's tag holds its position plus one: a file of a million
+    // persons asks for positions millions of times, and a hash by pointer costs a cache miss or two.
+    explicit Pedigree(TindividualList &all) : tagged(all)
     {
-        persons.assign(list.begin(), list.end());
+        tagged.claimTags(QStringLiteral("LoopCheck"));
+        persons.assign(all.begin(), all.end());
         const size_t n = persons.size();
-        state.assign(n, 0);
-        children.resize(n);
-        index.reserve(qsizetype(n));
         for (size_t i = 0; i < n; ++i)
-            index.insert(persons[i], int(i));
+            persons[i]->tag = qint64(i) + 1;
+        state.assign(n, 0);
+        first.assign(n + 1, 0);
+        std::vector<std::pair<int, int>> parents(n); // father, mother
         for (size_t i = 0; i < n; ++i) {
             const Tindividual *x = persons[i];
             const int f = indexOf(x->father), m = indexOf(x->mother);
             state[i] = (f >= 0 ? fatherBit : 0) + (m >= 0 ? motherBit : 0);
-            if (f >= 0)
-                children[size_t(f)].push_back(int(i));
-            if (m >= 0 && m != f)
-                children[size_t(m)].push_back(int(i));
+            parents[i] = {f, m != f ? m : -1};
+            for (const int parent : {parents[i].first, parents[i].second})
+                if (parent >= 0)
+                    ++first[size_t(parent) + 1];
         }
+        for (size_t i = 0; i < n; ++i)
+            first[i + 1] += first[i];
+        children.resize(size_t(first[n]));
+        std::vector<int> next(first.begin(), first.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            for (const int parent : {parents[i].first, parents[i].second})
+                if (parent >= 0)
+                    children[size_t(next[size_t(parent)]++)] = int(i);
     }
-    int indexOf(const Tindividual *x) const { return x ? index.value(x, -1) : -1; }
+    ~Pedigree() { tagged.releaseTags(); }
+    Pedigree(const Pedigree &) = delete;
+    Pedigree &operator=(const Pedigree &) = delete;
+
+    // -1 for a person not in the list (its tag names no position of its own).
+    int indexOf(const Tindividual *x) const
+    {
+        if (!x)
+            return -1;
+        const qint64 at = x->tag - 1;
+        return at >= 0 && at < qint64(persons.size()) && persons[size_t(at)] == x ? int(at) : -1;
+    }
+    std::span<const int> childrenOf(int i) const
+    {
+        return {children.data() + first[size_t(i)], size_t(first[size_t(i) + 1] - first[size_t(i)])};
+    }
     bool uncleared(int i) const { return state[size_t(i)] > 0; }
 
     // Clears `start` and every child whose last uncleared parent it was, and so on down.
@@ -61,7 +91,7 @@ struct Pedigree {
         while (!stack.empty()) {
             const int x = stack.back();
             stack.pop_back();
-            for (int c : children[size_t(x)]) {
+            for (int c : childrenOf(x)) {
                 int &s = state[size_t(c)];
                 if (s <= 0)
                     continue;
@@ -89,7 +119,7 @@ struct Pedigree {
     {
         std::vector<int> list;
         for (size_t i = 0; i < persons.size(); ++i)
-            if (state[i] > 0 && children[i].empty())
+            if (state[i] > 0 && childrenOf(int(i)).empty())
                 list.push_back(int(i));
         while (!list.empty()) {
             std::vector<int> next;
@@ -97,7 +127,7 @@ struct Pedigree {
                 if (!uncleared(x))
                     continue;
                 bool childLeft = false;
-                for (int c : children[size_t(x)])
+                for (int c : childrenOf(x))
                     childLeft = childLeft || uncleared(c);
                 if (childLeft)
                     continue;

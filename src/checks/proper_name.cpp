@@ -1,15 +1,17 @@
 #include "checks/proper_name.h"
 
+#include <string_view>
+
 namespace ProperName {
 
 bool isProper(const QString &sortName)
 {
-    if (sortName.isEmpty() || sortName.startsWith(QLatin1Char('[')))
+    if (sortName.isEmpty() || sortName.front() == u'[')
         return false;
     // Only names starting with one of the letters below can be placeholders; an ASCII first letter
     // tells that without putting the whole name in capitals.
     const char16_t first = sortName.front().unicode();
-    if (first < 0x80 && !QStringView(u"?DdLlOoSsNn").contains(QChar(first)))
+    if (first < 0x80 && std::string_view("?DdLlOoSsNn").find(char(first)) == std::string_view::npos)
         return true;
     const QString name = sortName.toUpper();
     const auto has = [&name](const char *word) { return name.contains(QLatin1String(word)); };

@@ -27,13 +27,20 @@ bool usable(const RdateRecord *date)
 
 bool hasQualifier(const RdateRecord &date, const char *word)
 {
-    // Called for every date of every comparison: a search for the whole word, without splitting.
-    const QLatin1String w(word);
+    // Called for every date of every comparison: the qualifier's words (a few letters each,
+    // between blanks) are compared in place.
     const QString &q = date.qualifier;
-    for (qsizetype from = q.indexOf(w); from >= 0; from = q.indexOf(w, from + 1)) {
-        const qsizetype end = from + w.size();
-        if ((from == 0 || q.at(from - 1) == QLatin1Char(' ')) && (end == q.size() || q.at(end) == QLatin1Char(' ')))
+    const qsizetype n = q.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype i = 0;
+        while (start + i < n && word[i] != '\0' && q[start + i].unicode() == uchar(word[i]))
+            ++i;
+        if (word[i] == '\0' && (start + i == n || q[start + i] == QLatin1Char(' ')))
             return true;
+        const qsizetype blank = q.indexOf(QLatin1Char(' '), start + i);
+        if (blank < 0)
+            return false;
+        start = blank + 1;
     }
     return false;
 }

@@ -118,6 +118,32 @@ TEST(DatesChecks, RowsShowTheDatesAndTheInterval)
         {"born and died in the same year", person("I1", {"BIRT 1850", "DEAT BEF 1850"}), {"???"}},
         {"years between birth and death", person("I1", {"BIRT 1850", "DEAT 1840"}),
          {">Born</font>", ">Died</font>", ">-10</font> years"}},
+        // Whole rows after the person cell, one for each kind of row the checks write.
+        {"baptised before birth", person("I1", {"BIRT 1850", "BAPM 1845"}),
+         {"</td><td><font color=\"maroon\">Born</font></td><td>1850</td><td><font color=\"maroon\">Baptised</font></td>"
+          "<td>1845</td><td><font color=\"maroon\">-5</font> years</td></tr>"}},
+        {"baptised after burial", person("I1", {"BAPM 1850", "BURI 1849"}),
+         {"</td><td><font color=\"maroon\">Baptised</font></td><td>1850</td><td><font color=\"maroon\">Buried</font></td>"
+          "<td>1849</td><td><font color=\"maroon\">?\?\?</font></td></tr>"}},
+        {"died too young to have married",
+         join({person("I1", {"BIRT 1850", "DEAT 1855"}, {"FAMS F1"}), person("I2", {}, {"FAMS F1"}), family("F1", "I1", "I2")}),
+         {"</td><td><font color=\"maroon\">Born</font></td><td>1850</td><td><font color=\"maroon\">FAMS</font></td>"
+          "<td>1855</td><td><font color=\"maroon\">5</font> years</td></tr>"}},
+        {"married after death",
+         join({person("I1", {"BIRT 1800", "DEAT 1840"}, {"FAMS F1"}), person("I2", {}, {"FAMS F1"}),
+               family("F1", "I1", "I2", {}, {"MARR 1850"})}),
+         {"</td><td><font color=\"maroon\">Died</font></td><td>1840</td><td><font color=\"maroon\">Married</font></td>"
+          "<td>1850</td><td><font color=\"maroon\">10</font> years</td></tr>"}},
+        {"marriages 105 years apart",
+         join({person("I1", {}, {"FAMS F1", "FAMS F2"}), person("I2", {}, {"FAMS F1"}), person("I3", {}, {"FAMS F2"}),
+               family("F1", "I1", "I2", {}, {"MARR 1800"}), family("F2", "I1", "I3", {}, {"MARR 1905"})}),
+         {"</td><td><font color=\"maroon\">Married</font></td><td>1800</td><td><font color=\"maroon\">Remarried</font></td>"
+          "<td>1905</td><td><font color=\"maroon\">105</font> years</td></tr>"}},
+        {"born after the mother's death",
+         join({person("M", {"BIRT 1820", "DEAT 1 MAY 1850"}, {"FAMS F1"}), person("C&1", {"BIRT 2 MAY 1850"}, {"FAMC F1"}),
+               family("F1", "", "M", {"C&1"})}),
+         {"</td><td><font color=\"maroon\">Child</font></td><td>2 MAY 1850&nbsp;<A HREF=\"INDI-C&amp;1\">C&amp;1</A></td>"
+          "<td><font color=\"maroon\">Died</font></td><td>1 MAY 1850</td><td><font color=\"maroon\">?\?\?</font></td></tr>"}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -51,3 +51,56 @@ TEST(HtmlAppend, Utf8CellsEqualTheTextCellsConverted)
         EXPECT_EQ(utf8, text.toUtf8()) << id;
     }
 }
+
+// The cell takes the NAME line the names were made from, and finds it again in the record when
+// that index is missing or no longer names a NAME line.
+TEST(HtmlAppend, PersonCellFindsTheNameLine)
+{
+    CheckFixture f;
+    f.open(QStringLiteral("0 @I1@ INDI\n1 SEX M\n1 NAME John /Smith/\n2 GIVN John\n"));
+    Tindividual &person = *f.p.model.persons.at(0);
+    const Tgedcom &store = f.p.model.gedcom;
+    ASSERT_GT(person.name.gedcomRef, 0);
+    const QByteArray expected = "<td><A HREF=\"INDI-I1\">I1</A></td><td>John /Smith/</td>";
+    for (const int ref : {person.name.gedcomRef, -1, 0, person.GedcomIndex + 1, person.name.gedcomRef + 1, store.count() + 3}) {
+        SCOPED_TRACE(ref);
+        person.name.gedcomRef = ref;
+        QByteArray utf8;
+        HtmlAppend::personCell(utf8, person, store);
+        EXPECT_EQ(utf8, expected);
+        QString text;
+        HtmlAppend::personCell(text, person, store);
+        EXPECT_EQ(text.toUtf8(), expected);
+    }
+}
+
+// The writer's bytes are those of plain appends, after what the array held, across many growths.
+TEST(HtmlAppend, ByteWriterWritesWhatAppendsWould)
+{
+    QByteArray written = "before|", appended = "before|";
+    {
+        ByteWriter w(written);
+        for (int i = 0; i < 300; ++i) {
+            w.put("<td>");
+            w.put('x');
+            w.putAscii(u"I1234");
+            w.putUtf8(QLatin1StringView("Zo\xeb"));
+            w.putUtf8(QStringView(u"\u0418\u0432\u0430\u043d \U0001F600"));
+        }
+    }
+    for (int i = 0; i < 300; ++i)
+        appended += "<td>x" + QByteArray("I1234") + QString::fromLatin1("Zo\xeb").toUtf8()
+            + QStringView(u"\u0418\u0432\u0430\u043d \U0001F600").toUtf8();
+    EXPECT_EQ(written, appended);
+    QByteArray untouched = "kept";
+    { ByteWriter w(untouched); }
+    EXPECT_EQ(untouched, "kept");
+    QByteArray twice = "x";
+    {
+        ByteWriter w(twice);
+        const qsizetype at = w.size();
+        w.put("<id>");
+        w.repeat(at, w.size());
+    }
+    EXPECT_EQ(twice, "x<id><id>");
+}

@@ -219,3 +219,30 @@ TEST(LifeSpan, EstimatedYears)
     EXPECT_LE(person("H")->LestDeathYr, 1820 + 120);
     EXPECT_EQ(r.rows, 0) << "no rows without the AI switch";
 }
+
+// The spans keep their positions in the persons' tags: claimed while the rules run, free again
+// after the estimates and after a run that stopped early, and a tag left by another use names no
+// span of a person the run did not set up.
+TEST(LifeSpan, TheRunHoldsThePersonsTagsOnlyWhileItRuns)
+{
+    SpanRun r;
+    r.run(QString::fromLatin1(motherAndChild).arg(QStringLiteral("1800"), QStringLiteral("1790")));
+    TindividualList &persons = r.p.model.persons;
+    EXPECT_TRUE(persons.tagHolder().isEmpty());
+    EXPECT_TRUE(r.of("C").Lskip) << "the positions still answer after the estimates";
+    {
+        TlifeSpanList stopped(r.p);
+        stopped.setUp();
+        EXPECT_EQ(persons.tagHolder(), QStringLiteral("LifeSpans"));
+    }
+    EXPECT_TRUE(persons.tagHolder().isEmpty());
+
+    TlifeSpanList spans(r.p);
+    spans.setUp();
+    Tindividual stranger(QStringLiteral("X"));
+    for (const qint64 tag : {qint64(0), qint64(1), qint64(2), qint64(spans.count()), qint64(-5)}) {
+        stranger.tag = tag;
+        EXPECT_EQ(spans.currentOf(&stranger), 0) << tag;
+        EXPECT_FALSE(spans.skipped(&stranger)) << tag;
+    }
+}

@@ -52,6 +52,7 @@ TEST(LoopCheck, ThreeGenerationsOfOwnAncestors)
     EXPECT_EQ(page.count(p.uiText(QStringLiteral("SuspectForLoop"))), 1);
     EXPECT_TRUE(p.lastCheckRun.summary.contains(TUI::Format1(p.uiText(QStringLiteral("GedcomHasLoops")), 3)));
     EXPECT_TRUE(f.session.shell().messages.join(QLatin1Char('\n')).contains(p.uiText(QStringLiteral("TableausDisabled"))));
+    EXPECT_TRUE(p.persons.tagHolder().isEmpty()) << "the checks hand the persons' tags back";
 }
 
 TEST(LoopCheck, CorpusLoopIsFoundWhenTheLinksAreTakenAsTheyStand)

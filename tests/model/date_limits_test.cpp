@@ -67,3 +67,20 @@ TEST(DateLimits, Comparisons)
     EXPECT_TRUE(DateLimits::canBeAtLeast(&born, &late, 23725));
     EXPECT_FALSE(DateLimits::canBeAtLeast(&born, &early, 23725));
 }
+
+// A qualifier counts only as a whole word among the blank-separated words of the date's qualifier.
+TEST(DateLimits, QualifierWords)
+{
+    const struct {
+        const char *qualifier, *word;
+        bool has;
+    } rows[] = {
+        {"", "BEF", false},      {"BEF", "BEF", true},    {"BEF", "AFT", false},   {"BEFX", "BEF", false},
+        {"XBEF", "BEF", false},  {"BE", "BEF", false},    {"EST ABT", "ABT", true}, {"ABT EST", "ABT", true},
+        {" BEF", "BEF", true},   {"BEF ", "BEF", true},   {"A  BET", "BET", true}, {"ABTX ABT", "ABT", true},
+        {"ABTX ABTY", "ABT", false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(DateLimits::hasQualifier(date(row.qualifier, 1800), row.word), row.has)
+            << '"' << row.qualifier << "\" " << row.word;
+}
