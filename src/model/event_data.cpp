@@ -2,7 +2,19 @@
 
 #include "gedcom/date_interpretor.h"
 #include "gedcom/line_store.h"
+#include "gedcom/store_text.h"
 #include "model/event_text_pool.h"
+
+namespace {
+
+// What Tgedcom::valueAfterTag gives for the line at `index`, as a view into the store.
+StoreLineView valueAfterTag(const Tgedcom &store, int index, QStringView tag)
+{
+    const StoreLineView line = store.view(index);
+    return StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3)));
+}
+
+} // namespace
 
 void EventData::FillEventData(const EventContext &context, int lineIndex, ReventData &record)
 {
@@ -14,13 +26,16 @@ void EventData::FillEventData(const EventContext &context, int lineIndex, Revent
     store.locateFirstTags(lineIndex, tags, at);
     if (store.view(lineIndex).isEmpty())
         at[2] = store.locateTag(lineIndex, tags[2]);
-    record.place = at[0] >= 0 ? store.valueAfterTag(at[0], tags[0]) : QString();
-    const QString dateText = at[1] >= 0 ? store.valueAfterTag(at[1], tags[1]) : QString();
+    // The values are taken as views into the store: the pool copies only texts it meets for the
+    // first time.
+    const StoreLineView place = at[0] >= 0 ? valueAfterTag(store, at[0], tags[0]) : StoreLineView();
+    const StoreLineView dateText = at[1] >= 0 ? valueAfterTag(store, at[1], tags[1]) : StoreLineView();
     if (context.texts) {
-        record.place = context.texts->place(record.place);
+        record.place = at[0] >= 0 ? context.texts->place(place) : QString();
         record.date = context.texts->date(dateText, context.dates);
     } else {
-        record.date = context.dates.translate(dateText);
+        record.place = place.toString();
+        record.date = context.dates.translate(dateText.toString());
     }
     record.source = at[2];
     record.calcNr = 1;
