@@ -3,10 +3,12 @@
 #include "model/child_link_order.h"
 #include "model/family.h"
 #include "model/split_name.h"
+#include "model/text_index.h"
 
 #include "gedcom/line_store.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -38,6 +40,27 @@ QString nameValue(const Tgedcom &store, int index)
     return value.mid(b).toString();
 }
 
+// Room for the characters of a name on the stack; a longer one goes to the heap.
+using CharacterBuffer = QVarLengthArray<char16_t, 256>;
+
+// The same value as UTF-16 characters without a string: a view into the store where it holds the
+// line so, else into `buffer`.
+QStringView nameValue(const Tgedcom &store, int index, CharacterBuffer &buffer)
+{
+    const StoreLineView line = fromEighthCharacter(store, index);
+    qsizetype b = 0;
+    while (b < line.size() && QChar::isSpace(line.at(b)))
+        ++b;
+    const StoreLineView value = line.mid(b);
+    if (!value.isLatin1())
+        return value.utf16();
+    const QLatin1StringView latin1 = value.latin1();
+    buffer.resize(latin1.size());
+    for (qsizetype i = 0; i < latin1.size(); ++i)
+        buffer[i] = uchar(latin1[i].toLatin1());
+    return QStringView(buffer.constData(), buffer.size());
+}
+
 } // namespace
 
 void Tindividual::clear()
@@ -56,16 +79,19 @@ QString Tindividual::gedcomName(const Tgedcom &store) const
     return at > 0 ? nameValue(store, at) : QString();
 }
 
-void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &splitter)
+void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &splitter, TextIndex *texts)
 {
+    const auto text = [texts](QStringView part) { return texts ? texts->share(part) : part.toString(); };
     name = RindiName();
     name.gedcomRef = store.locateTag(GedcomIndex, u"NAME");
     if (name.gedcomRef > 0) {
-        const RsplitName parts = splitter.SplitName(nameValue(store, name.gedcomRef));
-        name.givenNames = parts.givenNames;
-        name.setPrefixes(parts.prefixes);
-        name.surname = parts.surname;
-        name.setName3(parts.suffix);
+        CharacterBuffer value;
+        SplitNameViews parts;
+        splitter.SplitName(nameValue(store, name.gedcomRef, value), parts);
+        name.givenNames = text(parts.givenNames);
+        name.setPrefixes(parts.prefixes.toString());
+        name.surname = text(parts.surname);
+        name.setName3(parts.suffix.toString());
         // The name's lines are walked once for both.
         static constexpr QStringView tags[] = {u"SPFX", u"NICK"};
         int at[2];
@@ -77,12 +103,19 @@ void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &split
     } else {
         name.gedcomRef = -1;
     }
-    QString sort = name.surname;
-    if (!name.prefixes().isEmpty())
-        sort = sort.isEmpty() ? name.prefixes() : sort + QLatin1String(", ") + name.prefixes();
-    if (!name.givenNames.isEmpty())
-        sort = sort.isEmpty() ? name.givenNames : sort + QLatin1String("; ") + name.givenNames;
-    name.sortName = sort;
+    // "surname, prefixes; given names", put together where no string is made for it.
+    CharacterBuffer sort;
+    const auto add = [&sort](QStringView separator, QStringView part) {
+        if (part.isEmpty())
+            return;
+        if (!sort.isEmpty())
+            sort.append(separator.utf16(), separator.size());
+        sort.append(part.utf16(), part.size());
+    };
+    add(u"", name.surname);
+    add(u", ", name.prefixes());
+    add(u"; ", name.givenNames);
+    name.sortName = text(QStringView(sort.constData(), sort.size()));
 }
 
 Tfamily *Tindividual::getFAMS(int index) const
