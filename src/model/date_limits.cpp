@@ -27,12 +27,21 @@ bool usable(const RdateRecord *date)
 
 bool hasQualifier(const RdateRecord &date, const char *word)
 {
-    // Called for every date of every comparison: a search for the whole word, without splitting.
-    const QLatin1String w(word);
-    const QString &q = date.qualifier;
-    for (qsizetype from = q.indexOf(w); from >= 0; from = q.indexOf(w, from + 1)) {
-        const qsizetype end = from + w.size();
-        if ((from == 0 || q.at(from - 1) == QLatin1Char(' ')) && (end == q.size() || q.at(end) == QLatin1Char(' ')))
+    // Called for every date of every comparison: the word is compared in place, without splitting
+    // or a call into the string library; most dates have no qualifier at all.
+    const QLatin1StringView w(word);
+    const QStringView q(date.qualifier);
+    const qsizetype n = w.size();
+    for (qsizetype from = 0; from + n <= q.size(); ++from) {
+        if (from > 0 && q[from - 1] != u' ')
+            continue;
+        const qsizetype end = from + n;
+        if (end < q.size() && q[end] != u' ')
+            continue;
+        qsizetype i = 0;
+        while (i < n && q[from + i] == w[i])
+            ++i;
+        if (i == n)
             return true;
     }
     return false;
