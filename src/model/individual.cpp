@@ -227,8 +227,18 @@ QString Tindividual::SOUR(const Tgedcom &store) const
 
 bool Tindividual::StillBorn(const Tgedcom &store, const StillBornRule &rule) const
 {
+    int type = -1;
+    if (BirthEvent > 0) {
+        static constexpr QStringView typeTag[] = {u"TYPE"};
+        store.locateFirstTags(BirthEvent, typeTag, std::span(&type, 1));
+    }
+    return StillBorn(store, rule, type);
+}
+
+bool Tindividual::StillBorn(const Tgedcom &store, const StillBornRule &rule, int birthTypeLine) const
+{
     static const QString stillborn = QStringLiteral("STILLBORN");
-    if (BirthEvent > 0 && store.getTag(BirthEvent, u"TYPE").toUpper().contains(stillborn))
+    if (birthTypeLine >= 0 && store.valueAfterTag(birthTypeLine, u"TYPE").toUpper().contains(stillborn))
         return true;
     // An empty value would be "contained" in every text: it marks nobody.
     if (rule.tag.isEmpty() || rule.value.isEmpty())

@@ -152,6 +152,8 @@ private:
         QString RIN;
     };
     Extras &extras();
+    // StillBorn with the birth event's first TYPE line already found (-1 when none).
+    bool StillBorn(const Tgedcom &store, const StillBornRule &rule, int birthTypeLine) const;
 
     std::unique_ptr<Extras> m_extras; // nullptr until one of its values is set
 };

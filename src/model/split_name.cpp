@@ -1,5 +1,7 @@
 #include "model/split_name.h"
 
+#include <algorithm>
+
 namespace {
 
 QStringView trimmedRight(QStringView s)
@@ -65,7 +67,9 @@ void keep(QStringView &part, QString &own, QString text)
 // "\" becomes "/" in the part.
 void backslashesToSlashes(QStringView &part, QString &own)
 {
-    if (!part.contains(QLatin1Char('\\')))
+    // A plain loop: names are short, and nearly all have no backslash.
+    const auto backslash = std::find(part.begin(), part.end(), QLatin1Char('\\'));
+    if (backslash == part.end())
         return;
     QString text = part.toString();
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));

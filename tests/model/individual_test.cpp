@@ -1,8 +1,10 @@
 #include "model_fixture.h"
 
+#include "model/event_data.h"
 #include "model/family.h"
 #include "model/individual.h"
 
+#include "gedcom/date_interpretor.h"
 #include "gedcom/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -363,9 +365,14 @@ TEST(Individual, StillBorn)
         {"empty rule value marks nobody", "I2", {"EVEN", ""}, false},
         {"birth without type", "I3", {"EVEN", "x"}, false},
     };
+    // Refilling the event data finds the birth's TYPE in the walk over the birth's lines.
+    const TdateInterpretor dates;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(m.person(row.id)->StillBorn(m.store, row.rule), row.expected);
+        Tindividual *p = m.person(row.id);
+        EXPECT_EQ(p->StillBorn(m.store, row.rule), row.expected);
+        p->RecalculateEventData(EventContext{m.store, dates, EventSettings{row.rule}});
+        EXPECT_EQ(p->LstillBorn, row.expected);
     }
 }
 
