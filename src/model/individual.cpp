@@ -30,21 +30,11 @@ QString joinNonEmpty(std::initializer_list<const QString *> parts, QLatin1String
 // A stored line from its eighth character on ("1 NAME  Jan /Dijk/" gives " Jan /Dijk/"), still a view.
 StoreLineView fromEighthCharacter(const Tgedcom &store, int index) { return store.view(index).mid(7); }
 
-// The name value of the line: from the eighth character, without white space in front; one copy.
-QString nameValue(const Tgedcom &store, int index)
-{
-    const StoreLineView value = fromEighthCharacter(store, index);
-    qsizetype b = 0;
-    while (b < value.size() && QChar::isSpace(value.at(b)))
-        ++b;
-    return value.mid(b).toString();
-}
-
 // Room for the characters of a name on the stack; a longer one goes to the heap.
 using CharacterBuffer = QVarLengthArray<char16_t, 256>;
 
-// The same value as UTF-16 characters without a string: a view into the store where it holds the
-// line so, else into `buffer`.
+// The name value of the line: from the eighth character, without white space in front. As UTF-16
+// characters without a string: a view into the store where it holds the line so, else into `buffer`.
 QStringView nameValue(const Tgedcom &store, int index, CharacterBuffer &buffer)
 {
     const StoreLineView line = fromEighthCharacter(store, index);
@@ -76,7 +66,8 @@ void Tindividual::clear()
 QString Tindividual::gedcomName(const Tgedcom &store) const
 {
     const int at = store.locateTag(GedcomIndex, u"NAME");
-    return at > 0 ? nameValue(store, at) : QString();
+    CharacterBuffer buffer;
+    return at > 0 ? nameValue(store, at, buffer).toString() : QString();
 }
 
 void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &splitter, TextIndex *texts)
