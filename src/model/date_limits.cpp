@@ -27,20 +27,22 @@ bool usable(const RdateRecord *date)
 
 bool hasQualifier(const RdateRecord &date, const char *word)
 {
-    // Called for every date of every comparison: the qualifier's words (a few letters each,
-    // between blanks) are compared in place.
-    const QString &q = date.qualifier;
-    const qsizetype n = q.size();
-    for (qsizetype start = 0; start < n;) {
+    // Called for every date of every comparison: the word is compared in place, without splitting
+    // or a call into the string library; most dates have no qualifier at all.
+    const QLatin1StringView w(word);
+    const QStringView q(date.qualifier);
+    const qsizetype n = w.size();
+    for (qsizetype from = 0; from + n <= q.size(); ++from) {
+        if (from > 0 && q[from - 1] != u' ')
+            continue;
+        const qsizetype end = from + n;
+        if (end < q.size() && q[end] != u' ')
+            continue;
         qsizetype i = 0;
-        while (start + i < n && word[i] != '\0' && q[start + i].unicode() == uchar(word[i]))
+        while (i < n && q[from + i] == w[i])
             ++i;
-        if (word[i] == '\0' && (start + i == n || q[start + i] == QLatin1Char(' ')))
+        if (i == n)
             return true;
-        const qsizetype blank = q.indexOf(QLatin1Char(' '), start + i);
-        if (blank < 0)
-            return false;
-        start = blank + 1;
     }
     return false;
 }

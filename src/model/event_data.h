@@ -32,11 +32,12 @@ struct EventContext {
 namespace EventData {
 
 // Fills `record` from the event at `lineIndex`: its PLAC value, its interpreted DATE, its first
-// SOUR line; calcNr becomes 1.
-void FillEventData(const EventContext &context, int lineIndex, ReventData &record);
+// SOUR line; calcNr becomes 1. With `typeLine`, also gives the event's first TYPE line there (-1
+// when none), found in the same walk over the event's lines.
+void FillEventData(const EventContext &context, int lineIndex, ReventData &record, int *typeLine = nullptr);
 // With `lineIndex` above 0: resets the record to empty (creating it when `reference` is empty) and
-// fills it. Otherwise frees the record.
-void SetEventData(const EventContext &context, PeventData &reference, int lineIndex);
+// fills it. Otherwise frees the record (and a TYPE line asked for is -1).
+void SetEventData(const EventContext &context, PeventData &reference, int lineIndex, int *typeLine = nullptr);
 // The year of a record, minus 2 when its qualifier is "BEF" (the event happened before that year).
 int yearBefore(const ReventData &record);
 

@@ -2,14 +2,10 @@
 
 #include "gedcom/date_interpretor.h"
 
-RdateRecord EventTextPool::date(const QString &text, const TdateInterpretor &dates)
+const RdateRecord &EventTextPool::date(StoreLineView text, const TdateInterpretor &dates)
 {
-    if (text.isEmpty())
-        return dates.translate(text);
-    const auto found = m_dates.constFind(text);
-    if (found != m_dates.cend())
-        return *found;
-    const RdateRecord reading = dates.translate(text);
-    m_dates.insert(text, reading);
-    return reading;
+    const TextIndex::Found found = m_dateTexts.findOrAdd(text);
+    if (found.added)
+        m_readings.push_back(dates.translate(m_dateTexts.at(found.position)));
+    return m_readings[size_t(found.position)];
 }

@@ -3,10 +3,12 @@
 #include "model/child_link_order.h"
 #include "model/family.h"
 #include "model/split_name.h"
+#include "model/text_index.h"
 
 #include "gedcom/line_store.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -28,14 +30,25 @@ QString joinNonEmpty(std::initializer_list<const QString *> parts, QLatin1String
 // A stored line from its eighth character on ("1 NAME  Jan /Dijk/" gives " Jan /Dijk/"), still a view.
 StoreLineView fromEighthCharacter(const Tgedcom &store, int index) { return store.view(index).mid(7); }
 
-// The name value of the line: from the eighth character, without white space in front; one copy.
-QString nameValue(const Tgedcom &store, int index)
+// Room for the characters of a name on the stack; a longer one goes to the heap.
+using CharacterBuffer = QVarLengthArray<char16_t, 256>;
+
+// The name value of the line: from the eighth character, without white space in front. As UTF-16
+// characters without a string: a view into the store where it holds the line so, else into `buffer`.
+QStringView nameValue(const Tgedcom &store, int index, CharacterBuffer &buffer)
 {
-    const StoreLineView value = fromEighthCharacter(store, index);
+    const StoreLineView line = fromEighthCharacter(store, index);
     qsizetype b = 0;
-    while (b < value.size() && QChar::isSpace(value.at(b)))
+    while (b < line.size() && QChar::isSpace(line.at(b)))
         ++b;
-    return value.mid(b).toString();
+    const StoreLineView value = line.mid(b);
+    if (!value.isLatin1())
+        return value.utf16();
+    const QLatin1StringView latin1 = value.latin1();
+    buffer.resize(latin1.size());
+    for (qsizetype i = 0; i < latin1.size(); ++i)
+        buffer[i] = uchar(latin1[i].toLatin1());
+    return QStringView(buffer.constData(), buffer.size());
 }
 
 } // namespace
@@ -53,19 +66,23 @@ void Tindividual::clear()
 QString Tindividual::gedcomName(const Tgedcom &store) const
 {
     const int at = store.locateTag(GedcomIndex, u"NAME");
-    return at > 0 ? nameValue(store, at) : QString();
+    CharacterBuffer buffer;
+    return at > 0 ? nameValue(store, at, buffer).toString() : QString();
 }
 
-void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &splitter)
+void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &splitter, TextIndex *texts)
 {
+    const auto text = [texts](QStringView part) { return texts ? texts->share(part) : part.toString(); };
     name = RindiName();
     name.gedcomRef = store.locateTag(GedcomIndex, u"NAME");
     if (name.gedcomRef > 0) {
-        const RsplitName parts = splitter.SplitName(nameValue(store, name.gedcomRef));
-        name.givenNames = parts.givenNames;
-        name.setPrefixes(parts.prefixes);
-        name.surname = parts.surname;
-        name.setName3(parts.suffix);
+        CharacterBuffer value;
+        SplitNameViews parts;
+        splitter.SplitName(nameValue(store, name.gedcomRef, value), parts);
+        name.givenNames = text(parts.givenNames);
+        name.setPrefixes(parts.prefixes.toString());
+        name.surname = text(parts.surname);
+        name.setName3(parts.suffix.toString());
         // The name's lines are walked once for both.
         static constexpr QStringView tags[] = {u"SPFX", u"NICK"};
         int at[2];
@@ -77,12 +94,19 @@ void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &split
     } else {
         name.gedcomRef = -1;
     }
-    QString sort = name.surname;
-    if (!name.prefixes().isEmpty())
-        sort = sort.isEmpty() ? name.prefixes() : sort + QLatin1String(", ") + name.prefixes();
-    if (!name.givenNames.isEmpty())
-        sort = sort.isEmpty() ? name.givenNames : sort + QLatin1String("; ") + name.givenNames;
-    name.sortName = sort;
+    // "surname, prefixes; given names", put together where no string is made for it.
+    CharacterBuffer sort;
+    const auto add = [&sort](QStringView separator, QStringView part) {
+        if (part.isEmpty())
+            return;
+        if (!sort.isEmpty())
+            sort.append(separator.utf16(), separator.size());
+        sort.append(part.utf16(), part.size());
+    };
+    add(u"", name.surname);
+    add(u", ", name.prefixes());
+    add(u"; ", name.givenNames);
+    name.sortName = text(QStringView(sort.constData(), sort.size()));
 }
 
 Tfamily *Tindividual::getFAMS(int index) const
@@ -194,8 +218,18 @@ QString Tindividual::SOUR(const Tgedcom &store) const
 
 bool Tindividual::StillBorn(const Tgedcom &store, const StillBornRule &rule) const
 {
+    int type = -1;
+    if (BirthEvent > 0) {
+        static constexpr QStringView typeTag[] = {u"TYPE"};
+        store.locateFirstTags(BirthEvent, typeTag, std::span(&type, 1));
+    }
+    return StillBorn(store, rule, type);
+}
+
+bool Tindividual::StillBorn(const Tgedcom &store, const StillBornRule &rule, int birthTypeLine) const
+{
     static const QString stillborn = QStringLiteral("STILLBORN");
-    if (BirthEvent > 0 && store.getTag(BirthEvent, u"TYPE").toUpper().contains(stillborn))
+    if (birthTypeLine >= 0 && store.valueAfterTag(birthTypeLine, u"TYPE").toUpper().contains(stillborn))
         return true;
     // An empty value would be "contained" in every text: it marks nobody.
     if (rule.tag.isEmpty() || rule.value.isEmpty())

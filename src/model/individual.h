@@ -16,6 +16,7 @@
 class Tfamily;
 class Tgedcom;
 class TnameSplitter;
+class TextIndex;
 struct EventContext;
 
 // The settings that make a person still-born by the value of a level-1 line of its record.
@@ -67,8 +68,9 @@ public:
     // Frees the child links, the family list and the event data.
     void clear();
 
-    // Fills `name` from the NAME line and its SPFX and NICK lines.
-    void ConstructName(const Tgedcom &store, const TnameSplitter &splitter);
+    // Fills `name` from the NAME line and its SPFX and NICK lines. With `texts`, the given names,
+    // surname and sort name share the characters of equal texts handed out before.
+    void ConstructName(const Tgedcom &store, const TnameSplitter &splitter, TextIndex *texts = nullptr);
     // The NAME line's text as written (slashes included); empty without a NAME line.
     QString gedcomName(const Tgedcom &store) const;
 
@@ -150,6 +152,8 @@ private:
         QString RIN;
     };
     Extras &extras();
+    // StillBorn with the birth event's first TYPE line already found (-1 when none).
+    bool StillBorn(const Tgedcom &store, const StillBornRule &rule, int birthTypeLine) const;
 
     std::unique_ptr<Extras> m_extras; // nullptr until one of its values is set
 };

@@ -20,11 +20,13 @@ QString originalOf(const ReventData *record) { return record ? record->date.orig
 
 void Tindividual::RecalculateEventData(const EventContext &context)
 {
-    EventData::SetEventData(context, birthRef, BirthEvent);
+    // The birth's TYPE line (which may mark a still birth) is found in the walk that fills the record.
+    int birthType = -1;
+    EventData::SetEventData(context, birthRef, BirthEvent, &birthType);
     EventData::SetEventData(context, baptiseRef, BaptiseEvent);
     EventData::SetEventData(context, deathRef, DeathEvent);
     EventData::SetEventData(context, burialRef, BurialEvent);
-    LstillBorn = StillBorn(context.store, context.settings.stillBorn);
+    LstillBorn = StillBorn(context.store, context.settings.stillBorn, birthType);
     // The years come from the records just refilled: a cache kept from before an edit would show
     // the old dates.
     LbirthYr = 0;

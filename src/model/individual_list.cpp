@@ -1,8 +1,8 @@
 #include "model/individual_list.h"
 
 #include "model/split_name.h"
+#include "model/text_index.h"
 
-#include "foundation/shared_texts.h"
 #include "foundation/string_list.h"
 #include "gedcom/line_store.h"
 
@@ -73,14 +73,9 @@ void TindividualList::ConstructNames(const Tgedcom &store, const TnameSplitter &
     if (notices)
         notices->showStatus(TUI::Format1(notices->uiText(QStringLiteral("BuildLists")), QStringLiteral("NAME")), true);
     // Files repeat surnames and given names many times: equal parts share one copy.
-    SharedTexts texts;
-    for (Tindividual *person : *this) {
-        person->ConstructName(store, splitter);
-        RindiName &name = person->name;
-        name.givenNames = texts.share(name.givenNames);
-        name.surname = texts.share(name.surname);
-        name.sortName = texts.share(name.sortName);
-    }
+    TextIndex texts;
+    for (Tindividual *person : *this)
+        person->ConstructName(store, splitter, &texts);
     if (notices)
         notices->showStatus(QString(), false);
 }

@@ -1,8 +1,10 @@
 #include "model/split_name.h"
 
+#include <algorithm>
+
 namespace {
 
-QString trimmedRight(const QString &s)
+QStringView trimmedRight(QStringView s)
 {
     qsizetype e = s.size();
     while (e > 0 && s[e - 1] == QLatin1Char(' '))
@@ -10,7 +12,7 @@ QString trimmedRight(const QString &s)
     return s.left(e);
 }
 
-QString trimmedLeft(const QString &s)
+QStringView trimmedLeft(QStringView s)
 {
     qsizetype b = 0;
     while (b < s.size() && s[b] == QLatin1Char(' '))
@@ -18,21 +20,24 @@ QString trimmedLeft(const QString &s)
     return s.mid(b);
 }
 
-QString joined(const QString &a, const QString &b)
+QString joined(QStringView a, QStringView b)
 {
     if (a.isEmpty())
-        return b;
+        return b.toString();
     if (b.isEmpty())
-        return a;
-    return a + QLatin1Char(' ') + b;
+        return a.toString();
+    QString result;
+    result.reserve(a.size() + 1 + b.size());
+    result.append(a).append(QLatin1Char(' ')).append(b);
+    return result;
 }
 
 // "VAN DER BERG-SMITH" becomes "Van Der Berg-Smith": lower case, with a capital at the start and
 // after every separator.
-QString capitalInitials(const QString &surname)
+QString capitalInitials(QStringView surname)
 {
     static const QString separators = QStringLiteral(" .,()/;-'\"");
-    QString result = surname.toLower();
+    QString result = surname.toString().toLower();
     bool start = true;
     for (QChar &c : result) {
         if (start)
@@ -42,13 +47,33 @@ QString capitalInitials(const QString &surname)
     return result;
 }
 
-bool allCapitals(const QString &s)
+bool allCapitals(QStringView s)
 {
     // A small ASCII letter settles it without two converted copies (most surnames have one).
     for (const QChar c : s)
         if (c >= u'a' && c <= u'z')
             return false;
-    return s == s.toUpper() && s != s.toLower();
+    const QString text = s.toString();
+    return text == text.toUpper() && text != text.toLower();
+}
+
+// Points `part` at `own` after giving `own` the characters `text`.
+void keep(QStringView &part, QString &own, QString text)
+{
+    own = std::move(text);
+    part = own;
+}
+
+// "\" becomes "/" in the part.
+void backslashesToSlashes(QStringView &part, QString &own)
+{
+    // A plain loop: names are short, and nearly all have no backslash.
+    const auto backslash = std::find(part.begin(), part.end(), QLatin1Char('\\'));
+    if (backslash == part.end())
+        return;
+    QString text = part.toString();
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    keep(part, own, std::move(text));
 }
 
 } // namespace
@@ -91,24 +116,33 @@ bool TnameSplitter::isPreposition(QStringView word) const
 
 RsplitName TnameSplitter::SplitName(const QString &gedcomName) const
 {
-    using NamePrepositions::isRomanNumeral;
-    QString given;
-    QString prefixes;
-    QString surname;
-    QString suffix;
+    SplitNameViews parts;
+    SplitName(QStringView(gedcomName), parts);
+    return {parts.givenNames.toString(), parts.prefixes.toString(), parts.surname.toString(), parts.suffix.toString()};
+}
 
-    const QString value = trimmedLeft(gedcomName);
+void TnameSplitter::SplitName(QStringView gedcomName, SplitNameViews &parts) const
+{
+    using NamePrepositions::isRomanNumeral;
+    // Each part is a view into the value until it needs characters of its own.
+    QStringView given;
+    QStringView surname;
+    QStringView suffix;
+    QString &prefixes = parts.ownPrefixes;
+    prefixes.clear();
+
+    const QStringView value = trimmedLeft(gedcomName);
     const qsizetype slash = value.indexOf(QLatin1Char('/'));
     if (slash < 0) {
         surname = trimmedRight(value);
     } else {
         given = trimmedRight(value.left(slash));
-        const QString rest = trimmedLeft(value.mid(slash + 1));
+        const QStringView rest = trimmedLeft(value.mid(slash + 1));
         const qsizetype last = rest.lastIndexOf(QLatin1Char('/'));
         if (last >= 0) {
             surname = rest.left(last);
             // A single character after the closing slash (" I") is not taken as a suffix.
-            const QString after = trimmedLeft(rest.mid(last + 1));
+            const QStringView after = trimmedLeft(rest.mid(last + 1));
             if (after.size() >= 2)
                 suffix = after;
         } else {
@@ -122,7 +156,7 @@ RsplitName TnameSplitter::SplitName(const QString &gedcomName) const
         const qsizetype blank = given.lastIndexOf(QLatin1Char(' '));
         if (blank <= 0)
             break;
-        const QString word = given.mid(blank + 1);
+        const QStringView word = given.mid(blank + 1);
         const bool singleNonCapital = word.size() == 1 && !word[0].isUpper();
         if (!isPreposition(word) && !singleNonCapital)
             break;
@@ -135,13 +169,13 @@ RsplitName TnameSplitter::SplitName(const QString &gedcomName) const
         const qsizetype blank = surname.indexOf(QLatin1Char(' '));
         if (blank < 0)
             break;
-        QString word = surname.left(blank);
-        const QString rest = trimmedLeft(surname.mid(blank + 1));
+        const QStringView word = surname.left(blank);
+        const QStringView rest = trimmedLeft(surname.mid(blank + 1));
         if (rest.isEmpty() || (word.size() >= 2 && !isPreposition(word)))
             break;
-        if (word.size() >= 2 && word[1].isUpper())
-            word = word.toLower(); // "VAN" as written in a capitalised surname
-        prefixes = joined(prefixes, word);
+        // "VAN" as written in a capitalised surname
+        const bool lower = word.size() >= 2 && word[1].isUpper();
+        prefixes = joined(prefixes, lower ? QStringView(word.toString().toLower()) : word);
         surname = rest;
     }
 
@@ -150,19 +184,19 @@ RsplitName TnameSplitter::SplitName(const QString &gedcomName) const
         const qsizetype blank = given.lastIndexOf(QLatin1Char(' '));
         if (blank <= 0) {
             surname = given;
-            given.clear();
+            given = QStringView();
         } else {
             surname = given.mid(blank + 1);
             given = trimmedRight(given.left(blank));
         }
         if (isRomanNumeral(surname)) {
-            surname = surname.toUpper();
+            const QString numeral = surname.toString().toUpper();
             const qsizetype before = given.lastIndexOf(QLatin1Char(' '));
             if (before <= 0) {
-                surname = joined(given, surname);
-                given.clear();
+                keep(surname, parts.ownSurname, joined(given, numeral));
+                given = QStringView();
             } else {
-                surname = given.mid(before + 1) + QLatin1Char(' ') + surname;
+                keep(surname, parts.ownSurname, given.mid(before + 1).toString() + QLatin1Char(' ') + numeral);
                 given = trimmedRight(given.left(before));
             }
         }
@@ -172,21 +206,24 @@ RsplitName TnameSplitter::SplitName(const QString &gedcomName) const
         // A Roman numeral keeps its capitals ("SMITH III" is "Smith III", and "III //" stays "III"):
         // only the first word of a longer surname is read as a word.
         QStringList words = capitalInitials(surname).split(QLatin1Char(' '));
-        const QStringList original = surname.split(QLatin1Char(' '));
+        const QList<QStringView> original = surname.split(QLatin1Char(' '));
         for (qsizetype i = 0; i < words.size(); ++i)
             if ((i > 0 || words.size() == 1) && isRomanNumeral(original[i]))
-                words[i] = original[i];
-        surname = words.join(QLatin1Char(' '));
+                words[i] = original[i].toString();
+        keep(surname, parts.ownSurname, words.join(QLatin1Char(' ')));
     }
 
     // A Roman numeral after the given names ("John iii"); a single given name such as "Vi" or "Xi"
     // is a name, not a numeral, and stays as written.
     const qsizetype blank = given.lastIndexOf(QLatin1Char(' '));
-    if (blank > 0 && isRomanNumeral(QStringView(given).mid(blank + 1)))
-        given = given.left(blank + 1) + given.mid(blank + 1).toUpper();
+    if (blank > 0 && isRomanNumeral(given.mid(blank + 1)))
+        keep(given, parts.ownGiven, given.left(blank + 1).toString() + given.mid(blank + 1).toString().toUpper());
 
-    given.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    surname.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    suffix.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return {given, prefixes, surname, suffix};
+    backslashesToSlashes(given, parts.ownGiven);
+    backslashesToSlashes(surname, parts.ownSurname);
+    backslashesToSlashes(suffix, parts.ownSuffix);
+    parts.givenNames = given;
+    parts.prefixes = prefixes;
+    parts.surname = surname;
+    parts.suffix = suffix;
 }

@@ -12,6 +12,23 @@ struct RsplitName {
     QString suffix;
 };
 
+// The same parts as views: into the split value where a part is a piece of it (most names), else
+// into the part's own string below. Filled in place and not copied, so the views stay valid while
+// the value and this object live.
+struct SplitNameViews {
+    QStringView givenNames;
+    QStringView prefixes;
+    QStringView surname;
+    QStringView suffix;
+
+    SplitNameViews() = default;
+    SplitNameViews(const SplitNameViews &) = delete;
+    SplitNameViews &operator=(const SplitNameViews &) = delete;
+
+    // Characters of parts that are no piece of the value (joined prefixes, a changed surname ...).
+    QString ownGiven, ownPrefixes, ownSurname, ownSuffix;
+};
+
 class TnameSplitter {
 public:
     explicit TnameSplitter(const QStringList &prepositions = {});
@@ -20,6 +37,8 @@ public:
     // Surnames written all in capitals (other than "NN") get capital initials only; a trailing
     // Roman numeral of the given names is written in capitals; "\" becomes "/".
     RsplitName SplitName(const QString &gedcomName) const;
+    // The same split without copying the parts that are pieces of the value.
+    void SplitName(QStringView gedcomName, SplitNameViews &parts) const;
     bool isPreposition(QStringView word) const;
 
 private:

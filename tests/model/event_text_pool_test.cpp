@@ -16,3 +16,4 @@ TEST(EventTextPool, DatesReadOnceGiveTheInterpretersReading)
         for (const QString &text : texts)
             EXPECT_EQ(pool.date(text, dates), dates.translate(text)) << text.toStdString();
 }
+

@@ -1,8 +1,10 @@
 #include "model_fixture.h"
 
+#include "model/event_data.h"
 #include "model/family.h"
 #include "model/individual.h"
 
+#include "gedcom/date_interpretor.h"
 #include "gedcom/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,23 @@ TEST(Individual, EqualNamePartsOfDifferentPersonsShareOneCopy)
     EXPECT_EQ(a.sortName.constData(), b.sortName.constData());
     EXPECT_EQ(a.surname.constData(), c.surname.constData());
     EXPECT_EQ(c.givenNames, "Mary");
+}
+
+// The store keeps a line with characters beyond Latin-1 in UTF-16, others in Latin-1: names read the
+// same from both, and equal parts share one copy across the two.
+TEST(Individual, NamesFromLatin1AndWideLinesReadAlikeAndShare)
+{
+    ModelFixture m;
+    m.load(QString::fromUtf8("0 @I1@ INDI\n1 NAME Anna Zo\u00eb /\u0141\u00f3d\u017a/\n"
+                             "0 @I2@ INDI\n1 NAME Anna Zo\u00eb /M\u00fcller/ Jr\n2 SPFX van der\n"
+                             "0 @I3@ INDI\n1 NAME \u017bofia /M\u00fcller/\n"));
+    const RindiName &a = m.person("I1")->name, &b = m.person("I2")->name, &c = m.person("I3")->name;
+    EXPECT_EQ(a.sortName, QString::fromUtf8("\u0141\u00f3d\u017a; Anna Zo\u00eb"));
+    EXPECT_EQ(b.sortName, QString::fromUtf8("M\u00fcller, van der; Anna Zo\u00eb"));
+    EXPECT_EQ(b.name3(), "Jr");
+    EXPECT_EQ(c.givenNames, QString::fromUtf8("\u017bofia"));
+    EXPECT_EQ(a.givenNames.constData(), b.givenNames.constData());
+    EXPECT_EQ(b.surname.constData(), c.surname.constData());
 }
 
 TEST(Individual, IndexNameCarriesTheBirthYearAndFollowsAnEditedName)
@@ -346,9 +365,14 @@ TEST(Individual, StillBorn)
         {"empty rule value marks nobody", "I2", {"EVEN", ""}, false},
         {"birth without type", "I3", {"EVEN", "x"}, false},
     };
+    // Refilling the event data finds the birth's TYPE in the walk over the birth's lines.
+    const TdateInterpretor dates;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(m.person(row.id)->StillBorn(m.store, row.rule), row.expected);
+        Tindividual *p = m.person(row.id);
+        EXPECT_EQ(p->StillBorn(m.store, row.rule), row.expected);
+        p->RecalculateEventData(EventContext{m.store, dates, EventSettings{row.rule}});
+        EXPECT_EQ(p->LstillBorn, row.expected);
     }
 }
 
