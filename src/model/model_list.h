@@ -91,6 +91,21 @@ public:
         forgetIndex();
         sortOrder = soUnknown;
     }
+    // Empties the list and leaves every object, and the ID index, unfreed, without telling the
+    // watchers: for a process about to end, whose exit gives the memory back at once, where freeing
+    // a large model object by object would take a noticeable time.
+    void leaveToProcessExit()
+    {
+        struct Left {
+            PointerList<T> items;
+            QHash<QString, T *> byID;
+        };
+        // Never freed, and reachable to the end, so a leak checker does not count it as lost.
+        static auto *left = new std::vector<Left>;
+        left->push_back(Left{std::move(m_items), std::move(m_byID)});
+        forgetIndex();
+        sortOrder = soUnknown;
+    }
     // Empties the list without freeing the objects.
     void Clear()
     {
