@@ -1,5 +1,6 @@
 // tellavine-cli: the headless face of the core, for scripts and batch runs.
 #include "app/cli/cli.h"
+#include "app/cli/model_session.h"
 #include "platform/runtime_folder.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Tellavine"));
     QTextStream out(stdout);
     QTextStream err(stderr);
+    Cli::ModelSession::processEndsAfterCommand = true;
     const int status = Cli::run(QCoreApplication::arguments().mid(1), out, err);
     out.flush();
     err.flush();

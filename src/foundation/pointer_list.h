@@ -97,6 +97,16 @@ public:
         insert(to, item);
     }
     void swap(int i, int j) { std::swap(m_items[size_t(i)], m_items[size_t(j)]); }
+    // Puts the objects in a new order: `order` lists every current position once, in the new order.
+    void reorder(const std::vector<int> &order)
+    {
+        Q_ASSERT(int(order.size()) == count());
+        std::vector<T *> items;
+        items.reserve(order.size());
+        for (int i : order)
+            items.push_back(m_items[size_t(i)]);
+        m_items = std::move(items);
+    }
 
     int indexOf(const T *item) const
     {

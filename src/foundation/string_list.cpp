@@ -161,7 +161,7 @@ int StringList::indexOf(const QString &text) const
         return find(text, index) ? index : -1;
     }
     for (int i = 0; i < count(); ++i)
-        if (compareTexts(at(i), text) == 0)
+        if (m_caseSensitive ? at(i) == text : compareTexts(at(i), text) == 0)
             return i;
     return -1;
 }

@@ -30,10 +30,12 @@ void attachToPartner(Tindividual *partner, Tfamily *family)
 void BuildFamilyConnections(const Tgedcom &store, TfamilyList &families, const TindividualList &persons)
 {
     families.SortIDwise();
+    QString husband, wife;
     for (Tfamily *family : families) {
-        family->husbandREF = persons.Retrieve(family->husbandID(store));
+        family->partnerIDs(store, husband, wife);
+        family->husbandREF = persons.Retrieve(husband);
         attachToPartner(family->husbandREF, family);
-        family->wifeREF = persons.Retrieve(family->wifeID(store));
+        family->wifeREF = persons.Retrieve(wife);
         attachToPartner(family->wifeREF, family);
         for (int c = 0; c < family->children.count(); ++c) {
             Tindividual *child = persons.Retrieve(family->children.at(c));

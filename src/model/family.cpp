@@ -27,15 +27,23 @@ Tindividual *Tfamily::PartnerOf(const Tindividual *person) const
 
 namespace {
 
-// A partner's ID from its pointer line; GEDCOM 7's pointer to nothing names no one.
-QString partnerID(const Tgedcom &store, int record, QStringView tag)
+// A partner's ID from the value of its pointer line; GEDCOM 7's pointer to nothing names no one.
+QString partnerID(QString value)
 {
-    QString value = store.getTag(record, tag);
     return GedcomLine::isVoidPointer(value) ? QString() : value.remove(QLatin1Char('@'));
 }
 
 } // namespace
 
-QString Tfamily::husbandID(const Tgedcom &store) const { return partnerID(store, GedcomIndex, u"HUSB"); }
+QString Tfamily::husbandID(const Tgedcom &store) const { return partnerID(store.getTag(GedcomIndex, u"HUSB")); }
 
-QString Tfamily::wifeID(const Tgedcom &store) const { return partnerID(store, GedcomIndex, u"WIFE"); }
+QString Tfamily::wifeID(const Tgedcom &store) const { return partnerID(store.getTag(GedcomIndex, u"WIFE")); }
+
+void Tfamily::partnerIDs(const Tgedcom &store, QString &husband, QString &wife) const
+{
+    static constexpr QStringView tags[] = {u"HUSB", u"WIFE"};
+    int lines[2];
+    store.locateFirstTags(GedcomIndex, tags, lines);
+    husband = lines[0] < 0 ? QString() : partnerID(store.valueAfterTag(lines[0], tags[0]));
+    wife = lines[1] < 0 ? QString() : partnerID(store.valueAfterTag(lines[1], tags[1]));
+}

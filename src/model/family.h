@@ -68,6 +68,8 @@ public:
     // Values of the record's HUSB and WIFE lines without "@"; empty when absent.
     QString husbandID(const Tgedcom &store) const;
     QString wifeID(const Tgedcom &store) const;
+    // Both, from one walk over the record.
+    void partnerIDs(const Tgedcom &store, QString &husband, QString &wife) const;
     // True when the record names a husband (a wife) that the checks have not dropped from the model.
     bool namesHusband(const Tgedcom &store) const { return !husbandDropped && !husbandID(store).isEmpty(); }
     bool namesWife(const Tgedcom &store) const { return !wifeDropped && !wifeID(store).isEmpty(); }

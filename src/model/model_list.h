@@ -2,6 +2,7 @@
 // What the person list and the family list share: an owning (or, for helper lists, non-owning)
 // list of objects with an ID, a lookup index by ID that stays valid in any order, the sort order
 // with its claim, the claim on the objects' `tag` fields, and watchers told before objects go.
+#include "model/id_order.h"
 #include "model/model_notices.h"
 
 #include "foundation/pointer_list.h"
@@ -90,6 +91,21 @@ public:
         forgetIndex();
         sortOrder = soUnknown;
     }
+    // Empties the list and leaves every object, and the ID index, unfreed, without telling the
+    // watchers: for a process about to end, whose exit gives the memory back at once, where freeing
+    // a large model object by object would take a noticeable time.
+    void leaveToProcessExit()
+    {
+        struct Left {
+            PointerList<T> items;
+            QHash<QString, T *> byID;
+        };
+        // Never freed, and reachable to the end, so a leak checker does not count it as lost.
+        static auto *left = new std::vector<Left>;
+        left->push_back(Left{std::move(m_items), std::move(m_byID)});
+        forgetIndex();
+        sortOrder = soUnknown;
+    }
     // Empties the list without freeing the objects.
     void Clear()
     {
@@ -124,9 +140,12 @@ public:
         return m_positions.value(item, -1);
     }
 
+    // By ID in code-unit order; equal IDs keep their order.
     void SortIDwise()
     {
-        sortBy(soID, [](const T *a, const T *b) { return a->ID < b->ID; });
+        sortByPermutation(soID, [this] {
+            return IdOrder::positionsInOrder(count(), [this](int i) -> const QString & { return at(i)->ID; });
+        });
     }
     void SortTAGwise()
     {
@@ -200,13 +219,7 @@ protected:
             return;
         }
         claimOrder();
-        const std::vector<int> permutation = makeOrder();
-        Q_ASSERT(int(permutation.size()) == count());
-        std::vector<T *> current(size_t(count()), nullptr);
-        for (int i = count() - 1; i >= 0; --i)
-            current[size_t(i)] = m_items.extractAt(i);
-        for (int i : permutation)
-            m_items.add(current[size_t(i)]);
+        m_items.reorder(makeOrder());
         m_positionsValid = false;
         sortOrder = order;
     }

@@ -1,5 +1,7 @@
 #include "model/referal_list.h"
 
+#include "model/id_order.h"
+
 int TgedcomReferalList::add(TgedcomReferal *referal)
 {
     referal->ID = referal->ID.toUpper();
@@ -35,7 +37,7 @@ int TgedcomReferalList::RetrieveIndex(const QString &id) const
 
 void TgedcomReferalList::SortIDwise()
 {
-    m_items.sort([](const TgedcomReferal *a, const TgedcomReferal *b) { return a->ID < b->ID; });
+    m_items.reorder(IdOrder::positionsInOrder(count(), [this](int i) -> const QString & { return m_items.at(i)->ID; }));
     m_positionsValid = false;
 }
 

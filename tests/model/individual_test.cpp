@@ -385,3 +385,38 @@ TEST(Individual, FamilyIdsCompareByCharacterCode)
     f.children.add(QStringLiteral("i1"));
     EXPECT_EQ(f.children.indexOf(QStringLiteral("I1")), -1);
 }
+
+// Both partners from one walk read what the single look-ups read: the first line of each tag, after
+// any other lines, with "@" removed, nothing for a missing line.
+TEST(Individual, PartnerIdsFromOneWalkMatchTheSingleLookups)
+{
+    ModelFixture m;
+    m.load(R"(0 @F1@ FAM
+1 HUSB @I1@
+1 WIFE @I2@
+0 @F2@ FAM
+1 CHIL @I3@
+1 MARR
+2 DATE 1900
+1 WIFE @I2@
+1 HUSB @I1@
+1 HUSB @I9@
+0 @F4@ FAM
+1 WIFE I7
+2 HUSB @I8@
+0 @F5@ FAM)");
+    struct Row {
+        const char *family, *husband, *wife;
+    };
+    for (const Row &row : {Row{"F1", "I1", "I2"}, Row{"F2", "I1", "I2"}, Row{"F4", "", "I7"}, Row{"F5", "", ""}}) {
+        SCOPED_TRACE(row.family);
+        const Tfamily *family = m.family(row.family);
+        ASSERT_NE(family, nullptr);
+        QString husband = "x", wife = "x";
+        family->partnerIDs(m.store, husband, wife);
+        EXPECT_EQ(husband, row.husband);
+        EXPECT_EQ(wife, row.wife);
+        EXPECT_EQ(husband, family->husbandID(m.store));
+        EXPECT_EQ(wife, family->wifeID(m.store));
+    }
+}

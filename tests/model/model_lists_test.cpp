@@ -237,3 +237,24 @@ TEST(ModelLists, NameListNumbersFromTheTableau)
     EXPECT_TRUE(persons.tagHolder().isEmpty());
     EXPECT_EQ(names.getItem(2), nullptr);
 }
+
+// A list left to the process exit is empty at once and frees nothing: no watcher hears of a removal
+// and the objects stay usable.
+TEST(ModelLists, LeftToProcessExitEmptiesWithoutFreeing)
+{
+    TindividualList list;
+    auto *kept = new Tindividual(QStringLiteral("I1"));
+    list.add(kept);
+    list.add(new Tindividual(QStringLiteral("I2")));
+    int told = 0;
+    list.addWatcher(&told, [&told](const Tindividual *) { ++told; });
+    list.leaveToProcessExit();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.Retrieve("I1"), nullptr);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(kept->ID, "I1");
+    list.add(new Tindividual(QStringLiteral("I1"))); // the list works on as a new one
+    EXPECT_NE(list.Retrieve("I1"), nullptr);
+    EXPECT_NE(list.Retrieve("I1"), kept);
+    list.removeWatcher(&told);
+}

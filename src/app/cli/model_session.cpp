@@ -78,7 +78,17 @@ ModelSession::ModelSession()
         m_program->folders.working = pages + QLatin1Char('/');
 }
 
-ModelSession::~ModelSession() { m_program->setShell(nullptr); }
+ModelSession::~ModelSession()
+{
+    m_program->setShell(nullptr);
+    if (processEndsAfterCommand) {
+        Genealogy &model = m_program->model;
+        model.focus.forgetFocus();
+        model.gedcom.setRecordLookup(nullptr);
+        model.persons.leaveToProcessExit();
+        model.families.leaveToProcessExit();
+    }
+}
 
 bool ModelSession::open(const QString &path, QString &error, const QString &knownErrorsFile)
 {

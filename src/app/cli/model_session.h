@@ -36,6 +36,9 @@ public:
     bool openWithProject(const QString &path, const QString &project, QString &error, QTextStream &err,
                          const QString &knownErrorsFile = QString());
     Program &program() { return *m_program; }
+    // Set by the command-line program, whose process ends after its command: a session then leaves
+    // its persons and families to the process exit instead of freeing them one by one.
+    static inline bool processEndsAfterCommand = false;
     CollectingShell &shell() { return m_shell; }
 
 private:
