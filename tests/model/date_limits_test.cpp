@@ -33,24 +33,6 @@ TEST(DateLimits, AboutRangesAndMaximumAge)
     EXPECT_EQ(DateLimits::maximumAge(1801), 112);
 }
 
-// A qualifier word counts only as a whole word of the qualifier, wherever it stands.
-TEST(DateLimits, QualifierWordsAreWholeWords)
-{
-    struct Row {
-        const char *qualifier, *word;
-        bool found;
-    };
-    const Row rows[] = {
-        {"", "ABT", false},        {"ABT", "ABT", true},     {"BEF ABT", "ABT", true},  {"BEF ABT", "BEF", true},
-        {"ABTX", "ABT", false},    {"XABT", "ABT", false},   {"AB", "ABT", false},      {"BET", "BEF", false},
-        {"A ABT B", "ABT", true},  {" ABT", "ABT", true},    {"ABT ", "ABT", true},     {"XABT ABT", "ABT", true},
-        {"ABTABT", "ABT", false},  {"abt", "ABT", false},    {"?", "?", true},          {"BEF  AFT", "AFT", true},
-    };
-    for (const Row &row : rows)
-        EXPECT_EQ(DateLimits::hasQualifier(date(row.qualifier, 1850), row.word), row.found)
-            << row.qualifier << " / " << row.word;
-}
-
 TEST(DateLimits, Comparisons)
 {
     struct Row {
@@ -96,7 +78,8 @@ TEST(DateLimits, QualifierWords)
         {"", "BEF", false},      {"BEF", "BEF", true},    {"BEF", "AFT", false},   {"BEFX", "BEF", false},
         {"XBEF", "BEF", false},  {"BE", "BEF", false},    {"EST ABT", "ABT", true}, {"ABT EST", "ABT", true},
         {" BEF", "BEF", true},   {"BEF ", "BEF", true},   {"A  BET", "BET", true}, {"ABTX ABT", "ABT", true},
-        {"ABTX ABTY", "ABT", false},
+        {"ABTX ABTY", "ABT", false}, {"BET", "BEF", false}, {"A ABT B", "ABT", true}, {"ABTABT", "ABT", false},
+        {"abt", "ABT", false},   {"?", "?", true},        {"BEF  AFT", "AFT", true},
     };
     for (const auto &row : rows)
         EXPECT_EQ(DateLimits::hasQualifier(date(row.qualifier, 1800), row.word), row.has)
