@@ -1,7 +1,8 @@
 #include "checks/page_body.h"
 
+#include "checks/byte_writer.h"
+
 #include <QIODevice>
-#include <QStringEncoder>
 
 namespace {
 
@@ -87,31 +88,10 @@ namespace CheckPages {
 
 void appendUtf8(QByteArray &page, QStringView text)
 {
-    // Straight into the page, without a converted copy of the text; stateless, so that each piece
-    // is converted as a whole, as QString::toUtf8 would.
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    const qsizetype at = page.size();
-    page.resize(at + encoder.requiredSpace(text.size()));
-    char *end = encoder.appendToBuffer(page.data() + at, text);
-    page.truncate(end - page.constData());
+    // Straight into the page, without a converted copy of the text.
+    ByteWriter(page).putUtf8(text);
 }
 
-void appendUtf8(QByteArray &page, QLatin1StringView text)
-{
-    // Latin-1 is the first 256 code points: one byte below 0x80, two from there on.
-    qsizetype at = page.size();
-    page.resize(at + 2 * text.size());
-    char *out = page.data();
-    for (const char ch : text) {
-        const uchar c = uchar(ch);
-        if (c < 0x80) {
-            out[at++] = char(c);
-        } else {
-            out[at++] = char(0xC0 | (c >> 6));
-            out[at++] = char(0x80 | (c & 0x3F));
-        }
-    }
-    page.truncate(at);
-}
+void appendUtf8(QByteArray &page, QLatin1StringView text) { ByteWriter(page).putUtf8(text); }
 
 } // namespace CheckPages

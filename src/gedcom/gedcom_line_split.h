@@ -43,6 +43,22 @@ bool startsVoidPointer(const CharT *p, qsizetype n)
     return true;
 }
 
+// Whether the value at `pos` is a pointer, "@ID@". GEDCOM 7 keeps its pointer to nothing as written
+// and reads "@@" as an escaped "@" (then `pos` moves past the first one).
+template <typename CharT>
+bool opensPointer(const CharT *p, qsizetype n, qsizetype &pos, LineForm form)
+{
+    if (pos >= n || p[pos] != '@')
+        return false;
+    if (form != LineForm::File7)
+        return true;
+    if (pos + 1 < n && p[pos + 1] == '@') {
+        ++pos;
+        return false;
+    }
+    return !startsVoidPointer(p + pos, n - pos);
+}
+
 // Returns 0 for a sound line, else the 1-based position where it is corrupt (see LineForm).
 template <typename CharT>
 int splitLine(const CharT *p, qsizetype n, LineForm form, LineSpans &s)
@@ -106,15 +122,7 @@ int splitLine(const CharT *p, qsizetype n, LineForm form, LineSpans &s)
     qsizetype end = n;
     // A value that starts with "@" is a pointer, "@ID@". A stored value was unwrapped when it was read;
     // GEDCOM 7 keeps its pointer to nothing as written and reads "@@" as an escaped "@".
-    bool pointer = !storedForm && pos < n && p[pos] == '@';
-    if (pointer && form == LineForm::File7) {
-        if (pos + 1 < n && p[pos + 1] == '@') {
-            ++pos;
-            pointer = false;
-        } else if (startsVoidPointer(p + pos, n - pos)) {
-            pointer = false;
-        }
-    }
+    const bool pointer = !storedForm && opensPointer(p, n, pos, form);
     if (pointer) {
         ++pos;
         while (end > pos && unsigned(p[end - 1]) < 33)
@@ -204,15 +212,7 @@ inline qsizetype normalisePrintableLine(const uchar *p, qsizetype n, LineForm fo
     // The value: a pointer loses its "@" signs; GEDCOM 7 keeps "@VOID@" and reads "@@" as one "@".
     // Trailing blanks go, except after CONT, CONC and NOTE (there are no other control characters).
     qsizetype end = n;
-    bool pointer = pos < n && p[pos] == '@';
-    if (pointer && form == LineForm::File7) {
-        if (pos + 1 < n && p[pos + 1] == '@') {
-            ++pos;
-            pointer = false;
-        } else if (startsVoidPointer(p + pos, n - pos)) {
-            pointer = false;
-        }
-    }
+    const bool pointer = opensPointer(p, n, pos, form);
     if (pointer) {
         ++pos;
         while (end > pos && p[end - 1] == ' ')
