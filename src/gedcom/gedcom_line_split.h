@@ -43,20 +43,21 @@ bool startsVoidPointer(const CharT *p, qsizetype n)
     return true;
 }
 
-// Whether the value at `pos` is a pointer, "@ID@". GEDCOM 7 keeps its pointer to nothing as written
-// and reads "@@" as an escaped "@" (then `pos` moves past the first one).
+// How the value at `pos` starts: a pointer, "@ID@", or text. GEDCOM 7 keeps its pointer to nothing
+// as written and reads "@@" as an escaped "@": text from the second one on.
+enum class ValueStart { Text, Pointer, EscapedAt };
+
+// Always inline: it is asked for every line read.
 template <typename CharT>
-bool opensPointer(const CharT *p, qsizetype n, qsizetype &pos, LineForm form)
+Q_ALWAYS_INLINE ValueStart valueStart(const CharT *p, qsizetype n, qsizetype pos, LineForm form)
 {
     if (pos >= n || p[pos] != '@')
-        return false;
+        return ValueStart::Text;
     if (form != LineForm::File7)
-        return true;
-    if (pos + 1 < n && p[pos + 1] == '@') {
-        ++pos;
-        return false;
-    }
-    return !startsVoidPointer(p + pos, n - pos);
+        return ValueStart::Pointer;
+    if (pos + 1 < n && p[pos + 1] == '@')
+        return ValueStart::EscapedAt;
+    return startsVoidPointer(p + pos, n - pos) ? ValueStart::Text : ValueStart::Pointer;
 }
 
 // Returns 0 for a sound line, else the 1-based position where it is corrupt (see LineForm).
@@ -122,7 +123,9 @@ int splitLine(const CharT *p, qsizetype n, LineForm form, LineSpans &s)
     qsizetype end = n;
     // A value that starts with "@" is a pointer, "@ID@". A stored value was unwrapped when it was read;
     // GEDCOM 7 keeps its pointer to nothing as written and reads "@@" as an escaped "@".
-    const bool pointer = !storedForm && opensPointer(p, n, pos, form);
+    const ValueStart start = storedForm ? ValueStart::Text : valueStart(p, n, pos, form);
+    pos += start == ValueStart::EscapedAt;
+    const bool pointer = start == ValueStart::Pointer;
     if (pointer) {
         ++pos;
         while (end > pos && unsigned(p[end - 1]) < 33)
@@ -212,7 +215,9 @@ inline qsizetype normalisePrintableLine(const uchar *p, qsizetype n, LineForm fo
     // The value: a pointer loses its "@" signs; GEDCOM 7 keeps "@VOID@" and reads "@@" as one "@".
     // Trailing blanks go, except after CONT, CONC and NOTE (there are no other control characters).
     qsizetype end = n;
-    const bool pointer = opensPointer(p, n, pos, form);
+    const ValueStart start = valueStart(p, n, pos, form);
+    pos += start == ValueStart::EscapedAt;
+    const bool pointer = start == ValueStart::Pointer;
     if (pointer) {
         ++pos;
         while (end > pos && p[end - 1] == ' ')
