@@ -104,7 +104,7 @@ void TerrorList::keepRow(qsizetype rowAt)
     m_kept = m_html.size();
     if (m_kept >= keptInMemory) {
         // From now on rows go to the file; one that cannot be made keeps them in memory.
-        auto spool = std::make_unique<QTemporaryFile>(m_spoolName);
+        auto spool = std::make_shared<QTemporaryFile>(m_spoolName);
         if (spool->open())
             m_spool = std::move(spool);
     }
@@ -132,10 +132,12 @@ void TerrorList::clear()
 void TerrorList::writeTo(PageBody &body)
 {
     body.append(QByteArrayView(m_html));
-    if (m_spool && !(m_spool->flush() && m_spool->seek(0) && body.appendFrom(*m_spool) && !m_spoolFailed))
+    if (!m_spool)
+        return;
+    // The rows in the file stay there: the body takes them from it when the page is written.
+    if (m_spoolFailed)
         body.fail();
-    if (m_spool)
-        m_spool->seek(m_spooled);
+    body.appendPart(m_spool, 0, m_spooled);
 }
 
 QByteArray TerrorList::row(int i) const

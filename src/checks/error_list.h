@@ -49,7 +49,8 @@ public:
     bool isEmpty() const { return m_rows.empty(); }
     void clear();
     // Appends every row, each followed by CR LF, to `body`; a row that could not be kept (a
-    // failed write to the temporary file) makes the body fail.
+    // failed write to the temporary file) makes the body fail. The rows in the temporary file are
+    // not copied: the body keeps the file and reads them when the page is written.
     void writeTo(PageBody &body);
     // Row `i` without its line end.
     QByteArray row(int i) const;
@@ -73,9 +74,10 @@ private:
         qsizetype start; // counted over the rows in memory and then those in the file
         QString tickName;
     };
-    QByteArray m_html;                      // the first rows
-    std::unique_ptr<QTemporaryFile> m_spool; // the rows after them, once there are many
-    QString m_spoolName;                    // the template of its name, in the page folder
+    QByteArray m_html; // the first rows
+    // The rows after them, once there are many; shared with the page bodies they were handed to.
+    std::shared_ptr<QTemporaryFile> m_spool;
+    QString m_spoolName; // the template of its name, in the page folder
     qsizetype m_kept = 0;    // bytes of rows in m_html (with a spool, fixed when it started)
     qsizetype m_spooled = 0; // bytes of rows in the file
     bool m_spoolFailed = false;
