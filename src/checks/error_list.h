@@ -66,7 +66,7 @@ private:
     qsizetype beginRow();
     void keepRow(qsizetype rowAt);
     void putTickBox(ByteWriter &w, const TickBox &tick);
-    // Moves the row that starts at `rowAt` in m_html to the temporary file.
+    // Hands the row that starts at `rowAt` in m_html to the temporary file (rows go in pieces).
     void spoolRow(qsizetype rowAt);
     qsizetype size() const { return m_kept + m_spooled; }
 
@@ -79,7 +79,7 @@ private:
     std::shared_ptr<QTemporaryFile> m_spool;
     QString m_spoolName; // the template of its name, in the page folder
     qsizetype m_kept = 0;    // bytes of rows in m_html (with a spool, fixed when it started)
-    qsizetype m_spooled = 0; // bytes of rows in the file
+    qsizetype m_spooled = 0; // bytes of rows for the file (the last of them may still wait in m_html)
     bool m_spoolFailed = false;
     std::vector<Row> m_rows;
 };
