@@ -53,7 +53,8 @@ public:
     // and then hands the end of it to advance (or nothing, which keeps nothing).
     char *room(qsizetype n)
     {
-        reserve(n);
+        if (m_at + n > m_room || !m_data) // a place to point to even for no bytes
+            grow(n);
         return m_data + m_at;
     }
     void advance(const char *end) { m_at = end - m_data; }

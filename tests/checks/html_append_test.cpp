@@ -98,6 +98,11 @@ TEST(HtmlAppend, ByteWriterWritesWhatAppendsWould)
     QByteArray untouched = "kept";
     { ByteWriter w(untouched); }
     EXPECT_EQ(untouched, "kept");
+    {
+        ByteWriter w(untouched);
+        w.advance(w.room(0));
+    }
+    EXPECT_EQ(untouched, "kept");
     QByteArray twice = "x";
     {
         ByteWriter w(twice);
