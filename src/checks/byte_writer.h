@@ -49,13 +49,15 @@ public:
     }
     // Where the next byte goes in the array.
     qsizetype size() const { return m_at; }
-    // Text known to be ASCII: one byte a character.
-    void putAscii(QStringView text)
+    // Writing in place: room for `n` more bytes, where the caller writes what it decides to keep
+    // and then hands the end of it to advance (or nothing, which keeps nothing).
+    char *room(qsizetype n)
     {
-        reserve(text.size());
-        for (const QChar c : text)
-            m_data[m_at++] = char(c.unicode());
+        if (m_at + n > m_room || !m_data) // a place to point to even for no bytes
+            grow(n);
+        return m_data + m_at;
     }
+    void advance(const char *end) { m_at = end - m_data; }
     // Latin-1 text in UTF-8: one byte below 0x80, two from there on.
     void putUtf8(QLatin1StringView text)
     {

@@ -16,6 +16,19 @@ namespace {
 // Rows beyond this many bytes of a check go to a temporary file. The abbreviated page takes at
 // most a few dozen rows, nearly always from the first ones; others are read back from the file.
 constexpr qsizetype keptInMemory = 256 * 1024;
+// Rows for the file gather at the end of the list's memory until this many bytes have come, and go
+// in one write.
+constexpr qsizetype spoolPiece = 128 * 1024;
+
+// Writes the bytes of `html` from `from` on to `file` and drops them from `html`; false when the
+// write failed.
+bool moveToFile(QByteArray &html, qsizetype from, QIODevice &file)
+{
+    const qsizetype n = html.size() - from;
+    const bool written = file.write(html.constData() + from, n) == n;
+    html.truncate(from);
+    return written;
+}
 
 } // namespace
 
@@ -104,7 +117,7 @@ void TerrorList::keepRow(qsizetype rowAt)
     m_kept = m_html.size();
     if (m_kept >= keptInMemory) {
         // From now on rows go to the file; one that cannot be made keeps them in memory.
-        auto spool = std::make_unique<QTemporaryFile>(m_spoolName);
+        auto spool = std::make_shared<QTemporaryFile>(m_spoolName);
         if (spool->open())
             m_spool = std::move(spool);
     }
@@ -112,11 +125,10 @@ void TerrorList::keepRow(qsizetype rowAt)
 
 void TerrorList::spoolRow(qsizetype rowAt)
 {
-    const qsizetype n = m_html.size() - rowAt;
-    if (m_spool->write(m_html.constData() + rowAt, n) != n)
+    // The row waits behind the kept ones with the others for the file, until they fill a piece.
+    m_spooled += m_html.size() - rowAt;
+    if (m_html.size() - m_kept >= spoolPiece && !moveToFile(m_html, m_kept, *m_spool))
         m_spoolFailed = true;
-    m_spooled += n;
-    m_html.truncate(rowAt);
 }
 
 void TerrorList::clear()
@@ -131,11 +143,15 @@ void TerrorList::clear()
 
 void TerrorList::writeTo(PageBody &body)
 {
+    if (m_spool && !moveToFile(m_html, m_kept, *m_spool))
+        m_spoolFailed = true;
     body.append(QByteArrayView(m_html));
-    if (m_spool && !(m_spool->flush() && m_spool->seek(0) && body.appendFrom(*m_spool) && !m_spoolFailed))
+    if (!m_spool)
+        return;
+    // The rows in the file stay there: the body takes them from it when the page is written.
+    if (m_spoolFailed)
         body.fail();
-    if (m_spool)
-        m_spool->seek(m_spooled);
+    body.appendPart(m_spool, 0, m_spooled);
 }
 
 QByteArray TerrorList::row(int i) const
@@ -145,11 +161,15 @@ QByteArray TerrorList::row(int i) const
     const qsizetype length = end - start - 2; // without CR LF
     if (start < m_kept)
         return m_html.mid(start, length);
-    // A row in the file (rows never straddle the two); later rows are still written at its end.
+    // Rows for the file that have not gone yet wait at the end of m_html (rows never straddle the two).
+    const qsizetype inFile = m_spooled - (m_html.size() - m_kept);
+    if (start - m_kept >= inFile)
+        return m_html.mid(start - inFile, length);
+    // A row in the file; later rows are still written at its end.
     if (!m_spool->flush() || !m_spool->seek(start - m_kept))
         return QByteArray();
     const QByteArray bytes = m_spool->read(length);
-    m_spool->seek(m_spooled);
+    m_spool->seek(inFile);
     return bytes;
 }
 

@@ -49,7 +49,8 @@ public:
     bool isEmpty() const { return m_rows.empty(); }
     void clear();
     // Appends every row, each followed by CR LF, to `body`; a row that could not be kept (a
-    // failed write to the temporary file) makes the body fail.
+    // failed write to the temporary file) makes the body fail. The rows in the temporary file are
+    // not copied: the body keeps the file and reads them when the page is written.
     void writeTo(PageBody &body);
     // Row `i` without its line end.
     QByteArray row(int i) const;
@@ -65,7 +66,7 @@ private:
     qsizetype beginRow();
     void keepRow(qsizetype rowAt);
     void putTickBox(ByteWriter &w, const TickBox &tick);
-    // Moves the row that starts at `rowAt` in m_html to the temporary file.
+    // Hands the row that starts at `rowAt` in m_html to the temporary file (rows go in pieces).
     void spoolRow(qsizetype rowAt);
     qsizetype size() const { return m_kept + m_spooled; }
 
@@ -73,11 +74,12 @@ private:
         qsizetype start; // counted over the rows in memory and then those in the file
         QString tickName;
     };
-    QByteArray m_html;                      // the first rows
-    std::unique_ptr<QTemporaryFile> m_spool; // the rows after them, once there are many
-    QString m_spoolName;                    // the template of its name, in the page folder
+    QByteArray m_html; // the first rows
+    // The rows after them, once there are many; shared with the page bodies they were handed to.
+    std::shared_ptr<QTemporaryFile> m_spool;
+    QString m_spoolName; // the template of its name, in the page folder
     qsizetype m_kept = 0;    // bytes of rows in m_html (with a spool, fixed when it started)
-    qsizetype m_spooled = 0; // bytes of rows in the file
+    qsizetype m_spooled = 0; // bytes of rows for the file (the last of them may still wait in m_html)
     bool m_spoolFailed = false;
     std::vector<Row> m_rows;
 };

@@ -75,11 +75,34 @@ NameCut cutOf(View name)
     return {slash - excess - 3, slash};
 }
 
+// Latin-1 text in UTF-8 (as ByteWriter::putUtf8 writes it) in one pass, unless it holds a
+// character to escape: then nothing is written and the answer is false.
+bool putPlainUtf8(ByteWriter &w, QLatin1StringView text)
+{
+    char *out = w.room(2 * text.size());
+    for (const char ch : text) {
+        const uchar c = uchar(ch);
+        if (c < 0x80) {
+            if (isSpecial(c))
+                return false;
+            *out++ = char(c);
+        } else {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    w.advance(out);
+    return true;
+}
+
 // The person's GEDCOM name, shortened and escaped as CheckHtml::shortenName and HtmlEscape::text
 // would, read from the store's line without making a string of it. A name with a character to
 // escape (rare) takes the string way: its escaping depends on the text around an "&".
 void shortenedName(ByteWriter &w, StoreLineView line)
 {
+    // Most names are Latin-1 and short enough to show whole.
+    if (line.isLatin1() && line.size() <= shownNameLength && putPlainUtf8(w, line.latin1()))
+        return;
     line.visit([&](auto name) {
         for (const auto c : name)
             if (isSpecial(codeOf(c))) {
@@ -122,8 +145,9 @@ void escaped(QString &out, QStringView text)
 
 void escaped(ByteWriter &w, QStringView text)
 {
-    // Mostly IDs and dates: plain ASCII, copied byte by byte.
-    for (const QChar c : text)
+    // Mostly IDs and dates: plain ASCII, copied byte by byte as it is checked.
+    char *out = w.room(text.size());
+    for (const QChar c : text) {
         if (c.unicode() >= 0x80 || isSpecial(c.unicode())) {
             for (const QChar d : text)
                 if (isSpecial(d.unicode())) {
@@ -133,7 +157,9 @@ void escaped(ByteWriter &w, QStringView text)
             w.putUtf8(text);
             return;
         }
-    w.putAscii(text);
+        *out++ = char(c.unicode());
+    }
+    w.advance(out);
 }
 
 void escaped(QByteArray &out, QStringView text)

@@ -32,8 +32,9 @@ struct LinkCheckContext {
     // "FAM" + family cell, and `text` as a maroon note.
     void personTable(QByteArray &cells, const Tindividual &person) const;
     void familyTable(QByteArray &cells, const Tfamily &family) const;
-    // The family's table and then the person's, as a new row's cells.
-    QByteArray familyAndPerson(const Tfamily &family, const Tindividual &person) const;
+    // The family's table and then the person's, as a new row's cells in `cells` (emptied first: one
+    // array serves a check's rows).
+    void familyAndPerson(QByteArray &cells, const Tfamily &family, const Tindividual &person) const;
     static QByteArray noteColumn(const QString &text);
     QString personCell(const Tindividual &person) const;
     void exclude(const Tindividual *person);

@@ -182,6 +182,7 @@ void children(LinkCheckContext &c)
             }
     c.flush(missing, 7, "CHILmissing");
     c.start(8);
+    QByteArray cells;
     for (Tfamily *family : c.p.model.families)
         for (int i = family->childCount() - 1; i >= 0; --i) {
             const Tindividual *child = family->getChild(i);
@@ -192,7 +193,8 @@ void children(LinkCheckContext &c)
                 linked = linked || link->familyREF == family;
             if (linked)
                 continue;
-            wrong.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *child));
+            c.familyAndPerson(cells, *family, *child);
+            wrong.addUtf8Row(c.tick(family->ID), cells);
             family->children.removeAt(i);
         }
     c.flush(wrong, 7, "CHILlinkError");
@@ -223,15 +225,18 @@ void partners(LinkCheckContext &c)
     c.flush(husbands, 7, "HUSBmissing");
     c.flush(wives, 7, "WIFEmissing");
     c.start(10);
+    QByteArray cells;
     for (Tfamily *family : c.p.model.families) {
         bool changed = false;
         if (Tindividual *husband = family->husbandREF; husband && !husband->FAMSlist.contains(family->ID)) {
-            husbands.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *husband));
+            c.familyAndPerson(cells, *family, *husband);
+            husbands.addUtf8Row(c.tick(family->ID), cells);
             family->DeleteHUSB();
             changed = true;
         }
         if (Tindividual *wife = family->wifeREF; wife && !wife->FAMSlist.contains(family->ID)) {
-            wives.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *wife));
+            c.familyAndPerson(cells, *family, *wife);
+            wives.addUtf8Row(c.tick(family->ID), cells);
             family->DeleteWIFE();
             changed = true;
         }
@@ -249,15 +254,20 @@ void partnerSexes(LinkCheckContext &c)
 {
     TerrorList husbands(c.report.folder()), wives(c.report.folder());
     c.start(11);
+    QByteArray cells;
     for (Tfamily *family : c.p.model.families) {
         Tindividual *husband = family->husbandREF;
         Tindividual *wife = family->wifeREF;
         const bool husbandWrong = husband && husband->sex == female;
         const bool wifeWrong = wife && wife->sex == male;
-        if (husbandWrong)
-            husbands.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *husband));
-        if (wifeWrong)
-            wives.addUtf8Row(c.tick(family->ID), c.familyAndPerson(*family, *wife));
+        if (husbandWrong) {
+            c.familyAndPerson(cells, *family, *husband);
+            husbands.addUtf8Row(c.tick(family->ID), cells);
+        }
+        if (wifeWrong) {
+            c.familyAndPerson(cells, *family, *wife);
+            wives.addUtf8Row(c.tick(family->ID), cells);
+        }
         if (husbandWrong || wifeWrong) {
             c.exclude(husband);
             c.exclude(wife);
@@ -301,12 +311,11 @@ void LinkCheckContext::familyTable(QByteArray &cells, const Tfamily &family) con
     w.put("</tr></table>");
 }
 
-QByteArray LinkCheckContext::familyAndPerson(const Tfamily &family, const Tindividual &person) const
+void LinkCheckContext::familyAndPerson(QByteArray &cells, const Tfamily &family, const Tindividual &person) const
 {
-    QByteArray cells;
+    cells.resize(0);
     familyTable(cells, family);
     personTable(cells, person);
-    return cells;
 }
 
 QByteArray LinkCheckContext::noteColumn(const QString &text) { return "<td>" + CheckHtml::note(text).toUtf8(); }

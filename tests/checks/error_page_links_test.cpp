@@ -221,6 +221,15 @@ TEST(TerrorList, ManyRowsAreKeptInAFileAndComeBackInOrder)
             rows.writeTo(body);
             EXPECT_TRUE(body.ok());
             EXPECT_EQ(body.readAll(), "head\r\n" + expected);
+            // Into a file (where the system may copy file to file): before and after stay in place.
+            QFile page(dir.filePath(QStringLiteral("page.htm")));
+            ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+            page.write("<");
+            EXPECT_TRUE(body.copyTo(page));
+            page.write(">");
+            page.close();
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+            EXPECT_EQ(page.readAll(), "<head\r\n" + expected + ">");
             // Reading rows back leaves later rows where they belong.
             rows.addRow({QStringLiteral("last")});
             EXPECT_EQ(rows.row(n), "<tr><td valign=\"top\">last</tr>");

@@ -83,7 +83,10 @@ TEST(HtmlAppend, ByteWriterWritesWhatAppendsWould)
         for (int i = 0; i < 300; ++i) {
             w.put("<td>");
             w.put('x');
-            w.putAscii(u"I1234");
+            char *id = w.room(16);
+            std::memcpy(id, "I1234", 5);
+            w.advance(id + 5);
+            w.room(100); // nothing handed back: nothing kept
             w.putUtf8(QLatin1StringView("Zo\xeb"));
             w.putUtf8(QStringView(u"\u0418\u0432\u0430\u043d \U0001F600"));
         }
@@ -94,6 +97,11 @@ TEST(HtmlAppend, ByteWriterWritesWhatAppendsWould)
     EXPECT_EQ(written, appended);
     QByteArray untouched = "kept";
     { ByteWriter w(untouched); }
+    EXPECT_EQ(untouched, "kept");
+    {
+        ByteWriter w(untouched);
+        w.advance(w.room(0));
+    }
     EXPECT_EQ(untouched, "kept");
     QByteArray twice = "x";
     {
