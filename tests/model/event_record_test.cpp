@@ -56,4 +56,12 @@ TEST(EventRecord, RecordsMadeAndFreedInAnyOrderKeepTheirValues)
         places.insert(records[size_t(i)].get());
     }
     EXPECT_EQ(places.size(), size_t(count));
+
+    // With every record gone (a file closed), the storage is given back; records made after (the
+    // next file) start afresh.
+    records.clear();
+    for (int i = 0; i < count; ++i)
+        records.push_back(made(i));
+    for (int i = 0; i < count; ++i)
+        expectHolds(records[size_t(i)], i);
 }
