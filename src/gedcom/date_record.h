@@ -17,12 +17,15 @@ enum drError : quint8 {
 struct RdateRecord {
     QString original;  // the text as written in the file, without enclosing parentheses
     QString qualifier; // "", "ABT", "AFT", "BEF", "BET", "CAL", "EST", "?", or combinations like "BEF ABT"
+    // The numbers are ordered so that they pack into 16 bytes: a file keeps one of these for every
+    // dated event. The second year needs 32 bits: a two-digit year completed with the first date's
+    // century can pass the 16-bit range (32,750-99 ends in 32,799).
     qint16 day = 0;
     qint16 month = 0;
     qint16 year = 0;
+    qint16 toDay = 0;
+    qint16 toMonth = 0;
     drError error = dateCORRECT;
-    qint32 toDay = 0;
-    qint32 toMonth = 0;
     qint32 toYear = 0;
 
     bool isCorrect() const { return error == dateCORRECT; }
