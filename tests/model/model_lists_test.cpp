@@ -260,12 +260,14 @@ TEST(ModelLists, ReferralsLookUpIdsInCapitals)
     TgedcomReferalList notes;
     notes.add("n2", 40);
     notes.add("N10", 30);
+    notes.add("N2", 50); // a repeated ID: the first record keeps it
     notes.SortIDwise();
     EXPECT_EQ(notes.RetrieveIndex("n10"), 0);
+    EXPECT_EQ(notes.RetrieveIndex("n2"), 1);
     EXPECT_EQ(notes.Retrieve("n2")->GedcomIndex, 40);
     EXPECT_EQ(notes.Retrieve("N2")->ID, "N2");
     EXPECT_EQ(notes.RetrieveIndex("N3"), -1);
-    EXPECT_EQ(notes.GetItem(2), nullptr);
+    EXPECT_EQ(notes.GetItem(3), nullptr);
     notes.ClearAll();
     EXPECT_EQ(notes.Retrieve("N2"), nullptr);
 }
