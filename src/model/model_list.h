@@ -2,16 +2,18 @@
 // What the person list and the family list share: an owning (or, for helper lists, non-owning)
 // list of objects with an ID, a lookup index by ID that stays valid in any order, the sort order
 // with its claim, the claim on the objects' `tag` fields, and watchers told before objects go.
+#include "model/id_index.h"
 #include "model/id_order.h"
 #include "model/model_notices.h"
 
 #include "foundation/pointer_list.h"
 #include "foundation/ui_text.h"
 
-#include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 enum Tsortorder { soGEDCOM, soID, soNAMEyear, soNAMEtag, soTAG, soUnknown };
@@ -42,20 +44,14 @@ public:
     int add(T *item)
     {
         const int index = m_items.add(item);
-        indexItem(item);
-        // Positions that were asked for are kept up to date; otherwise they are made when first
-        // asked for, so filling a list costs no second index.
-        if (m_positionsValid && !m_positions.isEmpty())
-            m_positions.insert(item, index);
-        else
-            m_positionsValid = false;
+        indexItem(item, index);
         return index;
     }
     void insert(int index, T *item)
     {
         m_items.insert(index, item);
-        indexItem(item);
-        m_positionsValid = false;
+        m_byID.shiftPositions(index, +1);
+        indexItem(item, index);
     }
     // Removes the object at `index`; an owning list frees it after telling the watchers.
     void removeAt(int index)
@@ -77,9 +73,12 @@ public:
     // Takes the object out without freeing it.
     T *extractAt(int index)
     {
-        T *item = m_items.extractAt(index);
-        unindexItem(item);
-        m_positionsValid = false;
+        T *item = m_items.at(index);
+        const bool hadEntry = m_byID.remove(item->ID, index);
+        m_items.extractAt(index);
+        m_byID.shiftPositions(index + 1, -1);
+        if (hadEntry && m_repeatedIDs)
+            indexNextWithID(item->ID);
         return item;
     }
     // Frees every object (when owning) and empties the list; the order becomes unknown.
@@ -96,13 +95,9 @@ public:
     // a large model object by object would take a noticeable time.
     void leaveToProcessExit()
     {
-        struct Left {
-            PointerList<T> items;
-            QHash<QString, T *> byID;
-        };
         // Never freed, and reachable to the end, so a leak checker does not count it as lost.
-        static auto *left = new std::vector<Left>;
-        left->push_back(Left{std::move(m_items), std::move(m_byID)});
+        static auto *left = new std::vector<PointerList<T>>;
+        left->push_back(std::move(m_items));
         forgetIndex();
         sortOrder = soUnknown;
     }
@@ -115,29 +110,19 @@ public:
     }
 
     // Room in the ID index for `n` objects, so filling a list of a known size does not rehash.
-    void reserveIndex(qsizetype n)
-    {
-        if (n > m_byID.size())
-            m_byID.reserve(n);
-    }
+    void reserveIndex(qsizetype n) { m_byID.reserve(n); }
 
     // The object with exactly this ID (the first one added when an ID is repeated); nullptr when
     // none. Constant time in any order.
-    T *Retrieve(const QString &id) const { return m_byID.value(id, nullptr); }
+    T *Retrieve(const QString &id) const
+    {
+        const int index = RetrieveIndex(id);
+        return index < 0 ? nullptr : m_items.at(index);
+    }
     // Its position in the list; -1 when none.
     int RetrieveIndex(const QString &id) const
     {
-        const T *item = Retrieve(id);
-        if (!item)
-            return -1;
-        if (!m_positionsValid) {
-            m_positions.clear();
-            m_positions.reserve(m_items.count());
-            for (int i = 0; i < m_items.count(); ++i)
-                m_positions.insert(m_items.at(i), i);
-            m_positionsValid = true;
-        }
-        return m_positions.value(item, -1);
+        return m_byID.find(id, [this](int index) -> const QString & { return m_items.at(index)->ID; });
     }
 
     // By ID in code-unit order; equal IDs keep their order.
@@ -204,10 +189,14 @@ protected:
             keepOrder = true;
             return;
         }
-        claimOrder();
-        m_items.sort(less);
-        m_positionsValid = false;
-        sortOrder = order;
+        sortByPermutation(order, [this, &less] {
+            std::vector<int> positions(static_cast<size_t>(count()));
+            std::iota(positions.begin(), positions.end(), 0);
+            std::stable_sort(positions.begin(), positions.end(), [this, &less](int a, int b) {
+                return less(m_items.at(a), m_items.at(b));
+            });
+            return positions;
+        });
     }
     // As sortBy, with the new order given as positions of the current items (from `makeOrder`,
     // called only when a sort is needed).
@@ -219,8 +208,9 @@ protected:
             return;
         }
         claimOrder();
-        m_items.reorder(makeOrder());
-        m_positionsValid = false;
+        const std::vector<int> positions = makeOrder();
+        m_items.reorder(positions);
+        m_byID.reorder(positions);
         sortOrder = order;
     }
 
@@ -230,36 +220,24 @@ private:
         std::function<void(const T *)> call;
     };
 
-    void indexItem(T *item)
+    void indexItem(const T *item, int index)
     {
-        // One lookup: the entry is made empty when the ID is new.
-        const qsizetype before = m_byID.size();
-        T *&entry = m_byID[item->ID];
-        if (m_byID.size() == before)
+        if (!m_byID.insert(item->ID, index, [this](int i) -> const QString & { return m_items.at(i)->ID; }))
             m_repeatedIDs = true;
-        else
-            entry = item;
     }
-    void unindexItem(T *item)
+    // After the entry of `id` went: the first object left in the list with that ID takes over.
+    void indexNextWithID(const QString &id)
     {
-        const auto it = m_byID.constFind(item->ID);
-        if (it == m_byID.cend() || it.value() != item)
-            return;
-        m_byID.erase(it);
-        if (m_repeatedIDs) { // another object with this ID takes over
-            for (T *other : m_items) {
-                if (other->ID == item->ID) {
-                    m_byID.insert(other->ID, other);
-                    break;
-                }
+        for (int i = 0; i < m_items.count(); ++i) {
+            if (m_items.at(i)->ID == id) {
+                indexItem(m_items.at(i), i);
+                return;
             }
         }
     }
     void forgetIndex()
     {
         m_byID.clear();
-        m_positions.clear();
-        m_positionsValid = true;
         m_repeatedIDs = false;
     }
     void tellWatchers(const T *removed)
@@ -278,9 +256,7 @@ private:
     PointerList<T> m_items;
     QString m_kind;
     QString m_tagHolder;
-    QHash<QString, T *> m_byID;                 // kept up to date by every change
-    bool m_repeatedIDs = false;                 // some ID was added twice
-    mutable QHash<const T *, int> m_positions;  // rebuilt on demand after a change of order
-    mutable bool m_positionsValid = true;
+    IdIndex m_byID;             // ID -> position, kept up to date by every change
+    bool m_repeatedIDs = false; // some ID was added twice
     std::vector<Watcher> m_watchers;
 };

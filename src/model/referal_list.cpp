@@ -2,14 +2,20 @@
 
 #include "model/id_order.h"
 
+namespace {
+
+auto idsOf(const PointerList<TgedcomReferal> &items)
+{
+    return [&items](int index) -> const QString & { return items.at(index)->ID; };
+}
+
+} // namespace
+
 int TgedcomReferalList::add(TgedcomReferal *referal)
 {
     referal->ID = referal->ID.toUpper();
     const int index = m_items.add(referal);
-    if (!m_byID.contains(referal->ID))
-        m_byID.insert(referal->ID, referal);
-    if (m_positionsValid)
-        m_positions.insert(referal, index);
+    m_byID.insert(referal->ID, index, idsOf(m_items)); // a repeated ID keeps the first record
     return index;
 }
 
@@ -22,38 +28,22 @@ TgedcomReferal *TgedcomReferalList::add(const QString &id, qint32 gedcomIndex)
 
 TgedcomReferal *TgedcomReferalList::Retrieve(const QString &id) const
 {
-    return m_byID.value(id.toUpper(), nullptr);
+    const int index = RetrieveIndex(id);
+    return index < 0 ? nullptr : m_items.at(index);
 }
 
-int TgedcomReferalList::RetrieveIndex(const QString &id) const
-{
-    const TgedcomReferal *referal = Retrieve(id);
-    if (!referal)
-        return -1;
-    if (!m_positionsValid)
-        rebuildPositions();
-    return m_positions.value(referal, -1);
-}
+int TgedcomReferalList::RetrieveIndex(const QString &id) const { return m_byID.find(id.toUpper(), idsOf(m_items)); }
 
 void TgedcomReferalList::SortIDwise()
 {
-    m_items.reorder(IdOrder::positionsInOrder(count(), [this](int i) -> const QString & { return m_items.at(i)->ID; }));
-    m_positionsValid = false;
+    const std::vector<int> order =
+        IdOrder::positionsInOrder(count(), [this](int i) -> const QString & { return m_items.at(i)->ID; });
+    m_items.reorder(order);
+    m_byID.reorder(order);
 }
 
 void TgedcomReferalList::ClearAll()
 {
     m_items.clear();
     m_byID.clear();
-    m_positions.clear();
-    m_positionsValid = true;
-}
-
-void TgedcomReferalList::rebuildPositions() const
-{
-    m_positions.clear();
-    m_positions.reserve(m_items.count());
-    for (int i = 0; i < m_items.count(); ++i)
-        m_positions.insert(m_items.at(i), i);
-    m_positionsValid = true;
 }

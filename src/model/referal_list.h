@@ -1,9 +1,10 @@
 #pragma once
 // NOTE and SOUR records by ID: the index of each record's first line in the line store. IDs are
 // kept in capitals and looked up without regard to the case they are asked with.
+#include "model/id_index.h"
+
 #include "foundation/pointer_list.h"
 
-#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,10 +34,6 @@ public:
     void ClearAll();
 
 private:
-    void rebuildPositions() const;
-
     PointerList<TgedcomReferal> m_items;
-    QHash<QString, TgedcomReferal *> m_byID;
-    mutable QHash<const TgedcomReferal *, int> m_positions;
-    mutable bool m_positionsValid = true;
+    IdIndex m_byID; // capitalised ID -> position
 };

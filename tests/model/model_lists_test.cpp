@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 namespace {
 
 QStringList ids(const TindividualList &list)
@@ -95,6 +98,63 @@ TEST(ModelLists, PositionsFollowAddsBeforeAndAfterTheFirstLookup)
     list.add(new Tindividual(QStringLiteral("I5")));
     EXPECT_EQ(list.RetrieveIndex("I5"), 5);
     EXPECT_EQ(list.Retrieve("I5"), list.at(5));
+}
+
+// Many adds, inserts, removals and sorts with often repeated IDs, each followed by a check of every
+// lookup against a plain search: the object an ID finds is the first one added, and when that one
+// goes, the first one left in the list with that ID.
+TEST(ModelLists, LookupsFollowEveryChange)
+{
+    TindividualList list;
+    std::map<QString, Tindividual *> expected;
+    std::mt19937 random(7);
+    const auto someID = [&random] { return QStringLiteral("I%1").arg(random() % 300); };
+    const auto takeOut = [&](int at) {
+        Tindividual *gone = list.extractAt(at);
+        if (expected[gone->ID] == gone) {
+            expected.erase(gone->ID);
+            for (Tindividual *p : list) {
+                if (p->ID == gone->ID) {
+                    expected[p->ID] = p;
+                    break;
+                }
+            }
+        }
+        delete gone;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const unsigned what = random() % 10;
+        if (what < 5 || list.count() < 2) {
+            auto *p = new Tindividual(someID());
+            p->tag = qint64(random() % 50);
+            if (what % 2 == 0)
+                list.add(p);
+            else
+                list.insert(int(random() % unsigned(list.count() + 1)), p);
+            expected.try_emplace(p->ID, p);
+        } else if (what < 8) {
+            takeOut(int(random() % unsigned(list.count())));
+        } else {
+            list.releaseOrder();
+            if (what == 8)
+                list.SortIDwise();
+            else
+                list.SortTAGwise();
+            list.sortOrder = soUnknown;
+        }
+        if (step % 50 != 0)
+            continue;
+        for (int n = 0; n < 300; ++n) {
+            const QString id = QStringLiteral("I%1").arg(n);
+            const auto it = expected.find(id);
+            Tindividual *want = it == expected.end() ? nullptr : it->second;
+            ASSERT_EQ(list.Retrieve(id), want) << qPrintable(id) << " at step " << step;
+            ASSERT_EQ(list.RetrieveIndex(id), want ? list.indexOf(want) : -1);
+        }
+    }
+    while (!list.isEmpty()) // removing runs the other way round, down to an empty index
+        takeOut(0);
+    EXPECT_EQ(list.Retrieve(QStringLiteral("I1")), nullptr);
 }
 
 TEST(ModelLists, SortOrders)
@@ -200,12 +260,14 @@ TEST(ModelLists, ReferralsLookUpIdsInCapitals)
     TgedcomReferalList notes;
     notes.add("n2", 40);
     notes.add("N10", 30);
+    notes.add("N2", 50); // a repeated ID: the first record keeps it
     notes.SortIDwise();
     EXPECT_EQ(notes.RetrieveIndex("n10"), 0);
+    EXPECT_EQ(notes.RetrieveIndex("n2"), 1);
     EXPECT_EQ(notes.Retrieve("n2")->GedcomIndex, 40);
     EXPECT_EQ(notes.Retrieve("N2")->ID, "N2");
     EXPECT_EQ(notes.RetrieveIndex("N3"), -1);
-    EXPECT_EQ(notes.GetItem(2), nullptr);
+    EXPECT_EQ(notes.GetItem(3), nullptr);
     notes.ClearAll();
     EXPECT_EQ(notes.Retrieve("N2"), nullptr);
 }
