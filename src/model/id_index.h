@@ -4,6 +4,7 @@
 // hashes and reads an object's ID only when they agree, there is no node per entry, and the IDs are
 // not copied. Open addressing with linear probing; a removal moves the following slots back, so no
 // slot is ever marked deleted. The list tells the index when positions shift or are reordered.
+#include <QHashFunctions>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -15,12 +16,10 @@ class IdIndex {
 public:
     static quint32 hashOf(QStringView id)
     {
-        // Multiplying by an odd constant after each unit spreads IDs that differ only in their last
-        // digits (I1, I2, ...) over the whole table.
-        quint64 h = quint64(id.size());
-        for (const QChar c : id)
-            h = (h + c.unicode()) * 0x9E3779B97F4A7C15ull;
-        return quint32(h >> 32);
+        // Qt's string hash with the process's seed: a file whose IDs were chosen to collide cannot
+        // turn every lookup into a walk over the whole table.
+        const size_t h = qHash(id, QHashSeed::globalSeed());
+        return quint32(h ^ (quint64(h) >> 32));
     }
 
     qsizetype size() const { return m_size; }
