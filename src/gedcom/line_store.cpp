@@ -265,7 +265,7 @@ void Tgedcom::clear()
     changed();
     m_blocks.clear();
     m_used.clear();
-    m_starts.clear();
+    m_starts = {}; // its pages go back, not only its lines: the next file may be far smaller
     m_wideLines.clear();
     m_separate.clear();
     loopsDetected = ldLOOPSunknown;
@@ -289,7 +289,9 @@ void Tgedcom::squeeze()
             madvise(m_blocks.back().get() + from, size_t(kBlockSize - from), MADV_DONTNEED);
     }
 #endif
-    m_starts.shrink_to_fit();
+    // The line starts are left as they are: the room reserved beyond the last line was never written,
+    // so it holds no memory, while shrinking would copy the whole index into fresh pages and hold
+    // both copies for a moment (the highest memory of a plain read).
     m_blocks.shrink_to_fit();
     m_used.shrink_to_fit();
     m_wideLines.shrink_to_fit();
