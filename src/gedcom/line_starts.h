@@ -24,6 +24,23 @@ public:
         return uint32_t(group) + m_offsets[line];
     }
     uint32_t back() const { return (*this)[size() - 1]; }
+    // The start of `line` and, when there is a line after it, that line's start: what the store
+    // needs for every line it shows, found with one look at the group. False when `line` is the last.
+    bool startAndNext(size_t line, uint32_t &start, uint32_t &next) const
+    {
+        const uint64_t group = m_groups[line / kGroup];
+        const bool hasNext = line + 1 < size();
+        if (Q_LIKELY(!(group >> 32)) && (line + 1) % kGroup != 0) {
+            start = uint32_t(group) + m_offsets[line];
+            if (hasNext)
+                next = uint32_t(group) + m_offsets[line + 1];
+            return hasNext;
+        }
+        start = (*this)[line];
+        if (hasNext)
+            next = (*this)[line + 1];
+        return hasNext;
+    }
 
     // `start` is at least the last line's start.
     void push_back(uint32_t start)

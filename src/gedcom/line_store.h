@@ -137,7 +137,6 @@ private:
     void addBlock();
     void endLine(const char *end) { m_used.back() = end - m_blocks.back().get(); }
     void appendApart(const QString &text); // a line longer than a block
-    qsizetype lineEnd(int index) const;    // end position inside the line's block
     bool isWide(int index) const
     {
         const size_t word = size_t(index) >> 6;

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-// The compact index answers as a plain list of starts would, through short and long distances
+// The compact index answers as a plain list of starts would (each start alone, and with the next), through short and long distances
 // between lines (a group moving to full starts halfway), lines taken away across group borders and
 // added again, and a clear.
 TEST(LineStarts, AnswersAsAPlainListOfStarts)
@@ -16,8 +16,16 @@ TEST(LineStarts, AnswersAsAPlainListOfStarts)
     uint32_t position = 0;
     auto check = [&](int step) {
         ASSERT_EQ(starts.size(), expected.size()) << "step " << step;
-        for (size_t i = 0; i < expected.size(); ++i)
+        for (size_t i = 0; i < expected.size(); ++i) {
             ASSERT_EQ(starts[i], expected[i]) << "step " << step << " line " << i;
+            uint32_t start = 0, next = 0;
+            const bool hasNext = starts.startAndNext(i, start, next);
+            ASSERT_EQ(start, expected[i]) << "step " << step << " line " << i;
+            ASSERT_EQ(hasNext, i + 1 < expected.size());
+            if (hasNext) {
+                ASSERT_EQ(next, expected[i + 1]) << "step " << step << " line " << i;
+            }
+        }
     };
     for (int step = 0; step < 3000; ++step) {
         const unsigned kind = random() % 100;
