@@ -64,19 +64,6 @@ Tgedcom::Block Tgedcom::newBlock()
 
 Tgedcom::~Tgedcom() = default;
 
-// Defined ahead of view(), its one caller, and inline: view() is called for every line the
-// navigation walks.
-inline qsizetype Tgedcom::lineEnd(int index) const
-{
-    const uint32_t start = m_starts[size_t(index)];
-    if (size_t(index) + 1 < m_starts.size()) {
-        const uint32_t next = m_starts[size_t(index) + 1];
-        if ((next >> kBlockBits) == (start >> kBlockBits))
-            return next & (kBlockSize - 1);
-    }
-    return m_used[start >> kBlockBits];
-}
-
 StoreLineView Tgedcom::view(int index) const
 {
     if (size_t(index) >= m_starts.size()) // a negative index too
@@ -86,10 +73,14 @@ StoreLineView Tgedcom::view(int index) const
         if (it != m_separate.cend())
             return QStringView(*it);
     }
-    const uint32_t start = m_starts[size_t(index)];
+    // The line ends where the next one starts when that one is in the same block.
+    uint32_t start = 0, next = 0;
+    const bool hasNext = m_starts.startAndNext(size_t(index), start, next);
+    const size_t block = start >> kBlockBits;
     const qsizetype offset = start & (kBlockSize - 1);
-    const char *text = m_blocks[start >> kBlockBits].get() + offset;
-    const qsizetype bytes = lineEnd(index) - offset;
+    const qsizetype end = hasNext && (next >> kBlockBits) == block ? qsizetype(next & (kBlockSize - 1)) : m_used[block];
+    const char *text = m_blocks[block].get() + offset;
+    const qsizetype bytes = end - offset;
     if (!isWide(index))
         return QLatin1StringView(text, bytes);
     const qsizetype skip = 1 + text[0];
@@ -265,7 +256,7 @@ void Tgedcom::clear()
     changed();
     m_blocks.clear();
     m_used.clear();
-    m_starts.clear();
+    m_starts = {}; // its pages go back, not only its lines: the next file may be far smaller
     m_wideLines.clear();
     m_separate.clear();
     loopsDetected = ldLOOPSunknown;
@@ -289,7 +280,9 @@ void Tgedcom::squeeze()
             madvise(m_blocks.back().get() + from, size_t(kBlockSize - from), MADV_DONTNEED);
     }
 #endif
-    m_starts.shrink_to_fit();
+    // The line starts are left as they are: the room reserved beyond the last line was never written,
+    // so it holds no memory, while shrinking would copy the whole index into fresh pages and hold
+    // both copies for a moment (the highest memory of a plain read).
     m_blocks.shrink_to_fit();
     m_used.shrink_to_fit();
     m_wideLines.shrink_to_fit();

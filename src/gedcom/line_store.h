@@ -4,7 +4,8 @@
 // fetch everything else through the navigation operations.
 //
 // Memory: the text of all lines lives in large byte blocks, one after the other, and each line costs
-// one 32-bit start position besides its text; no line has an allocation of its own. A line
+// about two bytes for its start position besides its text (see LineStarts); no line has an
+// allocation of its own. A line
 // whose characters all fit in one byte (nearly every line of nearly every file) is kept as Latin-1
 // bytes, any other as UTF-16, so the store takes about the file's size for the usual files. Edited
 // lines and the rare line longer than a block are kept apart in a small table.
@@ -20,6 +21,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "gedcom/line_starts.h"
 #include "gedcom/record_lookup.h"
 #include "gedcom/store_line_view.h"
 
@@ -135,7 +137,6 @@ private:
     void addBlock();
     void endLine(const char *end) { m_used.back() = end - m_blocks.back().get(); }
     void appendApart(const QString &text); // a line longer than a block
-    qsizetype lineEnd(int index) const;    // end position inside the line's block
     bool isWide(int index) const
     {
         const size_t word = size_t(index) >> 6;
@@ -152,7 +153,7 @@ private:
 
     std::vector<Block> m_blocks;
     std::vector<qsizetype> m_used;      // bytes used in each block
-    std::vector<uint32_t> m_starts;     // block << kBlockBits | offset of each line's text
+    LineStarts m_starts;                // block << kBlockBits | offset of each line's text
     std::vector<uint64_t> m_wideLines;  // bit i: line i is kept as UTF-16 (as long as the last such line needs)
     QHash<int, QString> m_separate;     // edited and outsized lines by index
     int m_blockLimit = kMaxBlocks;

@@ -10,7 +10,7 @@ class StoreLineView {
 public:
     StoreLineView() noexcept = default;
     StoreLineView(QLatin1StringView text) noexcept : m_data(text.data()), m_size(qint32(text.size())) {}
-    StoreLineView(QStringView text) noexcept : m_data(text.utf16()), m_size(qint32(text.size())), m_wide(true) {}
+    StoreLineView(QStringView text) noexcept : m_data(text.utf16()), m_size(qint32(text.size())), m_wide(1) {}
     StoreLineView(const QString &text) noexcept : StoreLineView(QStringView(text)) {}
 
     bool isEmpty() const noexcept { return m_size == 0; }
@@ -90,8 +90,10 @@ private:
     const char16_t *utf16Data() const noexcept { return static_cast<const char16_t *>(m_data); }
 
     // Sixteen bytes, so a view is passed and returned in registers. A stored line is far shorter
-    // than 2^31 characters.
+    // than 2^31 characters. The kind is a full word rather than a bool: with no padding bytes a view
+    // is copied as two whole words; with three, the compiler copied it through a load that straddled
+    // two stores just made, which stalls the processor on every line read.
     const void *m_data = nullptr;
     qint32 m_size = 0;
-    bool m_wide = false;
+    qint32 m_wide = 0; // 1: UTF-16
 };
