@@ -95,8 +95,14 @@ void PageBody::append(QByteArrayView utf8)
     if (!writePending())
         return;
     if (m_file.write(utf8.data(), utf8.size()) != utf8.size())
-        m_ok = false;
+        fail();
     m_written += utf8.size();
+}
+
+void PageBody::fail()
+{
+    m_ok = false;
+    m_parts.clear();
 }
 
 void PageBody::appendPart(std::shared_ptr<QFile> file, qint64 at, qint64 size)
@@ -112,7 +118,7 @@ void PageBody::appendPart(std::shared_ptr<QFile> file, qint64 at, qint64 size)
 bool PageBody::writePending()
 {
     if (m_ok && !m_pending.isEmpty() && m_file.write(m_pending) != m_pending.size())
-        m_ok = false;
+        fail();
     m_written += m_pending.size();
     m_pending.resize(0); // keeps the buffer for the next text
     return m_ok;

@@ -28,8 +28,9 @@ public:
     // The `size` bytes of `file` from `at` on, read when the page is written: the body keeps the
     // file open until then, and those bytes must stay as they are.
     void appendPart(std::shared_ptr<QFile> file, qint64 at, qint64 size);
-    // Marks the body as not whole: the page is not written.
-    void fail() { m_ok = false; }
+    // Marks the body as not whole: the page is not written, and the files of its parts are let go
+    // at once, so that the disk space they hold serves the pages still to be written.
+    void fail();
     // False once the temporary file could not be made or a write to it failed: the page cannot
     // be written then, and what comes later is dropped.
     bool ok() const { return m_ok; }

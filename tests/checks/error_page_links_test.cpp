@@ -239,3 +239,19 @@ TEST(TerrorList, ManyRowsAreKeptInAFileAndComeBackInOrder)
         EXPECT_LE(openFilesIn(pages.path()), 0);
     }
 }
+
+TEST(PageBody, AFailedBodyLetsTheFilesOfItsPartsGo)
+{
+    // A page that will not be written must not keep other files' disk space for the pages after it.
+    QTemporaryDir dir;
+    auto rows = std::make_shared<QTemporaryFile>(dir.filePath(QStringLiteral("rows-XXXXXX")));
+    ASSERT_TRUE(rows->open());
+    rows->write("<tr></tr>\r\n");
+    PageBody body(dir.filePath(QStringLiteral("page.htm")));
+    body.append(QStringLiteral("head\r\n"));
+    body.appendPart(rows, 0, rows->size());
+    EXPECT_EQ(rows.use_count(), 2);
+    body.fail();
+    EXPECT_FALSE(body.ok());
+    EXPECT_EQ(rows.use_count(), 1);
+}
