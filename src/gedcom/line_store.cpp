@@ -103,7 +103,9 @@ Q_ALWAYS_INLINE char *Tgedcom::beginLine(qsizetype bytes, bool wide)
     if (room > kBlockSize)
         return nullptr;
     changed();
-    if (m_blocks.empty() || m_used.back() + room > kBlockSize)
+    // Even an empty line needs a start inside the block: an offset of kBlockSize would spill into
+    // the block number.
+    if (m_blocks.empty() || kBlockSize - m_used.back() < std::max(room, qsizetype(1)))
         addBlock();
     const size_t block = m_blocks.size() - 1;
     const qsizetype offset = m_used[block];
@@ -137,6 +139,8 @@ void Tgedcom::appendApart(const QString &text)
     if (m_blocks.empty()) {
         m_blocks.push_back(newBlock());
         m_used.push_back(0);
+    } else if (m_used.back() == kBlockSize) {
+        addBlock(); // the line's start must lie inside a block, as for a line kept in one
     }
     const size_t block = m_blocks.size() - 1;
     m_starts.push_back(uint32_t((block << kBlockBits) | size_t(m_used[block])));

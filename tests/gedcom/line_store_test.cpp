@@ -210,6 +210,30 @@ TEST(LineStore, LinesAcrossBlocksGluingAndEdits)
     EXPECT_EQ(store.count(), 0);
 }
 
+// A line that fills its block to the last byte keeps its text whatever comes after it: a line too long
+// for any block, an empty line, a short one (Latin-1 or UTF-16), and after those more lines.
+TEST(LineStore, ALineThatFillsItsBlockKeepsItsText)
+{
+    const QString full(1 << 21, QLatin1Char('a')); // the size of a store block
+    const QString nexts[] = {QString(3'000'000, QLatin1Char('b')), QString(), QStringLiteral("1 NOTE x"),
+                             QStringLiteral("1 NOTE \u0416")};
+    for (const QString &next : nexts) {
+        SCOPED_TRACE(next.size());
+        for (const bool twoFull : {false, true}) { // the block number odd or even
+            Tgedcom store;
+            QStringList expected{QStringLiteral("0 HEAD")};
+            if (twoFull)
+                expected << full;
+            expected << full << next << QStringLiteral("0 TRLR") << QString();
+            for (const QString &line : expected)
+                store.append(line);
+            ASSERT_EQ(store.count(), expected.size());
+            for (int i = 0; i < expected.size(); ++i)
+                EXPECT_EQ(store.line(i), expected[i]) << "line " << i;
+        }
+    }
+}
+
 // A file whose characters all fit in one byte takes one byte a character in the store, not two.
 TEST(LineStore, Latin1TextTakesOneByteACharacter)
 {
