@@ -115,17 +115,10 @@ private:
     // lines, and the table stays small.
     static size_t capacityFor(qsizetype n) { return n <= 0 ? 0 : std::max<size_t>(16, size_t(n) * 5 / 4 + 1); }
 
+    // Links share their record's ID text, so equal characters are often the same characters.
     static bool sameId(QStringView a, QStringView b)
     {
-        if (a.size() != b.size())
-            return false;
-        if (a.data() == b.data())
-            return true;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (a[i] != b[i])
-                return false;
-        }
-        return true;
+        return a.size() == b.size() && (a.data() == b.data() || a == b);
     }
 
     // The first slot to try: the hash scaled to the table (any table size, no power of two needed).
