@@ -1,8 +1,7 @@
 // Linking persons and families by ID from both sides. A FAMC link finds its family even when the
 // family lacks the CHIL line, and a CHIL line creates no link the person's record lacks; the checks
-// report the differences. Lookups go through the lists' ID index. A link found by its ID takes the
-// found record's ID text in place of its own equal copy: the two then share their characters, so
-// the many links of a file cost no text of their own.
+// report the differences. Lookups go through the lists' ID index. A link's ID needs no copying here:
+// reading handed out equal IDs as one shared text, so a link already holds its record's characters.
 #include "gedcom_model/read_gedcom_file.h"
 
 #include "gedcom/line_store.h"
@@ -19,10 +18,8 @@ void attachToPartner(Tindividual *partner, Tfamily *family)
     if (!partner)
         return;
     const int at = partner->FAMSlist.indexOf(family->ID);
-    if (at >= 0) {
-        partner->FAMSlist.set(at, family->ID);
+    if (at >= 0)
         partner->FAMSlist.setObject(at, family);
-    }
 }
 
 } // namespace
@@ -30,7 +27,7 @@ void attachToPartner(Tindividual *partner, Tfamily *family)
 void BuildFamilyConnections(const Tgedcom &store, TfamilyList &families, const TindividualList &persons)
 {
     families.SortIDwise();
-    QString husband, wife;
+    QString husband, wife; // reused for every family
     for (Tfamily *family : families) {
         family->partnerIDs(store, husband, wife);
         family->husbandREF = persons.Retrieve(husband);
@@ -42,10 +39,8 @@ void BuildFamilyConnections(const Tgedcom &store, TfamilyList &families, const T
             family->children.setObject(c, child);
             if (!child)
                 continue;
-            family->children.set(c, child->ID);
             for (Tchild *link : child->FAMClist) {
                 if (link->familyID == family->ID) {
-                    link->familyID = family->ID;
                     link->familyREF = family;
                     break;
                 }
@@ -63,16 +58,11 @@ void BuildPersonConnections(TindividualList &persons, const TfamilyList &familie
             if (link->familyREF)
                 continue;
             link->familyREF = families.Retrieve(link->familyID);
-            if (link->familyREF)
-                link->familyID = link->familyREF->ID;
         }
         for (int s = 0; s < person->FAMSlist.count(); ++s) {
             if (person->FAMSlist.object(s))
                 continue;
-            Tfamily *family = families.Retrieve(person->FAMSlist.at(s));
-            person->FAMSlist.setObject(s, family);
-            if (family)
-                person->FAMSlist.set(s, family->ID);
+            person->FAMSlist.setObject(s, families.Retrieve(person->FAMSlist.at(s)));
         }
     }
     for (Tindividual *person : persons)

@@ -9,9 +9,11 @@
 
 namespace GedcomModel {
 
-// A pointer value without its "@" signs and surrounding blanks.
-QString pointerValue(StoreLineView value)
+// A pointer value without its "@" signs and surrounding blanks, shared with the equal IDs read
+// before.
+QString pointerValue(StoreLineView value, GedcomReadState &state)
 {
+    StoreLineView id;
     if (value.isLatin1()) {
         // Nearly every line: the same steps on the bytes, with no views in between.
         const char *b = value.latin1().data();
@@ -24,14 +26,15 @@ QString pointerValue(StoreLineView value)
             ++b;
         if (b < e && e[-1] == '@')
             --e;
-        return QString::fromLatin1(b, e - b);
+        id = QLatin1StringView(b, e - b);
+    } else {
+        id = value.trimmed();
+        if (!id.isEmpty() && id.front() == u'@')
+            id = id.mid(1);
+        if (!id.isEmpty() && id.at(id.size() - 1) == u'@')
+            id = id.left(id.size() - 1);
     }
-    StoreLineView v = value.trimmed();
-    if (!v.isEmpty() && v.front() == u'@')
-        v = v.mid(1);
-    if (!v.isEmpty() && v.at(v.size() - 1) == u'@')
-        v = v.left(v.size() - 1);
-    return v.toString();
+    return state.sharedId(id);
 }
 
 namespace {
@@ -61,7 +64,7 @@ bool isEndTag(StoreLineView tag)
 void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &families, GedcomReadState &state)
 {
     // The FAM line is the last one stored.
-    auto *family = new Tfamily(reader.line().xref_id.toString(), store.count() - 1);
+    auto *family = new Tfamily(state.sharedId(reader.line().xref_id), store.count() - 1);
     families.add(family);
     reader.AdvanceLine();
     while (reader.line().level >= 1) {
@@ -80,7 +83,7 @@ void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &fam
         } else if (tag == QLatin1String("CHIL")) {
             // A pointer to nothing holds an unknown child's place in the birth order; no link.
             if (!GedcomLine::isVoidPointer(reader.line().line_value))
-                family->children.add(pointerValue(reader.line().line_value));
+                family->children.add(pointerValue(reader.line().line_value, state));
             reader.AdvanceLine();
         } else if (tag == QLatin1String("HUSB") || tag == QLatin1String("WIFE")) {
             reader.AdvanceLine();

@@ -314,6 +314,7 @@ bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const 
         shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), HtmlEscape::name(path)), true);
         state.readFailed = true;
     }
+    state.forgetIds();
     if (!p.knownErrors.loadFrom(knownErrorsFile.isEmpty() ? path + QLatin1String(".ERR") : knownErrorsFile))
         p.knownErrors.clear();
     p.model.gedcom.squeeze();

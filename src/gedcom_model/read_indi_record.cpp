@@ -10,7 +10,7 @@
 
 namespace GedcomModel {
 
-QString pointerValue(StoreLineView value); // read_fam_record.cpp
+QString pointerValue(StoreLineView value, GedcomReadState &state); // read_fam_record.cpp
 
 namespace {
 
@@ -48,9 +48,9 @@ Tchild *linkTo(const Tindividual &person, const QString &familyID)
 // FAMC with its PEDI. A FAMC repeating the first link adds no link: it keeps the first one, whose
 // type it may only make more specific (a plain repetition never turns a link into an adoption). A
 // repetition of any later link is appended, and the checks report and remove it (BIRTdouble).
-void readChildLink(TgedcomReader &reader, Tindividual &person)
+void readChildLink(TgedcomReader &reader, Tindividual &person, GedcomReadState &state)
 {
-    Tchild link{pointerValue(reader.line().line_value), nullptr, QStringLiteral("BIRT")};
+    Tchild link{pointerValue(reader.line().line_value, state), nullptr, QStringLiteral("BIRT")};
     reader.AdvanceLine();
     while (reader.line().level >= 2) {
         if (reader.line().level == 2 && reader.line().tag == QLatin1String("PEDI")) {
@@ -73,14 +73,14 @@ void readChildLink(TgedcomReader &reader, Tindividual &person)
 
 // ADOP event: its first FAMC names the adoptive family; that link (made first when missing) becomes
 // an adoption.
-void readAdoption(TgedcomReader &reader, Tindividual &person)
+void readAdoption(TgedcomReader &reader, Tindividual &person, GedcomReadState &state)
 {
     reader.AdvanceLine();
     while (reader.line().level >= 2) {
         if (reader.line().level == 2 && reader.line().tag == QLatin1String("FAMC")) {
             if (GedcomLine::isVoidPointer(reader.line().line_value))
                 break; // adopted into a family that is not in the file
-            const QString familyID = pointerValue(reader.line().line_value);
+            const QString familyID = pointerValue(reader.line().line_value, state);
             Tchild *link = linkTo(person, familyID);
             if (!link) {
                 const Tchild *added = person.FAMClist.getItem(person.FAMClist.add(Tchild{familyID, nullptr, QString()}));
@@ -109,7 +109,7 @@ QChar sexOf(StoreLineView value)
 
 void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList &persons, GedcomReadState &state)
 {
-    auto *person = new Tindividual(reader.line().xref_id.toString(), store.count() - 1);
+    auto *person = new Tindividual(state.sharedId(reader.line().xref_id), store.count() - 1);
     persons.add(person);
     reader.AdvanceLine();
     while (reader.line().level >= 1) {
@@ -136,15 +136,15 @@ void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList
             if (GedcomLine::isVoidPointer(reader.line().line_value))
                 reader.SkipDeeperLines(1);
             else
-                readChildLink(reader, *person);
+                readChildLink(reader, *person, state);
         } else if (tag == QLatin1String("FAMS")) {
             if (!GedcomLine::isVoidPointer(reader.line().line_value))
-                person->FAMSlist.add(pointerValue(reader.line().line_value));
+                person->FAMSlist.add(pointerValue(reader.line().line_value, state));
             reader.AdvanceLine();
             if (reader.line().level > 1)
                 reader.SkipDeeperLines(1);
         } else if (tag == QLatin1String("ADOP")) {
-            readAdoption(reader, *person);
+            readAdoption(reader, *person, state);
         } else if (tag == QLatin1String("REFN")) {
             person->setREFN(reader.line().line_value.toString());
             reader.AdvanceLine();
