@@ -2,6 +2,7 @@
 
 #include "gedcom/gedcom_line.h"
 #include "gedcom/line_store.h"
+#include "gedcom/store_text.h"
 
 void Tfamily::clear()
 {
@@ -33,6 +34,26 @@ QString partnerID(QString value)
     return GedcomLine::isVoidPointer(value) ? QString() : value.remove(QLatin1Char('@'));
 }
 
+// What partnerID gives for the value of the partner line at `index`, written into `id` over its
+// earlier text: the room of the string is reused, so filling it again and again allocates nothing.
+void fillPartnerID(const Tgedcom &store, int index, QStringView tag, QString &id)
+{
+    // The value as Tgedcom::valueAfterTag reads it, as a view into the store.
+    const StoreLineView line = store.view(index);
+    const StoreLineView value = StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3)));
+    id.resize(value.size());
+    qsizetype length = 0;
+    if (!GedcomLine::isVoidPointer(value)) {
+        QChar *out = id.data();
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            const char16_t c = value.at(i);
+            if (c != u'@')
+                out[length++] = QChar(c);
+        }
+    }
+    id.truncate(length);
+}
+
 } // namespace
 
 QString Tfamily::husbandID(const Tgedcom &store) const { return partnerID(store.getTag(GedcomIndex, u"HUSB")); }
@@ -44,6 +65,11 @@ void Tfamily::partnerIDs(const Tgedcom &store, QString &husband, QString &wife) 
     static constexpr QStringView tags[] = {u"HUSB", u"WIFE"};
     int lines[2];
     store.locateFirstTags(GedcomIndex, tags, lines);
-    husband = lines[0] < 0 ? QString() : partnerID(store.valueAfterTag(lines[0], tags[0]));
-    wife = lines[1] < 0 ? QString() : partnerID(store.valueAfterTag(lines[1], tags[1]));
+    QString *ids[] = {&husband, &wife};
+    for (int i = 0; i < 2; ++i) {
+        if (lines[i] < 0)
+            ids[i]->truncate(0);
+        else
+            fillPartnerID(store, lines[i], tags[i], *ids[i]);
+    }
 }

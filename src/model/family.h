@@ -68,7 +68,8 @@ public:
     // Values of the record's HUSB and WIFE lines without "@"; empty when absent.
     QString husbandID(const Tgedcom &store) const;
     QString wifeID(const Tgedcom &store) const;
-    // Both, from one walk over the record.
+    // Both, from one walk over the record, written over the strings' earlier texts (a caller that
+    // passes the same strings for every family reuses their room).
     void partnerIDs(const Tgedcom &store, QString &husband, QString &wife) const;
     // True when the record names a husband (a wife) that the checks have not dropped from the model.
     bool namesHusband(const Tgedcom &store) const { return !husbandDropped && !husbandID(store).isEmpty(); }

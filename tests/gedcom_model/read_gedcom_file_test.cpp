@@ -254,6 +254,38 @@ TEST_F(ReadGedcomFileTest, ResolvedLinksShareTheIDTextOfTheRecordTheyFound)
     EXPECT_EQ(f1->children.at(1), "I77");
 }
 
+TEST_F(ReadGedcomFileTest, PartnerLinesNameTheirPersonsExactly)
+{
+    Tglobals &g = program->globals;
+    g.checkFAMC = g.checkFAMS = g.checkSEX = g.checkCHIL = g.checkHUSBWIFE = g.checkHUSBWIFEsex = false;
+    // The families are linked in ID order, each after the one before: what one family's lines name
+    // must not linger into the next.
+    ASSERT_TRUE(read("0 @I1@ INDI\n0 @I2@ INDI\n"
+                     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+                     "0 @F2@ FAM\n1 WIFE @VOID@\n"
+                     "0 @F3@ FAM\n1 HUSB @i1@\n"
+                     "0 @F4@ FAM\n1 HUSB @I@1@\n1 WIFE I2\n"
+                     "0 @F5@ FAM"));
+    const struct {
+        const char *family;
+        const char *husband; // nullptr: none
+        const char *wife;
+    } rows[] = {
+        {"F1", "I1", "I2"},
+        {"F2", nullptr, nullptr},
+        {"F3", nullptr, nullptr}, // IDs differ in letter case
+        {"F4", "I1", "I2"},       // every "@" goes
+        {"F5", nullptr, nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.family);
+        const Tfamily *f = family(row.family);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->husbandREF, row.husband ? person(row.husband) : nullptr);
+        EXPECT_EQ(f->wifeREF, row.wife ? person(row.wife) : nullptr);
+    }
+}
+
 TEST_F(ReadGedcomFileTest, TheStoreShowsTheRecordTheModelHolds)
 {
     // Two records with one ID: the model keeps the first, and the store's lookups (the record view,
