@@ -55,18 +55,48 @@ QString asciiCapitals(QStringView word)
     return out;
 }
 
-// True when the ASCII `word` in capitals is `capitals`; compared in place, as dates are read by the
-// hundred thousand and most of their words are standard ones.
-bool sameInCapitals(QStringView word, QStringView capitals)
+// The ASCII `word` of at most three characters in capitals, packed with its length into one
+// number, for comparing it with a standard word at once: dates are read by the hundred thousand
+// and most of their words are standard ones.
+constexpr quint32 shortKey(QStringView word)
 {
-    if (word.size() != capitals.size())
-        return false;
+    quint32 key = quint32(word.size());
     for (qsizetype i = 0; i < word.size(); ++i) {
         const char16_t c = word[i].unicode();
-        if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != capitals[i].unicode())
-            return false;
+        key = key << 8 | (c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
     }
-    return true;
+    return key;
+}
+
+// 1 to 12 for a standard month code in any letter case, else 0; `word` is ASCII.
+int standardMonth(QStringView word)
+{
+    static constexpr quint32 keys[] = {shortKey(u"JAN"), shortKey(u"FEB"), shortKey(u"MAR"), shortKey(u"APR"),
+                                       shortKey(u"MAY"), shortKey(u"JUN"), shortKey(u"JUL"), shortKey(u"AUG"),
+                                       shortKey(u"SEP"), shortKey(u"OCT"), shortKey(u"NOV"), shortKey(u"DEC")};
+    if (word.size() != 3)
+        return 0;
+    const quint32 key = shortKey(word);
+    for (int i = 0; i < 12; ++i)
+        if (keys[i] == key)
+            return i + 1;
+    return 0;
+}
+
+// The position of a standard qualifier word in standardQualifiers() for `word` in any letter
+// case, else -1; `word` is ASCII.
+int standardQualifier(QStringView word)
+{
+    static constexpr quint32 keys[] = {shortKey(u"AFT"), shortKey(u"BEF"), shortKey(u"ABT"),
+                                       shortKey(u"BET"), shortKey(u"CAL"), shortKey(u"EST"),
+                                       shortKey(u"AD"),  shortKey(u"BC"),  shortKey(u"AND")};
+    if (word.size() > 3)
+        return -1;
+    const quint32 key = shortKey(word);
+    for (int i = 0; i < 9; ++i)
+        if (keys[i] == key)
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -78,12 +108,9 @@ int TdateInterpretor::MonthNumber(QStringView word) const
     // The standard codes keep their meaning whatever the settings add, so an ASCII word is first
     // compared with them; without custom names nothing else can match.
     if (isAscii(word)) {
-        const QStringList &codes = standardMonths();
-        if (word.size() == 3)
-            for (int i = 0; i < codes.size(); ++i)
-                if (sameInCapitals(word, codes[i]))
-                    return i + 1;
-        if (m_months.size() == codes.size())
+        if (const int month = standardMonth(word))
+            return month;
+        if (m_months.size() == standardMonths().size())
             return 0;
         return m_months.value(asciiCapitals(word), 0);
     }
@@ -97,10 +124,8 @@ QString TdateInterpretor::QualifierOf(QStringView word) const
     // As for months: the standard words cannot be redefined.
     if (isAscii(word)) {
         const QStringList &standard = standardQualifiers();
-        if (word.size() <= 3)
-            for (const QString &w : standard)
-                if (sameInCapitals(word, w))
-                    return w;
+        if (const int at = standardQualifier(word); at >= 0)
+            return standard[at];
         if (m_qualifierOf.size() == standard.size())
             return QString();
         return m_qualifierOf.value(asciiCapitals(word));

@@ -29,19 +29,22 @@ struct Words {
     bool split(QStringView t)
     {
         count = 0;
+        const qsizetype n = t.size();
         qsizetype start = 0;
-        for (qsizetype i = 0; i <= t.size(); ++i) {
-            if (i < t.size() && t[i] != u' ')
-                continue;
-            if (i == start || count == max)
+        while (true) {
+            qsizetype end = start;
+            while (end < n && t[end] != u' ')
+                ++end;
+            if (end == start || count == max)
                 return false;
-            const QStringView w = t.mid(start, i - start);
+            const QStringView w = t.sliced(start, end - start);
             if (!kindOf(w, kind[count]))
                 return false;
             word[count++] = w;
-            start = i + 1;
+            if (end == n)
+                return true;
+            start = end + 1;
         }
-        return true;
     }
 
     // The first word from `from` on that is `w`, or -1.
@@ -53,16 +56,24 @@ struct Words {
         return -1;
     }
 
+    // The kind of the word `w` (not empty), looked at in one pass; false when it is none of them.
     static bool kindOf(QStringView w, WordKind &kind)
     {
         if (w[0] >= u'A' && w[0] <= u'Z') {
             kind = WordKind::letters;
             return std::all_of(w.begin(), w.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
         }
-        const qsizetype slash = w.indexOf(u'/');
+        // Digits, or two groups of digits with one "/" between them.
+        qsizetype slash = -1;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            if (isDigit(w[i]))
+                continue;
+            if (w[i] != u'/' || slash >= 0)
+                return false;
+            slash = i;
+        }
         kind = slash < 0 ? WordKind::digits : WordKind::dualYear;
-        const auto digitsOnly = [](QStringView s) { return !s.isEmpty() && std::all_of(s.begin(), s.end(), isDigit); };
-        return slash < 0 ? digitsOnly(w) : digitsOnly(w.left(slash)) && digitsOnly(w.mid(slash + 1));
+        return slash != 0 && slash != w.size() - 1;
     }
 };
 

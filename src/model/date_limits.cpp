@@ -25,12 +25,9 @@ bool usable(const RdateRecord *date)
     return date && !date->original.isEmpty() && date->error != dateERROR && date->year != 0;
 }
 
-bool hasQualifier(const RdateRecord &date, const char *word)
+bool qualifierHolds(QStringView q, QLatin1StringView w)
 {
-    // Called for every date of every comparison: the word is compared in place, without splitting
-    // or a call into the string library; most dates have no qualifier at all.
-    const QLatin1StringView w(word);
-    const QStringView q(date.qualifier);
+    // The word is compared in place, without splitting or a call into the string library.
     const qsizetype n = w.size();
     for (qsizetype from = 0; from + n <= q.size(); ++from) {
         if (from > 0 && q[from - 1] != u' ')

@@ -18,8 +18,15 @@ YearRange aboutRange(int year);
 int maximumAge(int year);
 // Has an original text, was interpreted and has a year.
 bool usable(const RdateRecord *date);
-// The qualifier holds `word` as one of its words.
-bool hasQualifier(const RdateRecord &date, const char *word);
+// `qualifier` holds `word` as one of its words.
+bool qualifierHolds(QStringView qualifier, QLatin1StringView word);
+// The qualifier holds `word` as one of its words. Inline, as it runs for every date of every
+// comparison: a date without a qualifier (most of them) is answered at once, and the length of a
+// literal word is known when compiling.
+inline bool hasQualifier(const RdateRecord &date, const char *word)
+{
+    return !date.qualifier.isEmpty() && qualifierHolds(date.qualifier, QLatin1StringView(word));
+}
 
 // A can be on or before B.
 bool canBeOnOrBefore(const RdateRecord *a, const RdateRecord *b);

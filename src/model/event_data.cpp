@@ -7,40 +7,93 @@
 
 namespace {
 
-// What Tgedcom::valueAfterTag gives for the line at `index`, as a view into the store.
-StoreLineView valueAfterTag(const Tgedcom &store, int index, QStringView tag)
+// The lines of one event that its record is filled from, found in one walk over the event's
+// direct children: the first child with each tag, as Tgedcom::locateTag finds it. The PLAC and
+// DATE lines are kept as the views the walk read, so that their values need no second look-up.
+struct EventLines {
+    int place = -1, date = -1, source = -1, type = -1;
+    StoreLineView placeText, dateText;
+};
+
+constexpr QStringView PlaceTag = u"PLAC";
+constexpr QStringView DateTag = u"DATE";
+constexpr QStringView SourceTag = u"SOUR";
+constexpr QStringView TypeTag = u"TYPE";
+
+// Takes `line` for the first of the wanted tags it carries that has no line yet; true once every
+// wanted line is found (the TYPE line only when `wantType`).
+bool takeLine(EventLines &found, int index, StoreLineView line, bool wantType)
 {
-    const StoreLineView line = store.view(index);
-    return StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3)));
+    if (found.place < 0 && StoreText::tagMatches(line, PlaceTag)) {
+        found.place = index;
+        found.placeText = line;
+    } else if (found.date < 0 && StoreText::tagMatches(line, DateTag)) {
+        found.date = index;
+        found.dateText = line;
+    } else if (found.source < 0 && StoreText::tagMatches(line, SourceTag)) {
+        found.source = index;
+    } else if (wantType && found.type < 0 && StoreText::tagMatches(line, TypeTag)) {
+        found.type = index;
+    }
+    return found.place >= 0 && found.date >= 0 && found.source >= 0 && (!wantType || found.type >= 0);
+}
+
+// The direct children of the event at `lineIndex` are the following lines one level deeper, up to
+// the first empty line or the first line that is not deeper than the event's own.
+EventLines eventLines(const Tgedcom &store, int lineIndex, bool wantType)
+{
+    EventLines found;
+    const StoreLineView head = store.view(lineIndex);
+    if (head.isEmpty()) {
+        // An empty line has no children; only the search for a source goes on to the next record.
+        found.source = store.locateTag(lineIndex, SourceTag);
+        return found;
+    }
+    const char16_t level = head.front();
+    const int n = store.count();
+    for (int i = lineIndex + 1; i < n; ++i) {
+        const StoreLineView line = store.view(i);
+        if (line.isEmpty() || line.front() <= level)
+            break;
+        if (line.front() == level + 1 && takeLine(found, i, line, wantType))
+            break;
+    }
+    return found;
+}
+
+// What Tgedcom::valueAfterTag gives for the stored `line`, whose tag is `tagSize` characters long,
+// as a view into the store.
+StoreLineView valueAfterTag(StoreLineView line, qsizetype tagSize)
+{
+    return line.visit([tagSize](auto text) {
+        qsizetype b = qMin(text.size(), tagSize + 3), e = text.size();
+        while (b < e && text[b].unicode() <= 32)
+            ++b;
+        while (e > b && text[e - 1].unicode() <= 32)
+            --e;
+        return StoreLineView(text.sliced(b, e - b));
+    });
 }
 
 } // namespace
 
 void EventData::FillEventData(const EventContext &context, int lineIndex, ReventData &record, int *typeLine)
 {
-    const Tgedcom &store = context.store;
-    // The event's lines are walked once for all of them; an empty line (no event) reads as before,
-    // where only the search for a source goes on to the next record.
-    static constexpr QStringView tags[] = {u"PLAC", u"DATE", u"SOUR", u"TYPE"};
-    int at[4];
-    const size_t wanted = typeLine ? 4 : 3;
-    store.locateFirstTags(lineIndex, std::span(tags, wanted), std::span(at, wanted));
-    if (store.view(lineIndex).isEmpty())
-        at[2] = store.locateTag(lineIndex, tags[2]);
+    const EventLines lines = eventLines(context.store, lineIndex, typeLine != nullptr);
     if (typeLine)
-        *typeLine = at[3];
+        *typeLine = lines.type;
     // The values are taken as views into the store: the pool copies only texts it meets for the
     // first time.
-    const StoreLineView place = at[0] >= 0 ? valueAfterTag(store, at[0], tags[0]) : StoreLineView();
-    const StoreLineView dateText = at[1] >= 0 ? valueAfterTag(store, at[1], tags[1]) : StoreLineView();
+    const StoreLineView place = lines.place >= 0 ? valueAfterTag(lines.placeText, PlaceTag.size()) : StoreLineView();
+    const StoreLineView dateText = lines.date >= 0 ? valueAfterTag(lines.dateText, DateTag.size()) : StoreLineView();
     if (context.texts) {
-        record.place = at[0] >= 0 ? context.texts->place(place) : QString();
+        record.place = lines.place >= 0 ? context.texts->place(place) : QString();
         record.date = context.texts->date(dateText, context.dates);
     } else {
         record.place = place.toString();
         record.date = context.dates.translate(dateText.toString());
     }
-    record.source = at[2];
+    record.source = lines.source;
     record.calcNr = 1;
 }
 

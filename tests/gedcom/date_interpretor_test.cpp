@@ -301,6 +301,29 @@ TEST(DateInterpretor, CustomMonthsAndQualifiers)
     });
 }
 
+// The standard month codes and qualifier words are known in any letter case, but only whole and
+// only as the exact characters (a month must begin with a capital letter).
+TEST(DateInterpretor, StandardWordsAreKnownWholeInAnyCase)
+{
+    const TdateInterpretor in;
+    const struct {
+        QStringView word;
+        int month;
+        const char *qualifier;
+    } cases[] = {
+        {u"JAN", 1, ""},  {u"Dec", 12, ""}, {u"MaY", 5, ""},   {u"jan", 0, ""},      {u"JA", 0, ""},
+        {u"JANU", 0, ""}, {u"J", 0, ""},    {u"", 0, ""},      {u"AFT", 0, "AFT"},   {u"abt", 0, "ABT"},
+        {u"Ad", 0, "AD"}, {u"bc", 0, "BC"}, {u"aNd", 0, "AND"}, {u"A", 0, ""},       {u"ANDX", 0, ""},
+        {u"ES", 0, ""},   {QStringView(u"\0AD", 3), 0, ""},   {QStringView(u"AD\0", 3), 0, ""},
+        {u"J\u00c4N", 0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word.toString().toStdString());
+        EXPECT_EQ(in.MonthNumber(c.word), c.month);
+        EXPECT_EQ(in.QualifierOf(c.word), QLatin1String(c.qualifier));
+    }
+}
+
 TEST(DateInterpretor, ReplacementsFixDatesThatFailOtherwise)
 {
     TdateInterpretor in;
