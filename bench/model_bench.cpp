@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < n; ++i) {
         auto *p = new Tindividual(QStringLiteral("I%1").arg(random.bounded(n * 10)) + QString::number(i));
         p->name.surname = surnames[random.bounded(surnames.size())];
-        p->name.sortName = p->name.surname + QStringLiteral("; Given") + QString::number(random.bounded(1000));
+        p->name.givenNames = QStringLiteral("Given") + QString::number(random.bounded(1000));
         p->LestBirthYr = qint16(1700 + random.bounded(300));
         ids << p->ID;
         persons.add(p);

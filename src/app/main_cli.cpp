@@ -8,14 +8,22 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
-    // A QGuiApplication (offscreen) lets commands measure text and draw images without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    RuntimeFolder::ensure();
-    QGuiApplication app(argc, argv);
+    // A QGuiApplication (offscreen) lets commands measure text and draw images without a display;
+    // a command that only reads and prints text does without it.
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    std::unique_ptr<QCoreApplication> app;
+    if (Cli::needsGui(command)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        RuntimeFolder::ensure();
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Tellavine"));
     QTextStream out(stdout);
     QTextStream err(stderr);

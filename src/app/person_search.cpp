@@ -68,7 +68,7 @@ QList<Result> byID(const QString &query, const TindividualList &persons, const T
               [](const Tfamily *a, const Tfamily *b) { return lessID(a->ID, b->ID); });
     QList<Result> results;
     for (const Tindividual *p : foundPersons)
-        results.append({p->ID, QStringLiteral("%1 %2").arg(p->ID, -5).arg(p->name.sortName)});
+        results.append({p->ID, QStringLiteral("%1 %2").arg(p->ID, -5).arg(p->name.sortName())});
     for (const Tfamily *f : foundFamilies)
         results.append({f->ID, f->ID, true});
     return results;
@@ -76,7 +76,7 @@ QList<Result> byID(const QString &query, const TindividualList &persons, const T
 
 QString personText(const Tindividual &p)
 {
-    QString text = p.name.sortName;
+    QString text = p.name.sortName();
     if (!p.name.nickName().isEmpty())
         text += QStringLiteral(" (") + p.name.nickName() + QLatin1Char(')');
     return text;
@@ -180,7 +180,7 @@ QList<Result> byTreeSize(const TindividualList &persons, bool ancestors)
     for (int i = 0; i < persons.count(); ++i) {
         const Tindividual *p = persons.at(i);
         const int size = sizes[size_t(i)];
-        rows.push_back({size, {p->ID, QStringLiteral("%1  ").arg(size, width) + p->name.sortName + p->birthyrIndication()}});
+        rows.push_back({size, {p->ID, QStringLiteral("%1  ").arg(size, width) + p->name.sortName() + p->birthyrIndication()}});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto &x, const auto &y) {
         return x.first != y.first ? x.first > y.first : lessText(x.second, y.second);
@@ -198,7 +198,7 @@ QList<Result> byRelatedParents(const TindividualList &persons)
     for (const Tindividual *p : persons) {
         const Tfamily *birth = p->BirthFamily();
         if (birth && birth->related == relPartnersRelated)
-            results.append({p->ID, p->name.sortName + p->birthyrIndication()});
+            results.append({p->ID, p->name.sortName() + p->birthyrIndication()});
     }
     std::stable_sort(results.begin(), results.end(), lessText);
     return results;
@@ -225,7 +225,7 @@ QList<Result> favourites(const QList<Tfavourite> &list, const TindividualList &p
     QList<Result> results;
     for (const Tfavourite &f : list)
         if (const Tindividual *p = persons.Retrieve(f.id))
-            results.append({p->ID, p->name.sortName});
+            results.append({p->ID, p->name.sortName()});
     return results;
 }
 

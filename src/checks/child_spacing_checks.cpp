@@ -90,7 +90,7 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
             if (c.child->TypeOfFamilyLink(c.family) == QLatin1String("ADOP") || yearOf(start) <= 0)
                 continue;
             c.tooSoon = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
-            found = found || (c.tooSoon && (c.child->LstillBorn || ProperName::isProper(c.child->name.sortName)));
+            found = found || (c.tooSoon && (c.child->LstillBorn || ProperName::isProper(c.child->name.sortName())));
             previous = start;
         }
         if (!found)

@@ -33,7 +33,7 @@ void TfocusManager::changeINDI(Tindividual *person, const void *exceptUser)
     m_currentFocus = ftINDI;
     notifyPass(m_personUsers, exceptUser);
     if (person && m_history)
-        m_history->remember(person->name.sortName, person);
+        m_history->remember(person->name.sortName(), person);
 }
 
 void TfocusManager::changeFAM(Tfamily *family, const void *exceptUser)

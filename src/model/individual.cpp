@@ -94,19 +94,6 @@ void Tindividual::ConstructName(const Tgedcom &store, const TnameSplitter &split
     } else {
         name.gedcomRef = -1;
     }
-    // "surname, prefixes; given names", put together where no string is made for it.
-    CharacterBuffer sort;
-    const auto add = [&sort](QStringView separator, QStringView part) {
-        if (part.isEmpty())
-            return;
-        if (!sort.isEmpty())
-            sort.append(separator.utf16(), separator.size());
-        sort.append(part.utf16(), part.size());
-    };
-    add(u"", name.surname);
-    add(u", ", name.prefixes());
-    add(u"; ", name.givenNames);
-    name.sortName = text(QStringView(sort.constData(), sort.size()));
 }
 
 Tfamily *Tindividual::getFAMS(int index) const
@@ -164,8 +151,9 @@ QString Tindividual::indexName() const
 {
     // Made on each call rather than cached: it is asked for in lists the user looks at, and a cache
     // would cost every person of the file a string's room.
-    const qsizetype semicolon = name.sortName.indexOf(QLatin1Char(';'));
-    QString result = semicolon < 0 ? QString() : name.sortName.mid(semicolon + 1);
+    const QString sortName = name.sortName();
+    const qsizetype semicolon = sortName.indexOf(QLatin1Char(';'));
+    QString result = semicolon < 0 ? QString() : sortName.mid(semicolon + 1);
     if (result.isEmpty())
         result = QStringLiteral("?");
     result += birthyrIndication();

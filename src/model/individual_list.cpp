@@ -33,7 +33,7 @@ void TindividualList::sortByName(Tsortorder order, bool thenTag)
         keys.reserve(size_t(count()));
         for (const Tindividual *person : *this) {
             keys.push_back({collator.sortKey(person->name.surname.toCaseFolded()),
-                            collator.sortKey(person->name.sortName.toCaseFolded()), person->LestBirthYr,
+                            collator.sortKey(person->name.sortName().toCaseFolded()), person->LestBirthYr,
                             thenTag ? person->tag : 0});
         }
         std::vector<int> permutation(keys.size());

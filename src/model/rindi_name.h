@@ -9,7 +9,11 @@ struct RindiName {
     qint32 gedcomRef = -1; // store index of the NAME line; -1 when the record has none
     QString givenNames;
     QString surname;
-    QString sortName; // "surname, prefixes; given names", empty parts and their separators left out
+
+    // "surname, prefixes; given names", empty parts and their separators left out. Made on each
+    // call from the parts: a string of its own would cost every person of the file its room, while
+    // only lists, searches and a few findings ask for it.
+    QString sortName() const;
 
     // Prefixes ("van der"), the part after the surname ("Jr", "III") and the nickname; empty when
     // the name has none.

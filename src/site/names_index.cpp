@@ -14,7 +14,7 @@ namespace NamesIndex {
 
 namespace {
 
-QString sortKey(const Tindividual *p) { return p->name.sortName.trimmed().toUpper(); }
+QString sortKey(const Tindividual *p) { return p->name.sortName().trimmed().toUpper(); }
 
 bool placeholder(const Tindividual *p)
 {
@@ -26,7 +26,7 @@ bool placeholder(const Tindividual *p)
 // The sort name split at its first ";": surname part and given part, both trimmed.
 std::pair<QString, QString> parts(const Tindividual *p)
 {
-    const QString &s = p->name.sortName;
+    const QString s = p->name.sortName();
     const qsizetype at = s.indexOf(u';');
     if (at < 0)
         return {s.trimmed(), QString()};
@@ -67,7 +67,7 @@ QList<TindexEntry> entries(const TnameList &names, const Privacy::Rules &rules)
         const int bySurname = QString::compare(parts(a.principal).first, parts(b.principal).first, Qt::CaseInsensitive);
         if (bySurname != 0)
             return bySurname < 0;
-        const int byName = QString::compare(a.principal->name.sortName, b.principal->name.sortName, Qt::CaseInsensitive);
+        const int byName = QString::compare(a.principal->name.sortName(), b.principal->name.sortName(), Qt::CaseInsensitive);
         if (byName != 0)
             return byName < 0;
         if (a.generation != b.generation)

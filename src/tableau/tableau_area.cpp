@@ -163,7 +163,7 @@ void TtableauArea::makeNameIndexForPrint(StringList &names) const
     names.clear();
     for (TtableauNode *node : Nodes)
         if (node->reference)
-            names.add(node->reference->name.sortName, node);
+            names.add(node->reference->name.sortName(), node);
 }
 
 void TtableauArea::scaleTree(const TreeLayout::Extent &extent)

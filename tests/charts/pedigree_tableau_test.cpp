@@ -329,7 +329,7 @@ TEST(PedigreeTableau, TheNameIndexForPrintListsEveryBoxWithItsSortName)
         SCOPED_TRACE(i);
         const TtableauNode *node = w.chart->Nodes.at(i);
         EXPECT_EQ(names.objectAs<TtableauNode>(i), node);
-        EXPECT_EQ(names.at(i), node->reference->name.sortName);
+        EXPECT_EQ(names.at(i), node->reference->name.sortName());
         EXPECT_FALSE(names.at(i).isEmpty());
     }
     EXPECT_EQ(names.objectAs<TtableauNode>(4), w.nodesOf("I4").at(1));

@@ -28,7 +28,7 @@ struct FocusWorld {
     {
         for (int i = 0; i < 20; ++i) {
             auto *p = new Tindividual(QStringLiteral("P%1").arg(i));
-            p->name.sortName = p->ID;
+            p->name.surname = p->ID; // sorts as its ID
             persons.add(p);
         }
         auto *f0 = new Tfamily(QStringLiteral("F0"));

@@ -46,7 +46,7 @@ TEST(Individual, NamesFromTheStore)
         SCOPED_TRACE(row.id);
         Tindividual *p = m.person(row.id);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->name.sortName, row.sortName);
+        EXPECT_EQ(p->name.sortName(), row.sortName);
         EXPECT_EQ(p->indexName(), row.indexName);
         EXPECT_EQ(p->GeneralName(), row.generalName);
         EXPECT_EQ(p->gedcomName(m.store), row.gedcomName);
@@ -62,9 +62,9 @@ TEST(Individual, EqualNamePartsOfDifferentPersonsShareOneCopy)
     ModelFixture m;
     m.load("0 @I1@ INDI\n1 NAME John /Doe/\n0 @I2@ INDI\n1 NAME John /Doe/\n0 @I3@ INDI\n1 NAME Mary /Doe/");
     const RindiName &a = m.person("I1")->name, &b = m.person("I2")->name, &c = m.person("I3")->name;
-    EXPECT_EQ(b.sortName, "Doe; John");
+    EXPECT_EQ(b.sortName(), "Doe; John");
     EXPECT_EQ(a.givenNames.constData(), b.givenNames.constData());
-    EXPECT_EQ(a.sortName.constData(), b.sortName.constData());
+    EXPECT_EQ(a.surname.constData(), b.surname.constData());
     EXPECT_EQ(a.surname.constData(), c.surname.constData());
     EXPECT_EQ(c.givenNames, "Mary");
 }
@@ -78,8 +78,8 @@ TEST(Individual, NamesFromLatin1AndWideLinesReadAlikeAndShare)
                              "0 @I2@ INDI\n1 NAME Anna Zo\u00eb /M\u00fcller/ Jr\n2 SPFX van der\n"
                              "0 @I3@ INDI\n1 NAME \u017bofia /M\u00fcller/\n"));
     const RindiName &a = m.person("I1")->name, &b = m.person("I2")->name, &c = m.person("I3")->name;
-    EXPECT_EQ(a.sortName, QString::fromUtf8("\u0141\u00f3d\u017a; Anna Zo\u00eb"));
-    EXPECT_EQ(b.sortName, QString::fromUtf8("M\u00fcller, van der; Anna Zo\u00eb"));
+    EXPECT_EQ(a.sortName(), QString::fromUtf8("\u0141\u00f3d\u017a; Anna Zo\u00eb"));
+    EXPECT_EQ(b.sortName(), QString::fromUtf8("M\u00fcller, van der; Anna Zo\u00eb"));
     EXPECT_EQ(b.name3(), "Jr");
     EXPECT_EQ(c.givenNames, QString::fromUtf8("\u017bofia"));
     EXPECT_EQ(a.givenNames.constData(), b.givenNames.constData());
@@ -100,7 +100,7 @@ TEST(Individual, IndexNameCarriesTheBirthYearAndFollowsAnEditedName)
     m.store.setLine(p->name.gedcomRef, QStringLiteral("1 NAME  Peter /Doe/"));
     p->ConstructName(m.store, TnameSplitter());
     EXPECT_EQ(p->indexName(), " Peter [1850]");
-    EXPECT_EQ(p->name.sortName, "Doe, van; Peter");
+    EXPECT_EQ(p->name.sortName(), "Doe, van; Peter");
 }
 
 // Prefixes, suffix and nickname are held apart from the other name parts; building the name again

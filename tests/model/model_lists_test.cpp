@@ -23,11 +23,12 @@ QStringList ids(const TindividualList &list)
     return out;
 }
 
-Tindividual *person(const char *id, const char *surname, const char *sortName, qint16 estimate = 0, qint64 tag = 0)
+// `given` gives the sort name "surname; given" (the surname alone when empty).
+Tindividual *person(const char *id, const char *surname, const char *given, qint16 estimate = 0, qint64 tag = 0)
 {
     auto *p = new Tindividual(QString::fromUtf8(id));
     p->name.surname = QString::fromUtf8(surname);
-    p->name.sortName = QString::fromUtf8(sortName);
+    p->name.givenNames = QString::fromUtf8(given);
     p->LestBirthYr = estimate;
     p->tag = tag;
     return p;
@@ -160,13 +161,13 @@ TEST(ModelLists, LookupsFollowEveryChange)
 TEST(ModelLists, SortOrders)
 {
     TindividualList list;
-    list.add(person("I1", "smith", "smith; John", 1900, 5));
-    list.add(person("I2", "Doe", "Doe; Mary", 0, 3));
-    list.add(person("I3", "Smith", "Smith; Anna", 1800, 4));
-    list.add(person("I4", "Smith", "Smith; anna", 1700, 2));
-    list.add(person("I5", "Smith", "Smith; Anna", 1800, 1));
-    list.add(person("I6", "Big", "Big", 0, qint64(1) << 33));
-    list.add(person("I7", "Big", "Big", 0, -1));
+    list.add(person("I1", "smith", "John", 1900, 5));
+    list.add(person("I2", "Doe", "Mary", 0, 3));
+    list.add(person("I3", "Smith", "Anna", 1800, 4));
+    list.add(person("I4", "Smith", "anna", 1700, 2));
+    list.add(person("I5", "Smith", "Anna", 1800, 1));
+    list.add(person("I6", "Big", "", 0, qint64(1) << 33));
+    list.add(person("I7", "Big", "", 0, -1));
 
     list.SortNAMEwise();
     EXPECT_EQ(list.sortOrder, soNAMEyear);
@@ -194,8 +195,8 @@ TEST(ModelLists, ClaimConflictsAreReportedAndIgnored)
     RecordingNotices notices;
     TindividualList list;
     list.notices = &notices;
-    list.add(person("I2", "B", "B"));
-    list.add(person("I1", "A", "A"));
+    list.add(person("I2", "B", ""));
+    list.add(person("I1", "A", ""));
 
     list.claimTags("chart");
     list.claimTags("chart");
@@ -252,7 +253,7 @@ TEST(ModelLists, ConstructNamesShowsItsStatus)
     m.persons.notices = &notices;
     m.load("0 @I1@ INDI\n1 NAME Ann /Lee/");
     EXPECT_EQ(notices.statuses, (QStringList{"*Building lists (NAME)", ""}));
-    EXPECT_EQ(m.person("I1")->name.sortName, "Lee; Ann");
+    EXPECT_EQ(m.person("I1")->name.sortName(), "Lee; Ann");
 }
 
 TEST(ModelLists, ReferralsLookUpIdsInCapitals)

@@ -92,11 +92,11 @@ TEST(ModelViewerHost, AnEditedNameShowsAtOnce)
         return true;
     };
     w.form->editLine(7);
-    EXPECT_EQ(john->name.sortName, "Schmidt; Johann");
+    EXPECT_EQ(john->name.sortName(), "Schmidt; Johann");
     EXPECT_EQ(john->indexName(), " Johann");
     EXPECT_EQ(edited, john);
     w.form->undoEdit();
-    EXPECT_EQ(john->name.sortName, "Smith; John");
+    EXPECT_EQ(john->name.sortName(), "Smith; John");
 }
 
 TEST(ModelViewerHost, FormsUnregisterWhenDetached)

@@ -21,6 +21,10 @@ struct Command {
 // Every command the tool knows, in the order --help lists them (cli_commands.cpp).
 const QList<Command> &commands();
 
+// False for a command that only reads and prints text (and for no command at all): it needs no
+// windowing system. Commands that draw or measure text need one (cli_commands.cpp).
+bool needsGui(const QString &command);
+
 // Runs the tool on `args` (without the program name); returns the exit status.
 int run(const QStringList &args, QTextStream &out, QTextStream &err);
 

@@ -32,4 +32,15 @@ const QList<Command> &commands()
     return list;
 }
 
+bool needsGui(const QString &command)
+{
+    // Reading a file and printing what the model holds draws nothing and measures no text, so these
+    // start without the offscreen platform and its font database (several megabytes, and the font
+    // configuration read at exit).
+    static const QStringList textOnly = {QStringLiteral("check"),    QStringLiteral("date"),   QStringLiteral("families"),
+                                         QStringLiteral("family"),   QStringLiteral("info"),   QStringLiteral("person"),
+                                         QStringLiteral("persons"),  QStringLiteral("store")};
+    return !command.isEmpty() && !command.startsWith(QLatin1String("-")) && !textOnly.contains(command);
+}
+
 } // namespace Cli

@@ -53,7 +53,7 @@ int runList(const QString &command, const QStringList &arguments, QTextStream &o
             if (json)
                 items.append(personJson(*person));
             else
-                out << person->ID << '\t' << person->name.sortName << person->birthyrIndication() << '\n';
+                out << person->ID << '\t' << person->name.sortName() << person->birthyrIndication() << '\n';
         }
     } else {
         for (const Tfamily *family : inIDOrder(p.families)) {

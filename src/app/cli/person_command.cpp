@@ -63,7 +63,7 @@ QJsonObject personJson(Tindividual &person)
     const QString sex = person.sex == QLatin1Char(' ') ? QString() : QString(person.sex);
     return QJsonObject{{QStringLiteral("id"), person.ID},
                        {QStringLiteral("sex"), sex},
-                       {QStringLiteral("sortName"), person.name.sortName},
+                       {QStringLiteral("sortName"), person.name.sortName()},
                        {QStringLiteral("indexName"), person.indexName()},
                        {QStringLiteral("givenNames"), person.name.givenNames},
                        {QStringLiteral("prefixes"), person.name.prefixes()},
@@ -109,7 +109,7 @@ int runPerson(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     out << "Person " << person->ID << ": " << person->GeneralName() << '\n'
         << "  sex " << sex << ", born " << person->birthYr() << ", died " << person->deathYr() << '\n'
-        << "  sort name: " << person->name.sortName << '\n'
+        << "  sort name: " << person->name.sortName() << '\n'
         << "  father: " << idOf(person->father) << ", mother: " << idOf(person->mother) << '\n';
     for (const Tchild *link : person->FAMClist)
         out << "  child of " << link->familyID << " (" << link->linkageType << ")\n";
