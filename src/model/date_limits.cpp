@@ -25,13 +25,15 @@ bool usable(const RdateRecord *date)
     return date && !date->original.isEmpty() && date->error != dateERROR && date->year != 0;
 }
 
-bool hasQualifier(const RdateRecord &date, const char *word)
+namespace {
+
+// `word` among the date's qualifier words. Called for every date of every comparison: the word is
+// compared in place, without splitting or a call into the string library, and the comparisons
+// here name it as a literal whose length the compiler knows.
+bool holds(const RdateRecord &date, QLatin1StringView word)
 {
-    // Called for every date of every comparison: the word is compared in place, without splitting
-    // or a call into the string library; most dates have no qualifier at all.
-    const QLatin1StringView w(word);
     const QStringView q(date.qualifier);
-    const qsizetype n = w.size();
+    const qsizetype n = word.size();
     for (qsizetype from = 0; from + n <= q.size(); ++from) {
         if (from > 0 && q[from - 1] != u' ')
             continue;
@@ -39,7 +41,7 @@ bool hasQualifier(const RdateRecord &date, const char *word)
         if (end < q.size() && q[end] != u' ')
             continue;
         qsizetype i = 0;
-        while (i < n && q[from + i] == w[i])
+        while (i < n && q[from + i] == word[i])
             ++i;
         if (i == n)
             return true;
@@ -47,11 +49,15 @@ bool hasQualifier(const RdateRecord &date, const char *word)
     return false;
 }
 
+} // namespace
+
+bool hasQualifier(const RdateRecord &date, const char *word) { return holds(date, QLatin1StringView(word)); }
+
 namespace {
 
 bool missing(const RdateRecord *d) { return !d || d->original.isEmpty(); }
 
-bool aboutWithoutMonth(const RdateRecord &d) { return hasQualifier(d, "ABT") && d.month == 0; }
+bool aboutWithoutMonth(const RdateRecord &d) { return holds(d, QLatin1StringView("ABT")) && d.month == 0; }
 
 // A date's own point, or its second date for "BET".
 struct Point {
@@ -60,7 +66,7 @@ struct Point {
 
 Point latestPoint(const RdateRecord &d)
 {
-    if (hasQualifier(d, "BET") && d.toYear != 0)
+    if (holds(d, QLatin1StringView("BET")) && d.toYear != 0)
         return {d.toYear, d.toMonth, d.toDay};
     return {d.year, d.month, d.day};
 }
@@ -71,7 +77,7 @@ Point ownPoint(const RdateRecord &d) { return {d.year, d.month, d.day}; }
 
 bool canBeOnOrBefore(const RdateRecord *a, const RdateRecord *b)
 {
-    if (!usable(a) || !usable(b) || hasQualifier(*a, "BEF") || hasQualifier(*b, "AFT"))
+    if (!usable(a) || !usable(b) || holds(*a, QLatin1StringView("BEF")) || holds(*b, QLatin1StringView("AFT")))
         return true;
     Point pb = latestPoint(*b);
     Point pa = ownPoint(*a);
@@ -83,7 +89,7 @@ bool canBeOnOrBefore(const RdateRecord *a, const RdateRecord *b)
         pb.year = aboutRange(int(pb.year)).high;
     if (pb.year != pa.year)
         return pb.year > pa.year;
-    const bool before = hasQualifier(*b, "BEF");
+    const bool before = holds(*b, QLatin1StringView("BEF"));
     const qint64 am = pa.month ? pa.month : 1;
     const qint64 bm = pb.month ? pb.month : (before ? 0 : 12);
     if (am != bm)
@@ -97,7 +103,7 @@ bool canBeWithin(const RdateRecord *a, const RdateRecord *b, qint64 days)
 {
     if (!usable(a) || !usable(b))
         return true;
-    if (hasQualifier(*a, "AFT") || hasQualifier(*b, "BEF"))
+    if (holds(*a, QLatin1StringView("AFT")) || holds(*b, QLatin1StringView("BEF")))
         return qAbs(qint64(b->year) - a->year) < 120;
     Point pa = latestPoint(*a);
     if (pa.year == 0)
@@ -116,7 +122,8 @@ bool canBeWithin(const RdateRecord *a, const RdateRecord *b, qint64 days)
 
 bool canBeAtLeast(const RdateRecord *a, const RdateRecord *b, qint64 days)
 {
-    if (missing(a) || missing(b) || !usable(a) || hasQualifier(*a, "BEF") || hasQualifier(*b, "AFT"))
+    if (missing(a) || missing(b) || !usable(a) || holds(*a, QLatin1StringView("BEF"))
+        || holds(*b, QLatin1StringView("AFT")))
         return true;
     Point pb = latestPoint(*b);
     Point pa = ownPoint(*a);
