@@ -1,9 +1,9 @@
 #pragma once
 // Appends bytes to a QByteArray through a plain pointer, for the cells the checks write by the
 // thousand: each of QByteArray's own appends is a call into the library with its own checks. The
-// writer makes room a few hundred bytes at a time (the array's capacity grows as it always does)
-// and cuts the array to what was written when it goes; while it lives, the array is written
-// through it only.
+// writer makes room a few hundred bytes at a time, or an eighth of a long array (the array's
+// capacity grows as it always does), and cuts the array to what was written when it goes; while it
+// lives, the array is written through it only.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLatin1StringView>
@@ -83,7 +83,9 @@ public:
 private:
     void grow(qsizetype n)
     {
-        m_out.resize(m_at + n + 256);
+        // Room in proportion to what the array holds: a long list of rows, written row by row,
+        // asks for more once a row rather than every few cells.
+        m_out.resize(m_at + n + qMax<qsizetype>(256, m_at / 8));
         m_data = m_out.data();
         m_room = m_out.size();
     }

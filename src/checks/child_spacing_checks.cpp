@@ -68,7 +68,6 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
 {
     const QByteArray open = "<td>" + CheckHtml::note(run.p.uiText(QStringLiteral("9months"))).toUtf8() + "<table>";
     std::vector<ChildOf> children; // of one mother, with what the rows show of them
-    QByteArray cells;
     for (Tindividual *mother : run.p.model.persons) {
         children.clear();
         for (int f = 0; f < mother->FAMSlist.count(); ++f) {
@@ -95,10 +94,8 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
         }
         if (!found)
             continue;
-        // The mother and her children in one string.
-        cells.resize(0);
-        {
-            ByteWriter w(cells);
+        // The mother and her children in one cell.
+        rows.write(mother->ID, [&](ByteWriter &w) {
             w.put(open);
             appendPersonRow(w, run.p, "INDI", mother);
             for (const ChildOf &c : children) {
@@ -106,15 +103,13 @@ void birthsTooClose(DubsRun &run, FindingList &rows)
                 appendPersonRow(w, run.p, "CHIL", c.child, &text, c.tooSoon);
             }
             w.put("</table></td>");
-        }
-        rows.addUtf8(mother->ID, cells);
+        });
     }
 }
 
 void missingWife(DubsRun &run, FindingList &rows)
 {
     const QByteArray note = CheckHtml::note(run.p.uiText(QStringLiteral("MissingWife"))).toUtf8();
-    QByteArray cells;
     for (Tfamily *family : run.p.model.families) {
         if (!family->husbandREF || family->childCount() < 2)
             continue;
@@ -133,11 +128,9 @@ void missingWife(DubsRun &run, FindingList &rows)
         }
         if (gapAt < 0)
             continue;
-        // The family's cells and its children's table, built in one string: the check flags
-        // families by the thousand.
-        cells.resize(0);
-        {
-            ByteWriter w(cells);
+        // The family's cells and its children's table, written straight into the row: the check
+        // flags families by the thousand.
+        rows.write(family->ID, [&](ByteWriter &w) {
             HtmlAppend::familyCell(w, *family);
             w.put("<td>");
             w.put(note);
@@ -148,8 +141,7 @@ void missingWife(DubsRun &run, FindingList &rows)
                 appendPersonRow(w, run.p, "CHIL", child, &date, i == gapAt);
             }
             w.put("</table></td>");
-        }
-        rows.addUtf8(family->ID, cells);
+        });
     }
 }
 

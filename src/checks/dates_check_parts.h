@@ -17,7 +17,6 @@ struct DatesRun {
     TlifeSpanList &spans;
     FindingList &rows;
     DateCells::Writer cells;
-    QByteArray row; // the row being written; kept for its room
 
     bool skipped(const Tindividual *person) const { return spans.skipped(person); }
     // A row for `person`: tick box, person cell, then the cells `write(w, cells)` writes; the
@@ -25,13 +24,10 @@ struct DatesRun {
     template<typename Write>
     void report(const Tindividual &person, Write &&write)
     {
-        row.resize(0);
-        {
-            ByteWriter w(row);
+        rows.write(person.ID, [&](ByteWriter &w) {
             HtmlAppend::personCell(w, person, p.model.gedcom);
             write(w, cells);
-        }
-        rows.addUtf8(person.ID, row);
+        });
         spans.skip(&person);
     }
 };

@@ -32,12 +32,12 @@ void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *p
 // The date cell of a row: `prefix` (plain ASCII) and the date of `event` as written, escaped;
 // "?" alone when the event has no date text.
 struct DateText {
-    const char *prefix;
+    QByteArrayView prefix;
     const ReventData *event;
 };
 // A row of those small tables written to `out` in UTF-8: the label (plain ASCII), the person's
 // cells, then, unless null, the cell of `date` ending in a red "*" when `marked`.
-void appendPersonRow(ByteWriter &out, const CheckContext &p, const char *label, const Tindividual *person,
+void appendPersonRow(ByteWriter &out, const CheckContext &p, QByteArrayView label, const Tindividual *person,
                      const DateText *date = nullptr, bool marked = false);
 
 } // namespace DubsChecks

@@ -23,7 +23,7 @@ void appendPersonCells(QString &out, const CheckContext &p, const Tindividual *p
         out += u"<td>?</td><td></td>";
 }
 
-void appendPersonRow(ByteWriter &out, const CheckContext &p, const char *label, const Tindividual *person,
+void appendPersonRow(ByteWriter &out, const CheckContext &p, QByteArrayView label, const Tindividual *person,
                      const DateText *date, bool marked)
 {
     out.put("<tr><td>");

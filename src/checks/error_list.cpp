@@ -44,17 +44,7 @@ void TerrorList::addRow(const TickBox &tick, const QStringList &columns) { appen
 
 void TerrorList::addUtf8Row(const TickBox &tick, QByteArrayView cells)
 {
-    // The checks with thousands of findings come this way: the row is written in one go.
-    m_rows.push_back({size(), QString()});
-    const qsizetype rowAt = m_html.size();
-    {
-        ByteWriter w(m_html);
-        w.put("<tr>");
-        putTickBox(w, tick);
-        w.put(cells);
-        w.put("</tr>\r\n");
-    }
-    keepRow(rowAt);
+    writeRow(tick, [cells](ByteWriter &w) { w.put(cells); });
 }
 
 qsizetype TerrorList::beginRow()

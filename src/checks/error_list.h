@@ -1,6 +1,8 @@
 #pragma once
 // The findings of one check as HTML table rows, and the cells the checks build their rows from.
 // Every GEDCOM text that goes into a cell is escaped here.
+#include "checks/byte_writer.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class ByteWriter;
 class PageBody;
 class QTemporaryFile;
 class Tindividual;
@@ -45,6 +46,22 @@ public:
     void addRow(const TickBox &tick, const QStringList &columns);
     // `tick`'s box and then `cells`, cells already in UTF-8 that each start with "<td".
     void addUtf8Row(const TickBox &tick, QByteArrayView cells);
+    // The same with the cells written in place by `writeCells(ByteWriter &)`: the checks with
+    // thousands of findings write their rows this way, without a copy of each row on the way.
+    template<typename WriteCells>
+    void writeRow(const TickBox &tick, WriteCells &&writeCells)
+    {
+        m_rows.push_back({size(), QString()});
+        const qsizetype rowAt = m_html.size();
+        {
+            ByteWriter w(m_html);
+            w.put("<tr>");
+            putTickBox(w, tick);
+            writeCells(w);
+            w.put("</tr>\r\n");
+        }
+        keepRow(rowAt);
+    }
     int count() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
     void clear();

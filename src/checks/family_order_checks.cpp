@@ -127,7 +127,6 @@ void childOrder(DubsRun &run, FindingList &rows)
     const Tglobals &g = run.p.globals;
     const QByteArray childOrderNote = CheckHtml::note(run.p.uiText(QStringLiteral("ChildOrder"))).toUtf8();
     const QByteArray orderChangedNote = CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged"))).toUtf8();
-    QByteArray cells;
     for (Tfamily *family : run.p.model.families) {
         const int n = family->childCount();
         if (n < 2)
@@ -145,10 +144,8 @@ void childOrder(DubsRun &run, FindingList &rows)
         if (firstOut < 0)
             continue;
         if (g.checkCHILorder) {
-            // The family's cells and its table of parents and children, built in one string.
-            cells.resize(0);
-            {
-                ByteWriter w(cells);
+            // The family's cells and its table of parents and children, written straight into the row.
+            rows.write(family->ID, [&](ByteWriter &w) {
                 HtmlAppend::familyCell(w, *family);
                 w.put("<td>");
                 w.put(childOrderNote);
@@ -167,8 +164,7 @@ void childOrder(DubsRun &run, FindingList &rows)
                 if (g.correctCHILorder)
                     w.put(orderChangedNote);
                 w.put("</td>");
-            }
-            rows.addUtf8(family->ID, cells);
+            });
         }
         if (g.correctCHILorder) {
             std::vector<int> positions(static_cast<size_t>(n));

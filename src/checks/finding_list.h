@@ -24,6 +24,12 @@ public:
     void add(const QString &id, const QStringList &columns) { m_rows.addRow(TickBox{id, m_check, m_serial++}, columns); }
     // The same with the columns already made into cells in UTF-8 (see TerrorList::addUtf8Row).
     void addUtf8(const QString &id, QByteArrayView cells) { m_rows.addUtf8Row(TickBox{id, m_check, m_serial++}, cells); }
+    // The same with the cells written in place (see TerrorList::writeRow).
+    template<typename WriteCells>
+    void write(const QString &id, WriteCells &&writeCells)
+    {
+        m_rows.writeRow(TickBox{id, m_check, m_serial++}, writeCells);
+    }
     bool isEmpty() const { return m_rows.isEmpty(); }
     int count() const { return m_rows.count(); }
     // Hands the rows to both pages under `title`; returns the rows that are not known errors

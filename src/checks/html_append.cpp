@@ -49,11 +49,13 @@ StoreLineView nameLine(const Tindividual &person, const Tgedcom &store)
 // Tindividual::gedcomName reads it); empty without a NAME line.
 StoreLineView nameValue(const Tindividual &person, const Tgedcom &store)
 {
-    const StoreLineView line = nameLine(person, store).mid(7);
-    qsizetype first = 0;
-    while (first < line.size() && QChar(line.at(first)).isSpace())
-        ++first;
-    return line.mid(first);
+    // One look at the line's kind, then plain character access.
+    return nameLine(person, store).visit([](auto line) {
+        qsizetype first = 7;
+        while (first < line.size() && QChar(line[first]).isSpace())
+            ++first;
+        return first < line.size() ? StoreLineView(line.sliced(first)) : StoreLineView();
+    });
 }
 
 // Where a name longer than a cell shows is cut (see CheckHtml::shortenName): `head` characters,
@@ -119,10 +121,12 @@ void shortenedName(ByteWriter &w, StoreLineView line)
 }
 
 // The link cell and the opening of the text cell after it:
-// "<td><A HREF=\"KIND-" ID "\">" ID "</A></td><td>".
-void linkCell(ByteWriter &w, QByteArrayView open, QStringView id)
+// "<td><A HREF=\"KIND-" ID "\">" ID "</A></td><td>". The opening is a literal, copied with its
+// length known.
+template<size_t N>
+void linkCell(ByteWriter &w, const char (&open)[N], QStringView id)
 {
-    w.put(open);
+    w.put(QByteArrayView(open, N - 1));
     const qsizetype idAt = w.size();
     escaped(w, id);
     const qsizetype idEnd = w.size();
@@ -143,20 +147,29 @@ void escaped(QString &out, QStringView text)
     out += text;
 }
 
+namespace {
+
+// `text` beyond plain ASCII: escaped only when it holds a character to escape. Kept out of the
+// plain path, which then needs no stack frame of its own.
+Q_NEVER_INLINE void escapedWide(ByteWriter &w, QStringView text)
+{
+    for (const QChar d : text)
+        if (isSpecial(d.unicode())) {
+            w.putUtf8(HtmlEscape::text(text));
+            return;
+        }
+    w.putUtf8(text);
+}
+
+} // namespace
+
 void escaped(ByteWriter &w, QStringView text)
 {
     // Mostly IDs and dates: plain ASCII, copied byte by byte as it is checked.
     char *out = w.room(text.size());
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80 || isSpecial(c.unicode())) {
-            for (const QChar d : text)
-                if (isSpecial(d.unicode())) {
-                    w.putUtf8(HtmlEscape::text(text));
-                    return;
-                }
-            w.putUtf8(text);
-            return;
-        }
+        if (c.unicode() >= 0x80 || isSpecial(c.unicode()))
+            return escapedWide(w, text);
         *out++ = char(c.unicode());
     }
     w.advance(out);

@@ -31,10 +31,12 @@ struct LinkCheckContext {
     // "<td>" and left open as addRow does after a tick box: one-row tables "INDI" + person cell and
     // "FAM" + family cell, and `text` as a maroon note.
     void personTable(QByteArray &cells, const Tindividual &person) const;
+    void personTable(ByteWriter &cells, const Tindividual &person) const;
     void familyTable(QByteArray &cells, const Tfamily &family) const;
-    // The family's table and then the person's, as a new row's cells in `cells` (emptied first: one
-    // array serves a check's rows).
-    void familyAndPerson(QByteArray &cells, const Tfamily &family, const Tindividual &person) const;
+    void familyTable(ByteWriter &cells, const Tfamily &family) const;
+    // A row of `rows` for `id`: the family's table and then the person's (the checks that find
+    // thousands).
+    void addFamilyAndPerson(TerrorList &rows, const QString &id, const Tfamily &family, const Tindividual &person);
     static QByteArray noteColumn(const QString &text);
     QString personCell(const Tindividual &person) const;
     void exclude(const Tindividual *person);

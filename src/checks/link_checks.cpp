@@ -182,7 +182,6 @@ void children(LinkCheckContext &c)
             }
     c.flush(missing, 7, "CHILmissing");
     c.start(8);
-    QByteArray cells;
     for (Tfamily *family : c.p.model.families)
         for (int i = family->childCount() - 1; i >= 0; --i) {
             const Tindividual *child = family->getChild(i);
@@ -193,8 +192,7 @@ void children(LinkCheckContext &c)
                 linked = linked || link->familyREF == family;
             if (linked)
                 continue;
-            c.familyAndPerson(cells, *family, *child);
-            wrong.addUtf8Row(c.tick(family->ID), cells);
+            c.addFamilyAndPerson(wrong, family->ID, *family, *child);
             family->children.removeAt(i);
         }
     c.flush(wrong, 7, "CHILlinkError");
@@ -225,18 +223,15 @@ void partners(LinkCheckContext &c)
     c.flush(husbands, 7, "HUSBmissing");
     c.flush(wives, 7, "WIFEmissing");
     c.start(10);
-    QByteArray cells;
     for (Tfamily *family : c.p.model.families) {
         bool changed = false;
         if (Tindividual *husband = family->husbandREF; husband && !husband->FAMSlist.contains(family->ID)) {
-            c.familyAndPerson(cells, *family, *husband);
-            husbands.addUtf8Row(c.tick(family->ID), cells);
+            c.addFamilyAndPerson(husbands, family->ID, *family, *husband);
             family->DeleteHUSB();
             changed = true;
         }
         if (Tindividual *wife = family->wifeREF; wife && !wife->FAMSlist.contains(family->ID)) {
-            c.familyAndPerson(cells, *family, *wife);
-            wives.addUtf8Row(c.tick(family->ID), cells);
+            c.addFamilyAndPerson(wives, family->ID, *family, *wife);
             family->DeleteWIFE();
             changed = true;
         }
@@ -254,20 +249,15 @@ void partnerSexes(LinkCheckContext &c)
 {
     TerrorList husbands(c.report.folder()), wives(c.report.folder());
     c.start(11);
-    QByteArray cells;
     for (Tfamily *family : c.p.model.families) {
         Tindividual *husband = family->husbandREF;
         Tindividual *wife = family->wifeREF;
         const bool husbandWrong = husband && husband->sex == female;
         const bool wifeWrong = wife && wife->sex == male;
-        if (husbandWrong) {
-            c.familyAndPerson(cells, *family, *husband);
-            husbands.addUtf8Row(c.tick(family->ID), cells);
-        }
-        if (wifeWrong) {
-            c.familyAndPerson(cells, *family, *wife);
-            wives.addUtf8Row(c.tick(family->ID), cells);
-        }
+        if (husbandWrong)
+            c.addFamilyAndPerson(husbands, family->ID, *family, *husband);
+        if (wifeWrong)
+            c.addFamilyAndPerson(wives, family->ID, *family, *wife);
         if (husbandWrong || wifeWrong) {
             c.exclude(husband);
             c.exclude(wife);
@@ -295,27 +285,39 @@ QString LinkCheckContext::personCell(const Tindividual &person) const
     return CheckHtml::personCell(person, p.model.gedcom);
 }
 
+void LinkCheckContext::personTable(ByteWriter &cells, const Tindividual &person) const
+{
+    cells.put("<td><table><tr><td>INDI</td>");
+    HtmlAppend::personCell(cells, person, p.model.gedcom);
+    cells.put("</tr></table>");
+}
+
 void LinkCheckContext::personTable(QByteArray &cells, const Tindividual &person) const
 {
     ByteWriter w(cells);
-    w.put("<td><table><tr><td>INDI</td>");
-    HtmlAppend::personCell(w, person, p.model.gedcom);
-    w.put("</tr></table>");
+    personTable(w, person);
+}
+
+void LinkCheckContext::familyTable(ByteWriter &cells, const Tfamily &family) const
+{
+    cells.put("<td><table><tr><td>FAM</td>");
+    HtmlAppend::familyCell(cells, family);
+    cells.put("</tr></table>");
 }
 
 void LinkCheckContext::familyTable(QByteArray &cells, const Tfamily &family) const
 {
     ByteWriter w(cells);
-    w.put("<td><table><tr><td>FAM</td>");
-    HtmlAppend::familyCell(w, family);
-    w.put("</tr></table>");
+    familyTable(w, family);
 }
 
-void LinkCheckContext::familyAndPerson(QByteArray &cells, const Tfamily &family, const Tindividual &person) const
+void LinkCheckContext::addFamilyAndPerson(TerrorList &rows, const QString &id, const Tfamily &family,
+                                          const Tindividual &person)
 {
-    cells.resize(0);
-    familyTable(cells, family);
-    personTable(cells, person);
+    rows.writeRow(tick(id), [&](ByteWriter &w) {
+        familyTable(w, family);
+        personTable(w, person);
+    });
 }
 
 QByteArray LinkCheckContext::noteColumn(const QString &text) { return "<td>" + CheckHtml::note(text).toUtf8(); }
