@@ -251,16 +251,19 @@ Q_ALWAYS_INLINE void TgedcomReader::takeStoredLine(StoreLineView stored, int lev
 void TgedcomReader::keepAsPrevious()
 {
     m_previousIsLatin1 = m_rawIsLatin1;
-    if (m_rawIsLatin1)
-        m_previousLatin1.assign(m_rawLatin1);
-    else
+    if (m_rawIsLatin1) {
+        if (m_rawLatin1.data() == m_fromUtf8.chars.data())
+            std::swap(m_previousFromUtf8, m_fromUtf8); // the view keeps pointing at the same bytes
+        m_source.keep(m_rawLatin1);
+    } else {
         std::swap(m_previousRaw, m_raw);
+    }
 }
 
 QString TgedcomReader::previousRawLine() const
 {
     if (m_previousIsLatin1)
-        return QString::fromLatin1(m_previousLatin1.view());
+        return QString::fromLatin1(m_source.kept());
     return m_previousRaw.view().toString();
 }
 

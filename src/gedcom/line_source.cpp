@@ -48,6 +48,11 @@ bool GedcomLineSource::refill()
 {
     if (m_fileDone)
         return false;
+    const quintptr buffer = quintptr(m_buffer.constData()), kept = quintptr(m_kept.data());
+    if (kept >= buffer && kept < buffer + quintptr(m_buffer.size())) {
+        m_keptCopy = m_kept.toByteArray();
+        m_kept = m_keptCopy;
+    }
     // Keep the unread part, move it to the front and fill up the rest.
     const qsizetype left = m_end - m_pos;
     if (left > 0 && m_pos > 0)

@@ -40,6 +40,13 @@ public:
     bool nextText(QStringView &line);
     bool atEnd() const;
 
+    // A line returned earlier that the reader may still need once later lines are read (the line
+    // before the current one, shown when a corrupt line is reported). Only its place is noted; the
+    // rare reading on that moves the buffer's bytes copies it first, so that kept() stays valid. A
+    // view that does not point into the buffer must stay valid on its own.
+    void keep(QByteArrayView line) { m_kept = line; }
+    QByteArrayView kept() const { return m_kept; }
+
     qint64 fileSize() const { return m_size; }
 
 private:
@@ -54,6 +61,8 @@ private:
     QByteArray m_buffer;
     qsizetype m_pos = 0, m_end = 0;
     bool m_fileDone = false;
+    QByteArrayView m_kept;
+    QByteArray m_keptCopy; // the kept line, once reading on has moved it out of the buffer
     // UTF-16 files: the whole decoded text.
     QString m_text;
     qsizetype m_textPos = 0;
