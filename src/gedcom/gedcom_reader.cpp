@@ -291,7 +291,9 @@ bool TgedcomReader::storeLatin1Line()
         return false;
     QByteArrayView line = m_rawBytes;
     bool decoded = false;
-    if (!isPlainAscii(reinterpret_cast<const uchar *>(line.data()), line.size())) {
+    // The source judged the whole physical line; with its leading blanks and controls gone it may be
+    // plain even when the whole was not.
+    if (!m_source.linePlain() && !isPlainAscii(reinterpret_cast<const uchar *>(line.data()), line.size())) {
         if (m_characterSet != CharSets::csUTF8)
             return false;
         qsizetype length = 0;

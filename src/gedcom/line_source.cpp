@@ -75,7 +75,7 @@ bool GedcomLineSource::nextBytesAtBufferEnd(QByteArrayView &line)
 {
     for (;;) {
         const char *b = m_buffer.constData();
-        const qsizetype eol = m_pos + findLineEnd(b + m_pos, m_end - m_pos);
+        const qsizetype eol = m_pos + findLineEnd(b + m_pos, m_end - m_pos, m_linePlain);
         // A CR that ends the buffer may be the first half of a CR LF: read on before deciding.
         const bool crAtBufferEnd = eol == m_end - 1 && b[eol] == '\r' && !m_fileDone;
         if (eol < m_end && !crAtBufferEnd) {
@@ -89,6 +89,7 @@ bool GedcomLineSource::nextBytesAtBufferEnd(QByteArrayView &line)
         if (m_fileDone) {
             if (m_pos >= m_end)
                 return false;
+            // Judged up to the end of the buffer, which is the line's end.
             line = QByteArrayView(b + m_pos, m_end - m_pos);
             m_pos = m_end;
             return true;
