@@ -47,7 +47,9 @@ public:
     Q_ALWAYS_INLINE void push_back(uint32_t start)
     {
         if (Q_LIKELY(size() % kGroup != 0)) {
-            const uint64_t group = m_groups.back(); // high half 0: kept as distances
+            // A group kept in full has its high half set, which makes the difference far too large:
+            // one test tells both that the group keeps distances and that this one fits 16 bits.
+            const uint64_t group = m_groups.back();
             if (Q_LIKELY(start - group <= 0xFFFF)) {
                 m_offsets.push_back(uint16_t(start - uint32_t(group)));
                 return;
