@@ -162,8 +162,9 @@ int splitLine(const CharT *p, qsizetype n, LineForm form, LineSpans &s)
 // normalise would store it (level character, blank, tag in capitals, blank, xref, blank, value) and
 // sets `s` to its level and its parts' lengths. Returns the stored length, or -1, having written
 // nothing that counts, for a line left to splitLine: another form of level, or a tag with a byte
-// beyond ASCII (put in capitals by the full rules). `out` needs room for n + 4 bytes.
-inline qsizetype normalisePrintableLine(const uchar *p, qsizetype n, LineForm form, char *out, LineSpans &s)
+// beyond ASCII (put in capitals by the full rules). `out` needs room for n + 4 bytes. Always inline:
+// it runs for nearly every line read, and its spans then stay in registers.
+Q_ALWAYS_INLINE qsizetype normalisePrintableLine(const uchar *p, qsizetype n, LineForm form, char *out, LineSpans &s)
 {
     if (form == LineForm::Stored || n < 2 || p[0] < '0' || p[0] > '9' || p[1] != ' ')
         return -1;

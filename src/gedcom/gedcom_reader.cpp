@@ -251,16 +251,19 @@ Q_ALWAYS_INLINE void TgedcomReader::takeStoredLine(StoreLineView stored, int lev
 void TgedcomReader::keepAsPrevious()
 {
     m_previousIsLatin1 = m_rawIsLatin1;
-    if (m_rawIsLatin1)
-        m_previousLatin1.assign(m_rawLatin1);
-    else
+    if (m_rawIsLatin1) {
+        if (m_rawLatin1.data() == m_fromUtf8.chars.data())
+            std::swap(m_previousFromUtf8, m_fromUtf8); // the view keeps pointing at the same bytes
+        m_source.keep(m_rawLatin1);
+    } else {
         std::swap(m_previousRaw, m_raw);
+    }
 }
 
 QString TgedcomReader::previousRawLine() const
 {
     if (m_previousIsLatin1)
-        return QString::fromLatin1(m_previousLatin1.view());
+        return QString::fromLatin1(m_source.kept());
     return m_previousRaw.view().toString();
 }
 
@@ -288,7 +291,9 @@ bool TgedcomReader::storeLatin1Line()
         return false;
     QByteArrayView line = m_rawBytes;
     bool decoded = false;
-    if (!isPlainAscii(reinterpret_cast<const uchar *>(line.data()), line.size())) {
+    // The source judged the whole physical line; with its leading blanks and controls gone it may be
+    // plain even when the whole was not.
+    if (!m_source.linePlain() && !isPlainAscii(reinterpret_cast<const uchar *>(line.data()), line.size())) {
         if (m_characterSet != CharSets::csUTF8)
             return false;
         qsizetype length = 0;

@@ -111,11 +111,13 @@ private:
     // The raw line decoded, and the one before it. A line whose characters are all Latin-1 (plain
     // ASCII in any 8-bit set, or such a UTF-8 line) is never widened: its Latin-1 bytes go straight
     // into the store and are all that is kept of it once it is the previous line (the corrupt-line
-    // report shows it).
+    // report shows it). Such a previous line is not copied: the line source keeps its place (see
+    // GedcomLineSource::keep), and a line decoded from UTF-8 keeps its buffer, swapped with the
+    // one the next line is decoded into.
     LineBuffer m_raw, m_previousRaw;
     QByteArrayView m_rawLatin1; // the current line in Latin-1, when m_rawIsLatin1
     ByteBuffer m_fromUtf8;      // a UTF-8 line decoded to Latin-1
-    ByteBuffer m_previousLatin1;
+    ByteBuffer m_previousFromUtf8;
     bool m_rawIsLatin1 = false;
     bool m_previousIsLatin1 = false;
     int m_lineCounter = 0;

@@ -48,6 +48,11 @@ bool GedcomLineSource::refill()
 {
     if (m_fileDone)
         return false;
+    const quintptr buffer = quintptr(m_buffer.constData()), kept = quintptr(m_kept.data());
+    if (kept >= buffer && kept < buffer + quintptr(m_buffer.size())) {
+        m_keptCopy = m_kept.toByteArray();
+        m_kept = m_keptCopy;
+    }
     // Keep the unread part, move it to the front and fill up the rest.
     const qsizetype left = m_end - m_pos;
     if (left > 0 && m_pos > 0)
@@ -70,7 +75,7 @@ bool GedcomLineSource::nextBytesAtBufferEnd(QByteArrayView &line)
 {
     for (;;) {
         const char *b = m_buffer.constData();
-        const qsizetype eol = m_pos + findLineEnd(b + m_pos, m_end - m_pos);
+        const qsizetype eol = m_pos + findLineEnd(b + m_pos, m_end - m_pos, m_linePlain);
         // A CR that ends the buffer may be the first half of a CR LF: read on before deciding.
         const bool crAtBufferEnd = eol == m_end - 1 && b[eol] == '\r' && !m_fileDone;
         if (eol < m_end && !crAtBufferEnd) {
@@ -84,6 +89,7 @@ bool GedcomLineSource::nextBytesAtBufferEnd(QByteArrayView &line)
         if (m_fileDone) {
             if (m_pos >= m_end)
                 return false;
+            // Judged up to the end of the buffer, which is the line's end.
             line = QByteArrayView(b + m_pos, m_end - m_pos);
             m_pos = m_end;
             return true;

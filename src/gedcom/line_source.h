@@ -30,7 +30,7 @@ public:
         // Inline for the usual line, whose end lies in the buffer (not a CR that may be half of a
         // CR LF split by the buffer's end); the rest, and reading on, out of line.
         const char *b = m_buffer.constData();
-        const qsizetype eol = m_pos + findLineEnd(b + m_pos, m_end - m_pos);
+        const qsizetype eol = m_pos + findLineEnd(b + m_pos, m_end - m_pos, m_linePlain);
         if (eol >= m_end - 1)
             return nextBytesAtBufferEnd(line);
         line = QByteArrayView(b + m_pos, eol - m_pos);
@@ -39,13 +39,23 @@ public:
     }
     bool nextText(QStringView &line);
     bool atEnd() const;
+    // True when every byte of the line nextBytes returned last is printable ASCII or DEL (32..127),
+    // found in the same pass as its end.
+    bool linePlain() const { return m_linePlain; }
+
+    // A line returned earlier that the reader may still need once later lines are read (the line
+    // before the current one, shown when a corrupt line is reported). Only its place is noted; the
+    // rare reading on that moves the buffer's bytes copies it first, so that kept() stays valid. A
+    // view that does not point into the buffer must stay valid on its own.
+    void keep(QByteArrayView line) { m_kept = line; }
+    QByteArrayView kept() const { return m_kept; }
 
     qint64 fileSize() const { return m_size; }
 
 private:
     bool refill();
     bool nextBytesAtBufferEnd(QByteArrayView &line);
-    static qsizetype findLineEnd(const char *p, qsizetype n);
+    static qsizetype findLineEnd(const char *p, qsizetype n, bool &plain);
 
     QFile m_file;
     qint64 m_size = 0;
@@ -54,6 +64,9 @@ private:
     QByteArray m_buffer;
     qsizetype m_pos = 0, m_end = 0;
     bool m_fileDone = false;
+    bool m_linePlain = false;
+    QByteArrayView m_kept;
+    QByteArray m_keptCopy; // the kept line, once reading on has moved it out of the buffer
     // UTF-16 files: the whole decoded text.
     QString m_text;
     qsizetype m_textPos = 0;
@@ -61,22 +74,33 @@ private:
 
 // The offset of the first CR or LF in the n bytes at p, or n when there is none: one pass for both
 // kinds of line end, sixteen bytes at a time where the processor has SSE2 (every x86-64 has), so a
-// line of a usual length costs a few steps instead of two searches.
-inline qsizetype GedcomLineSource::findLineEnd(const char *p, qsizetype n)
+// line of a usual length costs a few steps instead of two searches. The same pass tells whether the
+// bytes before it are all printable ASCII or DEL (`plain`), which spares the reader a pass of its own.
+inline qsizetype GedcomLineSource::findLineEnd(const char *p, qsizetype n, bool &plain)
 {
     qsizetype i = 0;
+    unsigned notPlain = 0;
 #ifdef __SSE2__
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i blank = _mm_set1_epi8(' ');
     for (; i + 16 <= n; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-        if (found)
-            return i + std::countr_zero(unsigned(found));
+        const unsigned found = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr))));
+        // As signed bytes, those below 32 and those beyond ASCII both compare less than a blank.
+        notPlain |= unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, blank))) & (found ? (found & -found) - 1 : ~0u);
+        if (found) {
+            plain = notPlain == 0;
+            return i + std::countr_zero(found);
+        }
     }
 #endif
-    for (; i < n; ++i)
-        if (p[i] == '\n' || p[i] == '\r')
-            return i;
-    return n;
+    for (; i < n; ++i) {
+        const uchar c = uchar(p[i]);
+        if (c == '\n' || c == '\r')
+            break;
+        notPlain |= c < 32 || c >= 128;
+    }
+    plain = notPlain == 0;
+    return i;
 }

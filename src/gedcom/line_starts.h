@@ -42,21 +42,20 @@ public:
         return hasNext;
     }
 
-    // `start` is at least the last line's start.
-    void push_back(uint32_t start)
+    // `start` is at least the last line's start. Inline for the usual line, which joins its group
+    // as a 16-bit distance; a new group and a group kept in full out of line.
+    Q_ALWAYS_INLINE void push_back(uint32_t start)
     {
-        const size_t line = size();
-        if (line % kGroup == 0) {
-            m_groups.push_back(start);
-            m_offsets.push_back(0);
-            return;
+        if (Q_LIKELY(size() % kGroup != 0)) {
+            // A group kept in full has its high half set, which makes the difference far too large:
+            // one test tells both that the group keeps distances and that this one fits 16 bits.
+            const uint64_t group = m_groups.back();
+            if (Q_LIKELY(start - group <= 0xFFFF)) {
+                m_offsets.push_back(uint16_t(start - uint32_t(group)));
+                return;
+            }
         }
-        const uint64_t group = m_groups.back();
-        if (!(group >> 32) && start - uint32_t(group) <= 0xFFFF) {
-            m_offsets.push_back(uint16_t(start - uint32_t(group)));
-            return;
-        }
-        pushInFull(start);
+        pushInNewOrFull(start);
     }
 
     void pop_back()
@@ -85,6 +84,16 @@ public:
 
 private:
     static constexpr size_t kGroup = 64;
+
+    Q_NEVER_INLINE void pushInNewOrFull(uint32_t start)
+    {
+        if (size() % kGroup == 0) {
+            m_groups.push_back(start);
+            m_offsets.push_back(0);
+            return;
+        }
+        pushInFull(start);
+    }
 
     // The last group, whose starts spread too far for 16 bits, moves to the side list.
     void pushInFull(uint32_t start)

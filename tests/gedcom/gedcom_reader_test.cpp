@@ -115,15 +115,19 @@ TEST(GedcomReader, CorruptLineReportShowsTheLineBeforeAsRead)
 {
     // The line before a broken one is shown as it was read, whether it was plain ASCII or had to be
     // decoded, also when the broken line runs across the end of the first block of the file read
-    // (1 MiB), so that reading it moved the rest of the file's bytes.
+    // (1 MiB), so that reading it moved the rest of the file's bytes, or when several blocks of
+    // empty lines lie between the two.
     struct Row {
         const char *name;
         QByteArray previous;
         QString shown;
+        QByteArray gap = "\n";
     };
     const Row rows[] = {
         {"plain", "1  CONT  spaced   out", "1  CONT  spaced   out"},
         {"decoded", "1 CONT caf\xC3\xA9 \xC5\x82\xC3\xB3" "d\xC5\xBA", QString::fromUtf8("1 CONT caf\xC3\xA9 \xC5\x82\xC3\xB3" "d\xC5\xBA")},
+        {"decoded to one byte a character", "1 CONT caf\xC3\xA9", QString::fromUtf8("1 CONT caf\xC3\xA9")},
+        {"plain, blocks of empty lines after it", "1 CONT far back", "1 CONT far back", QByteArray(3 << 20, '\n')},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -135,7 +139,7 @@ TEST(GedcomReader, CorruptLineReportShowsTheLineBeforeAsRead)
             bytes += note;
         bytes += "1 CONT " + QByteArray(previousStart - bytes.size() - 8, 'p') + "\n";
         ASSERT_EQ(bytes.size(), previousStart);
-        auto l = loadBytes(bytes + row.previous + "\nbroken\n0 TRLR\n");
+        auto l = loadBytes(bytes + row.previous + row.gap + "broken\n0 TRLR\n");
         ASSERT_EQ(l->messages.errors.size(), 1);
         EXPECT_TRUE(l->messages.errors[0].startsWith("[GedcomCorrupt ")) << qPrintable(l->messages.errors[0]);
         EXPECT_TRUE(l->messages.errors[0].endsWith("[PrevLine %1 %2 %3] " + row.shown)) << qPrintable(l->messages.errors[0]);

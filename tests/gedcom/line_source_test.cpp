@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +30,7 @@ QList<QByteArray> splitByHand(const QByteArray &bytes)
     return lines;
 }
 
-QList<QByteArray> readLines(const QByteArray &bytes)
+QList<QByteArray> readLines(const QByteArray &bytes, QList<bool> *plain = nullptr)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ged");
@@ -40,8 +42,11 @@ QList<QByteArray> readLines(const QByteArray &bytes)
     EXPECT_TRUE(source.open(path).ok());
     QList<QByteArray> lines;
     QByteArrayView line;
-    while (source.nextBytes(line))
+    while (source.nextBytes(line)) {
         lines << line.toByteArray();
+        if (plain)
+            *plain << source.linePlain();
+    }
     return lines;
 }
 
@@ -49,7 +54,8 @@ QList<QByteArray> readLines(const QByteArray &bytes)
 
 // Line ends at every place within the eight-byte words the search reads, next to bytes that differ
 // from CR or LF in one bit only (0x8A, 0x8D, 0x0C, 0x0E ...), and a CR LF split by the end of the
-// first 1 MiB read.
+// first 1 MiB read. Each line is judged plain (every byte 32..127) on its own bytes only, not on
+// those after its end that the search read with it.
 TEST(GedcomLineSource, LinesEndAtCrLfOrCrLfWhereverTheyFall)
 {
     const QByteArray fillers("AB\x8A\x8D\x0C\x0E\x0B\x09z\x1A\xFF", 11);
@@ -65,5 +71,11 @@ TEST(GedcomLineSource, LinesEndAtCrLfOrCrLfWhereverTheyFall)
     upToFirstRead.back() = '\r';
     bytes += upToFirstRead;
     bytes += "\nnext\r\rlast without end";
-    EXPECT_EQ(readLines(bytes), splitByHand(bytes));
+    QList<bool> plain;
+    const QList<QByteArray> lines = readLines(bytes, &plain);
+    ASSERT_EQ(lines, splitByHand(bytes));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool byHand = std::all_of(lines[i].begin(), lines[i].end(), [](char c) { return uchar(c) >= 32 && uchar(c) < 128; });
+        EXPECT_EQ(plain[i], byHand) << "line " << i << ": " << lines[i].toHex().constData();
+    }
 }
