@@ -1,15 +1,26 @@
 #include "model/text_index.h"
 
+#include <QHashFunctions>
+
 namespace {
 
 quint32 code(QLatin1Char c) { return uchar(c.toLatin1()); }
 quint32 code(QChar c) { return c.unicode(); }
 
-// FNV-1a over the character codes: the same for a text held as Latin-1 or as UTF-16.
+// The process's hash seed: IDs, names and places come from the file, and with a fixed start a file
+// whose texts were chosen to collide would make every lookup walk the whole table.
+quint32 seedBasis()
+{
+    static const quint32 basis = 2166136261u ^ quint32(size_t(QHashSeed::globalSeed()));
+    return basis;
+}
+
+// FNV-1a over the character codes, from the seeded start: the same for a text held as Latin-1 or
+// as UTF-16.
 quint32 hashOf(StoreLineView text)
 {
-    return text.visit([](auto view) {
-        quint32 hash = 2166136261u;
+    return text.visit([basis = seedBasis()](auto view) {
+        quint32 hash = basis;
         for (qsizetype i = 0; i < view.size(); ++i)
             hash = (hash ^ code(view[i])) * 16777619u;
         return hash;
