@@ -14,9 +14,11 @@ int main(int argc, char **argv)
 {
     // A QGuiApplication (offscreen) lets commands measure text and draw images without a display;
     // a command that only reads and prints text does without it.
-    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     std::unique_ptr<QCoreApplication> app;
-    if (Cli::needsGui(command)) {
+    if (Cli::needsGui(arguments)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         RuntimeFolder::ensure();

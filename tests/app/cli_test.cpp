@@ -80,3 +80,27 @@ TEST(Cli, SettingsPrintsTheParameterFileAsSaved)
     EXPECT_EQ(runCli({QStringLiteral("settings"), dir.filePath(QStringLiteral("absent.txt"))}).status, Cli::exitBadInput);
     EXPECT_EQ(runCli({QStringLiteral("settings")}).status, Cli::exitUsage);
 }
+
+// Text-only commands start without the windowing system, unless the command line holds one of its
+// options: that system takes them out before the command reads its arguments, wherever they stand.
+TEST(Cli, OnlyDrawingCommandsAndWindowingOptionsNeedTheWindowingSystem)
+{
+    const struct {
+        QStringList args;
+        bool gui;
+    } cases[] = {
+        {{}, false},
+        {{"--help"}, false},
+        {{"info", "x.ged", "--json"}, false},
+        {{"check", "x.ged", "--out", "pages"}, false},
+        {{"date", "ABT 1850"}, false},
+        {{"chart", "ancestors", "x.ged"}, true},
+        {{"site", "x.ged", "out"}, true},
+        {{"info", "x.ged", "-reverse"}, true},
+        {{"info", "x.ged", "--platform=offscreen"}, true},
+        {{"-platform", "offscreen", "info", "x.ged"}, true},
+        {{"date", "--", "-session", "1900"}, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Cli::needsGui(c.args), c.gui) << c.args.join(u' ').toStdString();
+}

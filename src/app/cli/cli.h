@@ -22,8 +22,10 @@ struct Command {
 const QList<Command> &commands();
 
 // False for a command that only reads and prints text (and for no command at all): it needs no
-// windowing system. Commands that draw or measure text need one (cli_commands.cpp).
-bool needsGui(const QString &command);
+// windowing system. Commands that draw or measure text need one, and so does a command line with
+// one of the windowing system's own options, which that system takes out of the arguments before
+// the command reads them (cli_commands.cpp). `args` are without the program name.
+bool needsGui(const QStringList &args);
 
 // Runs the tool on `args` (without the program name); returns the exit status.
 int run(const QStringList &args, QTextStream &out, QTextStream &err);
