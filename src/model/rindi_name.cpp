@@ -16,5 +16,4 @@ QString RindiName::sortName() const
     add(QLatin1StringView(", "), prefixes);
     add(QLatin1StringView("; "), givenNames);
     return sort.isEmpty() ? QString() : sort; // a name without parts sorts as the null string, as read
-
 }
