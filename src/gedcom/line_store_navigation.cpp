@@ -7,30 +7,9 @@
 #include <algorithm>
 
 #include "gedcom/gedcom_line.h"
+#include "gedcom/store_children.h"
 #include "gedcom/store_text.h"
 
-namespace {
-
-// Calls `visit(index, line)` for each direct child of the structure starting at `start`; stops early
-// when `visit` returns false.
-template <typename Visit>
-void forEachChild(const Tgedcom &store, int start, Visit visit)
-{
-    const StoreLineView head = store.view(start);
-    if (head.isEmpty())
-        return;
-    const char16_t level = head.front();
-    const int n = store.count();
-    for (int i = start + 1; i < n; ++i) {
-        const StoreLineView line = store.view(i);
-        if (line.isEmpty() || line.front() <= level)
-            return;
-        if (line.front() == level + 1 && !visit(i, line))
-            return;
-    }
-}
-
-} // namespace
 
 int Tgedcom::locateTag(int from, QStringView tag) const
 {
@@ -43,7 +22,7 @@ int Tgedcom::locateTag(int from, QStringView tag) const
     if (start >= n)
         return -1;
     int found = -1;
-    forEachChild(*this, start, [&](int i, StoreLineView line) {
+    StoreChildren::forEachChild(*this, start, [&](int i, StoreLineView line) {
         if (!StoreText::tagMatches(line, tag))
             return true;
         found = i;
@@ -57,7 +36,7 @@ QList<int> Tgedcom::locateAllTags(int from, QStringView tag) const
     QList<int> found;
     if (from < 0 || from >= count())
         return found;
-    forEachChild(*this, from, [&](int i, StoreLineView line) {
+    StoreChildren::forEachChild(*this, from, [&](int i, StoreLineView line) {
         if (StoreText::tagMatches(line, tag))
             found.append(i);
         return true;
@@ -71,7 +50,7 @@ QString Tgedcom::getTag(int from, QStringView tag) const
     if (view(from).isEmpty())
         return QString();
     QString result;
-    forEachChild(*this, from, [&](int i, StoreLineView line) {
+    StoreChildren::forEachChild(*this, from, [&](int i, StoreLineView line) {
         if (!StoreText::tagMatches(line, tag))
             return true;
         result = valueAfterTag(i, tag);
@@ -82,15 +61,14 @@ QString Tgedcom::getTag(int from, QStringView tag) const
 
 QString Tgedcom::valueAfterTag(int index, QStringView tag) const
 {
-    const StoreLineView line = view(index);
-    return StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3))).toString();
+    return StoreText::valueAfterTag(view(index), tag.size()).toString();
 }
 
 void Tgedcom::locateFirstTags(int from, std::span<const QStringView> tags, std::span<int> found) const
 {
     std::fill(found.begin(), found.end(), -1);
     size_t missing = tags.size();
-    forEachChild(*this, from, [&](int i, StoreLineView line) {
+    StoreChildren::forEachChild(*this, from, [&](int i, StoreLineView line) {
         for (size_t t = 0; t < tags.size(); ++t)
             if (found[t] < 0 && StoreText::tagMatches(line, tags[t])) {
                 found[t] = i;

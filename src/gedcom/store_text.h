@@ -17,6 +17,20 @@ inline StoreLineView trimControls(StoreLineView s)
     return s.mid(b, e - b);
 }
 
+// What follows the stored line's tag of `tagSize` characters (and its blank), trimmed as
+// trimControls does: the line's value as a view into the store.
+inline StoreLineView valueAfterTag(StoreLineView stored, qsizetype tagSize)
+{
+    return stored.visit([tagSize](auto text) {
+        qsizetype b = qMin(text.size(), tagSize + 3), e = text.size();
+        while (b < e && text[b].unicode() <= 32)
+            ++b;
+        while (e > b && text[e - 1].unicode() <= 32)
+            --e;
+        return StoreLineView(text.sliced(b, e - b));
+    });
+}
+
 // True when the stored line's tag (from its third character) begins with `tag`.
 inline bool tagMatches(StoreLineView stored, QStringView tag)
 {

@@ -2,6 +2,7 @@
 
 #include "gedcom/date_interpretor.h"
 #include "gedcom/line_store.h"
+#include "gedcom/store_children.h"
 #include "gedcom/store_text.h"
 #include "model/event_text_pool.h"
 
@@ -38,41 +39,16 @@ bool takeLine(EventLines &found, int index, StoreLineView line, bool wantType)
     return found.place >= 0 && found.date >= 0 && found.source >= 0 && (!wantType || found.type >= 0);
 }
 
-// The direct children of the event at `lineIndex` are the following lines one level deeper, up to
-// the first empty line or the first line that is not deeper than the event's own.
+// The lines of the event at `lineIndex`, from one walk over its direct children.
 EventLines eventLines(const Tgedcom &store, int lineIndex, bool wantType)
 {
     EventLines found;
-    const StoreLineView head = store.view(lineIndex);
-    if (head.isEmpty()) {
-        // An empty line has no children; only the search for a source goes on to the next record.
-        found.source = store.locateTag(lineIndex, SourceTag);
-        return found;
-    }
-    const char16_t level = head.front();
-    const int n = store.count();
-    for (int i = lineIndex + 1; i < n; ++i) {
-        const StoreLineView line = store.view(i);
-        if (line.isEmpty() || line.front() <= level)
-            break;
-        if (line.front() == level + 1 && takeLine(found, i, line, wantType))
-            break;
-    }
-    return found;
-}
-
-// What Tgedcom::valueAfterTag gives for the stored `line`, whose tag is `tagSize` characters long,
-// as a view into the store.
-StoreLineView valueAfterTag(StoreLineView line, qsizetype tagSize)
-{
-    return line.visit([tagSize](auto text) {
-        qsizetype b = qMin(text.size(), tagSize + 3), e = text.size();
-        while (b < e && text[b].unicode() <= 32)
-            ++b;
-        while (e > b && text[e - 1].unicode() <= 32)
-            --e;
-        return StoreLineView(text.sliced(b, e - b));
+    const bool isLine = StoreChildren::forEachChild(store, lineIndex, [&](int i, StoreLineView line) {
+        return !takeLine(found, i, line, wantType);
     });
+    if (!isLine) // an empty line has no children; only the search for a source goes on to the next record
+        found.source = store.locateTag(lineIndex, SourceTag);
+    return found;
 }
 
 } // namespace
@@ -84,8 +60,8 @@ void EventData::FillEventData(const EventContext &context, int lineIndex, Revent
         *typeLine = lines.type;
     // The values are taken as views into the store: the pool copies only texts it meets for the
     // first time.
-    const StoreLineView place = lines.place >= 0 ? valueAfterTag(lines.placeText, PlaceTag.size()) : StoreLineView();
-    const StoreLineView dateText = lines.date >= 0 ? valueAfterTag(lines.dateText, DateTag.size()) : StoreLineView();
+    const StoreLineView place = lines.place >= 0 ? StoreText::valueAfterTag(lines.placeText, PlaceTag.size()) : StoreLineView();
+    const StoreLineView dateText = lines.date >= 0 ? StoreText::valueAfterTag(lines.dateText, DateTag.size()) : StoreLineView();
     if (context.texts) {
         record.place = lines.place >= 0 ? context.texts->place(place) : QString();
         record.date = context.texts->date(dateText, context.dates);

@@ -39,8 +39,7 @@ QString partnerID(QString value)
 void fillPartnerID(const Tgedcom &store, int index, QStringView tag, QString &id)
 {
     // The value as Tgedcom::valueAfterTag reads it, as a view into the store.
-    const StoreLineView line = store.view(index);
-    const StoreLineView value = StoreText::trimControls(line.mid(qMin(line.size(), tag.size() + 3)));
+    const StoreLineView value = StoreText::valueAfterTag(store.view(index), tag.size());
     id.resize(value.size());
     qsizetype length = 0;
     if (!GedcomLine::isVoidPointer(value)) {
