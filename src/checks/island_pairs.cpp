@@ -34,7 +34,7 @@ DateSpan spanOf(const ReventData *first, const ReventData *second)
     const RdateRecord *d = recordOf(first) ? recordOf(first) : recordOf(second);
     if (!d || d->year == 0)
         return {};
-    if (!d->isCorrect() || !d->qualifier.isEmpty() || d->month < 0 || d->month > 12 || d->day < 0 || d->day > 31
+    if (!d->isCorrect() || !d->qualifier().isEmpty() || d->month < 0 || d->month > 12 || d->day < 0 || d->day > 31
         || (d->month == 0 && d->day != 0))
         return {DateSpan::open, 0, 0};
     const qint64 y = qint64(d->year) * 365;

@@ -38,7 +38,7 @@ Range rangeOf(const RdateRecord *d, int now)
     }
     if (DateLimits::hasQualifier(*d, "BET"))
         return {y, qMin(clampYear(d->toYear ? d->toYear : y, now), now)};
-    if (!d->qualifier.isEmpty())
+    if (!d->qualifier().isEmpty())
         return {y, now};
     return {y, y};
 }

@@ -111,7 +111,7 @@ RdateRecord DateReader::interpret(const QString &t, int depth)
         return sign(QStringLiteral("AFT"), t.mid(1), depth);
     if (t == u'?') {
         RdateRecord r;
-        r.qualifier = QStringLiteral("?");
+        r.setQualifier(QStringLiteral("?"));
         return r;
     }
     return failed();
@@ -124,7 +124,7 @@ RdateRecord DateReader::sign(const QString &qualifier, const QString &rest, int 
     RdateRecord r = translate(rest, depth + 1);
     if (!hasDate(r))
         return failed();
-    r.qualifier = r.qualifier.isEmpty() ? qualifier : qualifier + u' ' + r.qualifier;
+    r.setQualifier(r.qualifier().isEmpty() ? qualifier : qualifier + u' ' + r.qualifier());
     return r;
 }
 
@@ -165,7 +165,7 @@ RdateRecord DateReader::monthRange(const QString &t)
     if (second.error != dateCORRECT)
         return failed();
     RdateRecord r;
-    r.qualifier = BET;
+    r.setQualifier(BET);
     r.month = qint16(month);
     r.year = second.year;
     r.toMonth = second.month;
@@ -193,7 +193,7 @@ RdateRecord DateReader::yearPart(int month, const QString &r)
     else if (m_in.QualifierOf(n.rest) == QLatin1String("AD"))
         ;
     else if (n.rest.contains(u'?') && n.number >= 32)
-        result.qualifier = QStringLiteral("?");
+        result.setQualifier(QStringLiteral("?"));
     else
         return failed();
     return result;
@@ -215,7 +215,7 @@ RdateRecord DateReader::dayFirst(const QString &t)
     if (n.rest.contains(u'?') && n.number <= maxYear) {
         RdateRecord r;
         r.year = qint16(n.number);
-        r.qualifier = QStringLiteral("?");
+        r.setQualifier(QStringLiteral("?"));
         return r;
     }
     return failed();
@@ -230,7 +230,7 @@ RdateRecord DateReader::yearRange(int firstYear, const QString &rest)
     if (second.error != dateCORRECT)
         return failed();
     RdateRecord r;
-    r.qualifier = BET;
+    r.setQualifier(BET);
     r.year = qint16(firstYear);
     r.toDay = second.day;
     r.toMonth = second.month;
@@ -271,11 +271,11 @@ RdateRecord DateReader::afterDaySeparator(int n, const QString &rest)
     }
     // The second number is a day not followed by a separator, so this reads no further separators.
     const RdateRecord last = dayFirst(rest);
-    if (last.error != dateCORRECT || last.month == 0 || last.qualifier == BET ||
+    if (last.error != dateCORRECT || last.month == 0 || last.qualifier() == BET ||
         !validDay(n, last.month, last.year))
         return failed();
     RdateRecord r;
-    r.qualifier = BET;
+    r.setQualifier(BET);
     r.day = qint16(n);
     r.month = last.month;
     r.year = last.year;
@@ -318,11 +318,11 @@ RdateRecord DateReader::qualified(const QString &q, const QString &rest, int dep
     RdateRecord r = translate(rest, depth + 1);
     if (!hasDate(r))
         return failed();
-    const QString inner = r.qualifier;
+    const QString inner = r.qualifier();
     if (inner.isEmpty())
-        r.qualifier = q;
+        r.setQualifier(q);
     else if (inner == QLatin1String("ABT") || inner == u'?')
-        r.qualifier = q + u' ' + inner;
+        r.setQualifier(q + u' ' + inner);
     else if (inner != BET)
         return failed(); // two qualifiers that contradict each other, such as BEF AFT
     return r;

@@ -31,7 +31,7 @@ inline int withCentury(int toYear, int year)
 // `first` becomes the range from itself to `second`; a failure when `second` lies in an earlier year.
 inline RdateRecord spanTo(RdateRecord first, const RdateRecord &second)
 {
-    first.qualifier = QStringLiteral("BET");
+    first.setQualifier(QStringLiteral("BET"));
     first.toDay = second.day;
     first.toMonth = second.month;
     first.toYear = withCentury(second.year, first.year);

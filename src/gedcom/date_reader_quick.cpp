@@ -111,11 +111,11 @@ int yearOf(QStringView word, WordKind kind, bool afterMonth)
 // ("AFT ABT"), a range stays a range. False when the two contradict each other.
 bool qualify(QLatin1StringView q, RdateRecord &r)
 {
-    if (r.qualifier.isEmpty())
-        r.qualifier = q;
-    else if (r.qualifier == QLatin1String("ABT"))
-        r.qualifier = q + QLatin1String(" ABT");
-    else if (r.qualifier != QLatin1String("BET"))
+    if (r.qualifier().isEmpty())
+        r.setQualifier(q);
+    else if (r.qualifier() == QLatin1String("ABT"))
+        r.setQualifier(q + QLatin1String(" ABT"));
+    else if (r.qualifier() != QLatin1String("BET"))
         return false;
     return true;
 }
@@ -217,7 +217,7 @@ private:
         if (year == 0 || (day > 0 && !DateRules::validDay(day, month, year, m_julian)))
             return false;
         r = RdateRecord();
-        r.qualifier = qualifier;
+        r.setQualifier(qualifier);
         r.day = qint16(day);
         r.month = qint16(month);
         r.year = qint16(year);

@@ -1,5 +1,7 @@
 #pragma once
 // One interpreted GEDCOM date, and the calendar rules its interpretation checks against.
+#include "gedcom/date_qualifier_codes.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,19 +17,23 @@ enum drError : quint8 {
 // negative. A range (BET ... AND ...) keeps its second date in the `to` fields. The empty record is
 // what an absent or "?" date gives.
 struct RdateRecord {
-    QString original;  // the text as written in the file, without enclosing parentheses
-    QString qualifier; // "", "ABT", "AFT", "BEF", "BET", "CAL", "EST", "?", or combinations like "BEF ABT"
-    // The numbers are ordered so that they pack into 16 bytes: a file keeps one of these for every
-    // dated event. The second year needs 32 bits: a two-digit year completed with the first date's
-    // century can pass the 16-bit range (32,750-99 ends in 32,799).
+    QString original; // the text as written in the file, without enclosing parentheses
+    // The numbers are ordered so that they pack into 16 bytes, with the error and the qualifier's
+    // code in the two bytes after the months: a file keeps one of these for every dated event. The
+    // second year needs 32 bits: a two-digit year completed with the first date's century can pass
+    // the 16-bit range (32,750-99 ends in 32,799).
     qint16 day = 0;
     qint16 month = 0;
     qint16 year = 0;
     qint16 toDay = 0;
     qint16 toMonth = 0;
-    drError error = dateCORRECT;
+    drError error : 2 = dateCORRECT;
+    quint16 qualifierCode : 14 = 0;
     qint32 toYear = 0;
 
+    // "", "ABT", "AFT", "BEF", "BET", "CAL", "EST", "?", or combinations like "BEF ABT".
+    const QString &qualifier() const { return DateQualifierCodes::textOf(qualifierCode); }
+    void setQualifier(const QString &text) { qualifierCode = DateQualifierCodes::codeOf(text) & (DateQualifierCodes::capacity - 1); }
     bool isCorrect() const { return error == dateCORRECT; }
     // A date phrase alone, such as "(illegible in the register)": read without error, but it names
     // no year, so it dates nothing.

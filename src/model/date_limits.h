@@ -25,7 +25,7 @@ bool qualifierHolds(QStringView qualifier, QLatin1StringView word);
 // literal word is known when compiling.
 inline bool hasQualifier(const RdateRecord &date, const char *word)
 {
-    return !date.qualifier.isEmpty() && qualifierHolds(date.qualifier, QLatin1StringView(word));
+    return !date.qualifier().isEmpty() && qualifierHolds(date.qualifier(), QLatin1StringView(word));
 }
 
 // A can be on or before B.

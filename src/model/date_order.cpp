@@ -18,7 +18,7 @@ bool usable(const RdateRecord &date) { return date.isCorrect() && date.year != 0
 
 qint64 earliest(const RdateRecord &date)
 {
-    const QString &q = date.qualifier;
+    const QString &q = date.qualifier();
     if (q.startsWith(QLatin1String("BEF")))
         return dayKey(date.year - 1000, 1, 1, false); // anything before
     if (q.startsWith(QLatin1String("AFT")))
@@ -30,7 +30,7 @@ qint64 earliest(const RdateRecord &date)
 
 qint64 latest(const RdateRecord &date)
 {
-    const QString &q = date.qualifier;
+    const QString &q = date.qualifier();
     if (q.startsWith(QLatin1String("AFT")))
         return dayKey(date.year + 1000, 12, 31, true); // anything after
     if (q.startsWith(QLatin1String("BEF")))

@@ -91,5 +91,5 @@ void EventData::SetEventData(const EventContext &context, PeventData &reference,
 int EventData::yearBefore(const ReventData &record)
 {
     const int year = record.date.year;
-    return year != 0 && record.date.qualifier == QLatin1String("BEF") ? year - 2 : year;
+    return year != 0 && record.date.qualifier() == QLatin1String("BEF") ? year - 2 : year;
 }

@@ -55,7 +55,7 @@ QString TdateXlator::showGEDCOMdate(int day, int month, int year)
 QString TdateXlator::showGEDCOMperiod(const RdateRecord &date)
 {
     const QString from = showGEDCOMdate(date.day, date.month, date.year);
-    const QString q = date.qualifier.section(u' ', 0, 0);
+    const QString q = date.qualifier().section(u' ', 0, 0);
     if (q == QLatin1String("BET"))
         return QStringLiteral("BET ") + from + QStringLiteral(" AND ") + showGEDCOMdate(date.toDay, date.toMonth, date.toYear);
     if (q == QLatin1String("BEF") || q == QLatin1String("AFT"))
@@ -132,7 +132,7 @@ QString TdateXlator::shown(const RdateRecord &date, bool inPhrase) const
     if (date.error == dateERROR)
         return replaceFirst(replaceFirst(date.original, QStringLiteral("@"), QStringLiteral("?"), Qt::CaseSensitive),
                             QStringLiteral("#"), QStringLiteral("?"), Qt::CaseSensitive);
-    const QString q = date.qualifier.simplified();
+    const QString q = date.qualifier().simplified();
     if (!q.isEmpty())
         return qualified(date, q, inPhrase);
     const QString text = plain(date);

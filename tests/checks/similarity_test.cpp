@@ -17,7 +17,7 @@ RdateRecord date(int year, int month = 0, int day = 0, const char *qualifier = "
     d.year = qint16(year);
     d.month = qint16(month);
     d.day = qint16(day);
-    d.qualifier = QLatin1String(qualifier);
+    d.setQualifier(QLatin1String(qualifier));
     d.original = QStringLiteral("%1 %2 %3").arg(day).arg(month).arg(year);
     return d;
 }

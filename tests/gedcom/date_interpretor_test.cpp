@@ -10,7 +10,7 @@ namespace {
 std::string describe(const RdateRecord &r)
 {
     return QStringLiteral("%1 q=\"%2\" %3.%4.%5 to %6.%7.%8")
-        .arg(DateRules::errorName(r.error), r.qualifier)
+        .arg(DateRules::errorName(r.error), r.qualifier())
         .arg(r.day)
         .arg(r.month)
         .arg(r.year)
@@ -31,7 +31,7 @@ std::string expected(const DateRow &row)
 {
     RdateRecord r;
     r.error = row.error;
-    r.qualifier = QString::fromUtf8(row.qualifier);
+    r.setQualifier(QString::fromUtf8(row.qualifier));
     r.day = qint16(row.day);
     r.month = qint16(row.month);
     r.year = qint16(row.year);
@@ -348,7 +348,7 @@ TEST(DateInterpretor, ReplacementsFixDatesThatFailOtherwise)
 TEST(DateInterpretor, NestingAndLongTextsAreBounded)
 {
     const TdateInterpretor in;
-    EXPECT_EQ(in.translate(QStringLiteral("<<<<1850")).qualifier, QStringLiteral("BEF BEF BEF BEF"));
+    EXPECT_EQ(in.translate(QStringLiteral("<<<<1850")).qualifier(), QStringLiteral("BEF BEF BEF BEF"));
     checkRows(in, {{"<<<<<1850", dateERROR}, {"BET BET 1850 AND 1860 AND 1870", dateERROR}});
 
     // Each of these would recurse once per repetition, or search every split, if left unbounded.

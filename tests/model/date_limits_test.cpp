@@ -8,7 +8,7 @@ RdateRecord date(const char *qualifier, int year, int month = 0, int day = 0, in
 {
     RdateRecord d;
     d.original = QStringLiteral("x");
-    d.qualifier = QLatin1String(qualifier);
+    d.setQualifier(QLatin1String(qualifier));
     d.year = qint16(year);
     d.month = qint16(month);
     d.day = qint16(day);

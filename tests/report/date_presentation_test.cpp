@@ -12,7 +12,7 @@ RdateRecord date(const char *qualifier, int day, int month, int year, int toDay 
 {
     RdateRecord d;
     d.original = QStringLiteral("x");
-    d.qualifier = QString::fromLatin1(qualifier);
+    d.setQualifier(QString::fromLatin1(qualifier));
     d.day = qint16(day);
     d.month = qint16(month);
     d.year = qint16(year);

@@ -61,8 +61,8 @@ QString plainDate(int day, int month, int year)
 QString describe(const RdateRecord &r)
 {
     QStringList parts{DateRules::errorName(r.error)};
-    if (!r.qualifier.isEmpty())
-        parts << r.qualifier;
+    if (!r.qualifier().isEmpty())
+        parts << r.qualifier();
     const QString from = plainDate(r.day, r.month, r.year);
     if (!from.isEmpty())
         parts << from;
@@ -77,7 +77,7 @@ QJsonObject toJson(const QString &text, const RdateRecord &r)
         {QStringLiteral("text"), text},
         {QStringLiteral("error"), DateRules::errorName(r.error)},
         {QStringLiteral("original"), r.original},
-        {QStringLiteral("qualifier"), r.qualifier},
+        {QStringLiteral("qualifier"), r.qualifier()},
         {QStringLiteral("day"), r.day},
         {QStringLiteral("month"), r.month},
         {QStringLiteral("year"), r.year},
