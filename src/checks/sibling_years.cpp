@@ -10,37 +10,48 @@ const SiblingYears::Family &SiblingYears::of(const Tfamily &family)
         return it.value();
     Family f;
     const int n = family.childCount();
-    f.latestBefore.assign(size_t(n) + 1, INT_MIN);
-    f.earliestFrom.assign(size_t(n) + 1, INT_MAX);
-    std::vector<int> years(size_t(n), 0);
+    f.years.assign(2 * (size_t(n) + 1), INT_MIN);
+    int *latestBefore = f.years.data();
+    int *earliestFrom = latestBefore + n + 1;
+    std::fill(earliestFrom, earliestFrom + n + 1, INT_MAX);
+    const bool hashed = n > scannedChildren;
     for (int i = 0; i < n; ++i) {
         const Tindividual *child = family.getChild(i);
-        years[size_t(i)] = child ? child->birthYr() : 0;
-        if (child && !f.first.contains(child))
+        earliestFrom[i] = child ? child->birthYr() : 0; // the year itself, until the pass below
+        if (hashed && child && !f.first.contains(child))
             f.first.insert(child, i);
-        f.latestBefore[size_t(i) + 1] = qMax(f.latestBefore[size_t(i)], years[size_t(i)]);
+        latestBefore[i + 1] = qMax(latestBefore[i], earliestFrom[i]);
     }
     for (int i = n - 1; i >= 0; --i) {
-        const int y = years[size_t(i)];
-        f.earliestFrom[size_t(i)] = y > 0 ? qMin(f.earliestFrom[size_t(i) + 1], y) : f.earliestFrom[size_t(i) + 1];
+        const int y = earliestFrom[i];
+        earliestFrom[i] = y > 0 ? qMin(earliestFrom[i + 1], y) : earliestFrom[i + 1];
     }
     return m_families.insert(&family, std::move(f)).value();
 }
 
 int SiblingYears::position(const Tfamily &family, const Tindividual *child)
 {
-    return of(family).first.value(child, -1);
+    const Family &f = of(family);
+    const int n = family.childCount();
+    if (n > scannedChildren)
+        return f.first.value(child, -1);
+    for (int i = 0; i < n; ++i)
+        if (family.getChild(i) == child)
+            return i;
+    return -1;
 }
 
 int SiblingYears::latestBefore(const Tfamily &family, int position)
 {
     const Family &f = of(family);
-    return position <= 0 ? INT_MIN : f.latestBefore[size_t(qMin(position, int(f.latestBefore.size()) - 1))];
+    const int last = int(f.years.size() / 2) - 1;
+    return position <= 0 ? INT_MIN : f.years[size_t(qMin(position, last))];
 }
 
 int SiblingYears::earliestAfter(const Tfamily &family, int position)
 {
     const Family &f = of(family);
+    const int n1 = int(f.years.size() / 2);
     const int from = qMax(0, position + 1);
-    return from >= int(f.earliestFrom.size()) ? INT_MAX : f.earliestFrom[size_t(from)];
+    return from >= n1 ? INT_MAX : f.years[size_t(n1 + from)];
 }

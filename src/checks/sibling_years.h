@@ -23,10 +23,12 @@ public:
     void clear() { m_families.clear(); }
 
 private:
+    // Families with more children than this find a child's position through a hash; the usual
+    // small family looks through its children, which costs less than a hash of its own.
+    static constexpr int scannedChildren = 32;
     struct Family {
-        QHash<const Tindividual *, int> first;
-        std::vector<int> latestBefore;  // [k]: over positions 0 .. k-1
-        std::vector<int> earliestFrom;  // [k]: over positions k .. n-1
+        std::vector<int> years; // [k]: latest year over positions 0 .. k-1; [n + 1 + k]: earliest over k .. n-1
+        QHash<const Tindividual *, int> first; // filled for large families only (empty, it allocates nothing)
     };
     const Family &of(const Tfamily &family);
     QHash<const Tfamily *, Family> m_families;
