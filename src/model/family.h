@@ -25,6 +25,9 @@ public:
     Tfamily() = default;
     explicit Tfamily(const QString &id, qint32 gedcomIndex = 0) : GedcomIndex(gedcomIndex), ID(id) {}
     Tfamily(const Tfamily &) = delete;
+    // Made in large blocks instead of one heap allocation each (see object_blocks.h).
+    static void *operator new(std::size_t size);
+    static void operator delete(void *object, std::size_t size) noexcept;
     Tfamily &operator=(const Tfamily &) = delete;
 
     qint32 GedcomIndex = 0;

@@ -30,6 +30,9 @@ public:
     Tindividual() = default;
     explicit Tindividual(const QString &id, qint32 gedcomIndex = 0) : GedcomIndex(gedcomIndex), ID(id) {}
     Tindividual(const Tindividual &) = delete;
+    // Made in large blocks instead of one heap allocation each (see object_blocks.h).
+    static void *operator new(std::size_t size);
+    static void operator delete(void *object, std::size_t size) noexcept;
     Tindividual &operator=(const Tindividual &) = delete;
 
     // The small members come first and together, so that they share words instead of each padding

@@ -1,0 +1,68 @@
+#pragma once
+// Storage for the objects of one model class (persons, families) in blocks of one huge page
+// instead of one heap allocation each: a file of a million persons needs no million allocations,
+// and the persons lie close together, so the walks over all of them that reading, linking and the
+// checks make touch few pages. A freed object's place goes on a list of free places, and the next
+// object made takes the last place freed; the blocks are given back once no object is left (a
+// file was closed). Used from one thread only, like the model.
+//
+// The first block is an ordinary one, so that a small file keeps a small footprint; the blocks
+// after it are marked for transparent huge pages.
+#include "foundation/huge_page_block.h"
+
+#include <cstddef>
+#include <vector>
+
+template <std::size_t Size, std::size_t Align>
+class ObjectBlocks {
+public:
+    // Made once and never destroyed: an object freed by a static object's destructor at exit must
+    // still find its blocks.
+    static ObjectBlocks &instance()
+    {
+        static ObjectBlocks *const blocks = new ObjectBlocks;
+        return *blocks;
+    }
+
+    void *take()
+    {
+        ++m_live;
+        if (m_free) {
+            Place *place = m_free;
+            m_free = place->next;
+            return place;
+        }
+        if (m_used == placesPerBlock) {
+            m_blocks.push_back(HugePageBlock::allocate(!m_blocks.empty()));
+            m_used = 0;
+        }
+        return reinterpret_cast<Place *>(m_blocks.back()) + m_used++;
+    }
+
+    void give(void *object) noexcept
+    {
+        if (--m_live == 0) {
+            for (char *block : m_blocks)
+                HugePageBlock::release(block);
+            m_blocks.clear();
+            m_used = placesPerBlock;
+            m_free = nullptr;
+            return;
+        }
+        Place *place = static_cast<Place *>(object);
+        place->next = m_free;
+        m_free = place;
+    }
+
+private:
+    union Place {
+        Place *next; // while free
+        alignas(Align) unsigned char bytes[Size];
+    };
+    static constexpr std::size_t placesPerBlock = HugePageBlock::bytes / sizeof(Place);
+
+    std::vector<char *> m_blocks;
+    std::size_t m_used = placesPerBlock; // places taken from the last block
+    Place *m_free = nullptr;
+    std::size_t m_live = 0; // objects made and not yet freed
+};
