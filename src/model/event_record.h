@@ -16,7 +16,7 @@ struct ReventData final {
     qint32 calcNr = 0;  // 1 once filled
 
     // A file holds two or three of these a person: they are made in large blocks instead of one
-    // heap allocation each (see event_record.cpp).
+    // heap allocation each (see object_blocks.h).
     static void *operator new(std::size_t size);
     static void operator delete(void *record, std::size_t size) noexcept;
 };

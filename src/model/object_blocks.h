@@ -1,19 +1,26 @@
 #pragma once
-// Storage for the objects of one model class (persons, families) in blocks of one huge page
-// instead of one heap allocation each: a file of a million persons needs no million allocations,
-// and the persons lie close together, so the walks over all of them that reading, linking and the
-// checks make touch few pages. A freed object's place goes on a list of free places, and the next
-// object made takes the last place freed; the blocks are given back once no object is left (a
-// file was closed). Used from one thread only, like the model.
+// Storage for the objects of one model class (persons, families, event records) in blocks of one
+// huge page instead of one heap allocation each: a file of a million persons needs no million
+// allocations, and the objects lie close together, so the walks over all of them that reading,
+// linking and the checks make touch few pages. A freed object's place goes on a list of free
+// places, and the next object made takes the last place freed, so the windowed program's edits
+// reuse the places of the objects they replace. The blocks are given back once no object is left
+// (a file was closed). Used from one thread only, like the model.
 //
-// The first block is an ordinary one, so that a small file keeps a small footprint; the blocks
-// after it are marked for transparent huge pages.
+// Huge blocks: the first block is an ordinary one, so that a small file keeps a small footprint;
+// the blocks after it are marked for transparent huge pages. They suit objects made while the file
+// is read, when the heap only grows. Objects made later (event records) take small blocks, which
+// fit the room the reading's helpers left free in the heap: a huge block needs twice its size in
+// one piece and would take fresh memory beside that room.
 #include "foundation/huge_page_block.h"
 
 #include <cstddef>
+#include <new>
 #include <vector>
 
-template <std::size_t Size, std::size_t Align>
+enum class BlockSize { huge, small };
+
+template <std::size_t Size, std::size_t Align, BlockSize Blocks = BlockSize::huge>
 class ObjectBlocks {
 public:
     // Made once and never destroyed: an object freed by a static object's destructor at exit must
@@ -33,7 +40,7 @@ public:
             return place;
         }
         if (m_used == placesPerBlock) {
-            m_blocks.push_back(HugePageBlock::allocate(!m_blocks.empty()));
+            m_blocks.push_back(newBlock());
             m_used = 0;
         }
         return reinterpret_cast<Place *>(m_blocks.back()) + m_used++;
@@ -41,9 +48,11 @@ public:
 
     void give(void *object) noexcept
     {
+        if (!object)
+            return;
         if (--m_live == 0) {
             for (char *block : m_blocks)
-                HugePageBlock::release(block);
+                release(block);
             m_blocks.clear();
             m_used = placesPerBlock;
             m_free = nullptr;
@@ -59,7 +68,24 @@ private:
         Place *next; // while free
         alignas(Align) unsigned char bytes[Size];
     };
-    static constexpr std::size_t placesPerBlock = HugePageBlock::bytes / sizeof(Place);
+    static constexpr std::size_t smallBlockBytes = 1024 * sizeof(Place);
+    static constexpr std::size_t placesPerBlock =
+        (Blocks == BlockSize::huge ? HugePageBlock::bytes : smallBlockBytes) / sizeof(Place);
+
+    char *newBlock() const
+    {
+        if constexpr (Blocks == BlockSize::huge)
+            return HugePageBlock::allocate(!m_blocks.empty());
+        else
+            return static_cast<char *>(::operator new(smallBlockBytes, std::align_val_t(Align)));
+    }
+    static void release(char *block) noexcept
+    {
+        if constexpr (Blocks == BlockSize::huge)
+            HugePageBlock::release(block);
+        else
+            ::operator delete(block, std::align_val_t(Align));
+    }
 
     std::vector<char *> m_blocks;
     std::size_t m_used = placesPerBlock; // places taken from the last block

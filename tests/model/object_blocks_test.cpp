@@ -6,13 +6,14 @@
 #include <set>
 #include <vector>
 
-// Places of their own size (not a model class's), so no other test's objects share the blocks.
-using TestBlocks = ObjectBlocks<40, 8>;
+namespace {
 
-TEST(ObjectBlocks, PlacesAreDistinctAlignedReusedAndGivenBackWhenAllAreFreed)
+// Places of their own size (not a model class's), so no other test's objects share the blocks.
+template <typename Blocks>
+void placesAreDistinctAlignedReusedAndGivenBack()
 {
-    TestBlocks &blocks = TestBlocks::instance();
-    // More than two blocks' worth, so an ordinary and huge-page blocks are both used.
+    Blocks &blocks = Blocks::instance();
+    // More than two huge blocks' worth: an ordinary and huge-page blocks, or many small blocks.
     const std::size_t count = 2 * HugePageBlock::bytes / 40 + 10;
     std::vector<void *> places;
     std::set<std::uintptr_t> seen;
@@ -34,4 +35,12 @@ TEST(ObjectBlocks, PlacesAreDistinctAlignedReusedAndGivenBackWhenAllAreFreed)
     void *again = blocks.take();
     static_cast<unsigned char *>(again)[0] = 2;
     blocks.give(again);
+}
+
+} // namespace
+
+TEST(ObjectBlocks, PlacesAreDistinctAlignedReusedAndGivenBackWhenAllAreFreed)
+{
+    placesAreDistinctAlignedReusedAndGivenBack<ObjectBlocks<40, 8>>();
+    placesAreDistinctAlignedReusedAndGivenBack<ObjectBlocks<40, 8, BlockSize::small>>();
 }
