@@ -34,9 +34,9 @@ struct LinkCheckContext {
     void personTable(ByteWriter &cells, const Tindividual &person) const;
     void familyTable(QByteArray &cells, const Tfamily &family) const;
     void familyTable(ByteWriter &cells, const Tfamily &family) const;
-    // A row of `rows` for `id`: the family's table and then the person's (the checks that find
-    // thousands).
-    void addFamilyAndPerson(TerrorList &rows, const QString &id, const Tfamily &family, const Tindividual &person);
+    // A row of `rows` opened by `tick`: the family's table and then the person's (the checks that
+    // find thousands).
+    void addFamilyAndPerson(TerrorList &rows, const TickBox &tick, const Tfamily &family, const Tindividual &person);
     static QByteArray noteColumn(const QString &text);
     QString personCell(const Tindividual &person) const;
     void exclude(const Tindividual *person);
