@@ -12,16 +12,22 @@ struct ReventData;
 struct DubsRun {
     const CheckContext &p;
     TlifeSpanList &spans;
+    // The notes in UTF-8 that rows of the family checks show, made once a run.
+    struct Notes {
+        QByteArray childOrder, orderChanged, missingWife;
+    } notes;
 };
 
 namespace DubsChecks {
 
 void marriageOrder(DubsRun &run, FindingList &rows);       // 21; may reorder a person's families
-void livesOverlap(DubsRun &run, FindingList &rows);        // 22
-void childOrder(DubsRun &run, FindingList &rows);          // 23; may reorder a family's children
 void birthsTooClose(DubsRun &run, FindingList &rows);      // 24
-void missingWife(DubsRun &run, FindingList &rows);         // 25
-void baptismPractice(DubsRun &run, FindingList &rows);     // 26
+// 22, 23, 25 and 26 look at one family each time: the group takes every family through them in
+// one walk.
+void livesOverlap(DubsRun &run, FindingList &rows, Tfamily *family);    // 22
+void childOrder(DubsRun &run, FindingList &rows, Tfamily *family);      // 23; may reorder the children
+void missingWife(DubsRun &run, FindingList &rows, Tfamily *family);     // 25
+void baptismPractice(DubsRun &run, FindingList &rows, Tfamily *family); // 26
 void familiesRecordedTwice(DubsRun &run, FindingList &rows); // 27
 void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty repetitions out of the store
 
