@@ -30,12 +30,6 @@ constexpr qint64 sameMotherDays = 9125;
 // A child who died this soon after its baptism was baptised in haste.
 constexpr qint64 emergencyDays = 10;
 
-struct ChildOf {
-    const Tfamily *family;
-    Tindividual *child;
-    bool tooSoon = false; // after the child before it
-};
-
 bool hasText(const ReventData *event) { return event && !event->date.original.isEmpty(); }
 
 // The least number of days between this child and the one born before it.
@@ -64,47 +58,46 @@ DateText startText(const Tindividual &child)
 
 } // namespace
 
-void birthsTooClose(DubsRun &run, FindingList &rows)
+void birthsTooClose(DubsRun &run, FindingList &rows, Tindividual *mother)
 {
-    const QByteArray open = "<td>" + CheckHtml::note(run.p.uiText(QStringLiteral("9months"))).toUtf8() + "<table>";
-    std::vector<ChildOf> children; // of one mother, with what the rows show of them
-    for (Tindividual *mother : run.p.model.persons) {
-        children.clear();
-        for (int f = 0; f < mother->FAMSlist.count(); ++f) {
-            const Tfamily *family = mother->getFAMS(f);
-            if (!family || family->wifeREF != mother)
-                continue;
-            for (int i = 0; i < family->childCount(); ++i)
-                if (Tindividual *child = family->getChild(i))
-                    children.push_back({family, child});
-        }
-        if (children.size() < 2)
+    std::vector<MotherChild> &children = run.children;
+    children.clear();
+    for (int f = 0; f < mother->FAMSlist.count(); ++f) {
+        const Tfamily *family = mother->getFAMS(f);
+        if (!family || family->wifeREF != mother)
             continue;
-        // Each dated child that is not adopted is compared with the one before it; the mother is
-        // reported when one of them (still-born, or with a proper name) came too soon.
-        const ReventData *previous = nullptr;
-        bool found = false;
-        for (ChildOf &c : children) {
-            const ReventData *start = c.child->startData();
-            if (c.child->TypeOfFamilyLink(c.family) == QLatin1String("ADOP") || yearOf(start) <= 0)
-                continue;
-            c.tooSoon = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
-            found = found || (c.tooSoon && (c.child->LstillBorn || ProperName::isProper(c.child->name.sortName())));
-            previous = start;
-        }
-        if (!found)
-            continue;
-        // The mother and her children in one cell.
-        rows.write(mother->ID, [&](ByteWriter &w) {
-            w.put(open);
-            appendPersonRow(w, run.p, "INDI", mother);
-            for (const ChildOf &c : children) {
-                const DateText text = startText(*c.child);
-                appendPersonRow(w, run.p, "CHIL", c.child, &text, c.tooSoon);
-            }
-            w.put("</table></td>");
-        });
+        for (int i = 0; i < family->childCount(); ++i)
+            if (Tindividual *child = family->getChild(i))
+                children.push_back({family, child});
     }
+    if (children.size() < 2)
+        return;
+    // Each dated child that is not adopted is compared with the one before it; the mother is
+    // reported when one of them (still-born, or with a proper name) came too soon.
+    const ReventData *previous = nullptr;
+    bool found = false;
+    for (MotherChild &c : children) {
+        const ReventData *start = c.child->startData();
+        if (c.child->TypeOfFamilyLink(c.family) == QLatin1String("ADOP") || yearOf(start) <= 0)
+            continue;
+        c.tooSoon = previous && tooClose(previous, start, spacingLimit(run.p, *c.child));
+        found = found || (c.tooSoon && (c.child->LstillBorn || ProperName::isProper(c.child->name.sortName())));
+        previous = start;
+    }
+    if (!found)
+        return;
+    // The mother and her children in one cell.
+    rows.write(mother->ID, [&](ByteWriter &w) {
+        w.put("<td>");
+        w.put(run.notes.birthsTooClose);
+        w.put("<table>");
+        appendPersonRow(w, run.p, "INDI", mother);
+        for (const MotherChild &c : children) {
+            const DateText text = startText(*c.child);
+            appendPersonRow(w, run.p, "CHIL", c.child, &text, c.tooSoon);
+        }
+        w.put("</table></td>");
+    });
 }
 
 void missingWife(DubsRun &run, FindingList &rows, Tfamily *family)

@@ -52,7 +52,7 @@ int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
     const Tglobals &g = p.globals;
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("DUBS")));
     const auto note = [&p](const char *key) { return CheckHtml::note(p.uiText(QLatin1String(key))).toUtf8(); };
-    DubsRun dubs{p, spans, {note("ChildOrder"), note("OrderChanged"), note("MissingWife")}};
+    DubsRun dubs{p, spans, {note("ChildOrder"), note("OrderChanged"), note("MissingWife"), note("9months")}};
     // Each check keeps its rows apart until all have run; the pages get them in check order.
     FindingList marriages(report, 21), overlaps(report, 22), childOrders(report, 23), spacings(report, 24),
         gaps(report, 25), baptisms(report, 26), familiesTwice(report, 27), eventsTwice(report, 31);
@@ -60,8 +60,9 @@ int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
                gap = g.checkMissingWifes, baptism = g.checkBAPTpract;
     if (g.checkMARRorder || g.correctMARRorder)
         marriageOrder(dubs, marriages);
-    // One walk over the families for the checks that look at one family each time. Check 24 comes
-    // after it: it reads the children in the order check 23 left them.
+    // One walk over the families for the checks that look at one family each time, then one over
+    // the persons for those that look at one person: check 24 reads the children in the order
+    // check 23 left them.
     if (overlap || order || gap || baptism)
         for (Tfamily *family : p.model.families) {
             if (overlap)
@@ -73,10 +74,13 @@ int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
             if (baptism)
                 baptismPractice(dubs, baptisms, family);
         }
-    if (g.check9months)
-        birthsTooClose(dubs, spacings);
-    if (g.checkFAMSsimilar)
-        familiesRecordedTwice(dubs, familiesTwice);
+    if (g.check9months || g.checkFAMSsimilar)
+        for (Tindividual *person : p.model.persons) {
+            if (g.check9months)
+                birthsTooClose(dubs, spacings, person);
+            if (g.checkFAMSsimilar)
+                familiesRecordedTwice(dubs, familiesTwice, person);
+        }
     if (g.checkDoubleEvents)
         eventsRecordedTwice(dubs, eventsTwice);
     const struct {
