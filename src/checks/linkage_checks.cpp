@@ -211,6 +211,9 @@ void birthFamilies(LinkCheckContext &c)
             person->FAMClist.getItem(i)->linkageType = adopted;
     }
     for (Tindividual *person : c.p.model.persons) {
+        // A person with one child link has no other links to look at: its links stay unread.
+        if (person->FAMClist.count() < 2)
+            continue;
         const Tfamily *first = person->BirthFamily();
         if (!first)
             continue;
