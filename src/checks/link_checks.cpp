@@ -205,7 +205,10 @@ void personLinks(LinkCheckContext &c)
         }
         if (g.checkSEX)
             partnerSex(c, sexes, person);
+        if (person->FAMClist.count() >= 2)
+            c.severalChildLinks.push_back(person);
     }
+    c.severalChildLinksNoted = true;
     c.flush(missingFAMC.rows, 7, "FAMCmissing");
     c.flush(wrongFAMC.rows, 7, "FAMClinkError");
     c.flush(missingFAMS.rows, 7, "FAMSmissing");
@@ -384,6 +387,17 @@ void LinkCheckContext::exclude(const Tindividual *person)
 {
     if (person)
         spans.skip(person);
+}
+
+const std::vector<Tindividual *> &LinkCheckContext::withSeveralChildLinks()
+{
+    if (!severalChildLinksNoted) {
+        for (Tindividual *person : p.model.persons)
+            if (person->FAMClist.count() >= 2)
+                severalChildLinks.push_back(person);
+        severalChildLinksNoted = true;
+    }
+    return severalChildLinks;
 }
 
 void LinkCheckContext::flush(TerrorList &rows, int limit, const char *titleKey)
