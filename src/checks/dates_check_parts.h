@@ -17,26 +17,36 @@ struct DatesRun {
     TlifeSpanList &spans;
     FindingList &rows;
     DateCells::Writer cells;
+    int lastCheck = 0; // the check begun last; 0 before the first
 
+    // The rows that follow are check `check`'s, their tick boxes counted from the first again.
+    void begin(int check)
+    {
+        rows.startCheck(check);
+        lastCheck = check;
+    }
     bool skipped(const Tindividual *person) const { return spans.skipped(person); }
-    // A row for `person`: tick box, person cell, then the cells `write(w, cells)` writes; the
-    // person is left out from now on.
+    // A row for `person`: tick box, person cell, then the cells `write(w, cells)` writes.
     template<typename Write>
-    void report(const Tindividual &person, Write &&write)
+    void write(const Tindividual &person, Write &&writeCells)
     {
         rows.write(person.ID, [&](ByteWriter &w) {
             HtmlAppend::personCell(w, person, p.model.gedcom);
-            write(w, cells);
+            writeCells(w, cells);
         });
+    }
+    // The same, and the person is left out from now on.
+    template<typename Write>
+    void report(const Tindividual &person, Write &&writeCells)
+    {
+        write(person, writeCells);
         spans.skip(&person);
     }
 };
 
 namespace DatesChecks {
 
-void birthAndDeath(DatesRun &run);          // 14
-void baptism(DatesRun &run);                // 15
-void deathAndBurial(DatesRun &run);         // 16
+void ownDates(DatesRun &run);               // 14, 15 and 16, those switched on, in one walk
 void marriage(DatesRun &run);               // 17
 void consecutiveMarriages(DatesRun &run);   // 18
 void ageAtChildbirth(DatesRun &run);        // 19

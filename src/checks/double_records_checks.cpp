@@ -140,23 +140,21 @@ QString familyRepetitions(const CheckContext &p, Tfamily &family)
 
 } // namespace
 
-void familiesRecordedTwice(DubsRun &run, FindingList &rows)
+void familiesRecordedTwice(DubsRun &run, FindingList &rows, Tindividual *person)
 {
     // Each partner gets a row of its own, with its own families and its own tick box: a pair seen
     // from both partners is listed twice, once under each partner.
-    for (Tindividual *person : run.p.model.persons) {
-        const int n = person->FAMSlist.count();
-        for (int i = 0; i < n; ++i) {
-            const Tfamily *earlier = person->getFAMS(i);
-            for (int j = i + 1; j < n && earlier; ++j) {
-                const Tfamily *later = person->getFAMS(j);
-                if (!later || later == earlier || !identical(*earlier, *later))
-                    continue;
-                const QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*person, run.p.model.gedcom))
-                    + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*earlier))
-                    + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*later));
-                rows.add(person->ID, {cell(CheckHtml::smallTable(table))});
-            }
+    const int n = person->FAMSlist.count();
+    for (int i = 0; i < n; ++i) {
+        const Tfamily *earlier = person->getFAMS(i);
+        for (int j = i + 1; j < n && earlier; ++j) {
+            const Tfamily *later = person->getFAMS(j);
+            if (!later || later == earlier || !identical(*earlier, *later))
+                continue;
+            const QString table = row(cell(QStringLiteral("INDI")) + CheckHtml::personCell(*person, run.p.model.gedcom))
+                + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*earlier))
+                + row(cell(QStringLiteral("FAM")) + CheckHtml::familyCell(*later));
+            rows.add(person->ID, {cell(CheckHtml::smallTable(table))});
         }
     }
 }

@@ -7,22 +7,40 @@
 
 #include "checks/check_context.h"
 
+#include <vector>
+
 struct ReventData;
+
+// A child of one mother as check 24 sees it.
+struct MotherChild {
+    const Tfamily *family;
+    Tindividual *child;
+    bool tooSoon = false; // after the child before it
+};
 
 struct DubsRun {
     const CheckContext &p;
     TlifeSpanList &spans;
+    // The notes in UTF-8 that rows of the family and person checks show, made once a run.
+    struct Notes {
+        QByteArray childOrder, orderChanged, missingWife, birthsTooClose;
+    } notes;
+    std::vector<MotherChild> children = {}; // room for one mother's children, kept from one to the next
 };
 
 namespace DubsChecks {
 
 void marriageOrder(DubsRun &run, FindingList &rows);       // 21; may reorder a person's families
-void livesOverlap(DubsRun &run, FindingList &rows);        // 22
-void childOrder(DubsRun &run, FindingList &rows);          // 23; may reorder a family's children
-void birthsTooClose(DubsRun &run, FindingList &rows);      // 24
-void missingWife(DubsRun &run, FindingList &rows);         // 25
-void baptismPractice(DubsRun &run, FindingList &rows);     // 26
-void familiesRecordedTwice(DubsRun &run, FindingList &rows); // 27
+// 22, 23, 25 and 26 look at one family each time: the group takes every family through them in
+// one walk.
+void livesOverlap(DubsRun &run, FindingList &rows, Tfamily *family);    // 22
+void childOrder(DubsRun &run, FindingList &rows, Tfamily *family);      // 23; may reorder the children
+void missingWife(DubsRun &run, FindingList &rows, Tfamily *family);     // 25
+void baptismPractice(DubsRun &run, FindingList &rows, Tfamily *family); // 26
+// 24 and 27 look at one person each time: the group takes every person through them in one walk,
+// after the families' walk.
+void birthsTooClose(DubsRun &run, FindingList &rows, Tindividual *mother);        // 24
+void familiesRecordedTwice(DubsRun &run, FindingList &rows, Tindividual *person); // 27
 void eventsRecordedTwice(DubsRun &run, FindingList &rows); // 31; takes empty repetitions out of the store
 
 // The cells of one person in the small tables of these rows: link and shortened name.

@@ -51,31 +51,59 @@ int run(const CheckContext &p, TlifeSpanList &spans, TcheckReport &report)
 {
     const Tglobals &g = p.globals;
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("DUBS")));
-    DubsRun dubs{p, spans};
+    const auto note = [&p](const char *key) { return CheckHtml::note(p.uiText(QLatin1String(key))).toUtf8(); };
+    DubsRun dubs{p, spans, {note("ChildOrder"), note("OrderChanged"), note("MissingWife"), note("9months")}};
+    // Each check keeps its rows apart until all have run; the pages get them in check order.
+    FindingList marriages(report, 21), overlaps(report, 22), childOrders(report, 23), spacings(report, 24),
+        gaps(report, 25), baptisms(report, 26), familiesTwice(report, 27), eventsTwice(report, 31);
+    const bool overlap = g.checkMARRoverlp2, order = g.checkCHILorder || g.correctCHILorder,
+               gap = g.checkMissingWifes, baptism = g.checkBAPTpract;
+    if (g.checkMARRorder || g.correctMARRorder)
+        marriageOrder(dubs, marriages);
+    // One walk over the families for the checks that look at one family each time, then one over
+    // the persons for those that look at one person: check 24 reads the children in the order
+    // check 23 left them.
+    if (overlap || order || gap || baptism)
+        for (Tfamily *family : p.model.families) {
+            if (overlap)
+                livesOverlap(dubs, overlaps, family);
+            if (order)
+                childOrder(dubs, childOrders, family);
+            if (gap)
+                missingWife(dubs, gaps, family);
+            if (baptism)
+                baptismPractice(dubs, baptisms, family);
+        }
+    if (g.check9months || g.checkFAMSsimilar)
+        for (Tindividual *person : p.model.persons) {
+            if (g.check9months)
+                birthsTooClose(dubs, spacings, person);
+            if (g.checkFAMSsimilar)
+                familiesRecordedTwice(dubs, familiesTwice, person);
+        }
+    if (g.checkDoubleEvents)
+        eventsRecordedTwice(dubs, eventsTwice);
     const struct {
-        int number;
+        FindingList &rows;
         bool on;
-        void (*check)(DubsRun &, FindingList &);
         int limit;
         const char *title;
-    } order[] = {
-        {21, g.checkMARRorder || g.correctMARRorder, marriageOrder, 5, "FAMOrder"},
-        {22, g.checkMARRoverlp2, livesOverlap, 4, "Overlap"},
-        {23, g.checkCHILorder || g.correctCHILorder, childOrder, 5, "ChildOrder"},
-        {24, g.check9months, birthsTooClose, 5, "9months"},
-        {25, g.checkMissingWifes, missingWife, 5, "MissingWife"},
-        {26, g.checkBAPTpract, baptismPractice, 5, "BaptPractDubious"},
-        {27, g.checkFAMSsimilar, familiesRecordedTwice, 5, "FAMSidentical"},
-        {31, g.checkDoubleEvents, eventsRecordedTwice, 10, "DoubleEvents"},
+    } lists[] = {
+        {marriages, g.checkMARRorder || g.correctMARRorder, 5, "FAMOrder"},
+        {overlaps, overlap, 4, "Overlap"},
+        {childOrders, order, 5, "ChildOrder"},
+        {spacings, g.check9months, 5, "9months"},
+        {gaps, gap, 5, "MissingWife"},
+        {baptisms, baptism, 5, "BaptPractDubious"},
+        {familiesTwice, g.checkFAMSsimilar, 5, "FAMSidentical"},
+        {eventsTwice, g.checkDoubleEvents, 10, "DoubleEvents"},
     };
     int found = 0;
-    for (const auto &step : order) {
-        if (!step.on)
+    for (const auto &list : lists) {
+        if (!list.on)
             continue;
-        FindingList rows(report, step.number);
-        report.lastCheck = step.number;
-        step.check(dubs, rows);
-        found += rows.flush(report, step.limit, p.uiText(QLatin1String(step.title)));
+        report.lastCheck = list.rows.check();
+        found += list.rows.flush(report, list.limit, p.uiText(QLatin1String(list.title)));
     }
     return found;
 }

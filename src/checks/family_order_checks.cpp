@@ -96,88 +96,82 @@ void marriageOrder(DubsRun &run, FindingList &rows)
     }
 }
 
-void livesOverlap(DubsRun &run, FindingList &rows)
+void livesOverlap(DubsRun &run, FindingList &rows, Tfamily *family)
 {
-    for (Tfamily *family : run.p.model.families) {
-        Tindividual *husband = family->husbandREF, *wife = family->wifeREF;
-        if (!husband || !wife || DateCells::yearOf(family->startData()) != 0 || DateCells::yearOf(family->endData()) != 0)
-            continue;
-        if (run.spans.skipped(husband) || run.spans.skipped(wife))
-            continue;
-        // An unknown year bounds nothing: the overlap ends at the latest with the known death and
-        // starts at the earliest with the known birth.
-        int died = 0, born = 0;
-        for (const Tindividual *partner : {husband, wife}) {
-            if (const int d = partner->deathYr(); d > 0 && (died == 0 || d < died))
-                died = d;
-            born = qMax(born, int(partner->birthYr()));
-        }
-        if (died <= 0 || born <= 0 || qint64(died) - born >= run.p.globals.minMarrAge.limit(died))
-            continue;
-        const auto lifeRow = [&run](const Tindividual *x) {
-            return row(DubsChecks::personCells(run.p, x) + cell(yearText(x->birthYr())) + cell(yearText(x->deathYr())));
-        };
-        rows.add(family->ID, {cell(CheckHtml::smallTable(row(cell(QStringLiteral("FAM")) + cell(CheckHtml::familyLink(family->ID)))
-                                                         + lifeRow(husband) + lifeRow(wife)))});
+    Tindividual *husband = family->husbandREF, *wife = family->wifeREF;
+    if (!husband || !wife || DateCells::yearOf(family->startData()) != 0 || DateCells::yearOf(family->endData()) != 0)
+        return;
+    if (run.spans.skipped(husband) || run.spans.skipped(wife))
+        return;
+    // An unknown year bounds nothing: the overlap ends at the latest with the known death and
+    // starts at the earliest with the known birth.
+    int died = 0, born = 0;
+    for (const Tindividual *partner : {husband, wife}) {
+        if (const int d = partner->deathYr(); d > 0 && (died == 0 || d < died))
+            died = d;
+        born = qMax(born, int(partner->birthYr()));
     }
+    if (died <= 0 || born <= 0 || qint64(died) - born >= run.p.globals.minMarrAge.limit(died))
+        return;
+    const auto lifeRow = [&run](const Tindividual *x) {
+        return row(DubsChecks::personCells(run.p, x) + cell(yearText(x->birthYr())) + cell(yearText(x->deathYr())));
+    };
+    rows.add(family->ID, {cell(CheckHtml::smallTable(row(cell(QStringLiteral("FAM")) + cell(CheckHtml::familyLink(family->ID)))
+                                                     + lifeRow(husband) + lifeRow(wife)))});
 }
 
-void childOrder(DubsRun &run, FindingList &rows)
+void childOrder(DubsRun &run, FindingList &rows, Tfamily *family)
 {
     const Tglobals &g = run.p.globals;
-    const QByteArray childOrderNote = CheckHtml::note(run.p.uiText(QStringLiteral("ChildOrder"))).toUtf8();
-    const QByteArray orderChangedNote = CheckHtml::note(run.p.uiText(QStringLiteral("OrderChanged"))).toUtf8();
-    for (Tfamily *family : run.p.model.families) {
-        const int n = family->childCount();
-        if (n < 2)
+    const int n = family->childCount();
+    if (n < 2)
+        return;
+    int latest = 0, firstOut = -1;
+    for (int i = 0; i < n && firstOut < 0; ++i) {
+        const Tindividual *child = family->getChild(i);
+        const int year = child ? child->birthYr() : 0;
+        if (year <= 0)
             continue;
-        int latest = 0, firstOut = -1;
-        for (int i = 0; i < n && firstOut < 0; ++i) {
-            const Tindividual *child = family->getChild(i);
-            const int year = child ? child->birthYr() : 0;
-            if (year <= 0)
-                continue;
-            if (year < latest)
-                firstOut = i;
-            latest = qMax(latest, year);
-        }
-        if (firstOut < 0)
-            continue;
-        if (g.checkCHILorder) {
-            // The family's cells and its table of parents and children, written straight into the row.
-            rows.write(family->ID, [&](ByteWriter &w) {
-                HtmlAppend::familyCell(w, *family);
-                w.put("<td>");
-                w.put(childOrderNote);
-                w.put("<table>");
-                appendPersonRow(w, run.p, "HUSB", family->husbandREF);
-                appendPersonRow(w, run.p, "WIFE", family->wifeREF);
-                for (int i = 0; i < n; ++i) {
-                    const Tindividual *child = family->getChild(i);
-                    const DateText date{"", !child ? nullptr
-                                            : child->birthData() && !child->birthData()->date.original.isEmpty()
-                                            ? child->birthData()
-                                            : child->baptiseData()};
-                    appendPersonRow(w, run.p, "CHIL", child, &date, i == firstOut);
-                }
-                w.put("</table>");
-                if (g.correctCHILorder)
-                    w.put(orderChangedNote);
-                w.put("</td>");
-            });
-        }
-        if (g.correctCHILorder) {
-            std::vector<int> positions(static_cast<size_t>(n));
-            std::vector<int> years(static_cast<size_t>(n));
+        if (year < latest)
+            firstOut = i;
+        latest = qMax(latest, year);
+    }
+    if (firstOut < 0)
+        return;
+    if (g.checkCHILorder) {
+        // The family's cells and its table of parents and children, written straight into the row.
+        rows.write(family->ID, [&](ByteWriter &w) {
+            HtmlAppend::familyCell(w, *family);
+            w.put("<td>");
+            w.put(run.notes.childOrder);
+            w.put("<table>");
+            appendPersonRow(w, run.p, "HUSB", family->husbandREF);
+            appendPersonRow(w, run.p, "WIFE", family->wifeREF);
             for (int i = 0; i < n; ++i) {
-                positions[size_t(i)] = i;
                 const Tindividual *child = family->getChild(i);
-                years[size_t(i)] = child ? qMax(0, int(child->birthYr())) : 0;
+                const DateText date{"", !child ? nullptr
+                                        : child->birthData() && !child->birthData()->date.original.isEmpty()
+                                        ? child->birthData()
+                                        : child->baptiseData()};
+                appendPersonRow(w, run.p, "CHIL", child, &date, i == firstOut);
             }
-            std::stable_sort(positions.begin(), positions.end(),
-                             [&years](int a, int b) { return years[size_t(a)] < years[size_t(b)]; });
-            reorder(family->children, positions);
+            w.put("</table>");
+            if (g.correctCHILorder)
+                w.put(run.notes.orderChanged);
+            w.put("</td>");
+        });
+    }
+    if (g.correctCHILorder) {
+        std::vector<int> positions(static_cast<size_t>(n));
+        std::vector<int> years(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            positions[size_t(i)] = i;
+            const Tindividual *child = family->getChild(i);
+            years[size_t(i)] = child ? qMax(0, int(child->birthYr())) : 0;
         }
+        std::stable_sort(positions.begin(), positions.end(),
+                         [&years](int a, int b) { return years[size_t(a)] < years[size_t(b)]; });
+        reorder(family->children, positions);
     }
 }
 

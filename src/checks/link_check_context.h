@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 struct CheckContext;
 class TcheckReport;
 class Tfamily;
@@ -22,6 +24,11 @@ struct LinkCheckContext {
     int check = 0;
     int serial = 0;
     int found = 0; // findings not known, over all checks so far
+    // The persons with two or more child links, in list order, as the persons' walk left them
+    // (`severalChildLinksNoted`): checks 12 and 13 look at no others, and no check between gives a
+    // person a second link.
+    std::vector<Tindividual *> severalChildLinks = {};
+    bool severalChildLinksNoted = false;
 
     // A new check: its number, and the tick boxes counted from 0.
     void start(int number);
@@ -34,12 +41,14 @@ struct LinkCheckContext {
     void personTable(ByteWriter &cells, const Tindividual &person) const;
     void familyTable(QByteArray &cells, const Tfamily &family) const;
     void familyTable(ByteWriter &cells, const Tfamily &family) const;
-    // A row of `rows` for `id`: the family's table and then the person's (the checks that find
-    // thousands).
-    void addFamilyAndPerson(TerrorList &rows, const QString &id, const Tfamily &family, const Tindividual &person);
+    // A row of `rows` opened by `tick`: the family's table and then the person's (the checks that
+    // find thousands).
+    void addFamilyAndPerson(TerrorList &rows, const TickBox &tick, const Tfamily &family, const Tindividual &person);
     static QByteArray noteColumn(const QString &text);
     QString personCell(const Tindividual &person) const;
     void exclude(const Tindividual *person);
+    // severalChildLinks, looked up in all persons when the persons' walk did not note them.
+    const std::vector<Tindividual *> &withSeveralChildLinks();
     // Hands a non-empty list to the report under the UI text `titleKey`, adding to `found`.
     void flush(TerrorList &rows, int limit, const char *titleKey);
 };

@@ -117,7 +117,7 @@ void adoptionsByCouples(LinkCheckContext &c)
 {
     TerrorList rows(c.report.folder());
     c.start(12);
-    for (Tindividual *person : c.p.model.persons) {
+    for (Tindividual *person : c.withSeveralChildLinks()) {
         if (person->FAMClist.count() < 2)
             continue;
         const Tchild *byMother = nullptr, *byFather = nullptr;
@@ -177,7 +177,7 @@ void birthFamilies(LinkCheckContext &c)
     TerrorList doubles(c.report.folder()), extras(c.report.folder());
     const bool rowsWanted = c.p.globals.checkADOP;
     c.start(13);
-    for (Tindividual *person : c.p.model.persons) {
+    for (Tindividual *person : c.withSeveralChildLinks()) {
         if (person->FAMClist.count() < 2)
             continue;
         dropOtherLinks(c, person);
@@ -210,7 +210,9 @@ void birthFamilies(LinkCheckContext &c)
         for (int i = 1; i < person->FAMClist.count(); ++i)
             person->FAMClist.getItem(i)->linkageType = adopted;
     }
-    for (Tindividual *person : c.p.model.persons) {
+    for (Tindividual *person : c.withSeveralChildLinks()) {
+        if (person->FAMClist.count() < 2)
+            continue;
         const Tfamily *first = person->BirthFamily();
         if (!first)
             continue;

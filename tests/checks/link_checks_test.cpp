@@ -182,33 +182,38 @@ TEST(LinkChecks, SwitchedOffChecksLeaveTheLinks)
     EXPECT_EQ(f.p.lastCheckRun.inconsistentLinks, 1); // the sex
 }
 
-// Either one-parent family may be listed first: both links go.
+// Either one-parent family may be listed first: both links go. The persons' own link checks,
+// switched off, take no part.
 TEST(LinkChecks, AdoptionByTwoOneParentFamiliesBecomesOneByTheCouple)
 {
-    for (const char *adoptions : {"1 FAMC @F2@\n2 PEDI adopted\n1 FAMC @F3@\n2 PEDI adopted\n",
-                                  "1 FAMC @F3@\n2 PEDI adopted\n1 FAMC @F2@\n2 PEDI adopted\n"}) {
-        SCOPED_TRACE(adoptions);
-        CheckFixture f;
-        f.open(QStringLiteral("0 @I1@ INDI\n1 NAME Kim /Child/\n1 FAMC @F1@\n") + QLatin1String(adoptions)
-               + QStringLiteral("0 @I2@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F4@\n"
-                                "0 @I3@ INDI\n1 SEX F\n1 FAMS @F3@\n1 FAMS @F4@\n"
-                                "0 @I4@ INDI\n1 SEX M\n1 FAMS @F1@\n"
-                                "0 @F1@ FAM\n1 HUSB @I4@\n1 CHIL @I1@\n"
-                                "0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n"
-                                "0 @F3@ FAM\n1 WIFE @I3@\n1 CHIL @I1@\n"
-                                "0 @F4@ FAM\n1 HUSB @I2@\n1 WIFE @I3@"));
-        Program &p = f.p;
-        EXPECT_EQ(rowsOf(f, "ADOPambiguous"), QStringList{QStringLiteral("I1#12")});
-        const Tindividual *kim = p.persons.Retrieve(QStringLiteral("I1"));
-        EXPECT_EQ(familyIDs(*kim), (QStringList{QStringLiteral("F1:BIRT"), QStringLiteral("F4:ADOP")}));
-        const Tfamily *couple = p.families.Retrieve(QStringLiteral("F4"));
-        EXPECT_GE(couple->indexOfChild(kim), 0);
-        EXPECT_EQ(p.families.Retrieve(QStringLiteral("F2"))->husbandREF, nullptr);
-        EXPECT_EQ(p.families.Retrieve(QStringLiteral("F3"))->wifeREF, nullptr);
-        EXPECT_EQ(p.families.Retrieve(QStringLiteral("F2"))->childCount(), 0);
-        EXPECT_FALSE(p.persons.Retrieve(QStringLiteral("I2"))->FAMSlist.contains(QStringLiteral("F2")));
-        EXPECT_FALSE(p.persons.Retrieve(QStringLiteral("I3"))->FAMSlist.contains(QStringLiteral("F3")));
-        EXPECT_EQ(kim->father, p.persons.Retrieve(QStringLiteral("I4")));
+    for (const bool personChecks : {true, false}) {
+        for (const char *adoptions : {"1 FAMC @F2@\n2 PEDI adopted\n1 FAMC @F3@\n2 PEDI adopted\n",
+                                      "1 FAMC @F3@\n2 PEDI adopted\n1 FAMC @F2@\n2 PEDI adopted\n"}) {
+            SCOPED_TRACE(adoptions);
+            SCOPED_TRACE(personChecks);
+            CheckFixture f;
+            f.p.globals.checkFAMC = f.p.globals.checkFAMS = f.p.globals.checkSEX = personChecks;
+            f.open(QStringLiteral("0 @I1@ INDI\n1 NAME Kim /Child/\n1 FAMC @F1@\n") + QLatin1String(adoptions)
+                   + QStringLiteral("0 @I2@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F4@\n"
+                                    "0 @I3@ INDI\n1 SEX F\n1 FAMS @F3@\n1 FAMS @F4@\n"
+                                    "0 @I4@ INDI\n1 SEX M\n1 FAMS @F1@\n"
+                                    "0 @F1@ FAM\n1 HUSB @I4@\n1 CHIL @I1@\n"
+                                    "0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n"
+                                    "0 @F3@ FAM\n1 WIFE @I3@\n1 CHIL @I1@\n"
+                                    "0 @F4@ FAM\n1 HUSB @I2@\n1 WIFE @I3@"));
+            Program &p = f.p;
+            EXPECT_EQ(rowsOf(f, "ADOPambiguous"), QStringList{QStringLiteral("I1#12")});
+            const Tindividual *kim = p.persons.Retrieve(QStringLiteral("I1"));
+            EXPECT_EQ(familyIDs(*kim), (QStringList{QStringLiteral("F1:BIRT"), QStringLiteral("F4:ADOP")}));
+            const Tfamily *couple = p.families.Retrieve(QStringLiteral("F4"));
+            EXPECT_GE(couple->indexOfChild(kim), 0);
+            EXPECT_EQ(p.families.Retrieve(QStringLiteral("F2"))->husbandREF, nullptr);
+            EXPECT_EQ(p.families.Retrieve(QStringLiteral("F3"))->wifeREF, nullptr);
+            EXPECT_EQ(p.families.Retrieve(QStringLiteral("F2"))->childCount(), 0);
+            EXPECT_FALSE(p.persons.Retrieve(QStringLiteral("I2"))->FAMSlist.contains(QStringLiteral("F2")));
+            EXPECT_FALSE(p.persons.Retrieve(QStringLiteral("I3"))->FAMSlist.contains(QStringLiteral("F3")));
+            EXPECT_EQ(kim->father, p.persons.Retrieve(QStringLiteral("I4")));
+        }
     }
 }
 
