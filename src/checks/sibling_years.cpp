@@ -32,7 +32,8 @@ const SiblingYears::Family &SiblingYears::of(const Tfamily &family)
 int SiblingYears::position(const Tfamily &family, const Tindividual *child)
 {
     const Family &f = of(family);
-    const int n = family.childCount();
+    // The children as they were when the family was first asked about, like the years.
+    const int n = int(f.years.size() / 2) - 1;
     if (n > scannedChildren)
         return f.first.value(child, -1);
     for (int i = 0; i < n; ++i)

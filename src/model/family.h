@@ -20,7 +20,7 @@ enum TmarriageEndType { meDivorce, meDeath, meUnknown };
 
 enum TbloodRelated { relUnchecked, relPartnersRelated, relPartnersUnrelated };
 
-class Tfamily {
+class Tfamily final {
 public:
     Tfamily() = default;
     explicit Tfamily(const QString &id, qint32 gedcomIndex = 0) : GedcomIndex(gedcomIndex), ID(id) {}

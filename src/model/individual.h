@@ -25,7 +25,7 @@ struct StillBornRule {
     QString value; // compared in capitals; empty: nobody is still-born by value
 };
 
-class Tindividual {
+class Tindividual final {
 public:
     Tindividual() = default;
     explicit Tindividual(const QString &id, qint32 gedcomIndex = 0) : GedcomIndex(gedcomIndex), ID(id) {}

@@ -33,17 +33,22 @@ public:
 
     void *take()
     {
-        ++m_live;
-        if (m_free) {
-            Place *place = m_free;
+        Place *place = m_free;
+        if (place) {
             m_free = place->next;
-            return place;
+        } else {
+            if (m_used == placesPerBlock) {
+                // Room in the list first: should memory run out, nothing has changed and no block
+                // is lost.
+                if (m_blocks.size() == m_blocks.capacity())
+                    m_blocks.reserve(2 * m_blocks.size() + 8);
+                m_blocks.push_back(newBlock());
+                m_used = 0;
+            }
+            place = reinterpret_cast<Place *>(m_blocks.back()) + m_used++;
         }
-        if (m_used == placesPerBlock) {
-            m_blocks.push_back(newBlock());
-            m_used = 0;
-        }
-        return reinterpret_cast<Place *>(m_blocks.back()) + m_used++;
+        ++m_live;
+        return place;
     }
 
     void give(void *object) noexcept
