@@ -27,8 +27,10 @@ private:
     // small family looks through its children, which costs less than a hash of its own.
     static constexpr int scannedChildren = 32;
     struct Family {
-        std::vector<int> years; // [k]: latest year over positions 0 .. k-1; [n + 1 + k]: earliest over k .. n-1
-        QHash<const Tindividual *, int> first; // filled for large families only (empty, it allocates nothing)
+        // For n children: [k] is the latest year over positions 0 .. k-1, [n + 1 + k] the earliest
+        // over positions k .. n-1 (k from 0 to n).
+        std::vector<int> years;
+        QHash<const Tindividual *, int> first; // large families only; empty, it allocates nothing
     };
     const Family &of(const Tfamily &family);
     QHash<const Tfamily *, Family> m_families;

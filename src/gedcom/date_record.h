@@ -33,7 +33,10 @@ struct RdateRecord {
 
     // "", "ABT", "AFT", "BEF", "BET", "CAL", "EST", "?", or combinations like "BEF ABT".
     const QString &qualifier() const { return DateQualifierCodes::textOf(qualifierCode); }
-    void setQualifier(const QString &text) { qualifierCode = DateQualifierCodes::codeOf(text) & (DateQualifierCodes::capacity - 1); }
+    void setQualifier(const QString &text)
+    {
+        qualifierCode = DateQualifierCodes::codeOf(text) & (DateQualifierCodes::capacity - 1);
+    }
     bool isCorrect() const { return error == dateCORRECT; }
     // A date phrase alone, such as "(illegible in the register)": read without error, but it names
     // no year, so it dates nothing.
