@@ -3,6 +3,8 @@
 #include "gedcom/gedcom_line.h"
 #include "gedcom/record_lookup.h"
 
+#include "foundation/huge_page_block.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -46,20 +48,14 @@ char *putUtf16(char *p, QStringView text)
 
 Tgedcom::Tgedcom() { reserve(5000); }
 
-void Tgedcom::BlockFree::operator()(char *p) const { std::free(p); }
+void Tgedcom::BlockFree::operator()(char *p) const { HugePageBlock::release(p); }
 
-// A block is exactly one huge page: aligned to its size and, on Linux, marked for transparent huge
-// pages, so filling the store costs one page fault per block instead of one per 4 KiB.
+// A block is exactly one huge page, marked for transparent huge pages, so filling the store costs
+// one page fault per block instead of one per 4 KiB.
 Tgedcom::Block Tgedcom::newBlock()
 {
-    constexpr size_t bytes = size_t(kBlockSize);
-    void *p = std::aligned_alloc(bytes, bytes);
-    if (!p)
-        throw std::bad_alloc();
-#ifdef __linux__
-    madvise(p, bytes, MADV_HUGEPAGE);
-#endif
-    return Block(static_cast<char *>(p));
+    static_assert(size_t(kBlockSize) == HugePageBlock::bytes);
+    return Block(HugePageBlock::allocate(true));
 }
 
 Tgedcom::~Tgedcom() = default;
