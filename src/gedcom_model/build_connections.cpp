@@ -1,16 +1,26 @@
 // Linking persons and families by ID from both sides. A FAMC link finds its family even when the
 // family lacks the CHIL line, and a CHIL line creates no link the person's record lacks; the checks
-// report the differences. Lookups go through the lists' ID index. A link's ID needs no copying here:
-// reading handed out equal IDs as one shared text, so a link already holds its record's characters.
+// report the differences. Lookups go through the lists' ID index. The links' IDs are held in the
+// reading's scratch blocks until SettleLinkIds gives each a text of its own or its record's.
 #include "gedcom_model/read_gedcom_file.h"
 
 #include "gedcom/line_store.h"
 #include "model/family_list.h"
 #include "model/individual_list.h"
+#include "model/link_id_scratch.h"
 
 namespace GedcomModel {
 
 namespace {
+
+// The text a link keeps: its record's ID when equal, so both share one copy; else a copy of the
+// link's own (the scratch blocks it points into are about to go).
+QString settled(const QString &linkId, const QString *recordId)
+{
+    if (recordId && *recordId == linkId)
+        return *recordId;
+    return linkId.isEmpty() ? linkId : QString(linkId.constData(), linkId.size());
+}
 
 // Attaches `family` to the entry of its ID in the partner's family list.
 void attachToPartner(Tindividual *partner, Tfamily *family)
@@ -68,6 +78,25 @@ void BuildPersonConnections(TindividualList &persons, const TfamilyList &familie
     for (Tindividual *person : persons)
         person->recomputeParents();
     persons.releaseOrder();
+}
+
+void SettleLinkIds(const TindividualList &persons, const TfamilyList &families, LinkIdScratch &linkIds)
+{
+    for (Tindividual *person : persons) {
+        for (Tchild *link : person->FAMClist)
+            link->familyID = settled(link->familyID, link->familyREF ? &link->familyREF->ID : nullptr);
+        for (int s = 0; s < person->FAMSlist.count(); ++s) {
+            const Tfamily *family = person->FAMSlist.objectAs<Tfamily>(s);
+            person->FAMSlist.set(s, settled(person->FAMSlist.at(s), family ? &family->ID : nullptr));
+        }
+    }
+    for (Tfamily *family : families) {
+        for (int c = 0; c < family->children.count(); ++c) {
+            const Tindividual *child = family->children.objectAs<Tindividual>(c);
+            family->children.set(c, settled(family->children.at(c), child ? &child->ID : nullptr));
+        }
+    }
+    linkIds.release();
 }
 
 void RemoveChildLink(Tfamily &family, Tindividual &child)

@@ -9,8 +9,7 @@
 
 namespace GedcomModel {
 
-// A pointer value without its "@" signs and surrounding blanks, shared with the equal IDs read
-// before.
+// A pointer value without its "@" signs and surrounding blanks, held until the links are made.
 QString pointerValue(StoreLineView value, GedcomReadState &state)
 {
     StoreLineView id;
@@ -34,7 +33,7 @@ QString pointerValue(StoreLineView value, GedcomReadState &state)
         if (!id.isEmpty() && id.at(id.size() - 1) == u'@')
             id = id.left(id.size() - 1);
     }
-    return state.sharedId(id);
+    return state.linkIds.hold(id);
 }
 
 namespace {
@@ -64,7 +63,7 @@ bool isEndTag(StoreLineView tag)
 void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &families, GedcomReadState &state)
 {
     // The FAM line is the last one stored.
-    auto *family = new Tfamily(state.sharedId(reader.line().xref_id), store.count() - 1);
+    auto *family = new Tfamily(reader.line().xref_id.toString(), store.count() - 1);
     families.add(family);
     reader.AdvanceLine();
     while (reader.line().level >= 1) {

@@ -165,6 +165,7 @@ bool completeModel(const GedcomOpenContext &p)
         shell.stopIfInterrupted();
         status(p, "BuildLists", "INDI");
         BuildPersonConnections(p.model.persons, p.model.families);
+        SettleLinkIds(p.model.persons, p.model.families, p.model.gedcomRead.linkIds);
         p.model.gedcom.setRecordLookup(&p.model.modelLookup);
         shell.ShowStatus(QString());
         p.model.persons.releaseOrder();
@@ -226,6 +227,7 @@ void ClearModel(Genealogy &model, Shell &shell)
     model.persons.releaseOrder();
     model.families.clearAll();
     model.families.releaseOrder();
+    model.gedcomRead.linkIds.release(); // no person or family holds a link into it any more
     model.gedcom.clear();
     model.gedcomRead.repeatedEventPersons.Clear();
     model.gedcomRead.repeatedEventFamilies.Clear();
@@ -314,7 +316,6 @@ bool ReadGedcomFile(const GedcomOpenContext &p, const QString &requested, const 
         shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("FileReadError")), HtmlEscape::name(path)), true);
         state.readFailed = true;
     }
-    state.forgetIds();
     if (!p.knownErrors.loadFrom(knownErrorsFile.isEmpty() ? path + QLatin1String(".ERR") : knownErrorsFile))
         p.knownErrors.clear();
     p.model.gedcom.squeeze();

@@ -16,6 +16,7 @@ class Tindividual;
 class TindividualList;
 class Tgedcom;
 struct GedcomReadState;
+class LinkIdScratch;
 
 namespace GedcomModel {
 
@@ -54,6 +55,9 @@ void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &fam
 // resolves child links and FAMS entries, then father and mother.
 void BuildFamilyConnections(const Tgedcom &store, TfamilyList &families, const TindividualList &persons);
 void BuildPersonConnections(TindividualList &persons, const TfamilyList &families);
+// After linking: each link's ID becomes its record's own ID when the texts are equal (one copy for
+// both), else a copy of its own; then the read link IDs are released (see LinkIdScratch).
+void SettleLinkIds(const TindividualList &persons, const TfamilyList &families, LinkIdScratch &linkIds);
 
 // Removes `child` from `family`'s children and frees the child's first link to that family.
 void RemoveChildLink(Tfamily &family, Tindividual &child);

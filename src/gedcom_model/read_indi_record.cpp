@@ -109,7 +109,7 @@ QChar sexOf(StoreLineView value)
 
 void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList &persons, GedcomReadState &state)
 {
-    auto *person = new Tindividual(state.sharedId(reader.line().xref_id), store.count() - 1);
+    auto *person = new Tindividual(reader.line().xref_id.toString(), store.count() - 1);
     persons.add(person);
     reader.AdvanceLine();
     while (reader.line().level >= 1) {

@@ -4,7 +4,7 @@
 // source program of its header, and the counters of the status panels while reading.
 #include "model/family_list.h"
 #include "model/individual_list.h"
-#include "model/text_index.h"
+#include "model/link_id_scratch.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -30,17 +30,10 @@ struct GedcomReadState {
     bool readFailed = false;  // the last read ended with an error
     int nextPersonCount = 500;
     int nextFamilyCount = 500;
-    // The record and link IDs met so far, while records are read: equal IDs share one text, so a
-    // link and the record it names hold the same characters and linking copies nothing.
-    TextIndex ids;
-
-    // `id` as a string that shares the characters of an equal ID met before.
-    QString sharedId(StoreLineView id)
-    {
-        return id.isEmpty() ? id.toString() : ids.at(ids.findOrAdd(id).position);
-    }
-    // Once the records are read, the IDs are held by the model alone.
-    void forgetIds() { ids = TextIndex(); }
+    // The IDs of the links read, until the links are made (see LinkIdScratch). Released by
+    // GedcomModel::SettleLinkIds and by GedcomModel::ClearModel, never by reset(): the persons and
+    // families of the last read may still hold strings over it.
+    LinkIdScratch linkIds;
 
     void reset()
     {
@@ -56,6 +49,5 @@ struct GedcomReadState {
         readFailed = false;
         nextPersonCount = 500;
         nextFamilyCount = 500;
-        forgetIds();
     }
 };

@@ -249,9 +249,12 @@ TEST_F(ReadGedcomFileTest, ResolvedLinksShareTheIDTextOfTheRecordTheyFound)
         EXPECT_EQ(link->familyID.constData(), link->familyREF->ID.constData());
     }
     EXPECT_EQ(f1->children.at(0).constData(), i2->ID.constData());
-    // Links that found nothing keep their own text.
+    // Links that found nothing keep their own text: characters of their own, not a view of what
+    // the reading held only until the links were made.
     EXPECT_EQ(i1->FAMSlist.at(2), "F9");
+    EXPECT_TRUE(i1->FAMSlist.at(2).isDetached());
     EXPECT_EQ(f1->children.at(1), "I77");
+    EXPECT_TRUE(f1->children.at(1).isDetached());
 }
 
 TEST_F(ReadGedcomFileTest, PartnerLinesNameTheirPersonsExactly)
