@@ -1,20 +1,20 @@
 // Linking persons and families by ID from both sides. A FAMC link finds its family even when the
 // family lacks the CHIL line, and a CHIL line creates no link the person's record lacks; the checks
-// report the differences. Lookups go through the lists' ID index. The links' IDs are held in the
-// reading's scratch blocks until SettleLinkIds gives each a text of its own or its record's.
+// report the differences. Lookups go through the lists' ID index. Reading left each link's ID in its
+// scratch blocks (LinkIdScratch); linking gives every link its record's ID or a text of its own, so
+// that the blocks can go once both sides are linked.
 #include "gedcom_model/read_gedcom_file.h"
 
 #include "gedcom/line_store.h"
 #include "model/family_list.h"
 #include "model/individual_list.h"
-#include "model/link_id_scratch.h"
 
 namespace GedcomModel {
 
 namespace {
 
 // The text a link keeps: its record's ID when equal, so both share one copy; else a copy of the
-// link's own (the scratch blocks it points into are about to go).
+// link's own (the scratch blocks it may point into are about to go).
 QString settled(const QString &linkId, const QString *recordId)
 {
     if (recordId && *recordId == linkId)
@@ -47,6 +47,7 @@ void BuildFamilyConnections(const Tgedcom &store, TfamilyList &families, const T
         for (int c = 0; c < family->children.count(); ++c) {
             Tindividual *child = persons.Retrieve(family->children.at(c));
             family->children.setObject(c, child);
+            family->children.set(c, settled(family->children.at(c), child ? &child->ID : nullptr));
             if (!child)
                 continue;
             for (Tchild *link : child->FAMClist) {
@@ -65,38 +66,22 @@ void BuildPersonConnections(TindividualList &persons, const TfamilyList &familie
     persons.SortIDwise();
     for (Tindividual *person : persons) {
         for (Tchild *link : person->FAMClist) {
-            if (link->familyREF)
-                continue;
-            link->familyREF = families.Retrieve(link->familyID);
+            if (!link->familyREF)
+                link->familyREF = families.Retrieve(link->familyID);
+            link->familyID = settled(link->familyID, link->familyREF ? &link->familyREF->ID : nullptr);
         }
         for (int s = 0; s < person->FAMSlist.count(); ++s) {
-            if (person->FAMSlist.object(s))
-                continue;
-            person->FAMSlist.setObject(s, families.Retrieve(person->FAMSlist.at(s)));
+            auto *family = person->FAMSlist.objectAs<Tfamily>(s);
+            if (!family) {
+                family = families.Retrieve(person->FAMSlist.at(s));
+                person->FAMSlist.setObject(s, family);
+            }
+            person->FAMSlist.set(s, settled(person->FAMSlist.at(s), family ? &family->ID : nullptr));
         }
     }
     for (Tindividual *person : persons)
         person->recomputeParents();
     persons.releaseOrder();
-}
-
-void SettleLinkIds(const TindividualList &persons, const TfamilyList &families, LinkIdScratch &linkIds)
-{
-    for (Tindividual *person : persons) {
-        for (Tchild *link : person->FAMClist)
-            link->familyID = settled(link->familyID, link->familyREF ? &link->familyREF->ID : nullptr);
-        for (int s = 0; s < person->FAMSlist.count(); ++s) {
-            const Tfamily *family = person->FAMSlist.objectAs<Tfamily>(s);
-            person->FAMSlist.set(s, settled(person->FAMSlist.at(s), family ? &family->ID : nullptr));
-        }
-    }
-    for (Tfamily *family : families) {
-        for (int c = 0; c < family->children.count(); ++c) {
-            const Tindividual *child = family->children.objectAs<Tindividual>(c);
-            family->children.set(c, settled(family->children.at(c), child ? &child->ID : nullptr));
-        }
-    }
-    linkIds.release();
 }
 
 void RemoveChildLink(Tfamily &family, Tindividual &child)

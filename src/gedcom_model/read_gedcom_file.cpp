@@ -165,7 +165,7 @@ bool completeModel(const GedcomOpenContext &p)
         shell.stopIfInterrupted();
         status(p, "BuildLists", "INDI");
         BuildPersonConnections(p.model.persons, p.model.families);
-        SettleLinkIds(p.model.persons, p.model.families, p.model.gedcomRead.linkIds);
+        p.model.gedcomRead.linkIds.release(); // the links hold texts of their own now
         p.model.gedcom.setRecordLookup(&p.model.modelLookup);
         shell.ShowStatus(QString());
         p.model.persons.releaseOrder();

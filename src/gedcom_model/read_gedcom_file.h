@@ -16,7 +16,6 @@ class Tindividual;
 class TindividualList;
 class Tgedcom;
 struct GedcomReadState;
-class LinkIdScratch;
 
 namespace GedcomModel {
 
@@ -52,12 +51,11 @@ void ReadINDIrecord(TgedcomReader &reader, const Tgedcom &store, TindividualList
 void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &families, GedcomReadState &state);
 
 // Linking from both sides, by ID. The family side resolves partners and children; the person side
-// resolves child links and FAMS entries, then father and mother.
+// resolves child links and FAMS entries, then father and mother. Each link's ID becomes its
+// record's own ID when the texts are equal (one copy for both), else a copy of its own: after both
+// sides no link holds a text of the reading's LinkIdScratch.
 void BuildFamilyConnections(const Tgedcom &store, TfamilyList &families, const TindividualList &persons);
 void BuildPersonConnections(TindividualList &persons, const TfamilyList &families);
-// After linking: each link's ID becomes its record's own ID when the texts are equal (one copy for
-// both), else a copy of its own; then the read link IDs are released (see LinkIdScratch).
-void SettleLinkIds(const TindividualList &persons, const TfamilyList &families, LinkIdScratch &linkIds);
 
 // Removes `child` from `family`'s children and frees the child's first link to that family.
 void RemoveChildLink(Tfamily &family, Tindividual &child);

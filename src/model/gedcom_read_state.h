@@ -30,9 +30,9 @@ struct GedcomReadState {
     bool readFailed = false;  // the last read ended with an error
     int nextPersonCount = 500;
     int nextFamilyCount = 500;
-    // The IDs of the links read, until the links are made (see LinkIdScratch). Released by
-    // GedcomModel::SettleLinkIds and by GedcomModel::ClearModel, never by reset(): the persons and
-    // families of the last read may still hold strings over it.
+    // The IDs of the links read, until the links are made (see LinkIdScratch). Released once both
+    // sides are linked and by GedcomModel::ClearModel, never by reset(): the persons and families of
+    // the last read may still hold strings over it.
     LinkIdScratch linkIds;
 
     void reset()

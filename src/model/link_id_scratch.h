@@ -3,8 +3,8 @@
 // Each ID's characters are copied into large blocks here and the link holds a string over them
 // (QString::fromRawData): reading a link costs no allocation and no lookup of its own. Making the
 // links gives each link its record's own ID when the texts are equal (one copy for both) or a copy
-// of its own (GedcomModel::SettleLinkIds); only after that, or once the persons and families that
-// hold such strings are gone, may the blocks be released.
+// of its own (GedcomModel::BuildFamilyConnections and BuildPersonConnections); only after both, or
+// once the persons and families that hold such strings are gone, may the blocks be released.
 #include "gedcom/store_line_view.h"
 
 #include <QString>
