@@ -1,11 +1,12 @@
 #include "model/link_id_scratch.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
-// 1 MiB a block: large enough that the C library maps it apart from the heap, so a released block
-// gives its memory back, and untouched pages of the last block cost nothing.
+// 1 MiB a block: the links of a million persons fill some tens of blocks, and a small file uses one.
+// Blocks are zeroed, so that the reads around a text (below) never meet unwritten memory.
 constexpr qsizetype blockChars = qsizetype(1) << 19;
 // Qt's string routines read whole 16-byte words around a text's characters; room at both ends of a
 // block keeps those reads inside it.
