@@ -119,14 +119,19 @@ Figures runChild(const QString &mode, const QString &path)
 }
 
 // The fastest of `runs` measurements: on a shared machine the slower ones measure the other work.
+// The run with the least CPU time gives the figures; `seconds` is the shortest elapsed time of all
+// runs, which can be shorter than the CPU time where the open uses a second core.
 Figures bestOf(int runs, const QString &mode, const QString &path)
 {
     Figures best = runChild(mode, path);
+    double seconds = best.seconds;
     for (int i = 1; i < runs; ++i) {
         const Figures f = runChild(mode, path);
         if (f.cpu < best.cpu)
             best = f;
+        seconds = qMin(seconds, f.seconds);
     }
+    best.seconds = seconds;
     return best;
 }
 
@@ -178,7 +183,8 @@ int main(int argc, char **argv)
 
     QDir().mkpath(dir);
     QTextStream out(stdout);
-    out << "persons    file MB   floor s           store s           store/floor  store peak/file  open s            open/floor  open peak/file\n"
+    out << "persons    file MB   floor s           store s           store/floor  store peak/file  open s            open/floor  "
+           "(elapsed)  open peak/file\n"
            "                     (CPU seconds; elapsed seconds in brackets)\n";
     for (int persons : sizes) {
         options.persons = persons;
@@ -200,12 +206,16 @@ int main(int argc, char **argv)
         out << QString::number(persons).leftJustified(10) << ' '
             << QString::number(size / 1e6, 'f', 1).leftJustified(9) << ' ' << secs(floor) << ' ' << secs(store) << ' '
             << ratio(store.cpu, floor.cpu, 12) << ' ' << ratio(double(store.peak), size, 16) << ' ' << secs(open) << ' '
-            << ratio(open.cpu, floor.cpu, 11) << ' ' << ratio(double(open.peak), size, 0) << '\n';
+            << ratio(open.cpu, floor.cpu, 11) << ' '
+            << (QLatin1Char('(') + QString::number(open.seconds / qMax(floor.seconds, 1e-6), 'f', 2) + QLatin1Char(')')).leftJustified(10)
+            << ' ' << ratio(double(open.peak), size, 0) << '\n';
         out.flush();
     }
     out << "Each figure is the fastest of several runs (floor 5, store and open 3).\n"
            "floor = reading the file in large pieces and finding its line ends only; store = reading into\n"
            "the line store; open = the whole open as tellavine-cli info does it (read, build, sort, link,\n"
-           "event data, names, checks); peak = peak resident memory of the whole process, Qt included.\n";
+           "event data, names, checks); peak = peak resident memory of the whole process, Qt included.\n"
+           "open/floor divides CPU seconds; the figure in brackets divides elapsed seconds (the open\n"
+           "fills the persons' event data on a second core while it sorts, links and builds names).\n";
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "foundation/version.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
+#include "gedcom_model/background_person_events.h"
 #include "gedcom_model/gedcom_open_context.h"
 #include "kinship/related_partners.h"
 #include "model/event_data.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <memory>
 
 namespace GedcomModel {
 
@@ -118,15 +120,11 @@ void noteFileFacts(GedcomReadState &state, const TgedcomReader &reader)
     state.corruptLines = reader.corruptLines();
 }
 
-void computeEventData(const GedcomOpenContext &p)
+// The families' event data, once the persons' is filled: a family's derived years read its
+// partners' records.
+void computeFamilyEventData(const GedcomOpenContext &p, EventTextPool &texts)
 {
-    EventTextPool texts; // dropped after this step; the records keep sharing what it handed out
     const EventContext context{p.model.gedcom, p.dateInterpretor, {}, &texts};
-    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-INDI")), true);
-    for (Tindividual *person : p.model.persons) {
-        p.shell.stopIfInterrupted();
-        person->RecalculateEventData(context);
-    }
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-FAM")), true);
     const FamConventions &conventions = p.famSituations ? static_cast<const FamConventions &>(*p.famSituations)
                                                         : FamConventions::standIn();
@@ -143,38 +141,48 @@ void status(const GedcomOpenContext &p, const char *key, const char *what)
 
 
 // Everything after the lines are read: sorting, linking, event data, names and the checks. Each step
-// looks for a stop request; false when one came.
+// looks for a stop request; false when one came. The persons' event data is filled on a second
+// thread meanwhile sorting, linking and names go on here; those steps let no window messages run
+// (see BackgroundPersonEvents) and look only for a stop asked for before.
 bool completeModel(const GedcomOpenContext &p)
 {
     Shell &shell = p.shell;
     try {
+        // Dropped after the event data is filled; the records keep sharing what it handed out.
+        auto texts = std::make_unique<EventTextPool>();
+        BackgroundPersonEvents personEvents(p.model.persons,
+                                            EventContext{p.model.gedcom, p.dateInterpretor, {}, texts.get()});
         status(p, "SortingLists", "INDI");
         p.model.persons.SortIDwise();
-        shell.stopIfInterrupted();
+        shell.stopIfStopAsked();
         status(p, "SortingLists", "FAM");
         p.model.families.SortIDwise();
-        shell.stopIfInterrupted();
+        shell.stopIfStopAsked();
         status(p, "SortingLists", "SOUR");
         p.model.sourReferals.SortIDwise();
         status(p, "SortingLists", "NOTE");
         p.model.noteReferals.SortIDwise();
-        shell.stopIfInterrupted();
+        shell.stopIfStopAsked();
 
         status(p, "BuildLists", "FAM");
         BuildFamilyConnections(p.model.gedcom, p.model.families, p.model.persons);
-        shell.stopIfInterrupted();
+        shell.stopIfStopAsked();
         status(p, "BuildLists", "INDI");
         BuildPersonConnections(p.model.persons, p.model.families);
         p.model.gedcomRead.linkIds.release(); // the links hold texts of their own now
-        p.model.gedcom.setRecordLookup(&p.model.modelLookup);
+        p.model.gedcom.setRecordLookup(&p.model.modelLookup); // not read by the event data
         shell.ShowStatus(QString());
         p.model.persons.releaseOrder();
         p.model.families.releaseOrder();
-        shell.stopIfInterrupted();
+        shell.stopIfStopAsked();
 
-        computeEventData(p);
         p.model.persons.ConstructNames(p.model.gedcom, TnameSplitter(p.globals.prepositions));
         p.model.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
+        status(p, "BuildLists", "DATA-INDI");
+        personEvents.finish();
+        shell.stopIfInterrupted();
+        computeFamilyEventData(p, *texts);
+        texts.reset();
         shell.stopIfInterrupted();
 
         if (p.famSituations)

@@ -5,7 +5,8 @@
 // linking and the checks make touch few pages. A freed object's place goes on a list of free
 // places, and the next object made takes the last place freed, so the windowed program's edits
 // reuse the places of the objects they replace. The blocks are given back once no object is left
-// (a file was closed). Used from one thread only, like the model.
+// (a file was closed). Used by one thread at a time, like the model (the open fills the persons'
+// event records on a helper thread while the main thread makes and frees none).
 //
 // Huge blocks: the first block is an ordinary one, so that a small file keeps a small footprint;
 // the blocks after it are marked for transparent huge pages. They suit objects made while the file

@@ -52,6 +52,14 @@ public:
             throw InterruptedWork{};
     }
 
+    // As stopIfInterrupted, but lets no pending input run: for steps during which a helper thread
+    // fills part of the model, which a window could otherwise read half made.
+    void stopIfStopAsked() const
+    {
+        if (userInterrupted || closeRequested)
+            throw InterruptedWork{};
+    }
+
     // Connects the shell to the program's message list, run number and debug log.
     void attach(TmessageList *messages, const int *runNumber, TdebugLog *log);
 
