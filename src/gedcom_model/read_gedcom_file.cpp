@@ -142,43 +142,37 @@ void status(const GedcomOpenContext &p, const char *key, const char *what)
 
 // Everything after the lines are read: sorting, linking, event data, names and the checks. Each step
 // looks for a stop request; false when one came. The persons' event data is filled on a second
-// thread meanwhile sorting, linking and names go on here; those steps let no window messages run
-// (see BackgroundPersonEvents) and look only for a stop asked for before.
+// thread while sorting, linking and names go on here. Those steps let no window messages run (see
+// BackgroundPersonEvents): they show no status of their own, since showing one lets the window
+// process its messages, and they look only for a stop asked for before.
 bool completeModel(const GedcomOpenContext &p)
 {
     Shell &shell = p.shell;
     try {
+        status(p, "BuildLists", "DATA-INDI");
         // Dropped after the event data is filled; the records keep sharing what it handed out.
         auto texts = std::make_unique<EventTextPool>();
         BackgroundPersonEvents personEvents(p.model.persons,
                                             EventContext{p.model.gedcom, p.dateInterpretor, {}, texts.get()});
-        status(p, "SortingLists", "INDI");
         p.model.persons.SortIDwise();
         shell.stopIfStopAsked();
-        status(p, "SortingLists", "FAM");
         p.model.families.SortIDwise();
         shell.stopIfStopAsked();
-        status(p, "SortingLists", "SOUR");
         p.model.sourReferals.SortIDwise();
-        status(p, "SortingLists", "NOTE");
         p.model.noteReferals.SortIDwise();
         shell.stopIfStopAsked();
 
-        status(p, "BuildLists", "FAM");
         BuildFamilyConnections(p.model.gedcom, p.model.families, p.model.persons);
         shell.stopIfStopAsked();
-        status(p, "BuildLists", "INDI");
         BuildPersonConnections(p.model.persons, p.model.families);
         p.model.gedcomRead.linkIds.release(); // the links hold texts of their own now
         p.model.gedcom.setRecordLookup(&p.model.modelLookup); // not read by the event data
-        shell.ShowStatus(QString());
         p.model.persons.releaseOrder();
         p.model.families.releaseOrder();
         shell.stopIfStopAsked();
 
         p.model.persons.ConstructNames(p.model.gedcom, TnameSplitter(p.globals.prepositions));
         p.model.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
-        status(p, "BuildLists", "DATA-INDI");
         personEvents.finish();
         shell.stopIfInterrupted();
         computeFamilyEventData(p, *texts);
