@@ -3,6 +3,7 @@
 #include "model/individual.h"
 #include "model/individual_list.h"
 
+#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -41,16 +42,27 @@ void BackgroundPersonEvents::fill(std::stop_token stop)
     try {
         for (Tindividual *person : m_persons) {
             if (stop.stop_requested())
-                return;
+                break;
             person->RecalculateEventData(m_context);
         }
     } catch (...) {
         m_failure = std::current_exception();
     }
+    const std::lock_guard<std::mutex> locked(m_lock);
+    m_done = true;
+    m_doneChanged.notify_all();
 }
 
-void BackgroundPersonEvents::finish()
+void BackgroundPersonEvents::finish(const std::function<void()> &whileWaiting)
 {
+    if (whileWaiting) {
+        std::unique_lock<std::mutex> locked(m_lock);
+        while (!m_doneChanged.wait_for(locked, std::chrono::milliseconds(20), [this] { return m_done; })) {
+            locked.unlock();
+            whileWaiting();
+            locked.lock();
+        }
+    }
     if (m_thread.joinable())
         m_thread.join();
     if (m_failure)

@@ -7,7 +7,10 @@
 // let no window messages run (a window could read a record being filled).
 #include "model/event_data.h"
 
+#include <condition_variable>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -20,8 +23,10 @@ public:
     // Starts filling the records of the persons `persons` holds now, each as
     // Tindividual::RecalculateEventData(context) does.
     BackgroundPersonEvents(const TindividualList &persons, const EventContext &context);
-    // Waits until every person is done; rethrows what the helper threw (running out of memory).
-    void finish();
+    // Waits until every person is done, calling `whileWaiting` about every 20 ms meanwhile (it may
+    // throw to leave early, see the destructor); rethrows what the helper threw (running out of
+    // memory).
+    void finish(const std::function<void()> &whileWaiting = {});
     // Without finish (the open is leaving early): asks the helper to stop after its current
     // person and waits for it.
     ~BackgroundPersonEvents() = default;
@@ -35,5 +40,8 @@ private:
     std::vector<Tindividual *> m_persons; // a copy: the main thread reorders the list meanwhile
     EventContext m_context;
     std::exception_ptr m_failure;
+    std::mutex m_lock; // guards m_done
+    std::condition_variable m_doneChanged;
+    bool m_done = false;
     std::jthread m_thread; // last: started once the members it uses are ready, stopped first
 };

@@ -173,7 +173,7 @@ bool completeModel(const GedcomOpenContext &p)
 
         p.model.persons.ConstructNames(p.model.gedcom, TnameSplitter(p.globals.prepositions));
         p.model.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
-        personEvents.finish();
+        personEvents.finish([&shell] { shell.stopIfStopAsked(); });
         shell.stopIfInterrupted();
         computeFamilyEventData(p, *texts);
         texts.reset();

@@ -52,10 +52,14 @@ public:
             throw InterruptedWork{};
     }
 
-    // As stopIfInterrupted, but lets no pending input run: for steps during which a helper thread
+    // Takes note of a stop asked for from outside the windows (a signal to the headless program)
+    // without processing window messages. processPendingInput does it as well.
+    virtual void noteOutsideStopRequests() {}
+    // As stopIfInterrupted, but lets no window messages run: for steps during which a helper thread
     // fills part of the model, which a window could otherwise read half made.
-    void stopIfStopAsked() const
+    void stopIfStopAsked()
     {
+        noteOutsideStopRequests();
         if (userInterrupted || closeRequested)
             throw InterruptedWork{};
     }

@@ -62,20 +62,31 @@ TEST(BackgroundPersonEvents, FillsTheRecordsThePersonsGetOneByOne)
     EXPECT_EQ(m.person("I7")->birthYr(), 1707);
 }
 
-// Leaving early (a stop asked for, an error on the main thread) destroys the helper unfinished: it
-// ends after the person it is filling, and every person has either all its records or none yet.
+// Leaving early (a stop asked for, an error on the main thread) destroys the helper unfinished,
+// or ends the wait by throwing: the helper ends after the person it is filling and is waited for,
+// and every person has either all its records or none yet.
 TEST(BackgroundPersonEvents, LeftUnfinishedItStopsAndIsWaitedFor)
 {
-    ModelFixture m;
-    m.load(manyPersons(20000));
-    TdateInterpretor dates;
-    {
-        EventTextPool texts;
-        BackgroundPersonEvents helper(m.persons, EventContext{m.store, dates, {}, &texts});
-    }
-    for (const Tindividual *person : m.persons) {
-        const int records = (person->birthData() != nullptr) + (person->deathData() != nullptr) + (person->burialData() != nullptr);
-        EXPECT_TRUE(records == 0 || records == 3) << qPrintable(person->ID);
+    struct Stop {};
+    for (const bool throwWhileWaiting : {false, true}) {
+        SCOPED_TRACE(throwWhileWaiting);
+        ModelFixture m;
+        m.load(manyPersons(20000));
+        TdateInterpretor dates;
+        {
+            EventTextPool texts;
+            BackgroundPersonEvents helper(m.persons, EventContext{m.store, dates, {}, &texts});
+            if (throwWhileWaiting) {
+                try {
+                    helper.finish([] { throw Stop{}; });
+                } catch (const Stop &) {
+                }
+            }
+        }
+        for (const Tindividual *person : m.persons) {
+            const int records = (person->birthData() != nullptr) + (person->deathData() != nullptr) + (person->burialData() != nullptr);
+            EXPECT_TRUE(records == 0 || records == 3) << qPrintable(person->ID);
+        }
     }
 }
 

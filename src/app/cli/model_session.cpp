@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-void CollectingShell::processPendingInput()
+void CollectingShell::noteOutsideStopRequests()
 {
     if (stopSignal != 0)
         closeRequested = true;

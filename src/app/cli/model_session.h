@@ -15,7 +15,8 @@ public:
     void ShowStatus(const QString &, bool = false) override {}
     void ShowStatusBriefly(const QString &, bool = false) override {}
     // A stop signal that came while a file opens stops the open as the program's stop does.
-    void processPendingInput() override;
+    void processPendingInput() override { noteOutsideStopRequests(); }
+    void noteOutsideStopRequests() override;
     QStringList messages; // plain text, in order
     int errors = 0;
 
