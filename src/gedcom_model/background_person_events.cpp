@@ -16,7 +16,7 @@ namespace {
 // Every thread allocates from the one heap the main thread uses. With a heap of its own the
 // helper's short-lived memory (the pool's index, the date readings) would, once freed, stay apart
 // from the main thread's heap, which would then grow instead of reusing it: the open's peak rose
-// by about 3 % of the file size that way.
+// by about a tenth of the file size that way.
 void oneHeapForAllThreads()
 {
 #ifdef __GLIBC__

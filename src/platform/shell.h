@@ -53,7 +53,7 @@ public:
     }
 
     // Takes note of a stop asked for from outside the windows (a signal to the headless program)
-    // without processing window messages. processPendingInput does it as well.
+    // without processing window messages; processPendingInput takes note of such a stop too.
     virtual void noteOutsideStopRequests() {}
     // As stopIfInterrupted, but lets no window messages run: for steps during which a helper thread
     // fills part of the model, which a window could otherwise read half made.
