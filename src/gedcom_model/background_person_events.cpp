@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <system_error>
-#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -45,26 +44,19 @@ void BackgroundPersonEvents::fill(std::stop_token stop)
                 break;
             person->RecalculateEventData(m_context);
         }
+        m_done.set_value();
     } catch (...) {
-        m_failure = std::current_exception();
+        m_done.set_exception(std::current_exception());
     }
-    const std::lock_guard<std::mutex> locked(m_lock);
-    m_done = true;
-    m_doneChanged.notify_all();
 }
 
 void BackgroundPersonEvents::finish(const std::function<void()> &whileWaiting)
 {
-    if (whileWaiting) {
-        std::unique_lock<std::mutex> locked(m_lock);
-        while (!m_doneChanged.wait_for(locked, std::chrono::milliseconds(20), [this] { return m_done; })) {
-            locked.unlock();
+    if (whileWaiting)
+        while (m_result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
             whileWaiting();
-            locked.lock();
-        }
-    }
     if (m_thread.joinable())
         m_thread.join();
-    if (m_failure)
-        std::rethrow_exception(std::exchange(m_failure, nullptr));
+    if (m_result.valid())
+        m_result.get(); // rethrows what the helper threw
 }

@@ -7,10 +7,8 @@
 // let no window messages run (a window could read a record being filled).
 #include "model/event_data.h"
 
-#include <condition_variable>
-#include <exception>
 #include <functional>
-#include <mutex>
+#include <future>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -39,9 +37,7 @@ private:
 
     std::vector<Tindividual *> m_persons; // a copy: the main thread reorders the list meanwhile
     EventContext m_context;
-    std::exception_ptr m_failure;
-    std::mutex m_lock; // guards m_done
-    std::condition_variable m_doneChanged;
-    bool m_done = false;
+    std::promise<void> m_done; // set when the helper ends, with what it threw
+    std::future<void> m_result = m_done.get_future();
     std::jthread m_thread; // last: started once the members it uses are ready, stopped first
 };
