@@ -7,7 +7,7 @@
 #include "foundation/version.h"
 #include "gedcom/gedcom_messages.h"
 #include "gedcom/gedcom_reader.h"
-#include "gedcom_model/background_event_data.h"
+#include "gedcom_model/background_person_events.h"
 #include "gedcom_model/gedcom_open_context.h"
 #include "kinship/related_partners.h"
 #include "model/event_data.h"
@@ -120,16 +120,31 @@ void noteFileFacts(GedcomReadState &state, const TgedcomReader &reader)
     state.corruptLines = reader.corruptLines();
 }
 
+// The families' event data, once the persons' is filled: a family's derived years read its
+// partners' records.
+void computeFamilyEventData(const GedcomOpenContext &p, EventTextPool &texts)
+{
+    const EventContext context{p.model.gedcom, p.dateInterpretor, {}, &texts};
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("BuildLists")), QStringLiteral("DATA-FAM")), true);
+    const FamConventions &conventions = p.famSituations ? static_cast<const FamConventions &>(*p.famSituations)
+                                                        : FamConventions::standIn();
+    for (Tfamily *family : p.model.families) {
+        p.shell.stopIfInterrupted();
+        family->RecalculateEventData(context, conventions);
+    }
+}
+
 void status(const GedcomOpenContext &p, const char *key, const char *what)
 {
     p.shell.ShowStatus(TUI::Format1(p.uiText(QLatin1String(key)), QLatin1String(what)), true);
 }
 
+
 // Everything after the lines are read: sorting, linking, event data, names and the checks. Each step
-// looks for a stop request; false when one came. The event data of persons and families is filled
-// on a second thread while sorting, linking and names go on here. Those steps let no window
-// messages run (see BackgroundEventData): they show no status of their own, since showing one lets
-// the window process its messages, and they look only for a stop asked for before.
+// looks for a stop request; false when one came. The persons' event data is filled on a second
+// thread while sorting, linking and names go on here. Those steps let no window messages run (see
+// BackgroundPersonEvents): they show no status of their own, since showing one lets the window
+// process its messages, and they look only for a stop asked for before.
 bool completeModel(const GedcomOpenContext &p)
 {
     Shell &shell = p.shell;
@@ -137,10 +152,8 @@ bool completeModel(const GedcomOpenContext &p)
         status(p, "BuildLists", "DATA-INDI");
         // Dropped after the event data is filled; the records keep sharing what it handed out.
         auto texts = std::make_unique<EventTextPool>();
-        const FamConventions &conventions = p.famSituations ? static_cast<const FamConventions &>(*p.famSituations)
-                                                            : FamConventions::standIn();
-        BackgroundEventData eventData(p.model.persons, p.model.families,
-                                      EventContext{p.model.gedcom, p.dateInterpretor, {}, texts.get()}, conventions);
+        BackgroundPersonEvents personEvents(p.model.persons,
+                                            EventContext{p.model.gedcom, p.dateInterpretor, {}, texts.get()});
         p.model.persons.SortIDwise();
         shell.stopIfStopAsked();
         p.model.families.SortIDwise();
@@ -160,7 +173,9 @@ bool completeModel(const GedcomOpenContext &p)
 
         p.model.persons.ConstructNames(p.model.gedcom, TnameSplitter(p.globals.prepositions));
         p.model.persons.ApplyExplicitNameStyles(StringList(p.globals.explicitNameStyles));
-        eventData.finish([&shell] { shell.stopIfStopAsked(); });
+        personEvents.finish([&shell] { shell.stopIfStopAsked(); });
+        shell.stopIfInterrupted();
+        computeFamilyEventData(p, *texts);
         texts.reset();
         shell.stopIfInterrupted();
 

@@ -404,7 +404,7 @@ TEST_F(ReadGedcomFileTest, StopInALaterStepEmptiesTheModel)
     for (int i = 0; i < 200; ++i)
         records += QStringLiteral("0 @I%1@ INDI\n1 NAME A /B/\n1 BIRT\n1 DATE 1 JAN 1900\n1 FAMS @F%1@\n"
                                   "0 @F%1@ FAM\n1 HUSB @I%1@\n").arg(i);
-    for (const char *step : {"INDI", "DATA-INDI", "LINKS", "FMTS", "DATES", "LOOPS", "LOOSE ENDS"}) {
+    for (const char *step : {"INDI", "FAM", "DATA-INDI", "DATA-FAM", "LINKS", "FMTS", "DATES", "LOOPS", "LOOSE ENDS"}) {
         SCOPED_TRACE(step);
         shell.stopAtStatus = QLatin1String(step);
         EXPECT_FALSE(read(records));

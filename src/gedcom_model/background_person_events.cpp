@@ -1,7 +1,5 @@
-#include "gedcom_model/background_event_data.h"
+#include "gedcom_model/background_person_events.h"
 
-#include "model/family.h"
-#include "model/family_list.h"
 #include "model/individual.h"
 #include "model/individual_list.h"
 
@@ -27,12 +25,8 @@ void oneHeapForAllThreads()
 
 } // namespace
 
-BackgroundEventData::BackgroundEventData(const TindividualList &persons, const TfamilyList &families,
-                                         const EventContext &context, const FamConventions &conventions)
-    : m_persons(persons.begin(), persons.end()),
-      m_families(families.begin(), families.end()),
-      m_context(context),
-      m_conventions(conventions)
+BackgroundPersonEvents::BackgroundPersonEvents(const TindividualList &persons, const EventContext &context)
+    : m_persons(persons.begin(), persons.end()), m_context(context)
 {
     oneHeapForAllThreads();
     try {
@@ -42,7 +36,7 @@ BackgroundEventData::BackgroundEventData(const TindividualList &persons, const T
     }
 }
 
-void BackgroundEventData::fill(std::stop_token stop)
+void BackgroundPersonEvents::fill(std::stop_token stop)
 {
     try {
         for (Tindividual *person : m_persons) {
@@ -50,18 +44,13 @@ void BackgroundEventData::fill(std::stop_token stop)
                 break;
             person->RecalculateEventData(m_context);
         }
-        for (Tfamily *family : m_families) {
-            if (stop.stop_requested())
-                break;
-            family->RecalculateEventData(m_context, m_conventions);
-        }
         m_done.set_value();
     } catch (...) {
         m_done.set_exception(std::current_exception());
     }
 }
 
-void BackgroundEventData::finish(const std::function<void()> &whileWaiting)
+void BackgroundPersonEvents::finish(const std::function<void()> &whileWaiting)
 {
     if (whileWaiting)
         while (m_result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
