@@ -40,7 +40,10 @@ char *putLatin1(char *p, QStringView text)
 
 char *putUtf16(char *p, QStringView text)
 {
-    std::memcpy(p, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+    // An empty part (no xref, no value) may be a null view: memcpy must not be handed its null
+    // pointer, even for no bytes.
+    if (!text.isEmpty())
+        std::memcpy(p, text.utf16(), size_t(text.size()) * sizeof(char16_t));
     return p + text.size() * qsizetype(sizeof(char16_t));
 }
 
@@ -204,7 +207,8 @@ StoreLineView Tgedcom::appendNormalisedLatin1(int level, QByteArrayView tag, QBy
         p += xref.size();
     }
     *p++ = ' ';
-    std::memcpy(p, value.data(), size_t(value.size()));
+    if (!value.isEmpty()) // an empty value may be a null view, not to be handed to memcpy
+        std::memcpy(p, value.data(), size_t(value.size()));
     endLine(p + value.size());
     return QLatin1StringView(start, length);
 }
