@@ -1,14 +1,10 @@
 #include "site/background_picture.h"
 
-#include "foundation/html_escape.h"
-#include "foundation/save_file.h"
-#include "foundation/ui_text.h"
+#include "foundation/picture_file.h"
 #include "tableau/tableau_area.h"
 #include "tableau/tableau_node.h"
 
-#include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -50,20 +46,8 @@ bool write(const TtableauArea &tableau, const TreeColors &colors, const QString 
     const char *format = extension == QLatin1String("JPG") ? "JPG" : extension == QLatin1String("PNG") ? "PNG" : nullptr;
     if (!format)
         return true;
-    const QSize size = tableau.paintSize;
-    const QString where = TUI::Format1(ui.getValue(QStringLiteral("ResourceError")), QStringLiteral("MakeHTMLbackground"));
-    if (size.isEmpty() || qint64(size.width()) * size.height() > largestPixels) {
-        error = where;
-        return false;
-    }
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) {
-        error = where;
-        return false;
-    }
-    image.fill(qcolor(tableau.bgColor));
-    {
-        QPainter painter(&image);
+    const auto draw = [&](QPainter &painter) {
+        painter.fillRect(QRect(QPoint(0, 0), tableau.paintSize), qcolor(tableau.bgColor));
         drawTreeColors(painter, tableau, colors);
         for (const TdrawConnection *c : tableau.connections) {
             const bool highlight = c->connectType == ctHighlight;
@@ -76,13 +60,10 @@ bool write(const TtableauArea &tableau, const TreeColors &colors, const QString 
             else
                 painter.drawLine(c->xP, c->yP, c->xP1, c->yP1);
         }
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !SaveFile::commit(file)) {
-        error = TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
-        return false;
-    }
-    return true;
+    };
+    const Status written = PictureFile::write({path, format, tableau.paintSize}, draw, ui, QStringLiteral("MakeHTMLbackground"));
+    error = written.error();
+    return written.ok();
 }
 
 } // namespace BackgroundPicture

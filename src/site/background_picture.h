@@ -1,8 +1,9 @@
 #pragma once
 // The background picture of the charts drawn as pictures on their web page: the paint box's size
 // filled with the background colour, the tree colours when chosen, and every connection in its
-// colour. Saved by the file's extension as JPEG or PNG; a picture larger than the cap is refused
-// with a message instead of failing for lack of memory.
+// colour. Saved by the file's extension as JPEG or PNG; a picture larger than the cap of every
+// picture (PictureFile::largestPixels) is refused with a message instead of failing for lack of
+// memory.
 #include "foundation/colors.h"
 
 #include <QString>
@@ -13,9 +14,6 @@ class TtableauArea;
 
 namespace BackgroundPicture {
 
-// 100 million pixels (400 MB at four bytes a pixel).
-inline constexpr qint64 largestPixels = 100'000'000;
-
 struct TreeColors {
     bool on = false;
     Colors::Color stem = 0, leaves = 0;
@@ -24,10 +22,10 @@ struct TreeColors {
 // Ellipses around the boxes, generation by generation blended from the stem to the leaves colour.
 void drawTreeColors(QPainter &painter, const TtableauArea &tableau, const TreeColors &colors);
 
-// Writes the picture to `path`; false with `error` set from `ui`: "ResourceError" when the picture
-// is too large or cannot be made, "FileWriteError" naming the file when it cannot be written whole
-// (the old file then stays). An extension other than ".JPG" or ".PNG" (in any case) writes nothing
-// and succeeds.
+// Writes the picture to `path`; false with `error` set from `ui`: "ResourceError" with the size when
+// the picture is too large or cannot be made, "FileWriteError" naming the file when it cannot be
+// written whole (the old file then stays). An extension other than ".JPG" or ".PNG" (in any case)
+// writes nothing and succeeds.
 bool write(const TtableauArea &tableau, const TreeColors &colors, const QString &path, const TUI &ui, QString &error);
 
 } // namespace BackgroundPicture

@@ -29,7 +29,10 @@ TEST(BackgroundPicture, DrawsTheLinesOnTheBackgroundAndRefusesAHugePicture)
     EXPECT_FALSE(w.exists(QStringLiteral("bg.bmp")));
     w.chart->paintSize = QSize(200000, 100000);
     EXPECT_FALSE(BackgroundPicture::write(*w.chart, {}, png, w.f.p.ui, error));
-    EXPECT_EQ(error, TUI::Format1(w.f.p.uiText(QStringLiteral("ResourceError")), QStringLiteral("MakeHTMLbackground")));
+    EXPECT_TRUE(error.startsWith(
+        TUI::Format1(w.f.p.uiText(QStringLiteral("ResourceError")), QStringLiteral("MakeHTMLbackground"))))
+        << qPrintable(error);
+    EXPECT_TRUE(error.contains(QLatin1String("200000 x 100000 pixels"))) << qPrintable(error);
 }
 
 TEST(BackgroundPicture, TreeColoursBlendFromStemToLeavesByGeneration)
