@@ -13,6 +13,11 @@ QString normalized(const QString &path);
 // `path` made absolute against the current folder (as typed on a command line); empty stays empty.
 QString absolute(const QString &path);
 
+// The path by which two names are compared as files: the real path when `path` exists (symbolic
+// links followed, "." and ".." gone), else the cleaned absolute path. Two names of one existing
+// file, however spelled, give the same text.
+QString realPath(const QString &path);
+
 // The last folder (with its trailing "/") and the file name, for example "trees/Smith.ged";
 // when that folder's name begins with "KQ" or "kq" the folder above it is included too.
 QString shortPath(const QString &path);

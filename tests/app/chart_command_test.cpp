@@ -1,11 +1,13 @@
 #include "cli_runner.h"
 #include "test_paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,4 +105,37 @@ TEST(ChartCommand, BadInputAndUsage)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(png));
+}
+
+// A picture is never written over what the command reads: the GEDCOM file or the project, however
+// OUT spells it. Both picture commands, before anything is read.
+TEST(PictureCommands, AnOutputNamingAnInputIsRefused)
+{
+    QTemporaryDir dir;
+    const QString ged = dir.filePath("harrow-family.ged"), project = dir.filePath("harrow-family.txt");
+    using TestPaths::fileBytes;
+    const QByteArray gedBytes = fileBytes(sample),
+                     projectBytes = fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
+    const auto writeFile = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(QFile::link(project, dir.filePath("link.png")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    // The GEDCOM is named relative to the current folder, the project absolutely.
+    const auto restore = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QStringList outs = {ged, "./harrow-family.ged", "sub/../harrow-family.txt", dir.filePath("link.png")};
+    for (const QStringList &command : {QStringList{"chart", "ancestors", "harrow-family.ged", "--focus", "I156"},
+                                       QStringList{"nearby", "harrow-family.ged", "I79"}})
+        for (const QString &out : outs) {
+            SCOPED_TRACE((command.first() + u' ' + out).toStdString());
+            ASSERT_TRUE(writeFile(ged, gedBytes) && writeFile(project, projectBytes));
+            const CliRun run = runCli(command + QStringList{"--project", project, "--png", out});
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(run.err.contains("would overwrite the input")) << run.err.toStdString();
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+            EXPECT_EQ(fileBytes(ged), gedBytes);
+            EXPECT_EQ(fileBytes(project), projectBytes);
+        }
 }

@@ -1,14 +1,40 @@
 #include "cli_runner.h"
 #include "test_paths.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 const QString sample = TestPaths::binary(QStringLiteral("samples/harrow-family.ged"));
+
+// A GEDCOM file of one couple, I1 and I2, with `children` children.
+QString familyWithChildren(const QString &folder, int children)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("family.ged"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    QByteArray text = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Adam /Many/\n1 SEX M\n1 FAMS @F1@\n"
+                      "0 @I2@ INDI\n1 NAME Eve /Many/\n1 SEX F\n1 FAMS @F1@\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n";
+    for (int i = 1; i <= children; ++i)
+        text += "1 CHIL @C" + QByteArray::number(i) + "@\n";
+    for (int i = 1; i <= children; ++i)
+        text += "0 @C" + QByteArray::number(i) + "@ INDI\n1 NAME Child" + QByteArray::number(i) +
+                " /Many/\n1 SEX M\n1 FAMC @F1@\n";
+    f.write(text + "0 TRLR\n");
+    return path;
 }
+} // namespace
 
 TEST(NearbyCommand, DrawsThePersonsFamilyIntoAPng)
 {
@@ -46,4 +72,98 @@ TEST(NearbyCommand, BadInputAndUsage)
         EXPECT_FALSE(run.err.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(png));
+}
+
+// A family too large for a picture is refused before anything is drawn: the catalogue's resource
+// message with the size, no file, at once.
+TEST(NearbyCommand, AFamilyBeyondThePictureCapIsRefusedWithItsSize)
+{
+    QTemporaryDir dir;
+    // 5098 children are the fewest whose drawing, 816 pixels wide, passes 100 million pixels: each
+    // child takes 24 pixels of height, 208 more for the rows above (5097 make 99,989,376 pixels).
+    const QString ged = familyWithChildren(dir.path(), 5098);
+    const QString png = dir.filePath(QStringLiteral("family.png"));
+    QElapsedTimer clock;
+    clock.start();
+    const CliRun run = runCli({"nearby", ged, "I1", "--png", png});
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QLatin1String("not enough memory or other system resources in nearby --png")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String("816 x 122560 pixels"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+    // Reading the file and laying it out take a tenth of a second; drawing would take seconds more.
+    EXPECT_LT(took, 5000) << "refused before it is drawn";
+}
+
+// Killed while it writes, a picture command leaves the old file or the complete new one, never an
+// empty or cut-off file. The kill comes when the process has a file open in the output folder and
+// has written none, an eighth, a quarter or half of the picture's bytes into it.
+TEST(NearbyCommand, AKilledWriteLeavesTheOldPictureOrTheWholeNewOne)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "watches the writing process through /proc";
+#else
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).canonicalPath(), png = folder + QStringLiteral("/family.png");
+    const QByteArray old = "OLD PICTURE";
+    const auto start = [&](QProcess &process) {
+        QFile f(png);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        f.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        // A large, plain picture: drawn at once, most of a second to encode and write.
+        process.start(TestPaths::binary(QStringLiteral("tellavine-cli")),
+                      {"nearby", sample, "I79", "--png", png, "--width", "3000", "--height", "3000"});
+        ASSERT_TRUE(process.waitForStarted());
+    };
+    QByteArray whole;
+    {
+        QProcess process;
+        start(process);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        whole = TestPaths::fileBytes(png);
+        ASSERT_EQ(QImage::fromData(whole).size(), QSize(3000, 3000));
+    }
+    // The bytes the process has written into a file of the output folder; -1 while it has none open.
+    const auto writtenInFolder = [&](qint64 pid) -> qint64 {
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+        for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const ssize_t n = ::readlink(QFile::encodeName(fds + u'/' + fd).constData(), target, sizeof target);
+            if (n <= 0 || !QFile::decodeName(QByteArray(target, n)).startsWith(folder + u'/'))
+                continue;
+            QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(fd));
+            if (info.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : info.readAll().split('\n'))
+                    if (line.startsWith("pos:"))
+                        return line.mid(4).trimmed().toLongLong();
+            return 0;
+        }
+        return -1;
+    };
+    int caught = 0;
+    for (const int eighths : {0, 1, 2, 4}) {
+        SCOPED_TRACE(eighths);
+        QProcess process;
+        start(process);
+        const qint64 pid = process.processId();
+        bool killed = false;
+        while (!killed && !process.waitForFinished(0)) {
+            if (writtenInFolder(pid) >= whole.size() * eighths / 8) {
+                ::kill(pid_t(pid), SIGKILL);
+                killed = true;
+            }
+            QThread::usleep(200);
+        }
+        process.waitForFinished(10000);
+        caught += killed && process.exitStatus() == QProcess::CrashExit;
+        const QByteArray now = TestPaths::fileBytes(png);
+        EXPECT_TRUE(now == old || now == whole) << now.size() << " bytes of " << whole.size();
+    }
+    EXPECT_GE(caught, 3) << "the kills came while the picture was written";
+#endif
 }

@@ -1,9 +1,11 @@
 // The writers that replace a whole file (settings and text files, the check pages, the saved GEDCOM,
-// the background picture): when the disk fills up part-way, the old file stays and the failure is
-// reported with the file's name, never as success.
+// the background picture, the command-line tool's pictures): when the disk fills up part-way, the
+// old file stays and the failure is reported with the file's name, never as success.
 #include "site_world.h"
 
+#include "../cli_runner.h"
 #include "../file_size_limit.h"
+#include "../test_paths.h"
 
 #include "checks/check_report.h"
 #include "checks/check_run.h"
@@ -17,14 +19,11 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestPaths::fileBytes;
 
 TEST(WholeFileWriters, AWriteCutOffByAFullDiskKeepsTheOldFileAndNamesIt)
 {
+    const QString sample = TestPaths::binary(QStringLiteral("samples/harrow-family.ged"));
     SiteWorld w;
     // I4 points at a family that is not there: the check run has findings and writes its pages.
     w.open(threePersons() + QStringLiteral("\n0 @I4@ INDI\n1 NAME Lost /One/\n1 FAMC @F9@"));
@@ -57,6 +56,18 @@ TEST(WholeFileWriters, AWriteCutOffByAFullDiskKeepsTheOldFileAndNamesIt)
          }},
         {"background picture", "background.png",
          [&](const QString &path, QString &error) { return BackgroundPicture::write(*w.chart, {}, path, w.f.p.ui, error); }},
+        {"chart --png", "chart.png",
+         [&](const QString &path, QString &error) {
+             const CliRun run = runCli({"chart", "ancestors", sample, "--focus", "I156", "--png", path});
+             error = run.err;
+             return run.status == 0;
+         }},
+        {"nearby --png", "nearby.png",
+         [&](const QString &path, QString &error) {
+             const CliRun run = runCli({"nearby", sample, "I79", "--png", path});
+             error = run.err;
+             return run.status == 0;
+         }},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);

@@ -5,9 +5,10 @@
 #include "app/cli/option_reader.h"
 #include "app/cli/report_settings.h"
 
+#include "foundation/picture_file.h"
 #include "model/individual.h"
+#include "platform/headless_shell.h"
 
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,38 +110,12 @@ QJsonObject chartJson(const TtableauArea &tableau, const QString &kind, const QS
     return chart;
 }
 
-bool writePicture(TtableauArea &tableau, const QString &path, QString &error)
-{
-    const QSize size = tableau.paintSize;
-    // A picture of more than about 400 million pixels (1.6 GB) is refused rather than half made.
-    if (qint64(size.width()) * size.height() > 400'000'000) {
-        error = QStringLiteral("the chart (%1 x %2 pixels) is too large for a picture; try fewer --generations")
-                    .arg(size.width())
-                    .arg(size.height());
-        return false;
-    }
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) {
-        error = QStringLiteral("no memory for a picture of %1 x %2 pixels").arg(size.width()).arg(size.height());
-        return false;
-    }
-    image.setDotsPerMeterX(TextFonts::dotsPerMeter);
-    image.setDotsPerMeterY(TextFonts::dotsPerMeter);
-    {
-        QPainter painter(&image);
-        tableau.drawAll(painter);
-    }
-    if (!image.save(path, "PNG")) {
-        error = path + QStringLiteral(": the picture could not be written");
-        return false;
-    }
-    return true;
-}
-
 int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     ChartArguments a;
     if (!parse(arguments, a, err))
+        return exitUsage;
+    if (!a.png.isEmpty() && !outputSparesInputs(QStringLiteral("chart"), a.png, {a.file, a.project}, err))
         return exitUsage;
     ModelSession session;
     Program &p = session.program();
@@ -170,8 +145,11 @@ int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
         out << QJsonDocument(chartJson(*tableau, a.kind, id)).toJson(QJsonDocument::Indented);
         return exitOk;
     }
-    if (!writePicture(*tableau, a.png, error)) {
-        err << "tellavine-cli chart: " << error << '\n';
+    const Status written = PictureFile::write({a.png, "PNG", tableau->paintSize, TextFonts::dotsPerMeter},
+                                              [&](QPainter &painter) { tableau->drawAll(painter); }, p.ui,
+                                              QStringLiteral("chart --png"));
+    if (!written) {
+        err << "tellavine-cli chart: " << plainMessageText(written.error()) << '\n';
         return exitBadInput;
     }
     return exitOk;
@@ -198,10 +176,13 @@ Command chartCommand()
                            "                    \"number\", \"x\", \"y\", \"width\", \"height\", \"text\",\n"
                            "                    \"repeated\"}], \"connections\", \"width\", \"height\"}; x and y\n"
                            "                    are the pixel centre of a box; numbers above 2^53 are text\n"
-                           "  --png OUT         draw the chart into the PNG file OUT\n"
+                           "  --png OUT         draw the chart into the PNG file OUT; the old OUT stays\n"
+                           "                    until the new picture is complete\n"
                            "\n"
-                           "An ID that FILE does not hold, or a FILE whose persons are their own\n"
-                           "ancestors (loops), ends with exit status 1."),
+                           "An ID that FILE does not hold, a FILE whose persons are their own\n"
+                           "ancestors (loops), or a picture of more than 100 million pixels (try fewer\n"
+                           "--generations) ends with exit status 1; an OUT that names FILE or P ends\n"
+                           "with exit status 2."),
             runChart};
 }
 

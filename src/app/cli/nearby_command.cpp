@@ -2,11 +2,13 @@
 // drawing of a person, as the "Nearby family" page shows it, written as a PNG.
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
+#include "app/cli/option_reader.h"
 #include "app/cli/report_settings.h"
 
+#include "foundation/picture_file.h"
+#include "platform/headless_shell.h"
 #include "tableau/family_paint_area.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QTextStream>
 
@@ -53,6 +55,8 @@ int runNearby(const QStringList &arguments, QTextStream &, QTextStream &err)
         err << "tellavine-cli nearby: missing arguments; see tellavine-cli nearby --help\n";
         return exitUsage;
     }
+    if (!outputSparesInputs(QStringLiteral("nearby"), png, {values[0], project}, err))
+        return exitUsage;
     ModelSession session;
     QString error;
     if (!session.openWithProject(values[0], project, error, err)) {
@@ -75,15 +79,11 @@ int runNearby(const QStringList &arguments, QTextStream &, QTextStream &err)
     area.prepositions = p.globals.prepositions;
     area.ConstructFamily(person, QSize(width, height));
 
-    QImage image(area.paintSize, QImage::Format_RGB32);
-    image.setDotsPerMeterX(TextFonts::dotsPerMeter);
-    image.setDotsPerMeterY(TextFonts::dotsPerMeter);
-    {
-        QPainter painter(&image);
-        area.drawAll(painter);
-    }
-    if (!image.save(png, "PNG")) {
-        err << "tellavine-cli nearby: " << png << ": the picture could not be written\n";
+    const Status written = PictureFile::write({png, "PNG", area.paintSize, TextFonts::dotsPerMeter},
+                                              [&](QPainter &painter) { area.drawAll(painter); }, p.ui,
+                                              QStringLiteral("nearby --png"));
+    if (!written) {
+        err << "tellavine-cli nearby: " << plainMessageText(written.error()) << '\n';
         return exitBadInput;
     }
     return exitOk;
@@ -102,14 +102,17 @@ Command nearbyCommand()
                            "them, into the PNG file OUT.\n"
                            "\n"
                            "Options:\n"
-                           "  --png OUT             the picture to write\n"
+                           "  --png OUT             the picture to write; the old OUT stays until the new\n"
+                           "                        picture is complete\n"
                            "  --width W --height H  the smallest size of the picture in pixels (default:\n"
                            "                        816 wide, as high as the drawing); the picture grows\n"
                            "                        to hold every box\n"
                            "  --project P           apply the settings of the parameter file P (its colours\n"
                            "                        among them) before FILE is read\n"
                            "\n"
-                           "An ID that FILE does not hold ends with exit status 1."),
+                           "An ID that FILE does not hold, or a picture of more than 100 million\n"
+                           "pixels, ends with exit status 1; an OUT that names FILE or P ends with exit\n"
+                           "status 2."),
             runNearby};
 }
 

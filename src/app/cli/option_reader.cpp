@@ -1,5 +1,7 @@
 #include "app/cli/option_reader.h"
 
+#include "foundation/path_utils.h"
+
 #include <QTextStream>
 
 #include <algorithm>
@@ -47,6 +49,18 @@ void OptionReader::complainAbout(const QString &argument, QTextStream &err) cons
 {
     err << "tellavine-cli " << m_command << ": unexpected or incomplete argument \"" << argument
         << "\"; see tellavine-cli " << m_command << " --help\n";
+}
+
+bool outputSparesInputs(const QString &command, const QString &out, const QStringList &inputs, QTextStream &err)
+{
+    const QString real = PathUtils::realPath(out);
+    for (const QString &input : inputs)
+        if (!input.isEmpty() && PathUtils::realPath(input) == real) {
+            err << "tellavine-cli " << command << ": " << out << " would overwrite the input " << input
+                << "; choose another file to write\n";
+            return false;
+        }
+    return true;
 }
 
 } // namespace Cli

@@ -35,4 +35,9 @@ private:
     QList<Option> m_options;
 };
 
+// True when `out`, the file a command is to write, is none of its `inputs` (empty ones are passed
+// over). A name of an input however spelled (a symbolic link, "./x", relative or absolute) is a
+// usage error: false, with a one-line message "... would overwrite the input ..." on `err`.
+bool outputSparesInputs(const QString &command, const QString &out, const QStringList &inputs, QTextStream &err);
+
 } // namespace Cli
