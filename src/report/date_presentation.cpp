@@ -273,7 +273,8 @@ QString TdatePlaceWriter::combine(const QString &style, QString place, QString d
     // in the value: a place that holds "@D" is written as it stands.
     const QString P = QStringLiteral("@P"), D = QStringLiteral("@D");
     const qsizetype p = style.indexOf(P), d = style.indexOf(D);
-    QString text = style;
+    // The template is the project's text, with no mark-up of its own on a page.
+    QString text = m_html ? HtmlEscape::text(style) : style;
     if (p > d) {
         text = m_rules.substitutePlaceholder(text, P, place);
         text = m_rules.substitutePlaceholder(text, D, date);
@@ -314,7 +315,7 @@ QString TdatePlaceWriter::showPlaceOnly(const QString &place)
     if (P.isEmpty())
         return QString();
     if (P == m_lastPlace)
-        return m_g.repeatNoDatePlace.trimmed();
+        return m_html ? HtmlEscape::text(m_g.repeatNoDatePlace.trimmed()) : m_g.repeatNoDatePlace.trimmed();
     m_lastPlace = P;
     return combine(m_g.NoDatePlaceStyle, P, QString());
 }

@@ -155,13 +155,16 @@ QString TfamSituationList::translateTAG(const Tfamily &family, const QString &ta
     return index >= 0 && index < count() ? getItem(index)->translateTAG(tag) : QString();
 }
 
-QString TfamSituationList::putInUnknownPartner(const QString &phrase, QChar sex, const Tfamily &family) const
+QString TfamSituationList::putInUnknownPartner(const QString &phrase, QChar sex, const Tfamily &family,
+                                               FieldText form) const
 {
     const bool female = sex == u'F';
     if (!unknownPartner(female ? family.husbandREF : family.wifeREF) || !phrase.contains(u'$'))
         return phrase;
-    const QString wording = m_context.globals ? (female ? m_context.globals->NNhusband : m_context.globals->NNwife)
-                                              : QStringLiteral("NN");
+    QString wording = m_context.globals ? (female ? m_context.globals->NNhusband : m_context.globals->NNwife)
+                                        : QStringLiteral("NN");
+    if (form == FieldText::html)
+        wording = HtmlEscape::text(wording);
     if (m_context.rules)
         return m_context.rules->substitutePlaceholder(phrase, QStringLiteral("$"), wording);
     QString out = phrase;
@@ -179,6 +182,9 @@ QString TfamSituationList::phrase(FamPhraseKind kind, const QString &sex, Tfamil
     const bool ended = !explicitEnd && kind != FamPhraseKind::past && family.Ended(m_context.settings, *this);
     const TmarriageEndType endType = kind == FamPhraseKind::past ? family.EndType() : meUnknown;
     QString text = situation.rawPhrase(kind, letter, explicitEnd, ended, endType);
+    // The phrase is the project's text: on a page it has no mark-up of its own either.
+    if (form == FieldText::html)
+        text = HtmlEscape::text(text);
     if (noDetails) {
         text = FieldReferences::removeAll(text);
     } else {
@@ -190,7 +196,7 @@ QString TfamSituationList::phrase(FamPhraseKind kind, const QString &sex, Tfamil
             return true;
         });
     }
-    return putInUnknownPartner(text, letter, family);
+    return putInUnknownPartner(text, letter, family, form);
 }
 
 QString TfamSituationList::showCurrentPhrase(const QString &sex, Tfamily &family, bool noDetails)

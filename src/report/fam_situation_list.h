@@ -89,7 +89,8 @@ public:
     QString showConcurrentPhrase(const QString &sex, Tfamily &family, bool noDetails);
     QString showPastPhrase(const QString &sex, Tfamily &family, bool noDetails);
     QString showFuturePhrase(const QString &sex, Tfamily &family, bool noDetails);
-    // For HTML pages: field values (places, types ... from the GEDCOM) escaped for HTML text.
+    // For HTML pages: the phrase and the field values (places, types ... from the GEDCOM) escaped for
+    // HTML text.
     QString showCurrentPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form);
     QString showConcurrentPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form);
     QString showPastPhrase(const QString &sex, Tfamily &family, bool noDetails, FieldText form);
@@ -110,7 +111,7 @@ private:
     void report(const QString &key, const QStringList &arguments) const;
     int firstApplicable(const Tfamily &family, bool disregardActive) const;
     QString phrase(FamPhraseKind kind, const QString &sex, Tfamily &family, bool noDetails, FieldText form);
-    QString putInUnknownPartner(const QString &phrase, QChar sex, const Tfamily &family) const;
+    QString putInUnknownPartner(const QString &phrase, QChar sex, const Tfamily &family, FieldText form) const;
 
     FamPhraseContext m_context;
     Tconventions m_conventions;

@@ -100,7 +100,7 @@ QString Treport::ShowSuppressedName(const Tindividual *person, Timportance impor
         addName(person);
         return ShowPrincipalName(person, importance);
     }
-    return stand + equivalence;
+    return esc(stand) + equivalence;
 }
 
 // ---- names ----

@@ -33,7 +33,8 @@ QString Treport::phrase(const QString &setting, bool male)
     const QString form = ReportText::genderForm(setting, male);
     const QString resolved = ReportText::resolveOptionalPart(form, u'{', u'}', !m_suppressRepeat, m_context.rules);
     m_suppressRepeat = true;
-    return resolved;
+    // A project's phrase carries no mark-up: escaped on a page before the date and place go in.
+    return esc(resolved);
 }
 
 QString Treport::datePlace(const ReventData *event)
@@ -156,7 +157,7 @@ QString Treport::showOccupation(const Tindividual *person) const
     if (text.isEmpty())
         return QString();
     text = esc(text);
-    QString wrapper = person->sex == u'M' ? globals().OCCUmaleWrapper : globals().OCCUfemaleWrapper;
+    QString wrapper = esc(person->sex == u'M' ? globals().OCCUmaleWrapper : globals().OCCUfemaleWrapper);
     if (wrapper == QLatin1String("%") || !wrapper.contains(u'%'))
         return text;
     return wrapper.replace(wrapper.indexOf(u'%'), 1, text);
@@ -171,6 +172,7 @@ QString Treport::showParents(const Tindividual *person)
     const QString motherText = person->mother ? personNameInSentence(person->mother) : QString();
     QString text = ReportText::genderForm(globals().CHILDOFphrase, male);
     text = ReportText::resolveOptionalPart(text, u'<', u'>', !fatherText.isEmpty() && !motherText.isEmpty(), m_context.rules);
+    text = esc(text); // after its "<...>" part is resolved, before the names go in
     // The names go in from the last "$" backwards, so a "$" inside a name is never taken for a
     // placeholder.
     QList<qsizetype> dollars;
@@ -196,7 +198,7 @@ QString Treport::showParents(const Tindividual *person)
         else if (link->linkageType == QLatin1String("LEGI"))
             linkage = ReportText::genderForm(globals().LEGIphrase, male);
         if (!linkage.isEmpty())
-            text = m_context.rules.join(text, u'(' + linkage + u')');
+            text = m_context.rules.join(text, u'(' + esc(linkage) + u')');
         break;
     }
     return text;

@@ -102,7 +102,7 @@ QString Treport::showNOTE(const Tindividual *person)
         text = convertForHtml(text);
     text.replace(QLatin1String("\r\n"), newLine ? br() : QStringLiteral(" - "));
     const QString phrase = globals().NOTEphrase.contains(u'%')
-                               ? m_context.rules.substitutePlaceholder(globals().NOTEphrase, QStringLiteral("%"), text)
+                               ? m_context.rules.substitutePlaceholder(esc(globals().NOTEphrase), QStringLiteral("%"), text)
                                : text;
     return (newLine ? br() : QStringLiteral(" ")) + dark(phrase);
 }
@@ -122,7 +122,7 @@ QString Treport::showSOURCE(int sourceLine)
     const QString text = sourceText(record, false);
     if (text.isEmpty())
         return QString();
-    const QString &phrase = globals().SOURCEphrase;
+    const QString phrase = esc(globals().SOURCEphrase);
     return u' ' + dark(phrase.contains(u'%') ? m_context.rules.substitutePlaceholder(phrase, QStringLiteral("%"), text) : text);
 }
 

@@ -34,9 +34,9 @@ QString Treport::showRelationStartEnd(int index, const Tindividual *person, bool
     if (!family)
         return QString();
     m_suppressRepeat = false;
-    // The phrase is a template of the language: its own mark-up stays, only the field values filled
-    // into it are escaped; the partner's name goes in afterwards. A relation starts a sentence of
-    // its own, so the first-mention part in braces ("{he }married") is kept.
+    // The phrase comes from the project: on a page it is escaped, and so are the field values filled
+    // into it; the partner's name goes in afterwards. A relation starts a sentence of its own, so
+    // the first-mention part in braces ("{he }married") is kept.
     QString start = ReportText::resolveOptionalPart(
         m_context.situations.showCurrentPhrase(sexCode(*person), *family, noDetails, fieldText()), u'{', u'}', true,
         m_context.rules);
@@ -62,10 +62,12 @@ QString Treport::ShowRelation(int index, const Tindividual *person, const QStrin
     Tfamily *family = person ? familyAt(*person, index) : nullptr;
     if (!family)
         return QString();
-    const QString start = showRelationStartEnd(index, person, suppressed);
     const Tindividual *partner = family->PartnerOf(person);
     if (partner == person)
         partner = nullptr;
+    // The dates and places of a relation with a hidden partner are the hidden person's too: the
+    // relation is told without them, as a couple's entry tells it.
+    const QString start = showRelationStartEnd(index, person, suppressed || (partner && SuppressPerson(partner)));
     const auto named = [&](const QString &name) { return m_context.rules.substitutePlaceholder(start, QStringLiteral("$"), name); };
     QString result;
     if (!partner) {
@@ -163,9 +165,10 @@ QString Treport::otherRelations(const Tindividual *partner, const Tfamily &curre
             continue;
         const Group group = i < first ? earlierGroup : i < last ? concurrentGroup : laterGroup;
         const auto form = fieldText();
-        const QString phraseText = group == concurrentGroup ? m_context.situations.showConcurrentPhrase(sex, *family, false, form)
-                                   : group == earlierGroup  ? m_context.situations.showPastPhrase(sex, *family, false, form)
-                                                            : m_context.situations.showFuturePhrase(sex, *family, false, form);
+        const bool hidden = SuppressPerson(other); // that relation's details are the hidden person's
+        const QString phraseText = group == concurrentGroup ? m_context.situations.showConcurrentPhrase(sex, *family, hidden, form)
+                                   : group == earlierGroup  ? m_context.situations.showPastPhrase(sex, *family, hidden, form)
+                                                            : m_context.situations.showFuturePhrase(sex, *family, hidden, form);
         const QString name = personNameInSentence(other);
         // The first phrase of a group starts its sentence and keeps its part in braces ("{she }had
         // earlier been married to $"); the phrases joined to it leave it out. A phrase the same as
@@ -188,7 +191,7 @@ QString Treport::otherRelations(const Tindividual *partner, const Tfamily &curre
         for (qsizetype i = 1; i + 1 < group.size(); ++i)
             text += QStringLiteral(", ") + group[i];
         if (group.size() > 1) {
-            const QString &continuation = globals().continuation;
+            const QString continuation = esc(globals().continuation);
             text += u' '
                     + (continuation.contains(u'%')
                            ? m_context.rules.substitutePlaceholder(continuation, QStringLiteral("%"), group.last())
@@ -208,7 +211,7 @@ QString Treport::showChildren(Tfamily &family)
     if (m_context.situations.getPhraseIndex(&family) < 0) {
         heading = m_context.ui.getValue(QStringLiteral("Children")) + u':';
     } else {
-        heading = ReportText::capitalise(m_context.situations.showChildrenPhrase(family));
+        heading = esc(ReportText::capitalise(m_context.situations.showChildrenPhrase(family)));
         if (!heading.isEmpty() && !heading.endsWith(u':'))
             heading += u':';
     }
@@ -234,9 +237,9 @@ QString Treport::showChildren(Tfamily &family)
                 name = esc(PrincipalName(child));
                 reference = onChildReference ? onChildReference(*child) : QString();
             } else if (RevealSex()) {
-                name = ReportText::capitalise(ReportText::genderForm(globals().CHILDphrase, child->sex == u'M'));
+                name = esc(ReportText::capitalise(ReportText::genderForm(globals().CHILDphrase, child->sex == u'M')));
             } else if (RevealBirth()) {
-                name = ReportText::capitalise(globals().NOSEXphrase);
+                name = esc(ReportText::capitalise(globals().NOSEXphrase));
             }
         } else {
             addName(child);

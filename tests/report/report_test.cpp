@@ -216,8 +216,9 @@ TEST_F(ReportTest, NameRuleAccessors)
     EXPECT_FALSE(Treport::SimilarNames(person("I3"), nullptr));
 }
 
-// A family phrase is a template: its own mark-up stays, the values filled into it are escaped.
-TEST_F(ReportFixture, FamilyPhraseKeepsItsMarkUpAndEscapesTheFilledValues)
+// A family phrase comes from a project file, which travels between users: on a page neither the
+// phrase nor the values filled into it carry mark-up.
+TEST_F(ReportFixture, FamilyPhraseAndTheFilledValuesAreEscaped)
 {
     open("report/hostile.ged");
     g().doHTMLstyle = true;
@@ -225,7 +226,7 @@ TEST_F(ReportFixture, FamilyPhraseKeepsItsMarkUpAndEscapesTheFilledValues)
                                       "FAMcondition=Any", "FORMAL", "PHRASES=TAGGED", ""},
                                      false, QString());
     const QString text = report().ShowRelation(0, person("../I1"), QString(), false, false);
-    EXPECT_TRUE(text.startsWith(QLatin1String("He <i>wed</i> Ann &lt;em&gt;Odd&lt;/em&gt; in &lt;i&gt;Delft&lt;/i&gt;")))
+    EXPECT_TRUE(text.startsWith(QLatin1String("He &lt;i&gt;wed&lt;/i&gt; Ann &lt;em&gt;Odd&lt;/em&gt; in &lt;i&gt;Delft&lt;/i&gt;")))
         << text.toStdString();
 }
 
