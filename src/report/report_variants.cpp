@@ -17,6 +17,9 @@ ReportContext ownLists(ReportContext context, TendnoteList &notes, TendnoteList 
 
 // The members the context points to are made before the base reads them: the base only stores
 // their addresses.
-TtooltipReport::TtooltipReport(const ReportContext &context) : Treport(ownLists(context, m_notes, m_sources)) {}
+TtooltipReport::TtooltipReport(const ReportContext &context, Audience audience)
+    : Treport(ownLists(context, m_notes, m_sources)), m_audience(audience)
+{
+}
 
 int TtooltipReport::includeItems() const { return globals().includeItems & ~ReportItems::children; }

@@ -1,16 +1,19 @@
 #pragma once
 // Report variants that differ from the page report only in a few settings.
 //
-// TtooltipReport: the hint over a person box; plain text, never hides anybody, lists no children.
-// It keeps its own endnote lists and collects no names, so a hint written while a page is being
-// written leaves that page's name index and endnotes alone.
+// TtooltipReport: the hint over a person box; plain text, lists no children. On the user's own
+// screen it hides nobody (the private view); made for a file that is published (the integrated
+// chart page) it applies the privacy rules as the pages do. It keeps its own endnote lists and
+// collects no names, so a hint written while a page is being written leaves that page's name
+// index and endnotes alone.
 // TsimilarityReport and TindiReport: the side-by-side comparison of two persons, in HTML.
 #include "report/endnote_list.h"
 #include "report/report.h"
 
 class TtooltipReport : public Treport {
 public:
-    explicit TtooltipReport(const ReportContext &context);
+    enum Audience { ownScreen, publishedFile };
+    explicit TtooltipReport(const ReportContext &context, Audience audience = ownScreen);
     bool boldPartners() const override { return false; }
     bool boldPrincipals() const override { return false; }
     bool HTMLstyle() const override { return false; }
@@ -18,7 +21,7 @@ public:
     int includeItems() const override;
     int notesTreatment() const override { return 0; }
     bool oneEventPerLine() const override { return false; }
-    int suppressRules() const override { return 0; }
+    int suppressRules() const override { return m_audience == publishedFile ? Treport::suppressRules() : 0; }
 
     bool noNOTEasEndnote = false, noSOURCEasEndnote = false, noREFN = false, noRIN = false;
 
@@ -27,6 +30,7 @@ protected:
 
 private:
     TendnoteList m_notes, m_sources;
+    Audience m_audience;
 };
 
 class TsimilarityReport : public TtooltipReport {

@@ -224,9 +224,11 @@ struct Writer {
         if (files.chart.isEmpty())
             return;
         writing(site.chart);
+        // The integrated page publishes the person texts in its tooltips: they hide whom the
+        // privacy rules hide, as the text page does.
         std::unique_ptr<TtooltipReport> integrated;
         if (setup() == fsIntegrate)
-            integrated = std::make_unique<TtooltipReport>(context);
+            integrated = std::make_unique<TtooltipReport>(context, TtooltipReport::publishedFile);
         TchartHtml html(chart, files, privacy);
         html.title = plainTitle;
         html.withText = textWritten() || files.externalLinks() || PersonLinks::textsElsewhere(style()) ||
