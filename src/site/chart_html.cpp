@@ -206,7 +206,7 @@ QString TchartHtml::labelHTML(const TdrawFormatTxt &label, const QString &link, 
     if (a.fontColor != 0)
         text = QStringLiteral("<font color=\"") + Colors::htmlColor(a.fontColor) + QStringLiteral("\">") + text +
                QStringLiteral("</font>");
-    if (!link.isEmpty()) {
+    if (!link.isEmpty() && HtmlPage::linkAllowed(link)) {
         const int window = label.linkWindow();
         const QString target = window == 0   ? QStringLiteral(" target=_blank")
                                : window == 1 ? QStringLiteral(" target=_top")

@@ -3,6 +3,8 @@
 #include "foundation/html_escape.h"
 #include "foundation/version.h"
 
+#include <QStringList>
+
 namespace HtmlPage {
 
 namespace {
@@ -69,8 +71,35 @@ QString tableStyles(const QString &fontName, int fontSize)
            crlf;
 }
 
+bool linkAllowed(QStringView link)
+{
+    qsizetype from = 0;
+    while (from < link.size() && link[from].unicode() <= 0x20)
+        ++from;
+    QString scheme;
+    for (qsizetype i = from; i < link.size(); ++i) {
+        const QChar c = link[i];
+        if (c == u'/' || c == u'?' || c == u'#')
+            return true; // no scheme: a relative address
+        if (c == u'&')
+            return false;
+        if (c == u':') {
+            static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+            return allowed.contains(scheme.toLower());
+        }
+        if (c != u'\t' && c != u'\n' && c != u'\r') // dropped by the browser wherever they stand
+            scheme += c;
+    }
+    return true;
+}
+
 QString anchor(const Anchor &a)
 {
+    if (!a.href.isEmpty() && !linkAllowed(a.href)) {
+        Anchor unlinked = a;
+        unlinked.href.clear();
+        return anchor(unlinked);
+    }
     if (a.href.isEmpty() && a.name.isEmpty())
         return a.text;
     if (a.text.isEmpty() && a.name.isEmpty())

@@ -37,11 +37,19 @@ QString linkStyles(bool hideColor);
 // The table and span rules of text pages in the report font.
 QString tableStyles(const QString &fontName, int fontSize);
 
+// Whether an address may be written as a link: http, https and mailto addresses and relative ones
+// ("page.htm", "#proband", "../folder/", "//host/page"). Any other scheme (javascript:, data:,
+// vbscript:, file:, a drive letter) is refused as a browser would read it: letter case, blanks and
+// control characters in front, and tabs or line breaks inside do not hide it. An "&" before the
+// scheme's ":" is refused too, since the browser decodes an entity there before reading the scheme.
+bool linkAllowed(QStringView link);
+
 struct Anchor {
     QString cls, name, href, target, title; // name and href are put in as given; title is escaped
     QString text;                           // escaped HTML
 };
-// "<a ...>text</a>"; the plain text without href and name; nothing without text and name.
+// "<a ...>text</a>"; the plain text without href and name; nothing without text and name. An href
+// that linkAllowed refuses is left out.
 QString anchor(const Anchor &a);
 
 // Upper-case Roman numerals for 1 to 199; Arabic numerals for anything else.
