@@ -11,5 +11,5 @@ ReportContext makeReportContext(Program &p, ReportPageLists &lists, const QStrin
     return ReportContext{p.globals,      p.gedcom,         p.ui,           p.famSituations, p.languageRules,
                          ModelClock::currentYear(),        &p.dateInterpretor, &p.names,    &lists.notes,
                          &lists.sources, &p.messages,      p.runNumber,    &lists.photoFiles, &lists.imageFiles,
-                         imagesFolder,   gedcomModified,   {}};
+                         imagesFolder,   gedcomModified,   nullptr};
 }

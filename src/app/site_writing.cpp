@@ -4,6 +4,7 @@
 #include "app/report_objects.h"
 
 #include "charts/pedigree_tableau.h"
+#include "checks/known_errors.h"
 #include "foundation/path_utils.h"
 #include "site/site_files.h"
 
@@ -49,7 +50,7 @@ TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau)
     return files;
 }
 
-TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Caller caller)
+TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Caller caller, const QStringList &alsoProtected)
 {
     auto *chart = dynamic_cast<TpedigreeTableau *>(&tableau);
     if (!chart)
@@ -62,6 +63,10 @@ TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Call
     request.makeNameIndex = p.globals.makeNameIndex;
     request.persons = &p.persons;
     request.fromWindow = caller == Caller::window;
+    request.protectedFiles = alsoProtected;
+    if (!p.gedcom.filename.isEmpty())
+        request.protectedFiles << p.gedcom.filename << TknownErrorsList::fileFor(p.gedcom.filename);
+    request.protectedFiles << p.preferences.parameters << p.applicationDataFile();
     QStringList refused;
     if (folder.isEmpty()) {
         QString error;

@@ -22,7 +22,10 @@ enum class Caller { window, unattended };
 
 // Writes the site of the built `tableau` into `folder` (absolute), or, when empty, into the
 // project's output folder below the working folder. Each failure is reported as an error message
-// through the program's shell. Chart types without a site yet write nothing.
-TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder = QString(), Caller caller = Caller::window);
+// through the program's shell. Chart types without a site yet write nothing. The site never writes
+// or deletes the open GEDCOM, its known-errors file, the project in use, the program's own status
+// file, nor any of `alsoProtected` (a project given on the command line).
+TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder = QString(), Caller caller = Caller::window,
+                  const QStringList &alsoProtected = {});
 
 } // namespace SiteWriting

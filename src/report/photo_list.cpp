@@ -55,13 +55,28 @@ Jpeg make(const QString &source)
 {
     QImageReader reader(source);
     reader.setAutoTransform(true);
+    // Decoded straight at the thumbnail's size where the format allows it (JPEG does): a camera
+    // picture is then never held whole, and pictures beyond the reader's memory limit still give one.
+    const QSize stored = reader.size();
+    if (stored.isValid()) {
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize shown = turned ? stored.transposed() : stored;
+        const double scale = std::min(double(maxWidth) / shown.width(), double(maxHeight) / shown.height());
+        if (scale < 1) {
+            const QSize target(std::max(1, int(std::lround(stored.width() * scale))),
+                               std::max(1, int(std::lround(stored.height() * scale))));
+            reader.setScaledSize(target);
+        }
+    }
     QImage image = reader.read();
     if (image.isNull())
         return {};
+    // A reader that cannot scale while decoding, or a size unknown beforehand: scale now.
     const double scale = std::min(double(maxWidth) / image.width(), double(maxHeight) / image.height());
     if (scale < 1)
-        image = image.scaled(int(std::lround(image.width() * scale)), int(std::lround(image.height() * scale)),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = image.scaled(std::max(1, int(std::lround(image.width() * scale))),
+                             std::max(1, int(std::lround(image.height() * scale))), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpg");

@@ -145,7 +145,8 @@ private:
     QString noteText(int noteLine) const;
     QString sourceText(int sourceRecord, bool lineBreaks) const;
     QString convertForHtml(const QString &text) const;
-    bool thumbnail(const QString &file, const QString &target, QSize &size);
+    // `target`: the plain thumbnail name on entry, the name used on return.
+    bool thumbnail(const QString &file, QString &target, QSize &size);
 
     TdatePlaceWriter m_places;
     bool m_suppressRepeat = false;

@@ -3,11 +3,8 @@
 // the family phrases, the language rules, the current year, and the lists a page collects while it
 // is written (names for the index, note and source endnotes, messages). Built by the program for
 // its pages and by the command line for one report; the report holds references only.
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
-
-#include <functional>
 
 class TUI;
 class TdateInterpretor;
@@ -19,6 +16,7 @@ class TlanguageXlator;
 class TmessageList;
 class TnameList;
 class TphotoList;
+class ThumbnailStore;
 
 struct ReportContext {
     Tglobals &globals; // read; writing HTMLstyle sets its doHTMLstyle
@@ -39,8 +37,6 @@ struct ReportContext {
     TphotoList *imageFiles = nullptr;
     QString imagesFolder; // ends with "/"; empty: no pictures
     QDateTime gedcomModified;
-    // Puts the thumbnail `name` into the images folder whole, or leaves the file there as it was;
-    // false on failure, which the writer reports. None: no thumbnail is made, only copies already
-    // there are shown.
-    std::function<bool(const QString &name, const QByteArray &jpeg)> writeThumbnail;
+    // Where thumbnails are made. None: no thumbnail is made, only copies already there are shown.
+    ThumbnailStore *thumbnails = nullptr;
 };

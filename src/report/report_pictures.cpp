@@ -1,8 +1,10 @@
 // Up to two pictures beside a person's name: small JPEG copies in the site's "images/" folder,
-// made again when the picture or the GEDCOM file is newer than the copy.
+// made again when the picture or the GEDCOM file is newer than the copy, under a name the
+// thumbnail store gives.
 #include "report/report.h"
 
 #include "report/photo_list.h"
+#include "report/thumbnail_store.h"
 
 #include "foundation/html_escape.h"
 #include "gedcom/line_store.h"
@@ -29,37 +31,53 @@ void Treport::fillphotoLists(const QString &photoDirectory)
         m_context.imageFiles->fill(m_context.imagesFolder);
 }
 
-bool Treport::thumbnail(const QString &file, const QString &target, QSize &size)
+bool Treport::thumbnail(const QString &file, QString &target, QSize &size)
 {
     TphotoList *photos = m_context.photoFiles;
     TphotoList *images = m_context.imageFiles;
+    ThumbnailStore *store = m_context.thumbnails;
     const QString source = QFileInfo(QString(file).replace(u'\\', u'/')).fileName();
-    const QString targetPath = m_context.imagesFolder + target;
-    const bool haveCopy = images && images->contains(target);
     if (!photos || !photos->contains(source)) {
-        if (!haveCopy)
+        // Without the picture itself only a copy already there can be shown.
+        if (!images || !images->contains(target))
             return false;
-        size = Thumbnails::pictureSize(targetPath);
+        size = Thumbnails::pictureSize(m_context.imagesFolder + target);
+        if (size.isValid() && store)
+            store->keep(target);
         return size.isValid();
     }
+    // A file of the plain name that is not one of the store's thumbnails (the user's own photo
+    // there, say) is never replaced: the thumbnail takes another name.
+    if (store && (target = store->placeFor(target)).isEmpty())
+        return false;
+    const QString targetPath = m_context.imagesFolder + target;
+    const bool haveCopy = images && images->contains(target);
     const QDateTime copyTime = haveCopy ? images->modified(target) : QDateTime();
     const bool current = haveCopy && copyTime > photos->modified(source)
                          && (!m_context.gedcomModified.isValid() || copyTime > m_context.gedcomModified);
     if (current) {
         size = Thumbnails::pictureSize(targetPath);
-        if (size.isValid())
+        if (size.isValid()) {
+            if (store)
+                store->keep(target);
             return true;
+        }
     }
     QString folder = globals().reportPhotoDir;
     folder.replace(u'\\', u'/');
     if (!folder.isEmpty() && !folder.endsWith(u'/'))
         folder += u'/';
     const Thumbnails::Jpeg jpeg = Thumbnails::make(folder + source);
-    if (!jpeg.size.isValid())
+    if (!jpeg.size.isValid()) {
+        if (store)
+            store->unreadable(folder + source);
         return false;
-    if (!m_context.writeThumbnail || !m_context.writeThumbnail(target, jpeg.bytes)) {
+    }
+    if (!store || !store->write(target, jpeg.bytes)) {
         // The copy that was there stays; the page shows it rather than nothing.
         size = haveCopy ? Thumbnails::pictureSize(targetPath) : QSize();
+        if (size.isValid() && store)
+            store->keep(target);
         return size.isValid();
     }
     size = jpeg.size;

@@ -7,6 +7,7 @@
 #include "site/pedigree_text.h"
 #include "site/person_links.h"
 #include "site/site_output.h"
+#include "site/site_thumbnails.h"
 
 #include "charts/pedigree_tableau.h"
 #include "foundation/html_escape.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace PedigreeSite {
 
@@ -380,16 +382,24 @@ struct Writer {
     }
 
     // The folder of the text page's thumbnails, inside the output folder: "images/" beside the text
-    // page, as its pictures link them. Empty when the text page is not written or shows no
-    // pictures, or when the folder is refused (a link leading out of the output folder).
+    // page, as its pictures link them. Empty when there is no text page name (its thumbnails have
+    // no place then) or when the folder is refused (a link leading out of the output folder).
     QString imagesName()
     {
-        if (!textWritten() || !(context.globals.includeItems & ReportItems::photos))
+        if (site.text.isEmpty() || site.externalLinks())
             return QString();
         const QString textFolder = QFileInfo(site.text).path();
         const QString name = textFolder == u'.' ? QStringLiteral("images") : textFolder + QStringLiteral("/images");
-        return out.pathOf(name).isEmpty() ? QString() : name;
+        if (!picturesShown()) {
+            // Looked at only to clear away thumbnails of an earlier run: a folder that is there.
+            const QFileInfo folder(out.folder() + name);
+            if (!folder.isDir() || folder.isSymLink())
+                return QString();
+        }
+        return out.folderPathOf(name).isEmpty() ? QString() : name;
     }
+    // The text page shows pictures beside the names.
+    bool picturesShown() const { return textWritten() && (context.globals.includeItems & ReportItems::photos); }
 
     // The home and info labels shown on the chart without a link to follow.
     QStringList missingLinks() const
@@ -439,12 +449,18 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
 {
     Writer w{chart, context, request, request.files, request.files, QString(), TsiteOutput(request.folder, context.ui),
              Privacy::Rules::fromGlobals(context.globals, context.currentYear), QString(), QString()};
+    w.out.protect(request.protectedFiles);
     // A refused name is reported once and then counts as a page not written, so that no page
-    // links to it.
+    // links to it. A page name must say it is a page: any other name may be one of the user's files.
     for (QString *name : {&w.site.frames, &w.site.chart, &w.site.report, &w.site.text, &w.site.names, &w.site.outline})
-        if (!name->contains(u'#')) {
+        if (!name->contains(u'#') && !name->trimmed().isEmpty()) {
             SitePaths::Refusal refusal;
-            *name = w.out.pathOf(*name).isEmpty() ? QString() : SitePaths::relativeName(*name, refusal); // "\" read as "/"
+            if (!SitePaths::pageName(name->trimmed())) {
+                w.out.refuse(*name, SitePaths::Refusal::notPage);
+                name->clear();
+            } else {
+                *name = w.out.pathOf(*name).isEmpty() ? QString() : SitePaths::relativeName(*name, refusal); // "\" read as "/"
+            }
         }
     w.files = w.site;
     w.plainTitle = pageTitle(chart, context, w.privacy);
@@ -454,12 +470,20 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
     const bool html = context.globals.doHTMLstyle;
     context.globals.doHTMLstyle = true;
     ReportContext textContext = context;
-    // The folder is made with its first thumbnail, each written whole like the pages.
+    // The thumbnails' folder is looked at also when the page shows no pictures now, so that those
+    // of an earlier run are removed; it is made with its first thumbnail.
+    std::optional<SiteThumbnails> thumbnails;
     if (const QString images = w.imagesName(); !images.isEmpty()) {
-        textContext.imagesFolder = w.out.folder() + images + u'/';
-        textContext.writeThumbnail = [&out = w.out, images](const QString &name, const QByteArray &jpeg) {
-            return out.writeBytes(images + u'/' + name, jpeg);
-        };
+        const QString imagesPath = w.out.folder() + images + u'/';
+        QSet<QString> personPictures; // persons' own pictures, when the photo folder is this folder
+        const QString photos = QFileInfo(context.globals.reportPhotoDir).canonicalFilePath();
+        if (!photos.isEmpty() && photos == QFileInfo(imagesPath).canonicalFilePath())
+            personPictures = SiteThumbnails::pictureNames(context.store);
+        thumbnails.emplace(w.out, images, w.site.text, std::move(personPictures), context.ui);
+        if (w.picturesShown()) {
+            textContext.imagesFolder = imagesPath;
+            textContext.thumbnails = &*thumbnails;
+        }
     }
     TpedigreeReport report(textContext);
     if (TnameList *names = report.names())
@@ -472,8 +496,13 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
     w.textFile(report);
     w.indexFiles(report);
     w.styleSheet();
+    QStringList notices = w.missingLinks();
+    if (thumbnails) {
+        thumbnails->finish(true);
+        notices << thumbnails->notices();
+    }
     context.globals.doHTMLstyle = html;
-    return {w.out.written(), w.out.errors(), w.missingLinks()};
+    return {w.out.written(), w.out.errors(), notices};
 }
 
 } // namespace PedigreeSite

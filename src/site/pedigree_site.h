@@ -24,6 +24,9 @@ struct TsiteRequest {
     // Written from the window, whose notes may advise a right click on a label; the command line
     // and the unattended run point at the project file instead.
     bool fromWindow = true;
+    // Files the site never writes or deletes, whatever its names say: the open GEDCOM, the
+    // project, the known-errors file (absolute paths).
+    QStringList protectedFiles;
 };
 
 struct TsiteResult {

@@ -83,9 +83,36 @@ QString relativeName(const QString &name, Refusal &refusal)
     return refusal == Refusal::none ? n : QString();
 }
 
+bool pageName(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+}
+
+bool siteFileKind(const QString &name)
+{
+    static const QStringList kinds = {QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("css"),
+                                      QStringLiteral("js"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                      QStringLiteral("png"), QStringLiteral("gif")};
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().toLower();
+    if (kinds.contains(suffix))
+        return true;
+    const QString file = info.fileName();
+    return suffix == QLatin1String("txt") &&
+           (file.startsWith(QLatin1String("KQgendex"), Qt::CaseInsensitive) ||
+            file.compare(QLatin1String("KQthumbnails.txt"), Qt::CaseInsensitive) == 0);
+}
+
 QString refusalMessage(const TUI &ui, const QString &name, Refusal refusal)
 {
-    static const char *const keys[] = {"", "OutputNameAbsolute", "OutputNameParent", "OutputNameLinkLeads"};
+    static const char *const keys[] = {"",
+                                       "OutputNameAbsolute",
+                                       "OutputNameParent",
+                                       "OutputNameLinkLeads",
+                                       "OutputNameForeignKind",
+                                       "OutputNameProtected",
+                                       "OutputNameNotPage"};
     return refusal == Refusal::none ? QString() : TUI::Format1(ui.getValue(QLatin1String(keys[int(refusal)])), HtmlEscape::name(name));
 }
 

@@ -32,11 +32,17 @@ struct TsiteFiles {
 namespace SitePaths {
 
 // Why a name from settings is not taken as a name inside the output folder.
-enum class Refusal { none, absolute, parentFolder, linkLeads };
+enum class Refusal { none, absolute, parentFolder, linkLeads, foreignKind, protectedFile, notPage };
 
 // A file or folder name from settings made safe: "\" read as "/", and refused (empty result,
 // `refusal` says why) when absolute, with a drive letter, or with a ".." part.
 QString relativeName(const QString &name, Refusal &refusal);
+// Whether `name` is of a kind a site writes: a page (.htm, .html), a style sheet (.css), a script
+// (.js), a picture (.jpg, .jpeg, .png, .gif), a GENDEX file ("KQgendex*.txt") or the thumbnails'
+// record; compared ignoring case.
+bool siteFileKind(const QString &name);
+// Whether `name` is a page name (.htm, .html, ignoring case).
+bool pageName(const QString &name);
 // The link from the page `page` to the file `target`, both names inside the output folder.
 QString linkFrom(const QString &page, const QString &target);
 // The message for a refused name, in the language of `ui`.

@@ -3,6 +3,7 @@
 #include "site/site_files.h"
 
 #include "foundation/html_escape.h"
+#include "foundation/path_utils.h"
 #include "foundation/save_file.h"
 #include "foundation/ui_text.h"
 
@@ -34,17 +35,44 @@ TsiteOutput::TsiteOutput(QString folder, const TUI &ui) : m_folder(std::move(fol
         m_folder += u'/';
 }
 
-QString TsiteOutput::pathOf(const QString &name)
+void TsiteOutput::protect(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (!path.isEmpty())
+            m_protected << PathUtils::realPath(path);
+}
+
+bool TsiteOutput::isProtected(const QString &path) const
+{
+    return !m_protected.isEmpty() && m_protected.contains(PathUtils::realPath(path)); // a link or a second spelling too
+}
+
+QString TsiteOutput::pathOf(const QString &name) { return resolve(name, true); }
+
+QString TsiteOutput::folderPathOf(const QString &name) { return resolve(name, false); }
+
+QString TsiteOutput::resolve(const QString &name, bool file)
 {
     SitePaths::Refusal refusal;
     const QString relative = SitePaths::relativeName(name, refusal);
-    if (refusal == SitePaths::Refusal::none && !relative.isEmpty() && !staysInside(m_folder, m_folder + relative))
-        refusal = SitePaths::Refusal::linkLeads;
+    if (refusal == SitePaths::Refusal::none && !relative.isEmpty()) {
+        if (!staysInside(m_folder, m_folder + relative))
+            refusal = SitePaths::Refusal::linkLeads;
+        else if (isProtected(m_folder + relative))
+            refusal = SitePaths::Refusal::protectedFile;
+        else if (file && !SitePaths::siteFileKind(relative))
+            refusal = SitePaths::Refusal::foreignKind;
+    }
     if (refusal != SitePaths::Refusal::none) {
-        m_errors << SitePaths::refusalMessage(m_ui, name, refusal);
+        refuse(name, refusal);
         return QString();
     }
     return relative.isEmpty() ? QString() : m_folder + relative;
+}
+
+void TsiteOutput::refuse(const QString &name, SitePaths::Refusal refusal)
+{
+    m_errors << SitePaths::refusalMessage(m_ui, name, refusal);
 }
 
 bool TsiteOutput::write(const QString &name, const QString &text)

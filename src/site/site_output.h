@@ -4,6 +4,12 @@
 // a failed write keeps the old file; the failure is remembered as a message naming the file and
 // the other files are still written. Deleting is limited to the output folder too, also where a
 // symbolic link inside it points elsewhere.
+// Only files of the kinds a site is made of are written or deleted (pages, style sheets, scripts,
+// pictures, the GENDEX file and the thumbnails' record), and never a protected file (the open
+// GEDCOM, the project, the known-errors file): page names come from parameter files, which travel
+// between users, so a name that would hit anything else is refused with a message naming it.
+#include "site/site_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,9 +23,17 @@ public:
     TsiteOutput(QString folder, const TUI &ui);
 
     const QString &folder() const { return m_folder; }
-    // The absolute path of a name inside the folder; empty (and an error recorded) when the name,
-    // or a symbolic link on its way, would leave it.
+    // Files that are never written or deleted, whatever name leads to them (absolute paths).
+    void protect(const QStringList &paths);
+    // The absolute path of a file name inside the folder; empty (and an error recorded) when the
+    // name, or a symbolic link on its way, would leave it, when it is not of a kind a site writes,
+    // or when it leads to a protected file.
     QString pathOf(const QString &name);
+    // The same for a folder inside the folder (no kind to check).
+    QString folderPathOf(const QString &name);
+
+    // Records that `name` is not used, for `refusal`.
+    void refuse(const QString &name, SitePaths::Refusal refusal);
 
     // Writes `text` as UTF-8 with CR LF line ends and a final line break. False on failure.
     bool write(const QString &name, const QString &text);
@@ -35,7 +49,11 @@ public:
     // One line per failure: "FileWriteError" with the file name, or a refused name.
     const QStringList &errors() const { return m_errors; }
 private:
+    QString resolve(const QString &name, bool file);
+    bool isProtected(const QString &path) const;
+
     QString m_folder;
     const TUI &m_ui;
+    QStringList m_protected; // canonical or cleaned absolute paths
     QStringList m_written, m_errors;
 };

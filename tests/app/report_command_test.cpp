@@ -128,8 +128,8 @@ TEST(ReportCommand, HtmlWithAnOutFolderWritesTheThumbnails)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("<img src=\"images/I1-1.jpg\""))) << run.out.toStdString();
     EXPECT_EQ(QImage(out + QStringLiteral("/images/I1-1.jpg")).size(), QSize(67, 200));
-    // A link at the thumbnail leading out of the folder is not written through: the file it leads
-    // to stays, the thumbnail is named on stderr and the status is 1.
+    // A link at the thumbnail's name leading out of the folder is not the report's own file: the
+    // file it leads to stays, and the thumbnail goes beside the link under the next free name.
     const QString victim = dir.filePath(QStringLiteral("victim.jpg"));
     QFile victimFile(victim);
     ASSERT_TRUE(victimFile.open(QIODevice::WriteOnly) && victimFile.write("VICTIM") == 6);
@@ -139,8 +139,8 @@ TEST(ReportCommand, HtmlWithAnOutFolderWritesTheThumbnails)
     ASSERT_TRUE(QFile::link(victim, linked + QStringLiteral("/images/I1-1.jpg")));
     const CliRun trapped = runCli({QStringLiteral("report"), gedcom, QStringLiteral("I1"), QStringLiteral("--project"), project,
                                    QStringLiteral("--html"), QStringLiteral("--out"), linked});
-    EXPECT_EQ(trapped.status, 1);
-    EXPECT_TRUE(trapped.err.contains(QLatin1String("images/I1-1.jpg"))) << trapped.err.toStdString();
+    EXPECT_EQ(trapped.status, 0) << trapped.err.toStdString();
+    EXPECT_TRUE(trapped.out.contains(QLatin1String("<img src=\"images/I1-1~2.jpg\""))) << trapped.out.toStdString();
     ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(victimFile.readAll(), QByteArray("VICTIM"));
     // Without a folder there is nowhere to write them: no pictures, nothing written.

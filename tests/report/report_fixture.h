@@ -6,6 +6,7 @@
 #include "app/report_objects.h"
 #include "report/report.h"
 #include "site/site_output.h"
+#include "site/site_thumbnails.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +65,9 @@ protected:
         if (!images.isEmpty()) {
             // The thumbnails are written as a site writes them.
             imageFiles = std::make_unique<TsiteOutput>(images, p.ui);
-            context->writeThumbnail = [this](const QString &name, const QByteArray &jpeg) {
-                return imageFiles->writeBytes(name, jpeg);
-            };
+            thumbnails = std::make_unique<SiteThumbnails>(*imageFiles, QString(), QStringLiteral("test"),
+                                                          QSet<QString>(), p.ui);
+            context->thumbnails = thumbnails.get();
         }
     }
     // Every family wed: words unlike the shipped English, so a test sees the phrase came from here.
@@ -109,6 +110,7 @@ protected:
     ReportPageLists lists;
     QString images;
     std::unique_ptr<TsiteOutput> imageFiles;
+    std::unique_ptr<SiteThumbnails> thumbnails;
     std::unique_ptr<ReportContext> context;
 
 private:

@@ -12,6 +12,7 @@
 #include "report/report.h"
 #include "settings/globals.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
@@ -317,6 +318,13 @@ TEST(PedigreeSite, AThumbnailThatCannotBeWrittenLeavesTheOldFileAndIsNamed)
         // Older than the picture, so it is made again.
         ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
         file.close();
+        if (r.trap != Trap::folderLinksOut) {
+            // The site's record says it made "OLD", so it is the site's to replace.
+            QFile record(images + QStringLiteral("/KQthumbnails.txt"));
+            ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+            record.write("I1-1.jpg|" + QCryptographicHash::hash("OLD", QCryptographicHash::Sha1).toHex() +
+                         "|KQtextPC.htm\r\n");
+        }
         if (r.trap == Trap::fileLinksOut) {
             ASSERT_TRUE(QFile::link(old, images + QStringLiteral("/I1-1.jpg")));
         } else if (r.trap == Trap::folderLinksOut) {

@@ -10,9 +10,13 @@
 #include "report/report.h"
 #include "report/report_variants.h"
 #include "site/site_output.h"
+#include "site/site_thumbnails.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
+
+#include <optional>
 
 namespace Cli {
 
@@ -73,13 +77,20 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     TsiteOutput files(QDir(outFolder).absolutePath(), p.ui);
     QString images;
     if (!outFolder.isEmpty())
-        images = files.pathOf(QStringLiteral("images"));
+        images = files.folderPathOf(QStringLiteral("images"));
     ReportPageLists lists;
     ReportContext context = makeReportContext(p, lists, images.isEmpty() ? QString() : images + u'/');
-    if (!images.isEmpty())
-        context.writeThumbnail = [&files](const QString &name, const QByteArray &jpeg) {
-            return files.writeBytes(QStringLiteral("images/") + name, jpeg);
-        };
+    // One person's report removes no thumbnail of the others a site there may show.
+    std::optional<SiteThumbnails> thumbnails;
+    if (!images.isEmpty()) {
+        const QString photos = QFileInfo(p.globals.reportPhotoDir).canonicalFilePath();
+        thumbnails.emplace(files, QStringLiteral("images"), QStringLiteral("report"),
+                           !photos.isEmpty() && photos == QFileInfo(images).canonicalFilePath()
+                               ? SiteThumbnails::pictureNames(p.gedcom)
+                               : QSet<QString>(),
+                           p.ui);
+        context.thumbnails = &*thumbnails;
+    }
     QString text;
     if (tooltip) {
         TtooltipReport report(context);
@@ -99,6 +110,11 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     out << text;
     if (!text.endsWith(u'\n'))
         out << '\n';
+    if (thumbnails) {
+        thumbnails->finish(false);
+        for (const QString &notice : thumbnails->notices())
+            err << "tellavine-cli report: " << plainMessageText(notice) << '\n';
+    }
     for (const QString &e : files.errors())
         err << "tellavine-cli report: " << plainMessageText(e) << '\n';
     return files.errors().isEmpty() ? exitOk : exitBadInput;

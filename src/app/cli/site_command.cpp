@@ -82,7 +82,8 @@ int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
     tableau->ImplementINDIchange(focus);
     tableau->BuildTheTree();
     const QString folder = QFileInfo(a.out).absoluteFilePath();
-    const TsiteResult result = SiteWriting::write(p, *tableau, folder, SiteWriting::Caller::unattended);
+    const TsiteResult result = SiteWriting::write(p, *tableau, folder, SiteWriting::Caller::unattended,
+                                                   a.project.isEmpty() ? QStringList() : QStringList{a.project});
     QStringList errors; // as plain text: the messages are made for the message window's HTML
     for (const QString &e : result.errors)
         errors << plainMessageText(e);
