@@ -36,6 +36,8 @@ public:
     }
     void put(QByteArrayView bytes)
     {
+        if (bytes.isEmpty())
+            return; // an empty view may have no data at all, and memcpy must not see that
         reserve(bytes.size());
         std::memcpy(m_data + m_at, bytes.data(), size_t(bytes.size()));
         m_at += bytes.size();
@@ -43,6 +45,8 @@ public:
     // The bytes written from `from` up to `to` (positions in the array), once more.
     void repeat(qsizetype from, qsizetype to)
     {
+        if (to <= from)
+            return;
         reserve(to - from);
         std::memcpy(m_data + m_at, m_data + from, size_t(to - from));
         m_at += to - from;

@@ -2,14 +2,17 @@
 // --defaults`: opens a project as the program does (reading, converting old files, applying every
 // section) and prints it as the program would save it, lists its missing groups, or repairs it.
 #include "app/cli/cli.h"
+#include "app/cli/option_reader.h"
 
 #include "app/cli/scratch_program.h"
 #include "settings/dialects.h"
 #include "settings/parameter_files.h"
 #include "settings/parameter_repair.h"
 #include "settings/parameter_source.h"
+#include "settings/project_paths.h"
 #include "settings/report_language_fill.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +114,13 @@ int runProject(const QStringList &args, QTextStream &out, QTextStream &err)
     TparameterSource project;
     BuildParameterSource(project, p);
     if (!a.repairTo.isEmpty()) {
+        // Repairing the project in place is what --repair is for; the GEDCOM it names is never
+        // the file written.
+        const QString gedcom = p.globals.gedcom.isEmpty() || a.defaults
+                                   ? QString()
+                                   : ProjectPaths::resolve(p.globals.gedcom, QFileInfo(file).absolutePath());
+        if (!outputSparesInputs(QStringLiteral("project"), a.repairTo, {gedcom}, err))
+            return exitUsage;
         if (const Status saved = SaveParameterFile(project, a.repairTo, p); !saved) {
             err << "tellavine-cli project: " << saved.error() << '\n';
             return exitBadInput;
