@@ -12,6 +12,7 @@
 
 #include "checks/check_context.h"
 #include "foundation/html_escape.h"
+#include "foundation/path_utils.h"
 #include "foundation/save_file.h"
 #include "foundation/text_file.h"
 
@@ -115,9 +116,22 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
 
     const QString fullPath = QDir(folder).filePath(TcheckReport::fullPageName());
     const QString abbrPath = QDir(folder).filePath(TcheckReport::abbreviatedPageName());
+    // The pages' names are fixed, but what stands under them may be a link to another file, or the
+    // GEDCOM itself: such a file is neither replaced nor deleted.
+    const QString gedcom = p.model.gedcom.filename;
+    const auto mayReplace = [&](const QString &path) {
+        const QFileInfo info(path);
+        if (info.isSymLink() || (!gedcom.isEmpty() && (PathUtils::realPath(path) == PathUtils::realPath(gedcom) ||
+                                                       PathUtils::realPath(path) == PathUtils::realPath(gedcom + QLatin1String(".ERR"))))) {
+            shell.ReportMessage(TUI::Format1(p.uiText(QStringLiteral("CheckPageNotWritten")), HtmlEscape::name(path)), true);
+            return false;
+        }
+        return true;
+    };
     if (summary.isEmpty()) {
-        QFile::remove(fullPath);
-        QFile::remove(abbrPath);
+        for (const QString &path : {fullPath, abbrPath})
+            if (QFileInfo::exists(path) && mayReplace(path))
+                QFile::remove(path);
     } else {
         shell.ReportMessage(QLatin1String("<font color=\"maroon\">")
                                 + TUI::Format1(p.uiText(QStringLiteral("GedcomErrorsFound")), QStringLiteral("gotoGedcomErrors"))
@@ -146,6 +160,10 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
         } pages[] = {{fullPath, fullHead + form, report.full}, {abbrPath, abbrHead + form, report.abbreviated}};
         for (const auto &page : pages) {
             // A body that could not be kept whole leaves the old page as it was.
+            if (!mayReplace(page.path)) {
+                result.pagesFailed.append(page.path);
+                continue;
+            }
             QSaveFile file(page.path);
             if (page.body.ok() && file.open(QIODevice::WriteOnly) && writePage(file, page.head, page.body, end)
                 && SaveFile::commit(file))

@@ -125,6 +125,10 @@ QString TlanguageXlator::join(const QString &text1, const QString &text2) const
                 continue;
             if (text2.size() > nr && isLetter(text2[nr]) && isLetter(rule.right.back()))
                 continue;
+            // A rule joins words; mark-up in its output (a project travels between users) would
+            // reach the pages as it stands, so such a rule is kept but never applied.
+            if (rule.replacement.contains(u'<') || rule.replacement.contains(u'>') || rule.replacement.contains(u'"'))
+                continue;
             const QString r = transferCase(rule.replacement, text1.right(nl), text2.left(nr));
             return text1.left(text1.size() - nl) + r + text2.mid(nr);
         }

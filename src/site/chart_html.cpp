@@ -30,8 +30,7 @@ int TchartHtml::defaultTableHeight() const { return rnd(scaleY * (m_t.fVertSpaci
 
 QString TchartHtml::chartStyle() const
 {
-    QString font = fontName;
-    font.remove(u'"').remove(u'<').remove(u'>');
+    const QString font = HtmlPage::cssFontName(fontName);
     QString s = QStringLiteral("p      { font-family:\"") + font + QStringLiteral("\";font-size:") +
                 QString::number(fontSize) + QStringLiteral("pt;position:absolute;text-align:Center}") + crlf;
     s += QStringLiteral("div    { font-family:\"") + font + QStringLiteral("\";font-size:") +
@@ -195,8 +194,7 @@ QString TchartHtml::labelHTML(const TdrawFormatTxt &label, const QString &link, 
     if (a.vertical)
         std::swap(w, h);
     const char *align = label.position == tpLeft ? "left;" : label.position == tpCenter ? "center;" : "right;";
-    QString fontFamily = a.fontName;
-    fontFamily.remove(u'\'').remove(u'"').remove(u'<').remove(u'>');
+    const QString fontFamily = HtmlPage::cssFontName(a.fontName);
     QString text = HtmlEscape::text(labelText);
     text.replace(u' ', QLatin1String("&nbsp;"));
     if (a.fontStyle & fsBold)

@@ -56,12 +56,18 @@ QString linkStyles(bool hideColor)
            QStringLiteral("a:active      { color:") + c3 + rest;
 }
 
+QString cssFontName(const QString &fontName)
+{
+    QString font;
+    for (const QChar c : fontName)
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_')
+            font += c;
+    return font;
+}
+
 QString tableStyles(const QString &fontName, int fontSize)
 {
-    // The font name comes from the settings: keep it from closing the quoted value.
-    QString font = fontName;
-    font.remove(u'"').remove(u'<').remove(u'>');
-    const QString f = q + font + q;
+    const QString f = q + cssFontName(fontName) + q;
     const QString n = QString::number(fontSize);
     return QStringLiteral("td { font-family: ") + f + QStringLiteral("; font-size: ") + n + QStringLiteral("pt}") + crlf +
            QStringLiteral("td.d { font-family: ") + f + QStringLiteral("; font-size: ") + n +

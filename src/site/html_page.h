@@ -35,6 +35,9 @@ QString body(const Background &background, const QString &content);
 // The three link rules (link, visited, active); black when `hideColor`.
 QString linkStyles(bool hideColor);
 // The table and span rules of text pages in the report font.
+// A font name from the settings as it may stand in a style: letters, digits, blanks, "-" and "_"
+// only, so that it can neither end its value or rule nor the style itself.
+QString cssFontName(const QString &fontName);
 QString tableStyles(const QString &fontName, int fontSize);
 
 // Whether an address may be written as a link: http, https and mailto addresses and relative ones

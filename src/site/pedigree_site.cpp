@@ -372,7 +372,7 @@ struct Writer {
         const QString content = QStringLiteral("<table width=800>") + homeRow(QString(), QString()) +
                                 QStringLiteral("<tr><td>&nbsp;<br>") + crlf + lines + crlf + QStringLiteral("</td></tr></table>") + crlf;
         const QString css = HtmlPage::linkStyles(false) + QStringLiteral("td {font-size:10pt; font-family:") +
-                              HtmlEscape::text(context.globals.reportFontName) + QStringLiteral("}") + crlf;
+                              HtmlPage::cssFontName(context.globals.reportFontName) + QStringLiteral("}") + crlf;
         out.write(site.names, page(HtmlPage::Kind::normal, HtmlEscape::text(ui("IndexOfNames")), css,
                                     HtmlPage::body(reportBackground(), content)));
         QStringList gendex{QStringLiteral(";;GENDEX for ") + files.text, QStringLiteral(";;Produced by Tellavine"),

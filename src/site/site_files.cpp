@@ -112,7 +112,8 @@ QString refusalMessage(const TUI &ui, const QString &name, Refusal refusal)
                                        "OutputNameLinkLeads",
                                        "OutputNameForeignKind",
                                        "OutputNameProtected",
-                                       "OutputNameNotPage"};
+                                       "OutputNameNotPage",
+                                       "OutputNameIsLink"};
     return refusal == Refusal::none ? QString() : TUI::Format1(ui.getValue(QLatin1String(keys[int(refusal)])), HtmlEscape::name(name));
 }
 

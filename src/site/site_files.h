@@ -32,7 +32,7 @@ struct TsiteFiles {
 namespace SitePaths {
 
 // Why a name from settings is not taken as a name inside the output folder.
-enum class Refusal { none, absolute, parentFolder, linkLeads, foreignKind, protectedFile, notPage };
+enum class Refusal { none, absolute, parentFolder, linkLeads, foreignKind, protectedFile, notPage, symbolicLink };
 
 // A file or folder name from settings made safe: "\" read as "/", and refused (empty result,
 // `refusal` says why) when absolute, with a drive letter, or with a ".." part.

@@ -60,6 +60,8 @@ QString TsiteOutput::resolve(const QString &name, bool file)
             refusal = SitePaths::Refusal::linkLeads;
         else if (isProtected(m_folder + relative))
             refusal = SitePaths::Refusal::protectedFile;
+        else if (file && QFileInfo(m_folder + relative).isSymLink())
+            refusal = SitePaths::Refusal::symbolicLink; // whatever it leads to is not the site's to replace
         else if (file && !SitePaths::siteFileKind(relative))
             refusal = SitePaths::Refusal::foreignKind;
     }

@@ -27,7 +27,7 @@ public:
     void protect(const QStringList &paths);
     // The absolute path of a file name inside the folder; empty (and an error recorded) when the
     // name, or a symbolic link on its way, would leave it, when it is not of a kind a site writes,
-    // or when it leads to a protected file.
+    // when it leads to a protected file, or when a symbolic link stands under the name itself.
     QString pathOf(const QString &name);
     // The same for a folder inside the folder (no kind to check).
     QString folderPathOf(const QString &name);

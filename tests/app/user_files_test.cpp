@@ -120,7 +120,30 @@ TEST(UserFiles, EveryWriterLeavesTheUsersFilesAsTheyWere)
         std::function<Outcome(const UserFolder &)> run;
         int status;          // -1: not looked at
         QStringList refused; // each named in the messages
+        std::function<void(const UserFolder &)> prepare = {}; // more of the user's files
     } rows[] = {
+        {"site files at links to the user's files inside the folder", "family.ged", "proj.txt",
+         "PtableauFile=link.html\nPnamesFile=KQnamesY.htm\n",
+         [](const UserFolder &f) {
+             return cli({"site", "ancestors", f.gedcom, "--focus", "I1", "--out", f.dir.path(), "--project", f.project});
+         },
+         1, {"link.html", "KQgendexY.txt", "images/KQthumbnails.txt"},
+         [](const UserFolder &f) {
+             QFile::link(f.path(QStringLiteral("notes.txt")), f.path(QStringLiteral("link.html")));
+             QFile::link(f.path(QStringLiteral("notes.txt")), f.path(QStringLiteral("KQgendexY.txt")));
+             QFile::link(f.path(QStringLiteral("notes.txt")), f.path(QStringLiteral("images/KQthumbnails.txt")));
+         }},
+        {"check pages at the GEDCOM and at a link", "GedcomErrors.htm", "proj.txt", "",
+         [](const UserFolder &f) { return cli({"check", f.gedcom, "--out", f.dir.path()}); }, -1,
+         {},
+         [](const UserFolder &f) {
+             QFile::link(f.path(QStringLiteral("notes.txt")), f.path(QStringLiteral("GedcomErrorsAbbr.htm")));
+         }},
+        {"chart --png at the known errors", "family.ged", "proj.txt", "",
+         [](const UserFolder &f) {
+             return cli({"chart", "ancestors", f.gedcom, "--focus", "I1", "--png", f.gedcom + QStringLiteral(".ERR")});
+         },
+         2, {}},
         {"site pages at the user's files", "family.ged", "proj.txt", hostileNames,
          [](const UserFolder &f) {
              return cli({"site", "ancestors", f.gedcom, "--focus", "I1", "--out", f.dir.path(), "--project", f.project});
@@ -166,6 +189,8 @@ TEST(UserFiles, EveryWriterLeavesTheUsersFilesAsTheyWere)
         SCOPED_TRACE(r.name);
         UserFolder f;
         f.make(QLatin1String(r.gedcom), QLatin1String(r.project), r.outputNames);
+        if (r.prepare)
+            r.prepare(f);
         const QMap<QString, QByteArray> before = snapshot(f.dir.path());
         const Outcome outcome = r.run(f);
         if (r.status >= 0) {

@@ -86,6 +86,15 @@ TEST(LanguageRules, JoinHelpersAndPlaceholders)
     }
 }
 
+// A project's rule that would put mark-up into the pages is kept as written but never applied.
+TEST(LanguageRules, ARuleWithMarkUpIsKeptButNotApplied)
+{
+    const TlanguageXlator x = withRules({QStringLiteral("de le=<script>alert(1)</script>"), QStringLiteral("a a=an a")});
+    EXPECT_EQ(x.join(QStringLiteral("de"), QStringLiteral("le roi")), QStringLiteral("de le roi"));
+    EXPECT_EQ(x.join(QStringLiteral("a"), QStringLiteral("a pear")), QStringLiteral("an a pear"));
+    EXPECT_TRUE(x.saveToString().contains(QStringLiteral("<script>")));
+}
+
 TEST(LanguageRules, SectionRoundTripAndMerge)
 {
     TlanguageXlator x = withRules({QStringLiteral("we are=we're"), QStringLiteral("a b c=x, y")});

@@ -4,6 +4,7 @@
 #include "app/cli/model_session.h"
 #include "app/cli/option_reader.h"
 #include "app/cli/report_settings.h"
+#include "checks/known_errors.h"
 
 #include "foundation/picture_file.h"
 #include "model/individual.h"
@@ -115,7 +116,7 @@ int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
     ChartArguments a;
     if (!parse(arguments, a, err))
         return exitUsage;
-    if (!a.png.isEmpty() && !outputSparesInputs(QStringLiteral("chart"), a.png, {a.file, a.project}, err))
+    if (!a.png.isEmpty() && !outputSparesInputs(QStringLiteral("chart"), a.png, {a.file, TknownErrorsList::fileFor(a.file), a.project}, err))
         return exitUsage;
     ModelSession session;
     Program &p = session.program();

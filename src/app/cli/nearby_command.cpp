@@ -4,6 +4,7 @@
 #include "app/cli/model_session.h"
 #include "app/cli/option_reader.h"
 #include "app/cli/report_settings.h"
+#include "checks/known_errors.h"
 
 #include "foundation/picture_file.h"
 #include "platform/headless_shell.h"
@@ -55,7 +56,7 @@ int runNearby(const QStringList &arguments, QTextStream &, QTextStream &err)
         err << "tellavine-cli nearby: missing arguments; see tellavine-cli nearby --help\n";
         return exitUsage;
     }
-    if (!outputSparesInputs(QStringLiteral("nearby"), png, {values[0], project}, err))
+    if (!outputSparesInputs(QStringLiteral("nearby"), png, {values[0], TknownErrorsList::fileFor(values[0]), project}, err))
         return exitUsage;
     ModelSession session;
     QString error;

@@ -5,6 +5,7 @@
 #include "app/cli/option_reader.h"
 
 #include "app/cli/scratch_program.h"
+#include "checks/known_errors.h"
 #include "settings/dialects.h"
 #include "settings/parameter_files.h"
 #include "settings/parameter_repair.h"
@@ -119,7 +120,7 @@ int runProject(const QStringList &args, QTextStream &out, QTextStream &err)
         const QString gedcom = p.globals.gedcom.isEmpty() || a.defaults
                                    ? QString()
                                    : ProjectPaths::resolve(p.globals.gedcom, QFileInfo(file).absolutePath());
-        if (!outputSparesInputs(QStringLiteral("project"), a.repairTo, {gedcom}, err))
+        if (!outputSparesInputs(QStringLiteral("project"), a.repairTo, {gedcom, gedcom.isEmpty() ? QString() : TknownErrorsList::fileFor(gedcom)}, err))
             return exitUsage;
         if (const Status saved = SaveParameterFile(project, a.repairTo, p); !saved) {
             err << "tellavine-cli project: " << saved.error() << '\n';
