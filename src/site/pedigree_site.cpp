@@ -411,7 +411,17 @@ struct Writer {
             if (label && label->enabled && label->reveal && !label->txt.isEmpty() && label->hyperlink().isEmpty())
                 lines << TUI::Format1(ui(request.fromWindow ? "NoHyperlink" : "NoHyperlinkProject"),
                                       QStringLiteral("<b>") + QLatin1String(word) + QStringLiteral("</b>"));
-        return lines.isEmpty() ? QStringList() : QStringList{lines.join(QStringLiteral("&nbsp;<br>"))};
+        QStringList notices = lines.isEmpty() ? QStringList() : QStringList{lines.join(QStringLiteral("&nbsp;<br>"))};
+        // A link the pages leave out (a script address, say): the label is shown without it.
+        QList<const TdrawFormatTxt *> all{chart.fHome.get(), chart.fInfo.get()};
+        for (const TdrawFormatTxt *label : chart.formatTxt)
+            if (!all.contains(label))
+                all << label;
+        for (const TdrawFormatTxt *label : all)
+            if (label && label->reveal && !label->txt.isEmpty() && !label->hyperlink().isEmpty() &&
+                !HtmlPage::linkAllowed(label->hyperlink()))
+                notices << TUI::FormatN(ui("LabelLinkRefused"), {HtmlEscape::name(label->txt), HtmlEscape::name(label->hyperlink())});
+        return notices;
     }
 
     void styleSheet()

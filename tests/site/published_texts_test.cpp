@@ -316,7 +316,10 @@ TEST(PublishedTexts, OnlyWebMailAndRelativeAddressesAreLinks)
         w.chart->fInfo->enabled = true;
         w.chart->fInfo->txt = QStringLiteral("Info");
         w.chart->fInfo->setHyperlink(QString::fromLatin1(r.link));
-        w.write();
+        const TsiteResult result = w.write();
+        // The user hears of a link left out, so the label does not just lose it unnoticed.
+        EXPECT_EQ(result.notices.join(u'\n').contains(QStringLiteral("\"Home\" links to")), !r.allowed)
+            << qPrintable(result.notices.join(u'\n'));
         for (const char *page : {"KQchartPC.htm", "KQtextPC.htm", "KQnamesPC.htm"}) {
             const QString text = w.page(QLatin1String(page));
             EXPECT_TRUE(text.contains(QStringLiteral(">Home</"))) << page;
