@@ -21,23 +21,9 @@ namespace {
 
 using TestPaths::fileBytes;
 
-void put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
+void put(const QString &path, const QByteArray &bytes) { ASSERT_TRUE(TestPaths::putFile(path, bytes)) << qPrintable(path); }
 
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
+using TestPaths::folderSnapshot;
 
 // The user's folder: a GEDCOM (with a finding for the checks and a photograph for I1), its known
 // errors, a project naming it, photographs (one in the site's images folder, named as I1's
@@ -191,7 +177,7 @@ TEST(UserFiles, EveryWriterLeavesTheUsersFilesAsTheyWere)
         f.make(QLatin1String(r.gedcom), QLatin1String(r.project), r.outputNames);
         if (r.prepare)
             r.prepare(f);
-        const QMap<QString, QByteArray> before = snapshot(f.dir.path());
+        const QMap<QString, QByteArray> before = folderSnapshot(f.dir.path());
         const Outcome outcome = r.run(f);
         if (r.status >= 0) {
             EXPECT_EQ(outcome.status, r.status) << qPrintable(outcome.messages);
@@ -199,7 +185,7 @@ TEST(UserFiles, EveryWriterLeavesTheUsersFilesAsTheyWere)
         if (r.status == 2) {
             EXPECT_TRUE(outcome.messages.contains(QLatin1String("would overwrite the input"))) << qPrintable(outcome.messages);
         }
-        const QMap<QString, QByteArray> after = snapshot(f.dir.path());
+        const QMap<QString, QByteArray> after = folderSnapshot(f.dir.path());
         for (auto it = before.begin(); it != before.end(); ++it)
             EXPECT_TRUE(after.value(it.key()) == it.value()) << qPrintable(it.key()) << " changed or went";
         for (const QString &name : r.refused)

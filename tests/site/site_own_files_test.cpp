@@ -21,24 +21,9 @@ namespace {
 
 using TestPaths::fileBytes;
 
-void put(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
+void put(const QString &path, const QByteArray &bytes) { ASSERT_TRUE(TestPaths::putFile(path, bytes)) << qPrintable(path); }
 
-// Every file below `folder` with its bytes.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), fileBytes(path));
-    }
-    return files;
-}
+using TestPaths::folderSnapshot;
 
 // Page names from a shared project are untrusted: a name that would hit the GEDCOM, the project,
 // the known-errors file or any file not of a site's kinds is refused and named, the rest of the
@@ -78,11 +63,11 @@ TEST(SiteOwnFiles, OutputNamesFromAProjectNeverReplaceTheUsersFiles)
         put(folder.filePath(QStringLiteral("photo.jpg")), "a photograph");
         put(folder.filePath(QStringLiteral("KQ.css")), "a.p {color:green}");
         ASSERT_TRUE(QFile::link(gedcom, folder.filePath(QStringLiteral("alias.htm"))));
-        const QMap<QString, QByteArray> before = snapshot(dir.path());
+        const QMap<QString, QByteArray> before = folderSnapshot(dir.path());
 
         const CliRun run = runCli({"site", "ancestors", gedcom, "--focus", "I1", "--out", dir.path(), "--project", project});
         EXPECT_EQ(run.status, 1) << "a refused name is an error";
-        const QMap<QString, QByteArray> after = snapshot(dir.path());
+        const QMap<QString, QByteArray> after = folderSnapshot(dir.path());
         for (auto it = before.begin(); it != before.end(); ++it)
             EXPECT_EQ(after.value(it.key()), it.value()) << qPrintable(it.key()) << " changed";
         for (const QString &name : r.refused)
