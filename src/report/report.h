@@ -143,7 +143,8 @@ private:
     QString otherRelations(const Tindividual *partner, const Tfamily &current);
     bool concurrent(const Tfamily &a, const Tfamily &b) const;
     QString noteText(int noteLine) const;
-    QString sourceText(int sourceRecord, bool lineBreaks) const;
+    // The selected lines of a SOUR record; a citation's page (its PAGE) after the title.
+    QString sourceText(int sourceRecord, bool lineBreaks, const QString &page = QString()) const;
     QString convertForHtml(const QString &text) const;
     // `target`: the plain thumbnail name on entry, the name used on return.
     bool thumbnail(const QString &file, QString &target, QSize &size);

@@ -57,9 +57,24 @@ QString Treport::noteText(int noteLine) const
     return text;
 }
 
-QString Treport::sourceText(int sourceRecord, bool lineBreaks) const
+QString Treport::sourceText(int sourceRecord, bool lineBreaks, const QString &page) const
 {
     QString text = m_context.store.selectiveSOURCErecord(sourceRecord, globals().SOURCEtags);
+    if (!page.isEmpty()) {
+        // The cited page follows the title ("Register of Delft, folio 38"); without a title shown it
+        // closes the text.
+        // An empty tag list shows every line, the title among them without a label.
+        const QStringList &tags = globals().SOURCEtags;
+        const QStringList titleTag = tags.isEmpty() ? QStringList{QStringLiteral("TITL=")}
+                                                    : tags.filter(QRegularExpression(QStringLiteral("^TITL(=|$)"),
+                                                                                     QRegularExpression::CaseInsensitiveOption));
+        const QString title = titleTag.isEmpty() ? QString() : m_context.store.selectiveSOURCErecord(sourceRecord, titleTag);
+        const qsizetype at = title.isEmpty() ? -1 : text.indexOf(title);
+        if (at >= 0)
+            text.insert(at + title.size(), QStringLiteral(", ") + page);
+        else
+            text += (text.isEmpty() ? QString() : QStringLiteral("\r\n")) + page;
+    }
     if (HTMLstyle())
         text = convertForHtml(text);
     // Inline, the selected lines ("Title: ...", "Published: ...") are kept apart by "; ", which
@@ -119,7 +134,7 @@ QString Treport::showSOURCE(int sourceLine)
         return QStringLiteral("<sup>") + anchor(QStringLiteral("#SOURCE") + n, QStringLiteral("source:") + n, u'{' + n + u'}')
                + QStringLiteral("</sup>");
     }
-    const QString text = sourceText(record, false);
+    const QString text = sourceText(record, false, m_context.store.getTagCONT(sourceLine, u"PAGE").trimmed());
     if (text.isEmpty())
         return QString();
     const QString phrase = esc(globals().SOURCEphrase);

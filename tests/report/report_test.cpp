@@ -286,4 +286,37 @@ TEST(ReportText, PhraseForms)
     EXPECT_EQ(ReportText::capitalise(QStringLiteral("(x) y")), QStringLiteral("(x) y"));
 }
 
+
+class CitationTest : public ReportFixture {
+protected:
+    void SetUp() override { open("report/citations.ged"); }
+};
+
+// A citation's page (PAGE, with its continuation lines) follows the source title, wherever the
+// title stands among the selected lines; a source without a title shown ends with the page.
+TEST_F(CitationTest, PageFollowsTheSourceTitle)
+{
+    struct Row {
+        const char *person;
+        bool death;
+        const char *tags;
+        const char *source;
+    };
+    const Row rows[] = {
+        {"I1", false, "TITL=", "[source: Register of Delft, folio 38]"},
+        {"I1", false, "TITL=Title: ,AUTH=Auth: ", "[source: Title: Register of Delft, folio 38; Auth: Town clerk]"},
+        {"I1", true, "TITL=Title: ,AUTH=Auth: ", "[source: Auth: Vicar; Title: Burials, p. 12; entry 7]"},
+        {"I1", false, "", "[source: Register of Delft, folio 38; Town clerk]"},
+        {"I2", false, "TITL=", "[source: Register of Delft]"},
+        {"I2", true, "TITL=Title: ,AUTH=Auth: ", "[source: Auth: Nobody; leaf 4]"},
+        {"I2", true, "TITL=", "[source: leaf 4]"},
+    };
+    g().includeItems |= ReportItems::sources;
+    for (const Row &row : rows) {
+        g().SOURCEtags = QString::fromLatin1(row.tags).split(u',', Qt::SkipEmptyParts);
+        const QString text = row.death ? report().showDeath(person(row.person)) : report().showBirth(person(row.person));
+        EXPECT_TRUE(text.endsWith(QLatin1String(row.source))) << row.person << " " << row.tags << ": " << text.toStdString();
+    }
+}
+
 } // namespace
