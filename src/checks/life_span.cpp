@@ -56,8 +56,10 @@ int choice(int lo, int hi, bool birth, int now)
         return (lo + hi) / 2;
     if (d <= 120)
         return birth ? hi - d / 4 : lo + d / 4;
+    // A birth range open at both ends (no lower bound, the current year as upper bound) is no
+    // estimate at all: taking its upper end would make the person born this year.
     if (birth)
-        return lo > 0 ? lo : qMax(hi, 0);
+        return lo > 0 ? lo : hi < now ? qMax(hi, 0) : 0;
     return hi <= now ? hi : qMax(lo, 0);
 }
 
@@ -397,7 +399,10 @@ void TlifeSpanList::estimateYears()
         if (!s)
             continue;
         const int n = person->FAMSlist.count();
-        if (m_spans[size_t(s)].birthMin < unknownBelow) {
+        // An excluded person keeps its recorded birth year: its span never took the own dates, so
+        // its open lower bound says nothing.
+        const bool recordedBirth = m_spans[size_t(s)].Lskip && person->birthYr() > 0;
+        if (m_spans[size_t(s)].birthMin < unknownBelow && !recordedBirth) {
             for (int i = n - 1; i >= 0; --i)
                 if (const Tindividual *partner = person->partner(i); partner && partner->LestBirthYr > 0) {
                     person->LestBirthYr = partner->LestBirthYr;

@@ -28,10 +28,86 @@ int birthYearForPrivacy(const Tindividual &person)
     return recorded > 0 ? recorded : person.estimateBirthYr();
 }
 
+namespace {
+
+constexpr int aliveLimit = 112; // the highest age a living person is taken to reach
+
+// What the recorded years of a person's parents and children say about the person's own birth:
+// `bornBy` the year by which the person was born at the latest (a child's birth year, the year
+// after a parent's death), `bornAfter` a year the person was born after (a parent's birth year),
+// `lastChild` the latest birth year of a child, 0 where nothing is known; `dated` whether any date stands near the person at all (an own
+// family's start, a year of a parent, sibling, partner or child), from which the life-span rules
+// could have estimated the person's birth.
+struct RelativesBound {
+    int bornBy = 0, bornAfter = 0, lastChild = 0;
+    bool dated = false;
+};
+
+RelativesBound relativesBound(const Tindividual &person)
+{
+    RelativesBound bound;
+    const auto by = [&bound](int year) {
+        if (year > 0 && (bound.bornBy == 0 || year < bound.bornBy))
+            bound.bornBy = year;
+    };
+    const auto near = [&bound, &person](const Tindividual *relative) {
+        if (relative && relative != &person && (relative->birthYr() > 0 || relative->deathYr() > 0))
+            bound.dated = true;
+    };
+    for (int i = 0; i < person.FAMClist.count(); ++i) {
+        const Tfamily *family = person.getFAMC(i);
+        if (!family)
+            continue;
+        for (const Tindividual *parent : {family->husbandREF, family->wifeREF}) {
+            if (!parent || parent == &person)
+                continue;
+            near(parent);
+            if (const int died = parent->deathYr(); died > 0)
+                by(died + 1);
+            bound.bornAfter = qMax(bound.bornAfter, int(parent->birthYr()));
+        }
+        for (int c = 0; c < family->childCount(); ++c)
+            near(family->getChild(c));
+    }
+    for (int i = 0; i < person.FAMSlist.count(); ++i) {
+        const Tfamily *family = person.getFAMS(i);
+        if (!family)
+            continue;
+        near(family->PartnerOf(&person));
+        if (family->StartedInYear() > 0)
+            bound.dated = true;
+        for (int c = 0; c < family->childCount(); ++c)
+            if (const Tindividual *child = family->getChild(c); child && child != &person) {
+                near(child);
+                by(child->birthYr());
+                bound.lastChild = qMax(bound.lastChild, int(child->birthYr()));
+            }
+    }
+    return bound;
+}
+
+} // namespace
+
 bool possiblyAlive(const Tindividual &person, int currentYear)
 {
-    const int born = birthYearForPrivacy(person);
-    return person.deathYr() < 1 && born > 0 && born > currentYear - 112;
+    if (person.deathYr() >= 1)
+        return false;
+    const int limit = currentYear - aliveLimit;
+    if (const int recorded = person.birthYr(); recorded > 0)
+        return recorded > limit;
+    // Without an own birth year the relatives' recorded years decide where they can: they are
+    // firmer than the life-span estimate, which a conflict among the dates may have left wrong.
+    const RelativesBound bound = relativesBound(person);
+    if (bound.bornBy > 0 && bound.bornBy <= limit)
+        return false;
+    if (bound.bornAfter > limit)
+        return true;
+    // An estimate drawn from no date at all (a chain of undated relatives) is no estimate.
+    if (const int estimated = person.estimateBirthYr(); bound.dated && estimated > 0)
+        return estimated > limit;
+    // No estimate (the life-span rules gave up on conflicting dates): the parent of a child born
+    // within the limit may still be living.
+    return bound.lastChild > limit;
 }
 
 namespace {

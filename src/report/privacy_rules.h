@@ -29,7 +29,11 @@ struct Rules {
 
 // The recorded birth year, else the estimate of the life-span rules; 0 when neither is known.
 int birthYearForPrivacy(const Tindividual &person);
-// No death year, and a birth year (as above) after the current year - 112.
+// No death year, and born after the current year - 112: by the recorded birth year when there is
+// one; else not when a child was born, or a parent died, by then; else when a parent was born
+// after it; else by the life-span estimate, when a date stands near the person (an own family's
+// start, a year of a parent, sibling, partner or child); without one, when a child was born after
+// it.
 bool possiblyAlive(const Tindividual &person, int currentYear);
 // True for no person, for explicit style 4, and when an enabled rule holds; false for any other
 // explicit style.

@@ -106,6 +106,8 @@ TEST_F(PrivacyRulesTest, RevealLevelsAndPhrases)
 
 TEST_F(PrivacyRulesTest, UndatedPersonUsesTheEstimatedBirthYearOnly)
 {
+    // In 2030 the father born 1913 no longer tells that his child may be living.
+    rules.currentYear = 2030;
     rules.suppressRules = stillAlive;
     Tindividual *undated = person("I2");
     undated->LestBirthYr = 0;
@@ -117,3 +119,49 @@ TEST_F(PrivacyRulesTest, UndatedPersonUsesTheEstimatedBirthYearOnly)
 }
 
 } // namespace
+
+// Whether a person is possibly alive when the own dates are missing or conflict with the
+// relatives'. F2: Fruela (745-768) and Munia (no dates) with their son Alfonso, born ten years
+// after his father's death; F10 a living family (Paul born 1950, Anna without dates, Clara born
+// 1980, Tom without dates); F20 a family without any date; F30: Karl died 1970, Eva without dates,
+// their daughter Lena born 1990.
+TEST(PrivacyRelatives, TheLongDeadAreNotHiddenAndTheLivingAre)
+{
+    Cli::ModelSession session;
+    QString error;
+    ASSERT_TRUE(session.open(TestPaths::fixture(QStringLiteral("report/privacy_relatives.ged")), error))
+        << error.toStdString();
+    const auto person = [&session](const char *id) {
+        return session.program().persons.Retrieve(QString::fromLatin1(id));
+    };
+    Rules rules;
+    rules.currentYear = 2024;
+    rules.suppressRules = stillAlive | parentAlive;
+    struct Row {
+        const char *id;
+        bool hidden;
+    } rows[] = {
+        {"I1", false}, {"I2", false}, {"I3", false},                // the conflict hides nobody
+        {"I10", true}, {"I11", true}, {"I12", true}, {"I13", true}, // the living family
+        {"I20", false}, {"I21", false}, {"I22", false},             // no date anywhere near them
+        {"I30", false},                                             // died
+        {"I31", true},  // no estimate (the daughter's dates conflict), but a daughter born 1990
+        {"I32", true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(SuppressPerson(person(row.id), rules), row.hidden);
+    }
+    // A failed estimate is no estimate, and the excluded father keeps his own year.
+    EXPECT_EQ(person("I1")->estimateBirthYr(), 745);
+    EXPECT_EQ(person("I22")->estimateBirthYr(), 0);
+
+    // Whatever the estimate says, a child born (or a parent died) more than the limit ago rules
+    // the person out; a parent born within the limit makes the person possibly alive.
+    Tindividual *munia = person("I2");
+    munia->LestBirthYr = 2000;
+    EXPECT_FALSE(possiblyAlive(*munia, 2024));
+    Tindividual *tom = person("I13");
+    tom->LestBirthYr = 1900;
+    EXPECT_TRUE(possiblyAlive(*tom, 2024));
+}
