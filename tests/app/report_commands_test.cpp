@@ -54,6 +54,16 @@ TEST(ReportCommands, PrivacyHidesTheLivingPersonsOfTheSample)
     EXPECT_TRUE(hidden.contains(living)) << "a living person is shown";
     EXPECT_EQ(run.json().value(QStringLiteral("hidden")).toInt(), hidden.size());
 
+    // The sample's own project, which the README's main job publishes with, hides them too.
+    const CliRun own = runCli({QStringLiteral("privacy"), sample, QStringLiteral("--project"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.txt")), QStringLiteral("--json")});
+    ASSERT_EQ(own.status, 0) << own.err.toStdString();
+    QSet<QString> hiddenByProject;
+    for (const QJsonValue &v : own.json().value(QStringLiteral("persons")).toArray())
+        if (v.toObject().value(QStringLiteral("hidden")).toBool())
+            hiddenByProject.insert(v.toObject().value(QStringLiteral("id")).toString());
+    EXPECT_TRUE(hiddenByProject.contains(living)) << "the sample's project shows a living person";
+
     // A project that hides nobody.
     QTemporaryDir dir;
     const QString project = writeProject(dir, "[suppress rules/P]\r\nSuppressRules=0\r\n");
