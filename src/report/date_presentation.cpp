@@ -37,7 +37,49 @@ QString replaceFirst(const QString &text, const QString &token, const QString &v
     return at < 0 ? text : text.left(at) + value + text.mid(at + token.size());
 }
 
+// The dual years of a date text ("12 MAR 1720/21": the year 1721 written as 1720/21), by the year
+// the date was read as. A full second year counts after a month only (15 SEP 1396/1397); a year
+// alone with a full second year is a range of years.
+QHash<int, QString> dualYears(const QString &original)
+{
+    static const QRegularExpression shortForm(QStringLiteral("(?<![\\d/])(\\d{3,4})/(\\d{2})(?![\\d/])"));
+    static const QRegularExpression afterMonth(QStringLiteral("[A-Za-z]\\s+(\\d{3,4})/(\\d{4})(?![\\d/])"));
+    QHash<int, QString> years;
+    if (!original.contains(u'/'))
+        return years;
+    for (const QRegularExpression *form : {&shortForm, &afterMonth}) {
+        for (auto it = form->globalMatch(original); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int first = m.captured(1).toInt(), second = m.captured(2).toInt();
+            const int later = m.capturedLength(2) == 2 ? first + 1 : second;
+            if (later == first + 1 && (m.capturedLength(2) == 4 || second == later % 100))
+                years.insert(later, m.captured(1) + u'/' + m.captured(2));
+        }
+    }
+    return years;
+}
+
+// The first word of a date text, in capitals.
+QString firstWord(const QString &original) { return original.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper(); }
+
 } // namespace
+
+TdateXlator::Span TdateXlator::spanOf(const RdateRecord &date)
+{
+    const QString word = firstWord(date.original);
+    const QString q = date.qualifier().section(u' ', 0, 0);
+    if (word == QLatin1String("FROM"))
+        return q == QLatin1String("BET") ? Span::fromTo : q == QLatin1String("AFT") ? Span::from : Span::none;
+    if (word == QLatin1String("TO"))
+        return q == QLatin1String("BEF") ? Span::to : Span::none;
+    return Span::none;
+}
+
+QString TdateXlator::writtenYear(const RdateRecord &date, int year) const
+{
+    const QString dual = dualYears(date.original).value(year);
+    return dual.isEmpty() ? yearText(year) : dual;
+}
 
 QString TdateXlator::showGEDCOMdate(int day, int month, int year)
 {
@@ -93,6 +135,11 @@ QString TdateXlator::yearText(int year) const
 
 QString TdateXlator::fillTemplate(const QString &format, int day, int month, int year) const
 {
+    return fillTemplate(format, day, month, yearText(year));
+}
+
+QString TdateXlator::fillTemplate(const QString &format, int day, int month, const QString &year) const
+{
     QString text = format;
     // The placeholders are found in capitals and replaced where they stand in the template as written.
     qsizetype at = text.toUpper().indexOf(QLatin1String("MMM"));
@@ -105,19 +152,19 @@ QString TdateXlator::fillTemplate(const QString &format, int day, int month, int
         text = text.left(at) + ordinal(day) + text.mid(at + 3);
     else
         text = replaceFirst(text, QStringLiteral("DD"), QString::number(day), Qt::CaseInsensitive);
-    return replaceFirst(text, QStringLiteral("YYYY"), yearText(year), Qt::CaseInsensitive);
+    return replaceFirst(text, QStringLiteral("YYYY"), year, Qt::CaseInsensitive);
 }
 
 QString TdateXlator::plain(const RdateRecord &d) const
 {
     if (d.day != 0)
-        return fillTemplate(m_g.fullDateFormat, d.day, d.month, d.year);
+        return fillTemplate(m_g.fullDateFormat, d.day, d.month, writtenYear(d, d.year));
     if (d.month > 0) {
         // A part date keeps its day placeholder out of the way: there is none in a month format.
-        return fillTemplate(m_g.partDateFormat, 0, d.month, d.year);
+        return fillTemplate(m_g.partDateFormat, 0, d.month, writtenYear(d, d.year));
     }
     if (!d.original.isEmpty() && d.year != 0)
-        return replaceFirst(m_g.yearOnlyFormat, QStringLiteral("YYYY"), yearText(d.year), Qt::CaseSensitive);
+        return replaceFirst(m_g.yearOnlyFormat, QStringLiteral("YYYY"), writtenYear(d, d.year), Qt::CaseSensitive);
     return QString();
 }
 
@@ -129,16 +176,23 @@ QString TdateXlator::shown(const RdateRecord &date, bool inPhrase) const
 {
     if (date.error == dateY || date.error == dateN)
         return QString();
+    // A date of a calendar the program does not convert ("@#DHEBREW@ 5 TSH 5600") is written as
+    // the file has it; other unread dates with "@" and "#" made "?".
+    if (date.error == dateERROR && date.original.startsWith(QLatin1String("@#")))
+        return date.original;
     if (date.error == dateERROR)
         return replaceFirst(replaceFirst(date.original, QStringLiteral("@"), QStringLiteral("?"), Qt::CaseSensitive),
                             QStringLiteral("#"), QStringLiteral("?"), Qt::CaseSensitive);
     const QString q = date.qualifier().simplified();
-    if (!q.isEmpty())
-        return qualified(date, q, inPhrase);
-    const QString text = plain(date);
-    return text.isEmpty() ? text
-                          : m_rules.substitutePlaceholder(wordingFor(m_g.BLANKdateFormat, date, inPhrase),
-                                                          QStringLiteral("@"), text);
+    QString text;
+    if (!q.isEmpty()) {
+        text = qualified(date, q, inPhrase, spanOf(date));
+    } else {
+        text = plain(date);
+        if (!text.isEmpty())
+            text = m_rules.substitutePlaceholder(wordingFor(m_g.BLANKdateFormat, date, inPhrase), QStringLiteral("@"), text);
+    }
+    return text;
 }
 
 QString TdateXlator::wordingFor(const QString &wording, const RdateRecord &date, bool inPhrase)
@@ -152,7 +206,7 @@ QString TdateXlator::wordingFor(const QString &wording, const RdateRecord &date,
     return inPhrase ? form.mid(form.indexOf(u'@')) : form;
 }
 
-QString TdateXlator::qualified(const RdateRecord &date, const QString &qualifier, bool inPhrase) const
+QString TdateXlator::qualified(const RdateRecord &date, const QString &qualifier, bool inPhrase, Span span) const
 {
     if (qualifier.isEmpty())
         return plain(date);
@@ -165,16 +219,23 @@ QString TdateXlator::qualified(const RdateRecord &date, const QString &qualifier
                             : word == QLatin1String("CAL") ? &m_g.CALdateFormat
                             : word == QLatin1String("EST") ? &m_g.ESTdateFormat
                                                            : nullptr;
+    // FROM 1820 and TO 1830 are read as after and before; the language may word them as written.
+    if (span == Span::from && !m_g.FROMdateFormat.isEmpty())
+        format = &m_g.FROMdateFormat;
+    else if (span == Span::to && !m_g.TOdateFormat.isEmpty())
+        format = &m_g.TOdateFormat;
     if (format)
         return m_rules.substitutePlaceholder(wordingFor(*format, date, inPhrase), QStringLiteral("@"),
                                              qualified(date, rest, inPhrase));
     if (word == QLatin1String("BET"))
-        return period(date, rest, inPhrase);
+        return period(date, rest, inPhrase, span == Span::fromTo && !m_g.FROMTOdateFormat.isEmpty()
+                                                ? m_g.FROMTOdateFormat
+                                                : m_g.BETdateFormat);
     const QString text = plain(date);
     return qualifier.contains(u'?') ? text + QStringLiteral(" (?)") : text;
 }
 
-QString TdateXlator::period(const RdateRecord &date, const QString &rest, bool inPhrase) const
+QString TdateXlator::period(const RdateRecord &date, const QString &rest, bool inPhrase, const QString &wording) const
 {
     RdateRecord end;
     end.day = qint16(date.toDay);
@@ -184,7 +245,7 @@ QString TdateXlator::period(const RdateRecord &date, const QString &rest, bool i
     const QString endText = qualified(end, QString(), inPhrase);
     const QString at = QStringLiteral("@");
     auto fill = [&](const QString &start) {
-        return m_rules.substitutePlaceholder(m_rules.substitutePlaceholder(m_g.BETdateFormat, at, start), at, endText);
+        return m_rules.substitutePlaceholder(m_rules.substitutePlaceholder(wording, at, start), at, endText);
     };
     if (date.year != end.year || date.year == 0)
         return fill(qualified(date, rest, inPhrase));
@@ -196,7 +257,8 @@ QString TdateXlator::period(const RdateRecord &date, const QString &rest, bool i
         return fill(startMonth);
     if (end.day > 0)
         return fill(without(fillTemplate(m_g.fullDateFormat, date.day, date.month, 9999), QStringLiteral("9999")));
-    return QString::number(date.day) + u' ' + monthName(date.month) + u'/' + monthName(end.month) + u' ' + yearText(date.year);
+    return QString::number(date.day) + u' ' + monthName(date.month) + u'/' + monthName(end.month) + u' '
+           + writtenYear(date, date.year);
 }
 
 // ---- places and the date/place templates ----

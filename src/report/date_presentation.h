@@ -34,6 +34,12 @@ public:
     QString fillTemplate(const QString &format, int day, int month, int year) const;
 
 private:
+    // How the file words a period that is read as BET, AFT or BEF: FROM a TO b, FROM a, TO b.
+    enum class Span : quint8 { none, fromTo, from, to };
+    static Span spanOf(const RdateRecord &date);
+    // The year as the date's text writes it: a dual year keeps its form ("1720/21").
+    QString writtenYear(const RdateRecord &date, int year) const;
+    QString fillTemplate(const QString &format, int day, int month, const QString &year) const;
     QString plain(const RdateRecord &date) const;
     QString shown(const RdateRecord &date, bool inPhrase) const;
     // The form of a date wording (of a qualifier, or of none) for `date`. A wording may depend on
@@ -42,8 +48,8 @@ private:
     // wording such as "@ (calc./est.)" stays text. `inPhrase` leaves out what such forms put
     // before the date.
     static QString wordingFor(const QString &wording, const RdateRecord &date, bool inPhrase);
-    QString qualified(const RdateRecord &date, const QString &qualifier, bool inPhrase) const;
-    QString period(const RdateRecord &date, const QString &rest, bool inPhrase) const;
+    QString qualified(const RdateRecord &date, const QString &qualifier, bool inPhrase, Span span = Span::none) const;
+    QString period(const RdateRecord &date, const QString &rest, bool inPhrase, const QString &wording) const;
 
     const Tglobals &m_g;
     const TlanguageXlator &m_rules;

@@ -83,6 +83,9 @@ public:
     QStringList ordinals;  // day numbers 0 to 31 as written
     QString fullDateFormat, partDateFormat, yearOnlyFormat, BEFdateFormat, AFTdateFormat, ABTdateFormat,
         BETdateFormat, CALdateFormat, ESTdateFormat, BCdateFormat, BLANKdateFormat;
+    // A period as the file words it: FROM a TO b, FROM a, TO b. Empty (a report language without
+    // them) words these as BET, AFT and BEF dates.
+    QString FROMTOdateFormat, FROMdateFormat, TOdateFormat;
 
     // phrases
     QString BIRTphrase, BAPTphrase, DEATphrase, BURIphrase, CREMphrase, ADOPphrase, ADOPCHILphrase, CHILDOFphrase,

@@ -150,7 +150,10 @@ std::vector<Section> buildSections()
                   text("calDateFormat", &G::CALdateFormat, "@ (CAL)"),
                   text("estDateFormat", &G::ESTdateFormat, "@ (EST)"),
                   text("BCDateFormat", &G::BCdateFormat, "@ BC"),
-                  text("BlankDateFormat", &G::BLANKdateFormat, "@")}});
+                  text("BlankDateFormat", &G::BLANKdateFormat, "@"),
+                  text("fromToDateFormat", &G::FROMTOdateFormat, ""),
+                  text("fromDateFormat", &G::FROMdateFormat, ""),
+                  text("toDateFormat", &G::TOdateFormat, "")}});
     s.back().rows[0].field = &G::showMonth; // written as comma text like any list
     s.push_back({"phrases", D, true,
                  {text("BIRTphrase", &G::BIRTphrase), text("BAPTphrase", &G::BAPTphrase),

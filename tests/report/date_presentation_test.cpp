@@ -2,6 +2,8 @@
 
 #include "report/language_rules.h"
 
+#include "gedcom/date_interpretor.h"
+
 #include "settings/globals.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +68,8 @@ TEST_F(DatePresentationTest, BuiltInFormats)
     }
     RdateRecord broken = date("", 0, 0, 0);
     broken.error = dateERROR;
-    broken.original = QStringLiteral("@#DJULIAN@ 1 #2");
-    EXPECT_EQ(x.show(broken), QStringLiteral("??DJULIAN@ 1 #2")); // the first "@", then the first "#"
+    broken.original = QStringLiteral("x@y#1 @ #2");
+    EXPECT_EQ(x.show(broken), QStringLiteral("x?y?1 @ #2")); // the first "@", then the first "#"
     broken.error = dateY;
     EXPECT_EQ(x.show(broken), QString());
     EXPECT_EQ(TdateXlator::showGEDCOMperiod(date("BET", 3, 3, 1820, 0, 0, 1830)), QStringLiteral("BET 3 MAR 1820 AND 1830"));
@@ -112,6 +114,49 @@ TEST_F(DatePresentationTest, DateInAPhraseHasNoPreposition)
     EXPECT_EQ(x.showInPhrase(date("", 0, 0, 1820)), QStringLiteral("1820"));
     EXPECT_EQ(x.showInPhrase(date("CAL", 0, 3, 1820)), QStringLiteral("Mar 1820 (calc.)"));
     EXPECT_EQ(x.showInPhrase(date("ABT", 0, 0, 1820)), QStringLiteral("about 1820"));
+}
+
+// Dual years keep their form, FROM/TO periods their wording when the language has one (and the
+// BET, AFT and BEF wording when it has none); a date of an unconverted calendar is written as is.
+TEST_F(DatePresentationTest, DualYearsPeriodsAndCalendarsAsWritten)
+{
+    g.BETdateFormat = QStringLiteral("between @ and @");
+    g.AFTdateFormat = QStringLiteral("after @");
+    g.BEFdateFormat = QStringLiteral("before @");
+    g.ABTdateFormat = QStringLiteral("about @");
+    const TdateInterpretor in;
+    const struct Row {
+        const char *text;
+        const char *worded;  // with the period wordings
+        const char *without; // a language without them
+    } rows[] = {
+        {"12 MAR 1720/21", "12 Mar 1720/21", "12 Mar 1720/21"},
+        {"MAR 1720/21", "Mar 1720/21", "Mar 1720/21"},
+        {"1720/21", "1720/21", "1720/21"},
+        {"ABT 1720/21", "about 1720/21", "about 1720/21"},
+        {"15 SEP 1396/1397", "15 Sep 1396/1397", "15 Sep 1396/1397"},
+        {"1396/1397", "between 1396 and 1397", "between 1396 and 1397"}, // a range of years
+        {"1850/60", "between 1850 and 1860", "between 1850 and 1860"},
+        {"FROM 1880 TO 1885", "from 1880 to 1885", "between 1880 and 1885"},
+        {"from 3 MAR 1880 to 5 MAR 1880", "from 3 to 5 Mar 1880", "between 3 and 5 Mar 1880"},
+        {"FROM 12 MAR 1720/21 TO 1730", "from 12 Mar 1720/21 to 1730", "between 12 Mar 1720/21 and 1730"},
+        {"FROM 1820", "from 1820", "after 1820"},
+        {"FROM ABT 1820", "from about 1820", "after about 1820"},
+        {"TO 1830", "until 1830", "before 1830"},
+        {"BET 1880 AND 1885", "between 1880 and 1885", "between 1880 and 1885"},
+        {"AFT 1820", "after 1820", "after 1820"},
+        {"@#DHEBREW@ 5 TSH 5600", "@#DHEBREW@ 5 TSH 5600", "@#DHEBREW@ 5 TSH 5600"},
+        {"@#DJULIAN@ 1 JAN 1500", "1 Jan 1500", "1 Jan 1500"},
+        {"3 @ noon", "3 ? noon", "3 ? noon"}, // other unread dates as before
+    };
+    for (bool worded : {true, false}) {
+        g.FROMTOdateFormat = worded ? QStringLiteral("from @ to @") : QString();
+        g.FROMdateFormat = worded ? QStringLiteral("from @") : QString();
+        g.TOdateFormat = worded ? QStringLiteral("until @") : QString();
+        for (const Row &row : rows)
+            EXPECT_EQ(x.show(in.translate(QString::fromLatin1(row.text))), QString::fromLatin1(worded ? row.worded : row.without))
+                << row.text << (worded ? " worded" : " without");
+    }
 }
 
 TEST_F(DatePresentationTest, LanguageTemplatesAndOrdinals)
