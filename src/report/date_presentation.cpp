@@ -62,6 +62,15 @@ QHash<int, QString> dualYears(const QString &original)
 // The first word of a date text, in capitals.
 QString firstWord(const QString &original) { return original.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper(); }
 
+// The phrase of an interpreted date, INT 1880 (per family letter); empty for any other date.
+QString interpretedPhrase(const QString &original)
+{
+    if (firstWord(original) != QLatin1String("INT") || !original.endsWith(u')'))
+        return QString();
+    const qsizetype open = original.indexOf(u'(');
+    return open < 0 ? QString() : original.mid(open + 1, original.size() - open - 2).trimmed();
+}
+
 } // namespace
 
 TdateXlator::Span TdateXlator::spanOf(const RdateRecord &date)
@@ -180,7 +189,8 @@ QString TdateXlator::shown(const RdateRecord &date, bool inPhrase) const
     // the file has it; other unread dates with "@" and "#" made "?".
     if (date.error == dateERROR && date.original.startsWith(QLatin1String("@#")))
         return date.original;
-    if (date.error == dateERROR)
+    // A date phrase ("in the spring of the flood year") is written as it stands, as an unread date.
+    if (date.error == dateERROR || date.isPhrase())
         return replaceFirst(replaceFirst(date.original, QStringLiteral("@"), QStringLiteral("?"), Qt::CaseSensitive),
                             QStringLiteral("#"), QStringLiteral("?"), Qt::CaseSensitive);
     const QString q = date.qualifier().simplified();
@@ -192,7 +202,9 @@ QString TdateXlator::shown(const RdateRecord &date, bool inPhrase) const
         if (!text.isEmpty())
             text = m_rules.substitutePlaceholder(wordingFor(m_g.BLANKdateFormat, date, inPhrase), QStringLiteral("@"), text);
     }
-    return text;
+    // An interpreted date keeps the phrase that explains it: "in 1880 (per family letter)".
+    const QString phrase = interpretedPhrase(date.original);
+    return text.isEmpty() || phrase.isEmpty() ? text : text + QStringLiteral(" (") + phrase + u')';
 }
 
 QString TdateXlator::wordingFor(const QString &wording, const RdateRecord &date, bool inPhrase)
