@@ -485,11 +485,9 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
     std::optional<SiteThumbnails> thumbnails;
     if (const QString images = w.imagesName(); !images.isEmpty()) {
         const QString imagesPath = w.out.folder() + images + u'/';
-        QSet<QString> personPictures; // persons' own pictures, when the photo folder is this folder
-        const QString photos = QFileInfo(context.globals.reportPhotoDir).canonicalFilePath();
-        if (!photos.isEmpty() && photos == QFileInfo(imagesPath).canonicalFilePath())
-            personPictures = SiteThumbnails::pictureNames(context.store);
-        thumbnails.emplace(w.out, images, w.site.text, std::move(personPictures), context.ui);
+        thumbnails.emplace(w.out, images, w.site.text,
+                           SiteThumbnails::personPictures(context.store, context.globals.reportPhotoDir, imagesPath),
+                           context.ui);
         if (w.picturesShown()) {
             textContext.imagesFolder = imagesPath;
             textContext.thumbnails = &*thumbnails;

@@ -52,9 +52,12 @@ QString SiteThumbnails::alternative(const QString &plain, int number)
     return stem + u'~' + QString::number(number) + (dot < 0 ? QString() : plain.mid(dot));
 }
 
-QSet<QString> SiteThumbnails::pictureNames(const Tgedcom &store)
+QSet<QString> SiteThumbnails::personPictures(const Tgedcom &store, const QString &photoFolder, const QString &imagesPath)
 {
     QSet<QString> names;
+    const QString photos = QFileInfo(photoFolder).canonicalFilePath();
+    if (photos.isEmpty() || photos != QFileInfo(imagesPath).canonicalFilePath())
+        return names;
     for (int i = 0; i < store.count(); ++i)
         if (store.getTagType(i) == QLatin1String("FILE"))
             if (const QString value = store.getTagValue(i).trimmed(); !value.isEmpty())

@@ -41,8 +41,10 @@ public:
     static QString recordName() { return QStringLiteral("KQthumbnails.txt"); }
     // "I1-1.jpg" with `number` 2 gives "I1-1~2.jpg".
     static QString alternative(const QString &plain, int number);
-    // The file part of every FILE value of `store`: the names persons' own pictures go by.
-    static QSet<QString> pictureNames(const Tgedcom &store);
+    // The persons' own pictures inside the images folder `imagesPath`: the file part of every FILE
+    // value of `store` when the photo folder `photoFolder` is that folder (the report looks for
+    // pictures there by that name only), else none.
+    static QSet<QString> personPictures(const Tgedcom &store, const QString &photoFolder, const QString &imagesPath);
 
 private:
     struct Entry {

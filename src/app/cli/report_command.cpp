@@ -83,12 +83,8 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     // One person's report removes no thumbnail of the others a site there may show.
     std::optional<SiteThumbnails> thumbnails;
     if (!images.isEmpty()) {
-        const QString photos = QFileInfo(p.globals.reportPhotoDir).canonicalFilePath();
         thumbnails.emplace(files, QStringLiteral("images"), QStringLiteral("report"),
-                           !photos.isEmpty() && photos == QFileInfo(images).canonicalFilePath()
-                               ? SiteThumbnails::pictureNames(p.gedcom)
-                               : QSet<QString>(),
-                           p.ui);
+                           SiteThumbnails::personPictures(p.gedcom, p.globals.reportPhotoDir, images), p.ui);
         context.thumbnails = &*thumbnails;
     }
     QString text;
