@@ -13,7 +13,6 @@
 #include "site/site_thumbnails.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <optional>
