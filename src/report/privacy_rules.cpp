@@ -177,7 +177,8 @@ QString suppressedNamePhrase(const Tindividual &person, const Rules &rules)
 {
     if (rules.RevealName() && person.nameStyle != 4)
         return QString();
-    return rules.RevealSex() ? genderedPhrase(rules.personPhrase, person) : rules.noSexPhrase;
+    // A partner or parent is "a private person", never the children's "a child".
+    return genderedPhrase(rules.personPhrase, person);
 }
 
 QString suppressedBirthYear(const Tindividual &person, const Rules &rules)

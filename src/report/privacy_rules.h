@@ -43,7 +43,7 @@ int revealLevel(const Tindividual *person, const Rules &rules);
 // Male or female form of a "male/female" phrase by the person's sex ("M" takes the first).
 QString genderedPhrase(const QString &phrase, const Tindividual &person);
 // What stands for a hidden person whose name is not revealed inside a sentence: the gendered
-// person phrase when the sex is revealed, else the sex-neutral phrase. Empty when the name is
+// person phrase (the sex-neutral phrase is the children lists' own). Empty when the name is
 // revealed (the caller writes the name).
 QString suppressedNamePhrase(const Tindividual &person, const Rules &rules);
 // The birth column of a hidden child or principal: the birth year alone when revealed and known.

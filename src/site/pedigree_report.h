@@ -10,6 +10,7 @@ public:
     using Treport::Treport;
     // The page's names list; none when names are not collected.
     TnameList *names() const { return m_context.names; }
+    const TlanguageXlator &languageRules() const { return m_context.rules; }
     // The anchor of a person's entry on the text page ("" when it has none) and its number label.
     std::function<QString(const Tindividual &person)> entryReference;
     QString tableauReference(const Tindividual *person) const override

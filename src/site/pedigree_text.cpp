@@ -9,6 +9,7 @@
 #include "foundation/ui_text.h"
 #include "model/family.h"
 #include "model/individual.h"
+#include "report/language_rules.h"
 #include "report/report_text.h"
 #include "model/name_list.h"
 #include "settings/globals.h"
@@ -109,6 +110,12 @@ QString TpedigreeText::row(const TtableauNode &node, const QString &cls, const Q
            QStringLiteral("&nbsp;</tr>");
 }
 
+QString TpedigreeText::nameInSentence(const Tindividual &person)
+{
+    return m_report.SuppressPerson(&person) ? m_report.ShowSuppressedName(&person, imFamily, QString())
+                                            : HtmlEscape::text(m_report.PrincipalName(&person));
+}
+
 QString TpedigreeText::personHead(const Tindividual &person, const QString &cls)
 {
     auto *self = const_cast<Tindividual *>(&person);
@@ -144,9 +151,10 @@ QString TpedigreeText::coupleEntry(const TtableauNode &husbandNode, const Ttable
     }
     if (together >= 0 && relations) {
         const bool hidden = m_report.SuppressPerson(husband) || m_report.SuppressPerson(wife);
-        QString marriage = m_report.showRelationStartEnd(together, husband, hidden);
-        marriage.remove(QLatin1String(" $")).remove(u'$');
-        marriage = ReportText::finishSentence(ReportText::capitalise(marriage.trimmed()));
+        // The wife's entry follows, but the sentence still names her ("He married (1) Anna Berg."),
+        // as the stand-in when she is hidden: a phrase cut at its "$" would end in "with." or "(1).".
+        const QString marriage = ReportText::finishSentence(m_report.languageRules().substitutePlaceholder(
+            m_report.showRelationStartEnd(together, husband, hidden), QStringLiteral("$"), nameInSentence(*wife)));
         if (!marriage.isEmpty())
             his += m_report.br() + marriage;
     }
@@ -175,9 +183,7 @@ QString TpedigreeText::entry(const TtableauNode &node)
     QString text;
     if (person->reported || node.dualTrace) {
         // The second box of a person: the name and where the first entry is.
-        QString name = m_report.SuppressPerson(person) ? m_report.ShowSuppressedName(person, imFamily, QString())
-                                                         : HtmlEscape::text(m_report.PrincipalName(person));
-        text = chartLink(*person, name, cls) + reference(*person) + QStringLiteral("&nbsp;<br>&nbsp;");
+        text = chartLink(*person, nameInSentence(*person), cls) + reference(*person) + QStringLiteral("&nbsp;<br>&nbsp;");
     } else if (node.GenNr == 1 && m_chart.ProbandStyle == psSiblings && person->BirthFamily()) {
         // The proband's box holds all children of the parents: each gets an anchor and a text.
         const Tfamily *parents = person->BirthFamily();

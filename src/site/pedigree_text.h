@@ -32,6 +32,8 @@ private:
     QString coupleEntry(const TtableauNode &husband, const TtableauNode &wife);
     // The name (linked to the chart) and the life sentence and note of a person.
     QString personHead(const Tindividual &person, const QString &cls);
+    // A person's name inside a sentence: the principal name, or the stand-in when hidden.
+    QString nameInSentence(const Tindividual &person);
     QString row(const TtableauNode &node, const QString &cls, const QString &text) const;
     QString numberCell(const TtableauNode &node, const QString &cls) const;
     QString chartLink(const Tindividual &person, const QString &name, const QString &cls) const;

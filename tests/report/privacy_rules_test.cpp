@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(session.open(TestPaths::fixture(QStringLiteral("report/privacy.ged")), error)) << error.toStdString();
         rules.currentYear = 2024;
         rules.personPhrase = QStringLiteral("a private man/a private woman");
-        rules.noSexPhrase = QStringLiteral("a private person");
+        rules.noSexPhrase = QStringLiteral("a child");
     }
     Tindividual *person(const char *id) { return session.program().persons.Retrieve(QString::fromLatin1(id)); }
 
@@ -83,13 +83,15 @@ TEST_F(PrivacyRulesTest, RevealLevelsAndPhrases)
 {
     rules.suppressRules = stillAlive;
     Tindividual *alive = person("I1");
+    // A hidden partner or parent is named by the person phrase whatever is revealed: the sex-neutral
+    // phrase is the children lists' word ("married a child" is wrong).
     struct Row {
         int reveal, level;
         const char *phrase, *birth;
     } rows[] = {
-        {0, 0, "a private person", ""},
+        {0, 0, "a private man", ""},
         {revealSex, 0, "a private man", ""},
-        {revealBirth, 0, "a private person", "1913"},
+        {revealBirth, 0, "a private man", "1913"},
         {revealName, 1, "", ""},
         {revealName | revealBirth, 2, "", "1913"},
         {revealName | revealBirth | revealSex, 2, "", "1913"},

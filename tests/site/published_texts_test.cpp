@@ -10,6 +10,7 @@
 #include "site/html_page.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -208,6 +209,36 @@ TEST(PublishedTexts, NoWrittenFileHoldsAHiddenPersonsDetailsInAnySetup)
         for (const char *shown : {"Oldharbor", "Portend", "Albert", "Oldplace", "Oldchurch", "Elderton", "Cornelius",
                                   "Millbrook", "Millchurch", "Dorothea", "Quietchurch", "a private person"})
             EXPECT_TRUE(all.contains(QLatin1String(shown))) << shown;
+    }
+}
+
+// The text page as a reader sees it: tags and non-breaking blanks gone, blanks single.
+QString readable(const QString &page)
+{
+    QString text = page;
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    return text.simplified();
+}
+
+TEST(PublishedTexts, HiddenPartnersAndParentsAreNamedAsPersonsInFinishedSentences)
+{
+    // The husband's entry tells his marriage with his hidden wife, whose entry follows, and his
+    // second marriage with another hidden woman; the wife's parents are long dead.
+    for (const int reveal : {0, 2, 4, 6}) {
+        SCOPED_TRACE(reveal);
+        const PublishedSite site({frameSetup(0), {"suppress rules/P", "SuppressRules", "5"},
+                                  {"suppress rules/P", "RevealRules", QString::number(reveal)}});
+        ASSERT_EQ(site.run.status, 0) << qPrintable(site.run.err);
+        const QString text = readable(site.files.value(QStringLiteral("KQtextPC.htm")));
+        ASSERT_FALSE(text.isEmpty());
+        // A partner is a person, not "a child"; the children list alone may say "A child".
+        EXPECT_FALSE(text.contains(QLatin1String(" a child"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QLatin1String("married (1) a private person."))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QLatin1String("married (2) a private person."))) << qPrintable(text);
+        // No sentence stops where a name or an item was left out.
+        for (const char *broken : {"(1).", "(2).", " with.", " to.", ", ,", " ,", " ."})
+            EXPECT_FALSE(text.contains(QLatin1String(broken))) << broken << " in " << qPrintable(text);
     }
 }
 
