@@ -78,6 +78,27 @@ QString TpedigreeTableau::probandText() const
     return names.isEmpty() ? boxName(m_focus) : names.join(lineBreak);
 }
 
+TpaintArea::BoxLook TpedigreeTableau::boxLook(const TtableauNode &node) const
+{
+    BoxLook look = TtableauArea::boxLook(node);
+    const Tfamily *parents = m_focus ? m_focus->BirthFamily() : nullptr;
+    if (!publishedDrawing || ProbandStyle != psSiblings || !parents || node.Pnr != 1)
+        return look;
+    // The lines are the box names of the parents' children, in probandText's order.
+    QList<const Tindividual *> children;
+    for (int i = 0; i < parents->childCount(); ++i)
+        if (const Tindividual *child = parents->getChild(i))
+            children << child;
+    QStringList lines = TpaintArea::boxLook(node).lines;
+    if (children.size() != lines.size())
+        return look;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!publishedName(suppressed(children[i]), m_privacy))
+            lines[i].clear();
+    look.lines = lines;
+    return look;
+}
+
 void TpedigreeTableau::constructTableau()
 {
     if (!m_focus)

@@ -24,6 +24,9 @@ public:
     // The proband's box text: the box name, or with the siblings box the box names of all children
     // of the parents' family joined by line breaks.
     QString probandText() const;
+    // Drawing a published picture, the siblings box shows each child's name by that child's privacy,
+    // as the web pages' siblings box does.
+    BoxLook boxLook(const TtableauNode &node) const override;
 
 protected:
     void constructTableau() override;

@@ -132,7 +132,7 @@ struct Writer {
         if (node.dualTrace)
             if (const TtableauNode *first = chart.Nodes.withRef(person); first && first != &node)
                 tip += QStringLiteral("=(%1) %2").arg(first->GenNr).arg(first->Pnr);
-        if (hidden && !privacy.RevealName())
+        if (!TtableauArea::publishedName(hidden, privacy))
             return tip;
         tip += QStringLiteral(": ") + TpedigreeReport(context).PrincipalName(person);
         if (person->birthYr() > 0 && (!hidden || privacy.RevealBirth()))
@@ -151,10 +151,10 @@ struct Writer {
             if (!child)
                 continue;
             const bool hidden = Privacy::SuppressPerson(child, privacy);
-            const QChar sex = hidden && !privacy.RevealSex() ? QChar(u'?') : child->sex;
+            const QChar sex = TtableauArea::publishedSex(hidden, privacy) ? child->sex : QChar(u'?');
             mixed = mixed || (sexes != u' ' && sexes != sex);
             sexes = sex;
-            if ((hidden && !privacy.RevealName()) || html.fontSize <= 0)
+            if (!TtableauArea::publishedName(hidden, privacy) || html.fontSize <= 0)
                 continue;
             QString text = html.boxText(chart.boxName(child), 8);
             QString caption;
@@ -437,9 +437,9 @@ struct Writer {
     }
 };
 
-// The chart's title for the pages. The title names the proband; a proband whose name the privacy
-// rules hide is named as the report names a hidden person.
-QString pageTitle(const TpedigreeTableau &chart, const ReportContext &context, const Privacy::Rules &privacy)
+} // namespace
+
+QString publishedTitle(const TtableauArea &chart, const ReportContext &context, const Privacy::Rules &privacy)
 {
     QString title = chart.title ? chart.title->txt : QString();
     const Tindividual *proband = chart.focusPerson();
@@ -452,8 +452,6 @@ QString pageTitle(const TpedigreeTableau &chart, const ReportContext &context, c
             title.replace(name, stand);
     return title;
 }
-
-} // namespace
 
 TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const TsiteRequest &request)
 {
@@ -473,7 +471,7 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
             }
         }
     w.files = w.site;
-    w.plainTitle = pageTitle(chart, context, w.privacy);
+    w.plainTitle = publishedTitle(chart, context, w.privacy);
     w.title = HtmlEscape::text(w.plainTitle);
     if (chart.Nodes.isEmpty() || !chart.focusPerson())
         return {{}, {context.ui.getValue(QStringLiteral("NoProbandSite"))}, {}};

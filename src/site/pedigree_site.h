@@ -4,6 +4,7 @@
 // report frameset with the names index, the GENDEX file and the style sheet "KQ.css".
 #include "site/site_files.h"
 
+#include "report/privacy_rules.h"
 #include "report/report_context.h"
 
 #include <QSize>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 class TpedigreeTableau;
+class TtableauArea;
 class TindividualList;
 
 struct TsiteRequest {
@@ -41,5 +43,9 @@ namespace PedigreeSite {
 // Writes the site of the built chart. `report` gives the texts, the privacy rules, the names list
 // and the endnotes; its UI texts give the messages ("FileWriteError").
 TsiteResult write(TpedigreeTableau &chart, const ReportContext &report, const TsiteRequest &request);
+// The chart's title as the pages (and a picture of the chart handed out) show it. The title names
+// the proband; a proband whose name the privacy rules hide is named as the report names a hidden
+// person.
+QString publishedTitle(const TtableauArea &chart, const ReportContext &context, const Privacy::Rules &privacy);
 
 } // namespace PedigreeSite

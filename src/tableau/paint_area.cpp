@@ -219,17 +219,16 @@ void TpaintArea::drawNode(QPainter &painter, const TtableauNode &node, const QRe
 {
     if (!node.visible)
         return;
-    const QStringList lines = node.txt.contains(QLatin1String("<br>"), Qt::CaseInsensitive)
-                                  ? node.txt.split(lineBreak, Qt::KeepEmptyParts, Qt::CaseInsensitive)
-                                  : QStringList{node.txt};
+    const BoxLook look = boxLook(node);
+    const QStringList &lines = look.lines;
     const int h = fBoxH * int(lines.size());
     const QRect box(node.xP - fBoxW / 2, node.yP - h / 2, fBoxW, h);
     if (lines.size() == 1 && repaint.isValid() && !repaint.intersects(box))
         return;
     painter.setPen(Qt::NoPen);
-    painter.fillRect(box, qcolor(node.screenColor()));
+    painter.fillRect(box, qcolor(look.fill));
     painter.setFont(TextFonts::font(boxFont()));
-    painter.setPen(node.suppress ? QColor(Qt::gray) : QColor(Qt::black));
+    painter.setPen(look.grey ? QColor(Qt::gray) : QColor(Qt::black));
     for (int i = 0; fFontsize > 0 && i < lines.size(); ++i) {
         QString text = lines[i];
         text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
@@ -240,6 +239,14 @@ void TpaintArea::drawNode(QPainter &painter, const TtableauNode &node, const QRe
     painter.setPen(QPen(qcolor(node.border)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+TpaintArea::BoxLook TpaintArea::boxLook(const TtableauNode &node) const
+{
+    const QStringList lines = node.txt.contains(QLatin1String("<br>"), Qt::CaseInsensitive)
+                                  ? node.txt.split(lineBreak, Qt::KeepEmptyParts, Qt::CaseInsensitive)
+                                  : QStringList{node.txt};
+    return {node.screenColor(), lines, node.suppress};
 }
 
 void TpaintArea::DrawLabels(QPainter &painter)

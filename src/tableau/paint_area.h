@@ -72,6 +72,15 @@ public:
     // `repaint` limits single-line boxes to those it touches; an invalid rectangle draws all.
     virtual bool drawAll(QPainter &painter, const QRect &repaint = QRect());
     virtual void drawNode(QPainter &painter, const TtableauNode &node, const QRect &repaint);
+    // A box as drawNode draws it: the fill, the lines of its text (one per line of the box; an
+    // empty one stays blank) and whether the text is grey.
+    struct BoxLook {
+        Colors::Color fill;
+        QStringList lines;
+        bool grey;
+    };
+    // The own screen's look: every name, a hidden person's in grey.
+    virtual BoxLook boxLook(const TtableauNode &node) const;
     virtual void drawConnection(QPainter &painter, const TdrawConnection &connection);
     virtual void DrawLabels(QPainter &painter);
     // Where a label's text is drawn, in its own font and alignment.

@@ -199,6 +199,21 @@ bool TtableauArea::drawAll(QPainter &painter, const QRect &repaint)
     return true;
 }
 
+TpaintArea::BoxLook TtableauArea::boxLook(const TtableauNode &node) const
+{
+    BoxLook look = TpaintArea::boxLook(node);
+    if (!publishedDrawing)
+        return look;
+    if (!m_rulesRead)
+        readRules();
+    look.grey = false;
+    if (!publishedSex(node.suppress, m_privacy))
+        look.fill = bgColor;
+    if (!publishedName(node.suppress, m_privacy))
+        look.lines.fill(QString());
+    return look;
+}
+
 QList<TdrawFormatTxt *> TtableauArea::fixedLabels() const
 {
     return {fInfo.get(), fHome.get(), fTextual.get(), fOutline.get(), fStart.get()};

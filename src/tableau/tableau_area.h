@@ -127,6 +127,17 @@ public:
     void DrawLabels(QPainter &painter) override;
     void drawFixedLabels(QPainter &painter);
     void DrawExtraLabels(QPainter &painter);
+    // The look of a box: the own screen's, or with `publishedDrawing` the web pages' one.
+    BoxLook boxLook(const TtableauNode &node) const override;
+    // A picture the user hands out (the chart command's PNG) shows the chart as the web pages do:
+    // a box whose person the privacy rules hide carries no text unless they reveal the name, and
+    // the background colour in place of the sex colour unless they reveal the sex. Off, the
+    // program's own view: every name, a hidden person's in grey.
+    bool publishedDrawing = false;
+    // What the web pages and a published picture show of a box whose person is `hidden` by the
+    // privacy rules `rules`: the name, and the sex (its colour).
+    static bool publishedName(bool hidden, const Privacy::Rules &rules) { return !hidden || rules.RevealName(); }
+    static bool publishedSex(bool hidden, const Privacy::Rules &rules) { return !hidden || rules.RevealSex(); }
     // What the title, the labels shown and the legend boxes cover; empty when none is shown.
     QRect labelsExtent() const;
     static constexpr int labelBorder = 10; // pixels kept free right of and below the labels

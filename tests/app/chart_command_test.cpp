@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 const QString sample = TestPaths::binary(QStringLiteral("samples/harrow-family.ged"));
 
@@ -21,6 +25,18 @@ QJsonObject chartOf(const QStringList &args)
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
+}
+
+// The pixels inside `box` (its frame left out) that differ from its fill: what is written in it.
+int inkIn(const QImage &image, QRect box)
+{
+    box.adjust(2, 2, -2, -2);
+    const QRgb fill = image.pixel(box.topLeft());
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink += image.pixel(x, y) != fill;
+    return ink;
 }
 } // namespace
 
@@ -68,6 +84,62 @@ TEST(ChartCommand, AncestorsAsPngOfTheSizeTheJsonGives)
     const QJsonObject chart = chartOf({"chart", "ancestors", sample, "--focus", "I156", "--json"});
     EXPECT_EQ(image.width(), chart.value("width").toInt());
     EXPECT_EQ(image.height(), chart.value("height").toInt());
+}
+
+// The picture is a file users hand out: the persons the privacy rules hide are empty boxes in it,
+// as on the site, and a hidden proband is named in the title by the site's stand-in. (The
+// program's own view still shows their names, in grey.)
+TEST(ChartCommand, PngDrawsHiddenPersonsAsTheSiteDoes)
+{
+    const QString living = TestPaths::fixture("report/living_family.ged"); // I2, I4, I7, I9 living
+    QTemporaryDir dir;
+    const QString siblings = dir.filePath("siblings.txt");
+    {
+        QFile file(siblings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[tableau layout:TpedigreeTableau]\r\nProbandStyle=1\r\n");
+    }
+    const auto picture = [&](const QString &focus, const QStringList &options) {
+        const QString png = dir.filePath(focus + ".png");
+        const CliRun run = runCli(QStringList{"chart", "ancestors", living, "--focus", focus, "--png", png} + options);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        return QImage(png);
+    };
+    const struct {
+        const char *focus;
+        bool siblings;
+        // Per box, in the order of the JSON's nodes: its ID and, line by line, whether a name is drawn.
+        std::vector<std::pair<QString, std::vector<bool>>> boxes;
+    } rows[] = {
+        {"I4", false, {{"I4", {false}}, {"I1", {true}}, {"I2", {false}}, {"I5", {true}}, {"I6", {true}}}},
+        // The siblings box names Karl and Chris, and leaves the line of their living sister Olga blank.
+        {"I1", true, {{"I1", {true, true, false}}, {"I5", {true}}, {"I6", {true}}}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.focus);
+        const QStringList options = row.siblings ? QStringList{"--project", siblings} : QStringList();
+        const QImage image = picture(row.focus, options);
+        ASSERT_FALSE(image.isNull());
+        const QJsonArray nodes = chartOf(QStringList{"chart", "ancestors", living, "--focus", row.focus, "--json"} + options)
+                                     .value("nodes")
+                                     .toArray();
+        ASSERT_EQ(nodes.size(), qsizetype(row.boxes.size()));
+        for (qsizetype i = 0; i < nodes.size(); ++i) {
+            const QJsonObject n = nodes.at(i).toObject();
+            const auto &[id, named] = row.boxes[i];
+            ASSERT_EQ(n.value("id").toString(), id);
+            const int w = n.value("width").toInt(), h = n.value("height").toInt(), lineH = h / int(named.size());
+            const int left = n.value("x").toInt() - w / 2, top = n.value("y").toInt() - h / 2;
+            for (size_t line = 0; line < named.size(); ++line)
+                EXPECT_EQ(inkIn(image, QRect(left, top + int(line) * lineH, w, lineH)) > 0, named[line])
+                    << id.toStdString() << " line " << line;
+        }
+    }
+    // Ben's and Lena's titles both read "Ancestors of a private person"; Karl's names him.
+    const QImage ben = picture("I4", {}), lena = picture("I7", {}), karl = picture("I1", {});
+    const QRect title(0, 0, std::min({ben.width(), lena.width(), karl.width()}), 40);
+    EXPECT_EQ(ben.copy(title), lena.copy(title));
+    EXPECT_NE(ben.copy(title), karl.copy(title));
 }
 
 TEST(ChartCommand, BadInputAndUsage)

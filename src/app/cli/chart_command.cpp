@@ -4,11 +4,13 @@
 #include "app/cli/model_session.h"
 #include "app/cli/option_reader.h"
 #include "app/cli/report_settings.h"
+#include "app/report_objects.h"
 #include "checks/known_errors.h"
 
 #include "foundation/picture_file.h"
 #include "model/individual.h"
 #include "platform/headless_shell.h"
+#include "site/pedigree_site.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -141,6 +143,16 @@ int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
         tableau->NrOfGenerations = a.generations;
     tableau->parentSize = QSize(0, 0);
     tableau->ImplementINDIchange(focus);
+    if (!a.png.isEmpty()) {
+        // The picture is a file the user hands out: it shows the chart as the web pages do, hidden
+        // persons' boxes empty and a hidden proband named by the stand-in in the title. Set before
+        // the build, so that the picture's size fits that title.
+        ReportPageLists lists;
+        const ReportContext context = makeReportContext(p, lists);
+        tableau->title->txt = PedigreeSite::publishedTitle(
+            *tableau, context, Privacy::Rules::fromGlobals(context.globals, context.currentYear));
+        tableau->publishedDrawing = true;
+    }
     tableau->BuildTheTree();
     if (a.json) {
         out << QJsonDocument(chartJson(*tableau, a.kind, id)).toJson(QJsonDocument::Indented);
@@ -178,7 +190,9 @@ Command chartCommand()
                            "                    \"repeated\"}], \"connections\", \"width\", \"height\"}; x and y\n"
                            "                    are the pixel centre of a box; numbers above 2^53 are text\n"
                            "  --png OUT         draw the chart into the PNG file OUT; the old OUT stays\n"
-                           "                    until the new picture is complete\n"
+                           "                    until the new picture is complete. The privacy rules\n"
+                           "                    apply as on the web pages: hidden persons' boxes are\n"
+                           "                    empty, a hidden proband's name in the title a stand-in\n"
                            "\n"
                            "An ID that FILE does not hold, a FILE whose persons are their own\n"
                            "ancestors (loops), or a picture of more than 100 million pixels (try fewer\n"
