@@ -73,14 +73,15 @@ void TfamSituationList::forceUniformPhrasing(const QString &conventionName)
         uniform->thisGedcom = true;
         uniform->formal = true;
         uniform->phrases = m_conventions.find(name);
-        // A convention that does not exist (a typing mistake, a renamed one) must not blank every
-        // relation: like any situation naming a missing convention, it takes the first one.
+        // A convention that does not exist (a typing mistake, a renamed one) is said once and not
+        // applied: any other convention would word every family with facts it may not have ("in
+        // a civil ceremony"), and none would blank every relation; the conditions decide instead.
         if (!uniform->phrases) {
-            report(QStringLiteral("ConventionError"), {uniform->description, uniform->convention});
-            uniform->phrases = m_conventions.count() > 0 ? m_conventions.at(0) : nullptr;
+            report(QStringLiteral("UniformConventionError"), {uniform->convention});
+        } else {
+            m_items.insert(m_items.begin(), std::move(uniform));
+            m_forcedUniform = true;
         }
-        m_items.insert(m_items.begin(), std::move(uniform));
-        m_forcedUniform = true;
     }
     ResetPhraseIndices();
 }

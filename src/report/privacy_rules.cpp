@@ -170,7 +170,7 @@ QString genderedPhrase(const QString &phrase, const Tindividual &person)
     const qsizetype slash = phrase.indexOf(u'/');
     if (slash < 0)
         return phrase;
-    return person.sex == u'M' ? phrase.left(slash) : phrase.mid(slash + 1);
+    return person.sex != u'F' ? phrase.left(slash) : phrase.mid(slash + 1);
 }
 
 QString suppressedNamePhrase(const Tindividual &person, const Rules &rules)

@@ -64,6 +64,9 @@ public:
     bool showParaLifespan() const;
     bool supprPartnerParents() const;
     const Tglobals &globals() const { return m_context.globals; }
+    // The form of the gendered phrases a person takes: a person of unknown sex takes the male form
+    // in every phrase, so one sentence never calls someone "he" and "daughter".
+    static bool maleForm(const Tindividual &person);
 
     // --- mark-up (plain style: the text as it is, CR LF, blanks) ---
     QString bold(const QString &t) const;
@@ -92,10 +95,11 @@ public:
     QString showINDIgeneral(const Tindividual *person, bool withPhotos);
     QString PrincipalName(const Tindividual *person) const;
     QString ShowPrincipalName(const Tindividual *person, Timportance importance) const;
-    QString showLife(const Tindividual *person, bool startSuppressed);
+    // `withParents` false leaves the parents out even where the settings include them.
+    QString showLife(const Tindividual *person, bool startSuppressed, bool withParents = true);
     QString showBirth(const Tindividual *person);
     QString showDeath(const Tindividual *person);
-    QString showOccupation(const Tindividual *person) const;
+    QString showOccupation(const Tindividual *person);
     QString showParents(const Tindividual *person);
     QString lifespanSuffix(const Tindividual *person) const;
     // Name rules: one row of the rule table read or written (rows outside 0..5 read 0 and are not
@@ -136,10 +140,15 @@ protected:
 private:
     // The gendered form of a phrase setting with its "{...}" part resolved; suppressRepeat is set.
     QString phrase(const QString &setting, bool male);
+    // The male or female form of a phrase setting; a female form the setting lacks is empty and
+    // the message list says which phrase needs one.
+    QString genderForm(const QString &setting, bool male);
     QString eventSentence(const QString &setting, bool male, const QString &datePlace, const ReventData &event);
     QString datePlace(const ReventData *event);
     QString personNameInSentence(const Tindividual *person);
-    QString partnerDetails(const Tindividual *partner);
+    // The partner's life and parents, without a final full stop; `ownSentence`: the first of them
+    // keeps its subject.
+    QString partnerDetails(const Tindividual *partner, bool ownSentence);
     QString otherRelations(const Tindividual *partner, const Tfamily &current);
     bool concurrent(const Tfamily &a, const Tfamily &b) const;
     QString noteText(int noteLine) const;

@@ -4,6 +4,8 @@
 #include "report/language_rules.h"
 #include "report/report_text.h"
 
+#include "foundation/message_list.h"
+#include "foundation/ui_text.h"
 #include "gedcom/line_store.h"
 #include "model/event_data.h"
 #include "model/family.h"
@@ -28,9 +30,19 @@ SecondEvent secondEventForm(int combination, const QString &firstPlace, const QS
 
 } // namespace
 
+bool Treport::maleForm(const Tindividual &person) { return person.sex != u'F'; }
+
+QString Treport::genderForm(const QString &setting, bool male)
+{
+    if (!male && ReportText::lacksFemaleForm(setting) && m_context.messages)
+        m_context.messages->add(TUI::Format1(m_context.ui.getValue(QStringLiteral("IncompletePhrase")), setting), false,
+                                m_context.runNumber);
+    return ReportText::genderForm(setting, male);
+}
+
 QString Treport::phrase(const QString &setting, bool male)
 {
-    const QString form = ReportText::genderForm(setting, male);
+    const QString form = genderForm(setting, male);
     const QString resolved = ReportText::resolveOptionalPart(form, u'{', u'}', !m_suppressRepeat, m_context.rules);
     m_suppressRepeat = true;
     // A project's phrase carries no mark-up: escaped on a page before the date and place go in.
@@ -51,17 +63,18 @@ QString Treport::eventSentence(const QString &setting, bool male, const QString 
     return text + showSOURCE(event.source);
 }
 
-QString Treport::showLife(const Tindividual *person, bool startSuppressed)
+QString Treport::showLife(const Tindividual *person, bool startSuppressed, bool withParents)
 {
     m_suppressRepeat = startSuppressed;
     if (!person || !(includeItems() & ReportItems::lifeEvents))
         return QString();
+    // In the order they are told: the first of them keeps its subject ("{he }").
     const QString birth = ReportText::cleanCommas(showBirth(person));
-    const QString death = ReportText::cleanCommas(showDeath(person));
     QString occupation = showOccupation(person);
     if (occupation.indexOf(u'.') == occupation.size() - 1 && !occupation.isEmpty())
         occupation.chop(1);
-    const QString parents = (includeItems() & ReportItems::parents) ? showParents(person) : QString();
+    const QString death = ReportText::cleanCommas(showDeath(person));
+    const QString parents = withParents && (includeItems() & ReportItems::parents) ? showParents(person) : QString();
     QStringList parts;
     if (oneEventPerLine() && HTMLstyle()) {
         for (const QString &p : {birth, ReportText::capitalise(occupation), ReportText::capitalise(death),
@@ -81,7 +94,7 @@ QString Treport::showBirth(const Tindividual *person)
     m_places.resetLastPlace();
     if (!person)
         return QString();
-    const bool male = person->sex != u'F';
+    const bool male = maleForm(*person);
     const ReventData *birth = person->birthData();
     const ReventData *baptism = person->baptiseData();
     const QString &birthPhrase = globals().BIRTphrase;
@@ -111,7 +124,7 @@ QString Treport::showDeath(const Tindividual *person)
 {
     if (!person)
         return QString();
-    const bool male = person->sex != u'F';
+    const bool male = maleForm(*person);
     const ReventData *death = person->deathData();
     const ReventData *burial = person->burialData();
     const bool cremated = burial && m_context.store.view(person->BurialEvent).mid(2, 4) == QLatin1String("CREM");
@@ -146,31 +159,35 @@ QString Treport::showDeath(const Tindividual *person)
     return ReportText::joinTwo(first, QStringLiteral(", "), second, m_context.rules);
 }
 
-QString Treport::showOccupation(const Tindividual *person) const
+QString Treport::showOccupation(const Tindividual *person)
 {
     if (!person || !(includeItems() & ReportItems::occupation))
         return QString();
     QString text = m_context.store.getTag(person->GedcomIndex, u"OCCU").trimmed();
-    const QString sex = person->sex == u'M' ? QStringLiteral("M") : QStringLiteral("F");
+    const QString sex = maleForm(*person) ? QStringLiteral("M") : QStringLiteral("F");
     if (const Tbook *book = globals().OCCUdictionaries.currentBook(); book && book->translate && !text.isEmpty())
         text = book->Xlate(text, sex);
     if (text.isEmpty())
         return QString();
     text = esc(text);
-    QString wrapper = esc(person->sex == u'M' ? globals().OCCUmaleWrapper : globals().OCCUfemaleWrapper);
+    const QString wrapper = maleForm(*person) ? globals().OCCUmaleWrapper : globals().OCCUfemaleWrapper;
     if (wrapper == QLatin1String("%") || !wrapper.contains(u'%'))
         return text;
-    return wrapper.replace(wrapper.indexOf(u'%'), 1, text);
+    // A wrapper worded as a phrase ("{he }was a %") keeps its subject only when it starts the
+    // sentence; the occupation joins it through the language rules ("a innkeeper" -> "an ...").
+    const QString resolved = ReportText::resolveOptionalPart(wrapper, u'{', u'}', !m_suppressRepeat, m_context.rules);
+    m_suppressRepeat = true;
+    return m_context.rules.substitutePlaceholder(esc(resolved), QStringLiteral("%"), text);
 }
 
 QString Treport::showParents(const Tindividual *person)
 {
     if (!person || (!person->father && !person->mother))
         return QString();
-    const bool male = person->sex == u'M';
+    const bool male = maleForm(*person);
     const QString fatherText = person->father ? personNameInSentence(person->father) : QString();
     const QString motherText = person->mother ? personNameInSentence(person->mother) : QString();
-    QString text = ReportText::genderForm(globals().CHILDOFphrase, male);
+    QString text = genderForm(globals().CHILDOFphrase, male);
     text = ReportText::resolveOptionalPart(text, u'<', u'>', !fatherText.isEmpty() && !motherText.isEmpty(), m_context.rules);
     text = esc(text); // after its "<...>" part is resolved, before the names go in
     // The names go in from the last "$" backwards, so a "$" inside a name is never taken for a
@@ -194,9 +211,9 @@ QString Treport::showParents(const Tindividual *person)
             continue;
         QString linkage;
         if (link->linkageType == QLatin1String("ADOP"))
-            linkage = ReportText::genderForm(globals().ADOPphrase, male);
+            linkage = genderForm(globals().ADOPphrase, male);
         else if (link->linkageType == QLatin1String("LEGI"))
-            linkage = ReportText::genderForm(globals().LEGIphrase, male);
+            linkage = genderForm(globals().LEGIphrase, male);
         if (!linkage.isEmpty())
             text = m_context.rules.join(text, u'(' + esc(linkage) + u')');
         break;

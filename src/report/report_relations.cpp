@@ -82,11 +82,21 @@ QString Treport::ShowRelation(int index, const Tindividual *person, const QStrin
         result = ReportText::capitalise(named(name));
         if (!equivalence.isEmpty()) {
             result += equivalence + u'.';
+        } else if (separator == br()) {
+            const QString details = partnerDetails(partner, false);
+            result += details.isEmpty() ? QStringLiteral(".") : separator + ReportText::capitalise(details);
         } else {
-            const QString details = partnerDetails(partner);
+            // The report language words how the details follow: after a comma, in a sentence of
+            // their own ("... in Oakhollow. He was born ..."), or in parentheses.
+            const QString wrapper = esc(globals().partnerDetailsWrapper);
+            const qsizetype at = wrapper.indexOf(u'%');
+            const bool ownSentence = at >= 0 && wrapper.left(at).trimmed().endsWith(u'.');
+            QString details = partnerDetails(partner, ownSentence);
+            if (ownSentence)
+                details = ReportText::capitalise(details);
             if (!details.isEmpty())
-                result += separator + (separator == br() ? ReportText::capitalise(details) : details);
-            else
+                result += at >= 0 ? QString(wrapper).replace(at, 1, details) : separator + details;
+            if (!result.endsWith(u'.'))
                 result += u'.';
             const QString other = otherRelations(partner, *family);
             result = ReportText::joinTwo(result, oneEventPerLine() ? br() : QStringLiteral(" "), other, m_context.rules);
@@ -98,22 +108,21 @@ QString Treport::ShowRelation(int index, const Tindividual *person, const QStrin
     return result;
 }
 
-QString Treport::partnerDetails(const Tindividual *partner)
+QString Treport::partnerDetails(const Tindividual *partner, bool ownSentence)
 {
     const int items = includeItems();
     if (!(items & ReportItems::partnerDetails))
         return QString();
-    const QString life = (items & ReportItems::partnerLife) ? showLife(partner, true) : QString();
+    // The parents of a partner who may be alive stay out wherever they would come from: the
+    // partner's life sentence carries them when the principal's parents are included.
     const bool protectedParents = supprPartnerParents() && Privacy::possiblyAlive(*partner, m_context.currentYear);
+    const QString life = (items & ReportItems::partnerLife) ? showLife(partner, !ownSentence, !protectedParents) : QString();
     const QString parents = (items & ReportItems::partnerParents) && !(items & ReportItems::parents) && !protectedParents
                                 ? showParents(partner)
                                 : QString();
     if (oneEventPerLine() && HTMLstyle())
         return ReportText::joinTwo(parents, br(), ReportText::capitalise(life), m_context.rules);
-    QString text = ReportText::joinTwo(life, QStringLiteral(", "), parents, m_context.rules);
-    if (!text.isEmpty() && !text.endsWith(u'.'))
-        text += u'.';
-    return text;
+    return ReportText::joinTwo(life, QStringLiteral(", "), parents, m_context.rules);
 }
 
 bool Treport::concurrent(const Tfamily &a, const Tfamily &b) const
@@ -169,6 +178,9 @@ QString Treport::otherRelations(const Tindividual *partner, const Tfamily &curre
         const QString phraseText = group == concurrentGroup ? m_context.situations.showConcurrentPhrase(sex, *family, hidden, form)
                                    : group == earlierGroup  ? m_context.situations.showPastPhrase(sex, *family, hidden, form)
                                                             : m_context.situations.showFuturePhrase(sex, *family, hidden, form);
+        // A relation kind the convention has no words for is not told (", ," in the list).
+        if (phraseText.trimmed().isEmpty())
+            continue;
         const QString name = personNameInSentence(other);
         // The first phrase of a group starts its sentence and keeps its part in braces ("{she }had
         // earlier been married to $"); the phrases joined to it leave it out. A phrase the same as
@@ -236,9 +248,10 @@ QString Treport::showChildren(Tfamily &family)
                 addName(child);
                 name = esc(PrincipalName(child));
                 reference = onChildReference ? onChildReference(*child) : QString();
-            } else if (RevealSex()) {
-                name = esc(ReportText::capitalise(ReportText::genderForm(globals().CHILDphrase, child->sex == u'M')));
-            } else if (RevealBirth()) {
+            } else if (RevealSex() && (child->sex == u'M' || child->sex == u'F')) {
+                name = esc(ReportText::capitalise(genderForm(globals().CHILDphrase, child->sex == u'M')));
+            } else if (RevealSex() || RevealBirth()) {
+                // A child of unknown sex is not made "a son": the sex-neutral wording.
                 name = esc(ReportText::capitalise(globals().NOSEXphrase));
             }
         } else {
@@ -247,9 +260,9 @@ QString Treport::showChildren(Tfamily &family)
             const QString linkage = child->FAMlinkage(&family);
             QString linkagePhrase;
             if (linkage == QLatin1String("ADOP"))
-                linkagePhrase = ReportText::genderForm(globals().ADOPphrase, child->sex == u'M');
+                linkagePhrase = genderForm(globals().ADOPphrase, maleForm(*child));
             else if (linkage == QLatin1String("LEGI"))
-                linkagePhrase = ReportText::genderForm(globals().LEGIphrase, child->sex == u'M');
+                linkagePhrase = genderForm(globals().LEGIphrase, maleForm(*child));
             if (!linkagePhrase.isEmpty())
                 name = m_context.rules.join(name, u'(' + esc(linkagePhrase) + u')');
             birth = dateOf(child->startData(), childBirth());

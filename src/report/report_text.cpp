@@ -7,11 +7,13 @@ namespace ReportText {
 QString genderForm(const QString &phrase, bool male)
 {
     const qsizetype slash = phrase.indexOf(u'/');
-    // One wording for both sexes: a woman keeps her sentences when the user wrote no female form.
+    // Without "/" the phrase is the male form: a woman is never given a man's words.
     if (slash < 0)
-        return phrase.trimmed();
+        return male ? phrase.trimmed() : QString();
     return (male ? phrase.left(slash) : phrase.mid(slash + 1)).trimmed();
 }
+
+bool lacksFemaleForm(const QString &phrase) { return !phrase.trimmed().isEmpty() && !phrase.contains(u'/'); }
 
 QString resolveOptionalPart(const QString &text, QChar open, QChar close, bool keep, const TlanguageXlator &rules)
 {

@@ -9,8 +9,10 @@ class TlanguageXlator;
 namespace ReportText {
 
 // The male form (before the first "/") or the female form (after it), trimmed. A phrase without
-// "/" serves both sexes.
+// "/" is a male form alone: its female form is empty.
 QString genderForm(const QString &phrase, bool male);
+// A phrase written without a female form ("born @" where "{he was }born @/{she was }born @" is meant).
+bool lacksFemaleForm(const QString &phrase);
 // The first part between `open` and `close`: kept without its delimiters when `keep`, otherwise
 // removed and the texts either side joined with one blank through the language rules. An `open`
 // without `close` runs to the end of the text.

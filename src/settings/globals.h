@@ -91,6 +91,10 @@ public:
     QString BIRTphrase, BAPTphrase, DEATphrase, BURIphrase, CREMphrase, ADOPphrase, ADOPCHILphrase, CHILDOFphrase,
         LEGIphrase, NNhusband, NNwife, OCCUmaleWrapper, OCCUfemaleWrapper, continuation, reference, uniformPhrasing;
     QString RELIphrase; // not stored
+    // How a partner's details follow the marriage sentence: "%" stands for them. Text before "%"
+    // ending in "." starts a sentence of their own with its subject ("She married X. He was born
+    // ..."); empty joins them to the marriage sentence with a comma.
+    QString partnerDetailsWrapper;
 
     // suppress rules
     int suppressRules;

@@ -163,7 +163,8 @@ std::vector<Section> buildSections()
                   text("LEGIphrase", &G::LEGIphrase), text("NNhusband", &G::NNhusband, "NN"),
                   text("NNwife", &G::NNwife, "NN"), text("OCCUmaleWrapper", &G::OCCUmaleWrapper, "%"),
                   text("OCCUfemaleWrapper", &G::OCCUfemaleWrapper, "%"), text("Continuation", &G::continuation, "& %"),
-                  ui("Reference", &G::reference, "equivalence"), text("uniformPhrasing", &G::uniformPhrasing)}});
+                  ui("Reference", &G::reference, "equivalence"), text("uniformPhrasing", &G::uniformPhrasing),
+                  text("PartnerDetailsWrapper", &G::partnerDetailsWrapper)}});
     s.push_back({"dates/places", D, true,
                  {text("DatePlaceStyle", &G::datePlaceStyle, "@P, @D"),
                   text("DateNoPlaceStyle", &G::dateNoPlaceStyle, "@D"),

@@ -85,6 +85,44 @@ TEST(ReportCommand, UsageAndBadInput)
     EXPECT_TRUE(runCli({QStringLiteral("report"), QStringLiteral("--help")}).out.startsWith(QLatin1String("Usage: tellavine-cli report")));
 }
 
+// A person the privacy rules hide: the report prints none of the hidden details, in any form, and
+// stderr says why (exit status 0). The printed tooltip hides them as the web pages' tooltips do,
+// also as the partner in a shown person's tooltip.
+TEST(ReportCommand, AHiddenPersonIsSaidOnStderr)
+{
+    const QString living = TestPaths::fixture(QStringLiteral("report/living_family.ged")); // I2, I4, I7, I9 living
+    // What the living persons' records and their marriages hold.
+    const QStringList secrets = {"Greta", "Lind", "Ben", "Lena", "Wolf", "Olga", "1950", "1972", "1974",
+                                 "Secretville", "Secretchapel", "1970", "1975", "1998"};
+    const struct {
+        const char *id;
+        const char *option;
+        bool hidden;
+    } rows[] = {
+        {"I2", nullptr, true}, {"I2", "--html", true}, {"I2", "--tooltip", true},
+        {"I4", "--tooltip", true}, {"I1", "--tooltip", false}, // Karl, married to Greta
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.id) + ' ' + (row.option ? row.option : ""));
+        QStringList args{QStringLiteral("report"), living, QString::fromLatin1(row.id)};
+        if (row.option)
+            args << QString::fromLatin1(row.option);
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.status, 0);
+        for (const QString &secret : secrets)
+            EXPECT_FALSE(run.out.contains(secret)) << secret.toStdString() << " in\n" << run.out.toStdString();
+        if (row.hidden) {
+            EXPECT_EQ(run.err, QStringLiteral("tellavine-cli report: The privacy rules hide the person %1: the report "
+                                              "leaves out the details.\n")
+                                   .arg(QLatin1String(row.id)));
+        } else {
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+            EXPECT_TRUE(run.out.contains(QLatin1String("Karl Frost")) && run.out.contains(QLatin1String("Maria Stone")))
+                << run.out.toStdString();
+        }
+    }
+}
+
 TEST(ReportCommand, RepairFillsOnlyTheEmptyReportTexts)
 {
     Cli::ModelSession session;

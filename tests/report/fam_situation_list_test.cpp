@@ -231,15 +231,18 @@ TEST_F(PhraseTest, UniformPhrasingOverridesTheConditionsUntilSwitchedOff)
     EXPECT_EQ(phrases().getItem(1)->description, "Private marriage");
 }
 
-TEST_F(PhraseTest, UniformPhrasingOfAMissingConventionKeepsThePartners)
+TEST_F(PhraseTest, UniformPhrasingOfAMissingConventionLeavesTheConditionsToDecide)
 {
-    // A typing mistake in the setting: the first convention stands in, with a message, so no
-    // relation loses its phrase (and the partner's name).
+    // A typing mistake in the setting: the conditions word each family as without the setting (no
+    // other convention stands in to claim what the family does not hold), and the message says
+    // so once, however often the phrases are read.
     const qsizetype before = program().messages.count();
     load(PhraseFixture::testDialect(), false, "NOSUCH");
-    ASSERT_TRUE(phrases().forcedUniform());
-    EXPECT_EQ(phrases().showCurrentPhrase("M", family("F1"), true), "role-M $");
+    EXPECT_FALSE(phrases().forcedUniform());
+    EXPECT_EQ(phrases().showCurrentPhrase("M", family("F1"), true), "wed-M $");
+    load(PhraseFixture::testDialect(), false, "NOSUCH");
     EXPECT_EQ(program().messages.count(), before + 1);
+    EXPECT_TRUE(program().messages.lines().join(u'\n').contains(QLatin1String("NOSUCH")));
 }
 
 TEST_F(PhraseTest, PrivateStartTagMovesTheFamilyStart)

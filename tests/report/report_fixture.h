@@ -32,6 +32,7 @@ protected:
         g.LEGIphrase = QStringLiteral("legitimated/legitimated");
         g.OCCUmaleWrapper = g.OCCUfemaleWrapper = QStringLiteral("%");
         g.continuation = QStringLiteral("& %");
+        g.partnerDetailsWrapper.clear(); // after a comma
         g.datePlaceStyle = QStringLiteral("on @D in @P");
         g.dateNoPlaceStyle = QStringLiteral("in @D");
         g.NoDatePlaceStyle = QStringLiteral("in @P");

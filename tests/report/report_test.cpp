@@ -34,7 +34,7 @@ TEST_F(ReportTest, LifeSentences)
         {"baptism elsewhere, in full", "I9", 2, "", "She was born on 2 February 1825 in Delft, was baptised on 5 February 1825 in Gouda, daughter of Tom Green."},
         {"baptism always", "I7", 3, "", "She was born on 1 January 1800 in Leiden, was baptised on 3 January 1800 there, daughter of William Smith and Mary Jones (adopted)."},
         {"baptism in the birth place", "I7", 1, "", "She was born on 1 January 1800 in Leiden, daughter of William Smith and Mary Jones (adopted)."},
-        {"a phrase without a female form", "I9", 0, "born @", "Born on 2 February 1825 in Delft, daughter of Tom Green."},
+        {"a phrase without a female form", "I9", 0, "born @", "Daughter of Tom Green."}, // never his words for her
         {"a death known to have happened", "I11", 0, "", "He died."},
     };
     for (const Row &row : rows) {
@@ -43,6 +43,9 @@ TEST_F(ReportTest, LifeSentences)
         g().BIRTphrase = *row.birthPhrase ? QString::fromLatin1(row.birthPhrase) : QStringLiteral("{he }was born @/{she }was born @");
         EXPECT_EQ(ReportText::finishSentence(report().showLife(person(row.id), false)).toStdString(), std::string(row.expected));
     }
+    // The phrase that lacked a female form is named in the message list, so the user can mend it.
+    EXPECT_TRUE(session.program().messages.lines().join(u'\n').contains(QLatin1String("\"born @\"")))
+        << qPrintable(session.program().messages.lines().join(u'\n'));
 }
 
 TEST_F(ReportTest, RelationsAreNumberedOnlyWhenThereAreTwo)
@@ -272,10 +275,111 @@ TEST_F(OtherRelationsTest, ConcurrentEarlierAndLaterRelationsOfThePartner)
     EXPECT_TRUE(undated.contains(ReportText::finishSentence(phrase(&S::showPastPhrase, "F1", "W1")))) << undated.toStdString();
 }
 
+// Otto (innkeeper) married Ute (divorced 1975; no marriage record) and then Ida (born 1960,
+// possibly alive; her parents Max and Eva are long dead), with whom he had Kim, of unknown sex.
+class WordingTest : public ReportFixture {
+protected:
+    void SetUp() override
+    {
+        open("report/wording.ged");
+        g().suppressRules = 0; // everybody shown: the wording alone is tested here
+        g().includeItems |= ReportItems::partnerDetails | ReportItems::partnerLife | ReportItems::partnerParents |
+                            ReportItems::occupation;
+        g().OCCUmaleWrapper = QStringLiteral("{he }was a %");
+        g().OCCUfemaleWrapper = QStringLiteral("{she }was a %");
+        session.program().languageRules.addRule(QStringLiteral("a innkeeper=an innkeeper"));
+    }
+};
+
+TEST_F(WordingTest, PartnerDetailsFollowAsTheReportLanguageWordsThem)
+{
+    const struct {
+        const char *wrapper;
+        const char *expected;
+    } rows[] = {
+        {"", "He wed (2) Ida Kern on 1984 in Wels, was born in 1960, was a weaver, daughter of Max Kern and Eva Roth."},
+        {". %", "He wed (2) Ida Kern on 1984 in Wels. She was born in 1960, was a weaver, daughter of Max Kern and Eva Roth."},
+        {" (%)", "He wed (2) Ida Kern on 1984 in Wels (was born in 1960, was a weaver, daughter of Max Kern and Eva Roth)."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.wrapper);
+        g().partnerDetailsWrapper = QString::fromLatin1(row.wrapper);
+        EXPECT_EQ(report().ShowRelation(1, person("I1"), QString(), false, false).toStdString(), row.expected);
+    }
+    // In a sentence of its own the first detail keeps its subject, whichever it is.
+    g().partnerDetailsWrapper = QStringLiteral(". %");
+    person("I2")->birthRef.reset();
+    EXPECT_EQ(report().ShowRelation(1, person("I1"), QString(), false, false).toStdString(),
+              "He wed (2) Ida Kern on 1984 in Wels. She was a weaver, daughter of Max Kern and Eva Roth.");
+}
+
+TEST_F(WordingTest, OccupationReadsAsPartOfTheLifeSentence)
+{
+    // The wrapper's subject only where the occupation opens the sentence; "a" before a vowel by the
+    // language rules.
+    EXPECT_EQ(ReportText::finishSentence(report().showLife(person("I1"), false)).toStdString(),
+              "He was born on 1925 in Linz, was an innkeeper, died in 2001.");
+    person("I1")->birthRef.reset();
+    EXPECT_EQ(ReportText::finishSentence(report().showLife(person("I1"), false)).toStdString(),
+              "He was an innkeeper, died in 2001.");
+}
+
+TEST_F(WordingTest, ParentsOfAPartnerWhoMayBeAliveStayOutWhenAsked)
+{
+    // Ida may be alive. With the principal's parents included her parents come with her life
+    // sentence: the setting must keep them out there too.
+    for (const int parentsBit : {0, int(ReportItems::parents)}) {
+        SCOPED_TRACE(parentsBit);
+        g().includeItems = (g().includeItems & ~ReportItems::parents) | parentsBit;
+        g().supprPartnerParents = false;
+        EXPECT_TRUE(report().ShowRelation(1, person("I1"), QString(), false, false).contains(QLatin1String("Max Kern")));
+        g().supprPartnerParents = true;
+        const QString text = report().ShowRelation(1, person("I1"), QString(), false, false);
+        EXPECT_FALSE(text.contains(QLatin1String("Max Kern")) || text.contains(QLatin1String("Eva Roth"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("weaver"))) << text.toStdString();
+    }
+    // Ute is long dead: her report keeps Otto's parents' absence irrelevant, and Ida's report keeps
+    // her own parents (the setting is about partners only).
+    EXPECT_TRUE(report().showLife(person("I2"), false).contains(QLatin1String("Max Kern")));
+}
+
+TEST_F(WordingTest, AChildOfUnknownSexIsWordedWithOneSex)
+{
+    // One sex per sentence: the male form throughout, as the birth phrase takes it.
+    EXPECT_EQ(ReportText::finishSentence(report().showLife(person("I5"), false)).toStdString(),
+              "He was born in 1985, died in 2005, son of Otto Berg and Ida Kern.");
+    // Hidden, with the sex revealed: the sex-neutral wording, not "A son".
+    g().suppressRules = Privacy::bornRecently;
+    g().revealRules = Privacy::revealSex;
+    g().includeItems |= ReportItems::children;
+    const QString rows = report().showChildren(*person("I2")->getFAMS(0));
+    EXPECT_TRUE(rows.contains(QLatin1String("A child"))) << rows.toStdString();
+    EXPECT_FALSE(rows.contains(QLatin1String("A son"))) << rows.toStdString();
+}
+
+TEST_F(WordingTest, ARelationKindWithoutWordsIsLeftOutOfTheList)
+{
+    // Ute's report lists Otto's later relations: the marriage to Ida, whose convention has no words
+    // for a later marriage, and the partnership with Vera. The marriage is left out instead of
+    // taking an empty place in the list ("& then lived with", ", ,").
+    context->situations.loadFromList({"CONVENTION = WED", "FOCUS.M={he }wed # $", "FOCUS.F={she }wed # $",
+                                      "FUTURE.M=", "", "CONVENTION = LIVED", "FOCUS.M={he }lived with # $",
+                                      "FOCUS.F={she }lived with # $", "FUTURE.M={he }then lived with $", "",
+                                      "FAMcondition=Wedding", "conditions", "MARR=PRESENT", "FORMAL", "PHRASES=WED", "",
+                                      "FAMcondition=Other", "INFORMAL", "PHRASES=LIVED", ""},
+                                     false, QString());
+    g().includeItems |= ReportItems::partnerRelations;
+    g().partnerDetailsWrapper = QStringLiteral(". %");
+    const QString text = report().ShowRelation(0, person("I6"), QString(), false, false);
+    EXPECT_TRUE(text.endsWith(QLatin1String(" He then lived with Vera Sand."))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("Ida"))) << text.toStdString();
+}
+
 TEST(ReportText, PhraseForms)
 {
     EXPECT_EQ(ReportText::genderForm(QStringLiteral("{he }was born @/{she }was born @"), false), QStringLiteral("{she }was born @"));
-    EXPECT_EQ(ReportText::genderForm(QStringLiteral("born @"), false), QStringLiteral("born @")); // both sexes
+    EXPECT_EQ(ReportText::genderForm(QStringLiteral("born @"), true), QStringLiteral("born @"));
+    EXPECT_EQ(ReportText::genderForm(QStringLiteral("born @"), false), QString()); // no female form
     TlanguageXlator rules;
     EXPECT_EQ(ReportText::resolveOptionalPart(QStringLiteral("{he }was born @"), u'{', u'}', false, rules), QStringLiteral("was born @"));
     EXPECT_EQ(ReportText::resolveOptionalPart(QStringLiteral("son of $ <and $"), u'<', u'>', true, rules), QStringLiteral("son of $ and $"));

@@ -6,6 +6,7 @@
 #include "app/cli/report_settings.h"
 #include "app/report_objects.h"
 
+#include "foundation/ui_text.h"
 #include "platform/headless_shell.h"
 #include "report/report.h"
 #include "report/report_variants.h"
@@ -87,12 +88,17 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
         context.thumbnails = &*thumbnails;
     }
     QString text;
+    bool hidden = false;
     if (tooltip) {
-        TtooltipReport report(context);
+        // The printed tooltip leaves the program: it hides whom the privacy rules hide, as the
+        // web pages' tooltips do (the own screen's tooltips show everybody).
+        TtooltipReport report(context, TtooltipReport::publishedFile);
+        hidden = report.SuppressPerson(person);
         text = report.showINDIgeneral(person, false);
     } else {
         p.globals.doHTMLstyle = html;
         Treport report(context);
+        hidden = report.SuppressPerson(person);
         const bool withPhotos = !images.isEmpty();
         if (withPhotos)
             report.fillphotoLists(p.globals.reportPhotoDir);
@@ -105,6 +111,9 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     out << text;
     if (!text.endsWith(u'\n'))
         out << '\n';
+    // A report the privacy rules empty is no fault of the file, but the user is told why.
+    if (hidden)
+        err << "tellavine-cli report: " << TUI::Format1(p.uiText(QStringLiteral("ReportPersonHidden")), id) << '\n';
     if (thumbnails) {
         thumbnails->finish(false);
         for (const QString &notice : thumbnails->notices())
@@ -126,7 +135,8 @@ Command reportCommand()
                            "report pages show it: the name, the life sentence (birth, baptism,\n"
                            "occupation, death, burial, parents), the note and sources, and a paragraph\n"
                            "per relation with the partner, the partner's other relations and the\n"
-                           "children. The privacy rules apply. Plain text unless --html is given.\n"
+                           "children. The privacy rules apply: a person they hide is named on stderr\n"
+                           "(the exit status stays 0). Plain text unless --html is given.\n"
                            "\n"
                            "Options:\n"
                            "  --html       print the HTML fragment of the report page, with the endnotes\n"
@@ -134,7 +144,8 @@ Command reportCommand()
                            "               D/images/, as the page links them; without it no pictures.\n"
                            "               A thumbnail that cannot be written is named on stderr (the\n"
                            "               old file stays) and the exit status is 1\n"
-                           "  --tooltip    print the short text shown over the person's chart box\n"
+                           "  --tooltip    print the short text shown over the person's chart box on\n"
+                           "               the web pages\n"
                            "  --project P  apply the settings of the parameter file P"),
             runReport};
 }
