@@ -49,7 +49,7 @@ TEST(ReportCommand, SampleReportReadsAsSentences)
 }
 
 // The shipped English as a genealogist writes it: a preposition by how exact the date is, the
-// occupation named as such, and a partner's further marriages without a repeated verb.
+// occupation as part of the sentence, and a partner's further marriages without a repeated verb.
 TEST(ReportCommand, EnglishSentences)
 {
     const QString gedcom = TestPaths::fixture(QStringLiteral("report/english.ged"));
@@ -57,7 +57,7 @@ TEST(ReportCommand, EnglishSentences)
         const char *id;
         const char *sentence;
     } rows[] = {
-        {"I1", "He was born on 9 December 1846 in Oakhollow, occupation: fisherman, died on 14 July 1924 there."},
+        {"I1", "He was born on 9 December 1846 in Oakhollow, was a fisherman, died on 14 July 1924 there."},
         {"I2", "She was born in December 1846."},
         {"I3", "She was born in 1846 in Oakhollow."},
         {"I4", "He was born about 1846."},
