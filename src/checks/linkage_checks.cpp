@@ -80,14 +80,20 @@ void chooseBirthFamily(Tindividual *person)
     const Tchild *chosen = nullptr;
     int year = 0;
     int births = 0;
+    // A family without partners (a child's record listed under an empty family) says nothing about
+    // the parents: it never takes the place of a birth family that has them, which would cut the
+    // person off from the ancestors.
+    const auto partnered = [](const Tfamily *family) { return family && (family->husbandREF || family->wifeREF); };
     for (const Tchild *link : person->FAMClist) {
         if (link->linkageType != birth)
             continue;
         ++births;
         const Tfamily *family = link->familyREF;
-        if (!chosen) {
+        if (!chosen || (partnered(family) && !partnered(chosen->familyREF))) {
             chosen = link;
             year = family ? family->StartedInYear() : 0;
+        } else if (!partnered(family) && partnered(chosen->familyREF)) {
+            continue;
         } else if (family && (!family->startData() || !family->husbandREF)) {
             chosen = link;
         } else if (family && family->StartedInYear() <= year) {

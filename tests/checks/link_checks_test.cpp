@@ -257,6 +257,28 @@ TEST(LinkChecks, OneBirthFamilyOtherLinksAdoptedFosterDropped)
     }
 }
 
+TEST(LinkChecks, AFamilyWithoutPartnersNeverBecomesTheBirthFamily)
+{
+    // The parents' family (married 1090) and a family listing the child alone, in either order:
+    // the parents stay the birth family, so the ancestors are not lost.
+    const char *const parents = "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 MARR\n2 DATE 1090\n1 CHIL @I1@\n";
+    const char *const empty = "0 @F2@ FAM\n1 CHIL @I1@\n";
+    for (const bool emptyFirst : {false, true}) {
+        SCOPED_TRACE(emptyFirst);
+        CheckFixture f;
+        f.open(QStringLiteral("0 @I1@ INDI\n1 SEX M\n") +
+               (emptyFirst ? QStringLiteral("1 FAMC @F2@\n1 FAMC @F1@\n") : QStringLiteral("1 FAMC @F1@\n1 FAMC @F2@\n")) +
+               QStringLiteral("0 @I2@ INDI\n1 SEX M\n1 FAMS @F1@\n0 @I3@ INDI\n1 SEX F\n1 FAMS @F1@\n") +
+               QLatin1String(parents) + QLatin1String(empty));
+        const Tindividual *child = f.p.persons.Retrieve(QStringLiteral("I1"));
+        ASSERT_NE(child, nullptr);
+        ASSERT_FALSE(child->FAMClist.isEmpty());
+        EXPECT_EQ(child->FAMClist.getItem(0)->familyID, QStringLiteral("F1"));
+        EXPECT_EQ(child->father, f.p.persons.Retrieve(QStringLiteral("I2")));
+        EXPECT_EQ(child->mother, f.p.persons.Retrieve(QStringLiteral("I3")));
+    }
+}
+
 TEST(LinkChecks, ARepeatedLaterChildLinkIsReportedAndRemoved)
 {
     CheckFixture f;
