@@ -159,14 +159,17 @@ TEST(ChartCommand, BadInputAndUsage)
     const struct {
         QStringList args;
         int status;
+        const char *says = ""; // a part of the message
     } rows[] = {
-        {{"chart", "ancestors", sample, "--focus", "I9999", "--json"}, 1},
+        {{"chart", "ancestors", sample, "--focus", "I9999", "--json"}, 1, "I9999"},
         {{"chart", "ancestors", "/no/such/file.ged", "--focus", "I1", "--json"}, 1},
         {{"chart", "ancestors", loops, "--focus", "I1", "--json"}, 1},
         {{"chart", "ancestors", sample, "--json"}, 2},
         {{"chart", "ancestors", sample, "--focus", "I1"}, 2},
         {{"chart", "ancestors", sample, "--focus", "I1", "--json", "--png", png}, 2},
-        {{"chart", "ancestors", sample, "--focus", "I1", "--generations", "many", "--json"}, 2},
+        {{"chart", "ancestors", sample, "--focus", "I1", "--generations", "many", "--json"}, 2,
+         "--generations takes a whole number of generations from 1 to 999, or 0 for all, not \"many\""},
+        {{"chart", "ancestors", sample, "--focus", "I1", "--json", "--generations"}, 2, "--generations needs a value"},
         {{"chart", "timelines", sample, "--focus", "I1", "--json"}, 2},
     };
     for (const auto &row : rows) {
@@ -174,6 +177,7 @@ TEST(ChartCommand, BadInputAndUsage)
         const CliRun run = runCli(row.args);
         EXPECT_EQ(run.status, row.status);
         EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_TRUE(run.err.contains(QLatin1String(row.says))) << qPrintable(run.err);
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(png));

@@ -16,12 +16,13 @@ TEST(OptionReader, ReadsValuesSwitchesAndPlainValuesAndRefusesTheRest)
         QString out;
         bool json;
         QStringList values;
+        const char *problem = "";
     } rows[] = {
         {"in any order", {"a.ged", "--out", "dir", "kind", "--json"}, true, "dir", true, {"a.ged", "kind"}},
-        {"an option without its value", {"a.ged", "--out"}, false, {}, false, {"a.ged"}},
-        {"an empty value", {"--out", ""}, false, {}, false, {}},
-        {"an unknown option", {"--colour", "red"}, false, {}, false, {}},
-        {"a plain value too many", {"x", "y", "z"}, false, {}, false, {"x", "y"}},
+        {"an option without its value", {"a.ged", "--out"}, false, {}, false, {"a.ged"}, "--out needs a value"},
+        {"an empty value", {"--out", ""}, false, {}, false, {}, "--out needs a value"},
+        {"an unknown option", {"--colour", "red"}, false, {}, false, {}, "unknown option \"--colour\""},
+        {"a plain value too many", {"x", "y", "z"}, false, {}, false, {"x", "y"}, "unexpected argument \"z\""},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -36,9 +37,10 @@ TEST(OptionReader, ReadsValuesSwitchesAndPlainValuesAndRefusesTheRest)
         EXPECT_EQ(json, r.json);
         EXPECT_EQ(values, r.values);
         EXPECT_EQ(message.isEmpty(), r.ok) << qPrintable(message);
-        if (!r.ok) {
-            EXPECT_TRUE(message.startsWith(QLatin1String("tellavine-cli demo: unexpected or incomplete argument")));
-        }
+        // The message says what is wrong, and where to read what is right.
+        if (!r.ok)
+            EXPECT_EQ(message, QStringLiteral("tellavine-cli demo: ") + QLatin1String(r.problem) +
+                                   QStringLiteral("; see tellavine-cli demo --help\n"));
     }
 }
 

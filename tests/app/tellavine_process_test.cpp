@@ -189,6 +189,21 @@ TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
     EXPECT_TRUE(fileBytes(site + QStringLiteral("KQtextPC.htm")).contains("married"));
     EXPECT_EQ(fileBytes(project), withoutPhrases);
 
+    // A proband the file does not hold: the run names it.
+    QByteArray unknownProband = fileBytes(project);
+    const qsizetype focus = unknownProband.indexOf("focusID=");
+    ASSERT_GE(focus, 0);
+    unknownProband.replace(focus, unknownProband.indexOf('\n', focus) - focus, "focusID=I99999");
+    writeFile(project, unknownProband);
+    QProcess unknown;
+    run.prepare(unknown);
+    unknown.setArguments({project});
+    unknown.start();
+    ASSERT_TRUE(unknown.waitForFinished(60000));
+    EXPECT_NE(unknown.exitCode(), 0);
+    EXPECT_TRUE(unknown.readAllStandardError().contains("I99999"));
+    writeFile(project, withoutPhrases);
+
     // A folder where nothing can be written: the run says so and fails.
     QDir(site).removeRecursively();
     writeFile(run.dir.path() + QStringLiteral("/KQancestorChart"), "a file, not a folder");

@@ -59,7 +59,8 @@ bool parse(const QStringList &arguments, ChartArguments &a, QTextStream &err)
         bool ok = false;
         a.generations = generations.toInt(&ok);
         if (!ok || a.generations < 0 || a.generations > 999) {
-            options.complainAbout(QStringLiteral("--generations"), err);
+            options.complainAbout(QStringLiteral("--generations"), generations,
+                                  QStringLiteral("a whole number of generations from 1 to 999, or 0 for all"), err);
             return false;
         }
     }

@@ -26,29 +26,38 @@ bool OptionReader::read(const QStringList &args, qsizetype maxValues, QStringLis
         const QString &arg = args[i];
         const auto option = std::find_if(m_options.begin(), m_options.end(),
                                          [&](const Option &o) { return o.name == arg; });
-        bool ok = true;
+        QString problem;
         if (option == m_options.end()) {
-            ok = !arg.startsWith(QLatin1String("--")) && values.size() < maxValues;
-            if (ok)
+            if (arg.startsWith(QLatin1String("--")))
+                problem = QStringLiteral("unknown option \"%1\"").arg(arg);
+            else if (values.size() >= maxValues)
+                problem = QStringLiteral("unexpected argument \"%1\"").arg(arg);
+            else
                 values << arg;
         } else if (option->flag) {
             *option->flag = true;
         } else {
             *option->value = i + 1 < args.size() ? args[++i] : QString();
-            ok = !option->value->isEmpty();
+            if (option->value->isEmpty())
+                problem = QStringLiteral("%1 needs a value").arg(arg);
         }
-        if (!ok) {
-            complainAbout(arg, err);
+        if (!problem.isEmpty()) {
+            usageError(problem, err);
             return false;
         }
     }
     return true;
 }
 
-void OptionReader::complainAbout(const QString &argument, QTextStream &err) const
+void OptionReader::usageError(const QString &problem, QTextStream &err) const
 {
-    err << "tellavine-cli " << m_command << ": unexpected or incomplete argument \"" << argument
-        << "\"; see tellavine-cli " << m_command << " --help\n";
+    err << "tellavine-cli " << m_command << ": " << problem << "; see tellavine-cli " << m_command << " --help\n";
+}
+
+void OptionReader::complainAbout(const QString &option, const QString &value, const QString &expected,
+                                 QTextStream &err) const
+{
+    usageError(QStringLiteral("%1 takes %2, not \"%3\"").arg(option, expected, value), err);
 }
 
 bool outputSparesInputs(const QString &command, const QString &out, const QStringList &inputs, QTextStream &err)

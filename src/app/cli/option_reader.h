@@ -1,7 +1,7 @@
 #pragma once
 // Reads the arguments of a command: options with a value ("--out DIR"), switches ("--json") and
-// plain values in their order, with one usage message for an unknown option, an option without
-// its value or one plain value too many.
+// plain values in their order, with a usage message that names what is wrong: an unknown option,
+// an option without its value, or one plain value too many.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,8 +22,11 @@ public:
     // Reads `args`, putting plain values into `values` (at most `maxValues` of them). False, with
     // the message on `err`, on a usage error.
     bool read(const QStringList &args, qsizetype maxValues, QStringList &values, QTextStream &err) const;
-    // The usage message for `argument`, for a value the command itself finds wrong.
-    void complainAbout(const QString &argument, QTextStream &err) const;
+    // The usage message for a value the command itself finds wrong, saying what the option takes
+    // ("--generations takes a whole number from 0 to 999, not \"x\"").
+    void complainAbout(const QString &option, const QString &value, const QString &expected, QTextStream &err) const;
+    // "tellavine-cli COMMAND: PROBLEM; see tellavine-cli COMMAND --help" on `err`.
+    void usageError(const QString &problem, QTextStream &err) const;
 
 private:
     struct Option {

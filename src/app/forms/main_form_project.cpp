@@ -1,6 +1,8 @@
 // Opening, switching and closing projects (parameter files and GEDCOM files).
 #include "app/forms/main_form.h"
 
+#include "foundation/ui_text.h"
+
 #include "app/forms/family_paint_box.h"
 #include "app/forms/tableau_paint_box.h"
 #include "app/forms/name_list_box.h"
@@ -98,7 +100,12 @@ bool TMainForm::ReopenTableau(const QString &filename)
     // charts run the "Intermarriage trees" search, once those exist.
     MakeNameIndex();
     p.currentTableau->titleReference = p.globals.focusID;
-    p.focus.changeINDI(p.globals.focusID.isEmpty() ? nullptr : p.persons.Retrieve(p.globals.focusID));
+    Tindividual *proband = p.globals.focusID.isEmpty() ? nullptr : p.persons.Retrieve(p.globals.focusID);
+    // A proband the file does not hold (a renumbered file, a typing mistake) is named, so the user
+    // knows which person to choose instead of reading only that no chart could be built.
+    if (!proband && !p.globals.focusID.isEmpty() && p.persons.count() > 0)
+        p.shell().ReportMessage(TUI::Format1(p.uiText(QStringLiteral("ProbandNotInGedcom")), p.globals.focusID), true);
+    p.focus.changeINDI(proband);
     if (p.globals.dialect.isEmpty() || p.globals.dialect == QLatin1String("?"))
         p.globals.dialect = GuessDialect(p.parameterSource, p);
     BuildParameterSource(p.parameterSource, p);
