@@ -3,6 +3,9 @@
 
 #include "app/forms/gui_shell.h"
 #include "app/forms/name_list_box.h"
+#include "app/forms/search_results_form.h"
+#include "checks/forms/check_options_form.h"
+#include "gedcom/forms/gedcom_viewer_form.h"
 #include "app/program.h"
 #include "app/site_writing.h"
 
@@ -95,8 +98,16 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
     }
 
     p.createTableaux();
-    m_writeHtmlButton->setText(p.uiText(QStringLiteral("WriteHTML")));
-    p.languages.registerUser([this] { m_writeHtmlButton->setText(m_program.uiText(QStringLiteral("WriteHTML"))); });
+    // The windows were built before the UI texts were loaded: each takes its texts now, and again
+    // whenever the UI language changes.
+    const auto windowTexts = [this] {
+        m_writeHtmlButton->setText(m_program.uiText(QStringLiteral("WriteHTML")));
+        m_search->ImplementLanguageChange();
+        m_gedcomViewer->ImplementLanguageChange();
+        m_checkOptions->applyTexts();
+    };
+    windowTexts();
+    p.languages.registerUser(windowTexts);
     // Person users in a fixed order: the main window, the name list, the current tableau, the
     // GEDCOM viewer.
     p.focus.registerUserI(this, [this] { implementINDIchange(); }, QStringLiteral("TMainForm"));

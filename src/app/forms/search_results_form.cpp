@@ -16,23 +16,25 @@ TSearchResultsForm::TSearchResultsForm(Program &program, QWidget *parent)
       m_results(new QListWidget(this)), m_specials(new QComboBox(this))
 {
     setObjectName(QStringLiteral("SearchResultsForm"));
-    setWindowTitle(program.uiText(QStringLiteral("SearchButtonText")));
-    auto *go = new QPushButton(program.uiText(QStringLiteral("SearchGo")), this);
-    go->setDefault(true);
-    m_specials->addItem(program.uiText(QStringLiteral("SearchSpecialCharacters")));
+    m_go = new QPushButton(this);
+    m_go->setDefault(true);
+    // The first item names the list; its text comes with the other texts.
+    m_specials->addItem(QString());
     for (const QChar c : QStringLiteral("äæåéèëïöøüßçñ"))
         m_specials->addItem(QString(c));
+    m_hintForms = new QLabel(this);
+    m_hintLetters = new QLabel(this);
     auto *top = new QHBoxLayout;
     top->addWidget(m_query, 1);
     top->addWidget(m_specials);
-    top->addWidget(go);
+    top->addWidget(m_go);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(new QLabel(program.uiText(QStringLiteral("SearchHintForms")), this));
-    layout->addWidget(new QLabel(program.uiText(QStringLiteral("SearchHintLetters")), this));
+    layout->addWidget(m_hintForms);
+    layout->addWidget(m_hintLetters);
     layout->addWidget(m_results, 1);
 
-    connect(go, &QPushButton::clicked, this, &TSearchResultsForm::GoButtonClick);
+    connect(m_go, &QPushButton::clicked, this, &TSearchResultsForm::GoButtonClick);
     connect(m_query, &QLineEdit::returnPressed, this, &TSearchResultsForm::GoButtonClick);
     connect(m_results, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ListBoxClick(m_results->row(item)); });
     connect(m_specials, &QComboBox::activated, this, [this](int index) {
@@ -41,6 +43,32 @@ TSearchResultsForm::TSearchResultsForm(Program &program, QWidget *parent)
         m_specials->setCurrentIndex(0);
         m_query->setFocus();
     });
+    ImplementLanguageChange();
+}
+
+void TSearchResultsForm::ImplementLanguageChange()
+{
+    m_go->setText(m_program.uiText(QStringLiteral("SearchGo")));
+    m_specials->setItemText(0, m_program.uiText(QStringLiteral("SearchSpecialCharacters")));
+    m_hintForms->setText(m_program.uiText(QStringLiteral("SearchHintForms")));
+    m_hintLetters->setText(m_program.uiText(QStringLiteral("SearchHintLetters")));
+    setTitle();
+}
+
+// The tree size and intermarriage lists say what they list; the other searches keep the plain title.
+void TSearchResultsForm::setTitle()
+{
+    switch (m_listed) {
+    case PersonSearch::Kind::treeSize:
+        setWindowTitle(QStringLiteral("? [") + m_program.uiText(QStringLiteral("Treesize")) + QLatin1Char(']'));
+        break;
+    case PersonSearch::Kind::relatedParents:
+        setWindowTitle(QStringLiteral("& [") + m_program.uiText(QStringLiteral("Genemix")) + QLatin1Char(']'));
+        break;
+    default:
+        setWindowTitle(m_program.uiText(QStringLiteral("SearchButtonText")));
+        break;
+    }
 }
 
 void TSearchResultsForm::showResults(const QList<PersonSearch::Result> &results)
@@ -57,18 +85,8 @@ void TSearchResultsForm::GoButtonClick()
     const bool ancestorTrees = p.currentTableau && tableauGroup(p.currentTableau->typeName()) == TableauGroup::ancestors;
     const PersonSearch::Outcome outcome = PersonSearch::run(m_query->text(), p.persons, p.families, ancestorTrees);
     m_idSearch = outcome.kind == PersonSearch::Kind::id;
-    // The tree size and intermarriage lists say what they list; the other searches keep the plain title.
-    switch (outcome.kind) {
-    case PersonSearch::Kind::treeSize:
-        setWindowTitle(QStringLiteral("? [") + p.uiText(QStringLiteral("Treesize")) + QLatin1Char(']'));
-        break;
-    case PersonSearch::Kind::relatedParents:
-        setWindowTitle(QStringLiteral("& [") + p.uiText(QStringLiteral("Genemix")) + QLatin1Char(']'));
-        break;
-    default:
-        setWindowTitle(p.uiText(QStringLiteral("SearchButtonText")));
-        break;
-    }
+    m_listed = outcome.kind;
+    setTitle();
     showResults(outcome.results);
 }
 
@@ -81,6 +99,8 @@ void TSearchResultsForm::runQuery(const QString &query)
 void TSearchResultsForm::SearchFavourites()
 {
     m_idSearch = false;
+    m_listed = PersonSearch::Kind::name;
+    setTitle();
     showResults(PersonSearch::favourites(m_program.globals.favourites, m_program.persons));
 }
 

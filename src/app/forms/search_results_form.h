@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class Program;
 
 class TSearchResultsForm : public QDialog {
@@ -24,6 +25,9 @@ public:
     // Lists the favourites.
     void SearchFavourites();
     void Clear();
+    // Takes the window's texts from the UI text catalogue: the texts are loaded after the window is
+    // built, and again when the UI language changes.
+    void ImplementLanguageChange();
     QLineEdit *searchField() const { return m_query; }
     QListWidget *resultList() const { return m_results; }
     bool IDsearch() const { return m_idSearch; }
@@ -37,9 +41,14 @@ private:
     QLineEdit *m_query;
     QListWidget *m_results;
     QComboBox *m_specials;
+    QPushButton *m_go;
+    QLabel *m_hintForms;
+    QLabel *m_hintLetters;
     QList<PersonSearch::Result> m_shown;
     bool m_idSearch = false;
 
+    PersonSearch::Kind m_listed = PersonSearch::Kind::name; // what the title says is listed
     void showResults(const QList<PersonSearch::Result> &results);
+    void setTitle();
     void ListBoxClick(int row);
 };

@@ -46,6 +46,9 @@ public:
     void ok();
     void cancel();
     void recheckClick();
+    // Takes the captions from the UI texts: they are loaded at start-up, after the window was built,
+    // and change with the UI language (they are set on showing too).
+    void applyTexts();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,8 +62,6 @@ private:
         QCheckBox *box;
     };
     void storeSettings();
-    // The UI texts are loaded at start-up, after the window was built: they are set on showing.
-    void applyTexts();
     QWidget *captioned(QWidget *widget, const QString &key);
 
     Tglobals &m_globals;

@@ -15,7 +15,6 @@ TGedcomViewerForm::TGedcomViewerForm(Tgedcom &store, GedcomViewerHost &host,
                                      std::function<QString(const QString &)> uiText, QWidget *parent)
     : QMainWindow(parent), m_store(store), m_host(host), m_uiText(std::move(uiText))
 {
-    setWindowTitle(m_uiText(QStringLiteral("GedcomContents")));
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
@@ -23,14 +22,16 @@ TGedcomViewerForm::TGedcomViewerForm(Tgedcom &store, GedcomViewerHost &host,
     // A click on a link is handled here and never navigates.
     connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) { followLink(url.toString()); });
 
-    QMenu *record = menuBar()->addMenu(m_uiText(QStringLiteral("GedcomContents")));
-    record->addAction(m_uiText(QStringLiteral("GedcomHeader")), this, &TGedcomViewerForm::showHeader);
-    record->addAction(m_uiText(QStringLiteral("CopyRecord")), this, &TGedcomViewerForm::copyFocusRecord);
-    record->addAction(m_uiText(QStringLiteral("PreviousRecord")), this, [this] { m_host.historyBack(); });
-    record->addAction(m_uiText(QStringLiteral("HistoryList")), this,
-                      [this] { m_host.showHistoryList(QCursor::pos()); });
-    record->addAction(m_uiText(QStringLiteral("SearchPerson")), this, [this] { m_host.showSearch(); });
-    m_lineMenu = menuBar()->addMenu(m_uiText(QStringLiteral("GedcomLines")));
+    m_recordMenu = menuBar()->addMenu(QString());
+    const auto recordItem = [this](const char *key, auto slot) {
+        m_recordItems.emplace_back(m_recordMenu->addAction(QString(), this, slot), key);
+    };
+    recordItem("GedcomHeader", &TGedcomViewerForm::showHeader);
+    recordItem("CopyRecord", &TGedcomViewerForm::copyFocusRecord);
+    recordItem("PreviousRecord", [this] { m_host.historyBack(); });
+    recordItem("HistoryList", [this] { m_host.showHistoryList(QCursor::pos()); });
+    recordItem("SearchPerson", [this] { m_host.showSearch(); });
+    m_lineMenu = menuBar()->addMenu(QString());
 
     askValue = [this](const QString &caption, const QString &label, QString &value) {
         bool ok = false;
@@ -40,6 +41,18 @@ TGedcomViewerForm::TGedcomViewerForm(Tgedcom &store, GedcomViewerHost &host,
         return ok;
     };
     rebuildLineMenu();
+    ImplementLanguageChange();
+}
+
+void TGedcomViewerForm::ImplementLanguageChange()
+{
+    setWindowTitle(m_uiText(QStringLiteral("GedcomContents")));
+    m_recordMenu->setTitle(m_uiText(QStringLiteral("GedcomContents")));
+    for (const auto &[action, key] : m_recordItems)
+        action->setText(m_uiText(QLatin1String(key)));
+    m_lineMenu->setTitle(m_uiText(QStringLiteral("GedcomLines")));
+    if (m_undo)
+        m_undo->setText(m_uiText(QStringLiteral("UndoEdit")));
 }
 
 void TGedcomViewerForm::showRecord(int index)

@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class GedcomViewerHost;
+class QAction;
 class QMenu;
 class QTextBrowser;
 class Tgedcom;
@@ -33,6 +36,10 @@ public:
     void copyFocusRecord();
     void followLink(const QString &target);
 
+    // Takes the window's texts (title, menus, items) from the UI texts: they are loaded after the
+    // window is built, and again when the UI language changes.
+    void ImplementLanguageChange();
+
     int startIndex() const { return m_startIndex; }
     QString html() const { return m_html; }
     QMenu *lineMenu() const { return m_lineMenu; }
@@ -49,7 +56,9 @@ private:
     GedcomViewerHost &m_host;
     std::function<QString(const QString &)> m_uiText;
     QTextBrowser *m_browser = nullptr;
+    QMenu *m_recordMenu = nullptr;
     QMenu *m_lineMenu = nullptr;
+    std::vector<std::pair<QAction *, const char *>> m_recordItems; // the record menu's items and their keys
     QAction *m_undo = nullptr;
     QString m_html;
     int m_startIndex = 0;

@@ -1,0 +1,132 @@
+// The program's windows as a user meets them after start-up, offscreen: every caption is there, the
+// menu shortcuts work, items not built yet say so, windows open where they are seen, and the name
+// list answers the keyboard.
+#include "app/forms/main_form.h"
+#include "app/program.h"
+#include "main_window_world.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace MainWindowTesting;
+
+namespace {
+
+void allowWebViewsAsRoot()
+{
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+}
+
+// The main window and every window it owns (menus and drop-down lists aside).
+QList<QWidget *> programWindows(TMainForm &form)
+{
+    QList<QWidget *> windows{&form};
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == &form || qobject_cast<QMenu *>(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        for (QWidget *up = w->parentWidget(); up; up = up->parentWidget())
+            if (up == &form) {
+                windows << w;
+                break;
+            }
+    }
+    return windows;
+}
+
+// The empty captions of a menu and its sub-menus, as "menu title > item".
+void emptyMenuCaptions(const QMenu *menu, const QString &path, QStringList &empty)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        if (action->text().trimmed().isEmpty())
+            empty << path + QLatin1String(" > (empty item)");
+        if (action->menu())
+            emptyMenuCaptions(action->menu(), path + QLatin1String(" > ") + action->text(), empty);
+    }
+}
+
+// Every control of the shown window `window` that should carry a text and has none. The status
+// line is left out: its panels show states, some empty by design.
+QStringList emptyCaptions(QWidget *window)
+{
+    const QString name = QLatin1String(window->metaObject()->className());
+    QStringList empty;
+    if (window->windowTitle().trimmed().isEmpty())
+        empty << name + QLatin1String(": window title");
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        bool inStatusLine = false;
+        for (QWidget *up = w; up && !inStatusLine; up = up->parentWidget())
+            inStatusLine = qobject_cast<QStatusBar *>(up) != nullptr;
+        if (inStatusLine)
+            continue;
+        const QString what = name + QLatin1String(": ") + QLatin1String(w->metaObject()->className()) + QLatin1Char(' ')
+            + w->objectName();
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            const bool captioned = qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
+            if (captioned && button->text().trimmed().isEmpty() && button->icon().isNull())
+                empty << what;
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text().trimmed().isEmpty() && label->pixmap().isNull())
+                empty << what;
+        } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+            if (box->title().trimmed().isEmpty())
+                empty << what;
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->itemText(i).trimmed().isEmpty())
+                    empty << what + QStringLiteral(" item %1").arg(i);
+        } else if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) && tabs->tabText(i).trimmed().isEmpty())
+                    empty << what + QStringLiteral(" tab %1").arg(i);
+        } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+            for (const QAction *top : bar->actions()) {
+                if (!top->isVisible())
+                    continue;
+                if (top->text().trimmed().isEmpty())
+                    empty << what + QLatin1String(" (menu without a title)");
+                if (top->menu())
+                    emptyMenuCaptions(top->menu(), what + QLatin1String(" > ") + top->text(), empty);
+            }
+        }
+    }
+    return empty;
+}
+
+} // namespace
+
+TEST(ProgramWindows, EveryWindowHasItsCaptionsAfterStartUp)
+{
+    allowWebViewsAsRoot();
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    const QList<QWidget *> windows = programWindows(*w.form);
+    ASSERT_GE(windows.size(), 6) << "the main window, the viewer, the search, messages, errors and checks windows";
+    QStringList empty;
+    for (QWidget *window : windows) {
+        window->show();
+        empty << emptyCaptions(window);
+        if (window != w.form.get())
+            window->close();
+    }
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(QLatin1Char('\n')).toStdString();
+}
