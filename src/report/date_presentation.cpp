@@ -189,10 +189,13 @@ QString TdateXlator::shown(const RdateRecord &date, bool inPhrase) const
     // the file has it; other unread dates with "@" and "#" made "?".
     if (date.error == dateERROR && date.original.startsWith(QLatin1String("@#")))
         return date.original;
-    // A date phrase ("in the spring of the flood year") is written as it stands, as an unread date.
-    if (date.error == dateERROR || date.isPhrase())
-        return replaceFirst(replaceFirst(date.original, QStringLiteral("@"), QStringLiteral("?"), Qt::CaseSensitive),
-                            QStringLiteral("#"), QStringLiteral("?"), Qt::CaseSensitive);
+    // A date phrase is written as the file has it, in its parentheses ("born (in the spring of the
+    // flood year) in Floodham"): the words are the file's, not the report's. An unread date as it stands.
+    if (date.error == dateERROR || date.isPhrase()) {
+        const QString text = replaceFirst(replaceFirst(date.original, QStringLiteral("@"), QStringLiteral("?"), Qt::CaseSensitive),
+                                          QStringLiteral("#"), QStringLiteral("?"), Qt::CaseSensitive);
+        return date.isPhrase() && !text.startsWith(u'(') ? u'(' + text + u')' : text;
+    }
     const QString q = date.qualifier().simplified();
     QString text;
     if (!q.isEmpty()) {

@@ -43,6 +43,8 @@ QString Treport::genderForm(const QString &setting, bool male)
 QString Treport::phrase(const QString &setting, bool male)
 {
     const QString form = genderForm(setting, male);
+    if (form.isEmpty())
+        return QString(); // nothing said: the next phrase keeps its subject
     const QString resolved = ReportText::resolveOptionalPart(form, u'{', u'}', !m_suppressRepeat, m_context.rules);
     m_suppressRepeat = true;
     // A project's phrase carries no mark-up: escaped on a page before the date and place go in.
@@ -59,8 +61,10 @@ QString Treport::eventSentence(const QString &setting, bool male, const QString 
 {
     if (datePlaceText.isEmpty())
         return QString();
-    const QString text = m_context.rules.substitutePlaceholder(phrase(setting, male), QStringLiteral("@"), datePlaceText);
-    return text + showSOURCE(event.source);
+    const QString words = phrase(setting, male);
+    if (words.isEmpty())
+        return QString(); // a phrase the setting lacks (a woman's, without "/") tells nothing
+    return m_context.rules.substitutePlaceholder(words, QStringLiteral("@"), datePlaceText) + showSOURCE(event.source);
 }
 
 QString Treport::showLife(const Tindividual *person, bool startSuppressed, bool withParents)
@@ -95,10 +99,11 @@ QString Treport::showBirth(const Tindividual *person)
     if (!person)
         return QString();
     const bool male = maleForm(*person);
-    const ReventData *birth = person->birthData();
-    const ReventData *baptism = person->baptiseData();
     const QString &birthPhrase = globals().BIRTphrase;
     const QString &baptismPhrase = globals().BAPTphrase;
+    // An event whose phrase lacks this sex's form is not told: the other stands alone.
+    const ReventData *birth = genderForm(birthPhrase, male).isEmpty() ? nullptr : person->birthData();
+    const ReventData *baptism = genderForm(baptismPhrase, male).isEmpty() ? nullptr : person->baptiseData();
     if (!birth && !baptism)
         return QString();
     if (!birth)
@@ -125,11 +130,11 @@ QString Treport::showDeath(const Tindividual *person)
     if (!person)
         return QString();
     const bool male = maleForm(*person);
-    const ReventData *death = person->deathData();
-    const ReventData *burial = person->burialData();
-    const bool cremated = burial && m_context.store.view(person->BurialEvent).mid(2, 4) == QLatin1String("CREM");
+    const bool cremated = person->burialData() && m_context.store.view(person->BurialEvent).mid(2, 4) == QLatin1String("CREM");
     const QString &deathPhrase = globals().DEATphrase;
     const QString &burialPhrase = cremated ? globals().CREMphrase : globals().BURIphrase;
+    const ReventData *death = genderForm(deathPhrase, male).isEmpty() ? nullptr : person->deathData();
+    const ReventData *burial = genderForm(burialPhrase, male).isEmpty() ? nullptr : person->burialData();
     if (!death && !burial)
         return QString();
     if (!burial) {

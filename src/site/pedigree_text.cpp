@@ -139,18 +139,22 @@ QString TpedigreeText::coupleEntry(const TtableauNode &husbandNode, const Ttable
     Tindividual *husband = husbandNode.reference, *wife = wifeNode.reference;
     const QString cls = m_report.showParagraphstyle() && m_report.HTMLstyle() ? QStringLiteral("p") : QString();
     const bool relations = m_report.includeItems() & ReportItems::relations;
+    // A hidden person's entry tells none of his or her relations (their dates and places, and the
+    // partners, would say what the privacy rules hide); the couple's children are listed as the
+    // reveal rules allow for each child.
+    const bool hisHidden = m_report.SuppressPerson(husband), herHidden = m_report.SuppressPerson(wife);
     QString his = personHead(*husband, cls);
     int together = -1;
     for (int i = 0; i < husband->FAMSlist.count(); ++i) {
         const Tfamily *family = husband->getFAMS(i);
         if (family && family->PartnerOf(husband) == wife && together < 0)
             together = i;
-        else if (relations)
+        else if (relations && !hisHidden)
             if (const QString r = m_report.ShowRelation(i, husband, QString(), true, false); !r.isEmpty())
                 his += m_report.br() + r;
     }
-    if (together >= 0 && relations) {
-        const bool hidden = m_report.SuppressPerson(husband) || m_report.SuppressPerson(wife);
+    if (together >= 0 && relations && !hisHidden) {
+        const bool hidden = herHidden;
         // The wife's entry follows, but the sentence still names her ("He married (1) Anna Berg."),
         // as the stand-in when she is hidden: a phrase cut at its "$" would end in "with." or "(1).".
         const QString marriage = ReportText::finishSentence(m_report.languageRules().substitutePlaceholder(
@@ -163,7 +167,7 @@ QString TpedigreeText::coupleEntry(const TtableauNode &husbandNode, const Ttable
         if (Tfamily *family = husband->getFAMS(together))
             if (const QString children = m_report.showChildren(*family); !children.isEmpty())
                 hers += m_report.br() + children;
-    for (int i = 0; relations && i < wife->FAMSlist.count(); ++i) {
+    for (int i = 0; relations && !herHidden && i < wife->FAMSlist.count(); ++i) {
         const Tfamily *family = wife->getFAMS(i);
         if (family && family->PartnerOf(wife) == husband)
             continue;

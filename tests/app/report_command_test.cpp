@@ -44,8 +44,13 @@ TEST(ReportCommand, SampleReportReadsAsSentences)
     ASSERT_EQ(tobias.status, 0) << tobias.err.toStdString();
     EXPECT_TRUE(tobias.err.isEmpty()) << tobias.err.toStdString();
     for (const char *part : {"[note: Tobias fished out of Oakhollow", "He married (1) Edith Redfern on 26 June 1869",
-                             "He married (2) Bridget Lowther on 19 February 1880", "1883 - 1961 Ruth Garland (adopted)"})
+                             "He married (2) Bridget Lowther on 19 February 1880", "1883 - 1961 Ruth Garland (adopted)",
+                             "was a fisherman, died", "in Oakhollow, Fenmark, Albrenia. She was born on 13 April 1845"})
         EXPECT_TRUE(tobias.out.contains(QLatin1String(part))) << part << "\n" << tobias.out.toStdString();
+    // The article as English has it, with the sample project as without it.
+    for (const QStringList &extra : {QStringList{}, QStringList{QStringLiteral("--project"), TestPaths::binary(QStringLiteral("samples/harrow-family.txt"))}})
+        EXPECT_TRUE(runCli(QStringList{QStringLiteral("report"), sample, QStringLiteral("I27")} + extra).out.contains(
+            QLatin1String("was an innkeeper")));
 }
 
 // The shipped English as a genealogist writes it: a preposition by how exact the date is, the
@@ -121,6 +126,27 @@ TEST(ReportCommand, AHiddenPersonIsSaidOnStderr)
                 << run.out.toStdString();
         }
     }
+}
+
+// A birth phrase written without its female form: a woman's report leaves her birth untold, her
+// baptism tells it with its subject, and stderr names the phrase to mend. A man's report is whole.
+TEST(ReportCommand, APhraseWithoutItsFemaleFormIsNamed)
+{
+    QTemporaryDir dir;
+    QByteArray project = TestPaths::fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
+    const qsizetype at = project.indexOf("BIRTphrase=");
+    ASSERT_GE(at, 0);
+    project.replace(at, project.indexOf('\n', at) - at, "BIRTphrase={he was }born @");
+    const QString projectFile = dir.filePath(QStringLiteral("project.txt"));
+    TestPaths::putFile(projectFile, project);
+    const QString sample = TestPaths::binary(QStringLiteral("samples/harrow-family.ged"));
+    const CliRun her = runCli({QStringLiteral("report"), sample, QStringLiteral("I100"), QStringLiteral("--project"), projectFile});
+    ASSERT_EQ(her.status, 0) << qPrintable(her.err);
+    EXPECT_TRUE(her.out.contains(QLatin1String("\nShe was baptised on 26 April 1845"))) << qPrintable(her.out);
+    EXPECT_FALSE(her.out.contains(QLatin1String("13 April 1845"))) << qPrintable(her.out); // her birth
+    EXPECT_TRUE(her.err.contains(QLatin1String("\"{he was }born @\""))) << qPrintable(her.err);
+    const CliRun him = runCli({QStringLiteral("report"), sample, QStringLiteral("I79"), QStringLiteral("--project"), projectFile});
+    EXPECT_TRUE(him.out.contains(QLatin1String("He was born on 9 December 1846"))) << qPrintable(him.out);
 }
 
 TEST(ReportCommand, RepairFillsOnlyTheEmptyReportTexts)

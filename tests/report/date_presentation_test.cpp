@@ -116,8 +116,8 @@ TEST_F(DatePresentationTest, DateInAPhraseHasNoPreposition)
     EXPECT_EQ(x.showInPhrase(date("ABT", 0, 0, 1820)), QStringLiteral("about 1820"));
 }
 
-// A date phrase is written as the file has it (without its parentheses), never dropped; an
-// interpreted date keeps the phrase that explains it after the date.
+// A date phrase is written as the file has it, in its parentheses, never dropped; an interpreted
+// date keeps the phrase that explains it after the date.
 TEST_F(DatePresentationTest, DatePhrasesAreShownAsWritten)
 {
     g.BLANKdateFormat = QStringLiteral("on @/in @/in @");
@@ -127,19 +127,20 @@ TEST_F(DatePresentationTest, DatePhrasesAreShownAsWritten)
         const char *text;
         const char *want;
     } rows[] = {
-        {"(in the spring of the flood year)", "in the spring of the flood year"},
+        {"(in the spring of the flood year)", "(in the spring of the flood year)"},
+        {"(Dated in a letter)", "(Dated in a letter)"}, // not "born Dated in a letter"
         {"INT 1880 (per family letter)", "in 1880 (per family letter)"},
         {"int 12 MAR 1880 (From A Letter)", "on 12 Mar 1880 (From A Letter)"},
         {"INT ABT 1880 (guessed)", "about 1880 (guessed)"},
         {"INT 1880", "in 1880"},
-        {"(@ home)", "? home"}, // as an unread date: no placeholder sign reaches a phrase
+        {"(@ home)", "(? home)"}, // no placeholder sign reaches a phrase
     };
     for (const Row &row : rows)
         EXPECT_EQ(x.show(in.translate(QString::fromLatin1(row.text))), QString::fromLatin1(row.want)) << row.text;
     // With no place the phrase still makes the event's date, so the sentence stays.
     TdatePlaceWriter writer(g, rules);
     g.dateNoPlaceStyle = QStringLiteral("@D");
-    EXPECT_EQ(writer.showDatePlace(in.translate(QStringLiteral("(in the spring)")), QString()), QStringLiteral("in the spring"));
+    EXPECT_EQ(writer.showDatePlace(in.translate(QStringLiteral("(in the spring)")), QString()), QStringLiteral("(in the spring)"));
 }
 
 // Dual years keep their form, FROM/TO periods their wording when the language has one (and the

@@ -34,7 +34,9 @@ TEST_F(ReportTest, LifeSentences)
         {"baptism elsewhere, in full", "I9", 2, "", "She was born on 2 February 1825 in Delft, was baptised on 5 February 1825 in Gouda, daughter of Tom Green."},
         {"baptism always", "I7", 3, "", "She was born on 1 January 1800 in Leiden, was baptised on 3 January 1800 there, daughter of William Smith and Mary Jones (adopted)."},
         {"baptism in the birth place", "I7", 1, "", "She was born on 1 January 1800 in Leiden, daughter of William Smith and Mary Jones (adopted)."},
-        {"a phrase without a female form", "I9", 0, "born @", "Daughter of Tom Green."}, // never his words for her
+        // Never his words for her: the birth untold, the baptism tells when she came.
+        {"a phrase without a female form", "I9", 0, "born @", "She was baptised on 5 February 1825 in Gouda, daughter of Tom Green."},
+        {"the next phrase keeps the subject", "I7", 3, "born @", "She was baptised on 3 January 1800 in Leiden, daughter of William Smith and Mary Jones (adopted)."},
         {"a death known to have happened", "I11", 0, "", "He died."},
     };
     for (const Row &row : rows) {

@@ -14,8 +14,9 @@
 
 namespace {
 
-// A husband who died recently, his living wife and child, his living second wife, and the long-dead
-// parents of both partners. Every event kind the report words is there once.
+// A husband who died recently, his living wife (a widow of an earlier marriage) and child, his
+// living second wife, and the long-dead parents of both partners. Every event kind the report
+// words is there once.
 const char *const familyGedcom = R"(0 HEAD
 1 CHAR UTF-8
 0 @I1@ INDI
@@ -46,7 +47,22 @@ const char *const familyGedcom = R"(0 HEAD
 2 DATE 12 MAY 1957
 2 PLAC Wifeton
 1 FAMC @F3@
+1 FAMS @F6@
 1 FAMS @F1@
+0 @I9@ INDI
+1 NAME Leonard /Deadman/
+1 SEX M
+1 BIRT
+2 DATE 1915
+1 DEAT
+2 DATE 1978
+1 FAMS @F6@
+0 @F6@ FAM
+1 HUSB @I9@
+1 WIFE @I3@
+1 MARR
+2 DATE 1976
+2 PLAC Whisperkirk
 0 @I8@ INDI
 1 NAME Quintessa /Lateone/
 1 SEX F
@@ -201,7 +217,7 @@ TEST(PublishedTexts, NoWrittenFileHoldsAHiddenPersonsDetailsInAnySetup)
         for (auto it = site.files.begin(); it != site.files.end(); ++it)
             for (const char *secret : {"Zinnia", "Wilhelmina", "Secretary", "Quintessa", "Lateone", "Cribtown",
                                        "Wifeton", "Laterville", "Weddingchurch", "Secondchapel", "1983", "1957",
-                                       "1962", "1981", "2001"})
+                                       "1962", "1981", "2001", "Whisperkirk", "1976"})
                 EXPECT_FALSE(it.value().contains(QLatin1String(secret))) << secret << " in " << qPrintable(it.key());
         // The husband and the long-dead are written with their details; his relations with the
         // living women are told without theirs.

@@ -87,6 +87,9 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
                            SiteThumbnails::personPictures(p.gedcom, p.globals.reportPhotoDir, images), p.ui);
         context.thumbnails = &*thumbnails;
     }
+    // What the report finds wrong in the settings (a phrase without its female form) goes to the
+    // message list; the lines it adds are said on stderr.
+    const QStringList messagesBefore = p.messages.lines();
     QString text;
     bool hidden = false;
     if (tooltip) {
@@ -114,6 +117,9 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err)
     // A report the privacy rules empty is no fault of the file, but the user is told why.
     if (hidden)
         err << "tellavine-cli report: " << TUI::Format1(p.uiText(QStringLiteral("ReportPersonHidden")), id) << '\n';
+    for (const QString &message : p.messages.lines())
+        if (!messagesBefore.contains(message))
+            err << "tellavine-cli report: " << plainMessageText(message) << '\n';
     if (thumbnails) {
         thumbnails->finish(false);
         for (const QString &notice : thumbnails->notices())
