@@ -1,5 +1,7 @@
 #include "tableau/family_paint_area.h"
 
+#include "tableau/tableau_area.h"
+
 #include "model/family.h"
 #include "model/individual.h"
 
@@ -48,6 +50,7 @@ void TfamilyPaintArea::ConstructFamily(Tindividual *focus, QSize parentSize)
     const Colors::Color male = sexColor(QLatin1Char('M')), female = sexColor(QLatin1Char('F'));
     auto box = [&](float x, float y, Tindividual *person, Colors::Color color, TtableauNode *stem) {
         TtableauNode *node = newNode(x, y, person ? color : bgColor, boxName(person), stem, person);
+        node->suppress = published && person && Privacy::SuppressPerson(person, *published);
         if (stem)
             stem->Leaves.add(node);
         return node;
@@ -81,6 +84,8 @@ void TfamilyPaintArea::ConstructFamily(Tindividual *focus, QSize parentSize)
     leftText(-5.8f, 0, focus->ID);
 
     title->txt = boxName(focus);
+    if (published && !TtableauArea::publishedName(focusNode->suppress, *published))
+        title->txt = Privacy::suppressedNamePhrase(*focus, *published);
     title->position = tpCenter;
     title->xP = int(centreX);
     title->yP = 15;
@@ -134,6 +139,12 @@ void TfamilyPaintArea::ConstructFamily(Tindividual *focus, QSize parentSize)
     const int width = int(std::ceil(3 * unitX + centreX)) + fBoxW / 2 + 10;
     const int height = int(std::ceil((y + 1.5f) * unitY + centreY));
     paintSize = paintSize.expandedTo(QSize(width, height));
+}
+
+TpaintArea::BoxLook TfamilyPaintArea::boxLook(const TtableauNode &node) const
+{
+    const BoxLook look = TpaintArea::boxLook(node);
+    return published ? TtableauArea::publishedLook(look, node.suppress, *published, bgColor) : look;
 }
 
 Tindividual *TfamilyPaintArea::personAt(int x, int y) const

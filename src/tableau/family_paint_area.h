@@ -3,7 +3,11 @@
 // partners and children, in grid units around a fixed centre. A missing person is a "?" box.
 #include "tableau/paint_area.h"
 
+#include "report/privacy_rules.h"
+
 #include <QHash>
+
+#include <optional>
 
 class Tindividual;
 class TUI;
@@ -19,6 +23,11 @@ public:
     explicit TfamilyPaintArea(const TextMetrics &metrics);
 
     FamilyLabels labels;
+    // A picture the user hands out (the nearby command's PNG) draws the persons these privacy rules
+    // hide as the chart's published picture does (TtableauArea::publishedLook), and a hidden focus
+    // in the title by the stand-in phrase. Unset, the program's own view: every name. Set before
+    // ConstructFamily.
+    std::optional<Privacy::Rules> published;
     // Fills the drawing for `focus` (nothing without one) and sizes it to at least `parentSize`.
     void ConstructFamily(Tindividual *focus, QSize parentSize);
     // The person whose box holds the point; nullptr when none.
@@ -30,6 +39,8 @@ public:
 
     // The text of a person's box and of the title.
     static QString boxName(const Tindividual *person);
+    // The own view's look, or with `published` the published picture's.
+    BoxLook boxLook(const TtableauNode &node) const override;
 
     static constexpr float centreX = 408, centreY = 128, unitX = 52.5f, unitY = 32;
 

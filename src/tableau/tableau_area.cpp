@@ -206,12 +206,7 @@ TpaintArea::BoxLook TtableauArea::boxLook(const TtableauNode &node) const
         return look;
     if (!m_rulesRead)
         readRules();
-    look.grey = false;
-    if (!publishedSex(node.suppress, m_privacy))
-        look.fill = bgColor;
-    if (!publishedName(node.suppress, m_privacy))
-        look.lines.fill(QString());
-    return look;
+    return publishedLook(look, node.suppress, m_privacy, bgColor);
 }
 
 QList<TdrawFormatTxt *> TtableauArea::fixedLabels() const

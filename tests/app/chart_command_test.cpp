@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "picture_ink.h"
 #include "test_paths.h"
 
 #include <QDir>
@@ -25,18 +26,6 @@ QJsonObject chartOf(const QStringList &args)
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     return QJsonDocument::fromJson(run.out.toUtf8()).object();
-}
-
-// The pixels inside `box` (its frame left out) that differ from its fill: what is written in it.
-int inkIn(const QImage &image, QRect box)
-{
-    box.adjust(2, 2, -2, -2);
-    const QRgb fill = image.pixel(box.topLeft());
-    int ink = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            ink += image.pixel(x, y) != fill;
-    return ink;
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "picture_ink.h"
 #include "test_paths.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 const QString sample = TestPaths::binary(QStringLiteral("samples/harrow-family.ged"));
@@ -49,6 +51,54 @@ TEST(NearbyCommand, DrawsThePersonsFamilyIntoAPng)
     // Two families with seven children: the picture grows past the asked width and holds every row.
     EXPECT_GE(image.width(), 408 + 3 * 52.5 + 48);
     EXPECT_GE(image.height(), int((7.25 + 1.5) * 32 + 128)); // last child at y 7.25
+}
+
+// The picture is a file users hand out: the persons the privacy rules hide are drawn as in the
+// chart command's picture, boxes without a name, and a hidden focus is named in the title by the
+// stand-in. (The program's own window shows every name.)
+TEST(NearbyCommand, PngDrawsHiddenPersonsAsTheChartPictureDoes)
+{
+    const QString living = TestPaths::fixture(QStringLiteral("report/living_family.ged")); // I2, I4, I7, I9 living
+    QTemporaryDir dir;
+    const auto picture = [&](const QString &id) {
+        const QString png = dir.filePath(id + QStringLiteral(".png"));
+        const CliRun run = runCli({QStringLiteral("nearby"), living, id, QStringLiteral("--png"), png});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        return QImage(png);
+    };
+    struct Box {
+        const char *id;
+        float x, y; // in grid units around the centre (408, 128): 52.5 pixels across, 32 down
+        bool named;
+    };
+    const struct {
+        const char *focus;
+        std::vector<Box> boxes;
+    } rows[] = {
+        // Ben with his father Karl, his mother Greta, Karl's parents and his partner Lena.
+        {"I4", {{"I4", 0, 0, false}, {"I1", -2, -1, true}, {"I2", 2, -1, false}, {"I5", -3, -2, true},
+                {"I6", -1, -2, true}, {"I7", 3, 1, false}}},
+        // Karl with his parents, his partners Greta and Maria and Greta's son Ben.
+        {"I1", {{"I1", 0, 0, true}, {"I5", -2, -1, true}, {"I6", 2, -1, true}, {"I2", 3, 1, false},
+                {"I4", 1, 1.75f, false}, {"I3", 3, 2.75f, true}}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.focus);
+        const QImage image = picture(QLatin1String(row.focus));
+        ASSERT_FALSE(image.isNull());
+        for (const Box &box : row.boxes) {
+            // The family drawing's boxes are 96 by 18 pixels.
+            const QPoint centre(int(408 + box.x * 52.5f), int(128 + box.y * 32));
+            EXPECT_EQ(inkIn(image, QRect(centre - QPoint(48, 9), QSize(96, 18))) > 0, box.named) << box.id;
+        }
+    }
+    // Ben's and Lena's titles both read the stand-in "a private person"; Karl's names him.
+    const QImage ben = picture(QStringLiteral("I4")), lena = picture(QStringLiteral("I7")),
+                 karl = picture(QStringLiteral("I1"));
+    const QRect title(0, 0, 816, 40);
+    EXPECT_GT(inkIn(ben, title), 0);
+    EXPECT_EQ(ben.copy(title), lena.copy(title));
+    EXPECT_NE(ben.copy(title), karl.copy(title));
 }
 
 TEST(NearbyCommand, BadInputAndUsage)

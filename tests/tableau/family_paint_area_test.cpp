@@ -1,6 +1,7 @@
 #include "tableau/family_paint_area.h"
 
 #include "../checks/check_fixture.h"
+#include "test_paths.h"
 
 #include <QImage>
 #include <QPainter>
@@ -109,6 +110,44 @@ TEST(FamilyPaintArea, WifeAsFocusHasHerPartnerOnTheLeft)
     area.ConstructFamily(nullptr, QSize(300, 200));
     EXPECT_TRUE(area.Nodes.isEmpty());
     EXPECT_EQ(area.hintsMade(), 0);
+}
+
+// The window shows every name, a hidden person's too; a published picture (the nearby command's)
+// draws a hidden person's box by the reveal rules, as the chart's published picture does.
+TEST(FamilyPaintArea, PublishedDrawingShowsWhatThePrivacyRulesReveal)
+{
+    Cli::ModelSession session;
+    QString error;
+    ASSERT_TRUE(session.open(TestPaths::fixture(QStringLiteral("report/living_family.ged")), error)) << qPrintable(error);
+    Tindividual *ben = session.program().persons.Retrieve(QStringLiteral("I4")); // living; his father Karl is not
+    FakeTextMetrics metrics;
+    TfamilyPaintArea area(metrics);
+    area.ConstructFamily(ben, QSize());
+    const TpaintArea::BoxLook own = area.boxLook(*nodeOf(area, "I4"));
+    EXPECT_EQ(own.lines, QStringList{QStringLiteral("Ben Frost")});
+    EXPECT_FALSE(own.grey);
+    EXPECT_EQ(area.title->txt, QStringLiteral("Ben Frost"));
+
+    const struct {
+        int revealRules;
+        bool name, sex;
+    } rows[] = {{0, false, false}, {Privacy::revealSex | Privacy::revealBirth, false, true},
+                {Privacy::revealName, true, false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.revealRules);
+        Privacy::Rules rules;
+        rules.revealRules = row.revealRules;
+        rules.currentYear = 2026;
+        rules.personPhrase = QStringLiteral("a private person");
+        area.published = rules;
+        area.ConstructFamily(ben, QSize());
+        const TpaintArea::BoxLook look = area.boxLook(*nodeOf(area, "I4"));
+        EXPECT_EQ(look.lines, QStringList{row.name ? QStringLiteral("Ben Frost") : QString()});
+        EXPECT_EQ(look.fill, row.sex ? own.fill : area.bgColor);
+        EXPECT_FALSE(look.grey);
+        EXPECT_EQ(area.title->txt, row.name ? QStringLiteral("Ben Frost") : QStringLiteral("a private person"));
+        EXPECT_EQ(area.boxLook(*nodeOf(area, "I1")).lines, QStringList{QStringLiteral("Karl Frost")});
+    }
 }
 
 TEST(PaintArea, ShortenName)

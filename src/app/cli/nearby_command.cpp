@@ -7,6 +7,7 @@
 #include "checks/known_errors.h"
 
 #include "foundation/picture_file.h"
+#include "model/clock.h"
 #include "platform/headless_shell.h"
 #include "tableau/family_paint_area.h"
 
@@ -59,12 +60,14 @@ int runNearby(const QStringList &arguments, QTextStream &, QTextStream &err)
     if (!outputSparesInputs(QStringLiteral("nearby"), png, {values[0], TknownErrorsList::fileFor(values[0]), project}, err))
         return exitUsage;
     ModelSession session;
+    Program &p = session.program();
     QString error;
-    if (!session.openWithProject(values[0], project, error, err)) {
+    // With the report settings, as the chart command reads them: the privacy rules' stand-in
+    // phrases come from the report language.
+    if (!applyReportSettings(p, project, error, err) || !session.open(values[0], error)) {
         err << "tellavine-cli nearby: " << error << '\n';
         return exitBadInput;
     }
-    Program &p = session.program();
     const QString id = bareID(values[1]);
     Tindividual *person = p.persons.Retrieve(id);
     if (!person) {
@@ -78,6 +81,9 @@ int runNearby(const QStringList &arguments, QTextStream &, QTextStream &err)
     area.femaleColor = p.globals.FemaleColor;
     area.bgColor = p.globals.bgColor;
     area.prepositions = p.globals.prepositions;
+    // The picture is a file the user hands out: the persons the privacy rules hide are drawn as in
+    // the chart command's picture, and a hidden focus is named in the title by the stand-in.
+    area.published = Privacy::Rules::fromGlobals(p.globals, ModelClock::currentYear());
     area.ConstructFamily(person, QSize(width, height));
 
     const Status written = PictureFile::write({png, "PNG", area.paintSize, TextFonts::dotsPerMeter},
@@ -104,7 +110,12 @@ Command nearbyCommand()
                            "\n"
                            "Options:\n"
                            "  --png OUT             the picture to write; the old OUT stays until the new\n"
-                           "                        picture is complete\n"
+                           "                        picture is complete. The picture hides what the\n"
+                           "                        privacy rules hide, as the chart command's picture\n"
+                           "                        does: a hidden person's box shows the name only when\n"
+                           "                        the rules reveal names, the sex colour only when they\n"
+                           "                        reveal the sex; a hidden focus person's name in the\n"
+                           "                        title is the stand-in (\"a private person\")\n"
                            "  --width W --height H  the smallest size of the picture in pixels (default:\n"
                            "                        816 wide, as high as the drawing); the picture grows\n"
                            "                        to hold every box\n"
