@@ -130,3 +130,49 @@ TEST(ProgramWindows, EveryWindowHasItsCaptionsAfterStartUp)
     }
     EXPECT_TRUE(empty.isEmpty()) << empty.join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+void showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window); // offscreen, the window shown last stays active otherwise
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QWidget *windowNamed(TMainForm &form, const char *objectName)
+{
+    for (QWidget *window : programWindows(form))
+        if (window->objectName() == QLatin1String(objectName))
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ProgramWindows, SearchShortcutsWorkFromStartUp)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    QWidget *search = windowNamed(*w.form, "SearchResultsForm");
+    ASSERT_TRUE(search);
+    // The Search menu is never opened: the keys alone open the window with their lists.
+    const struct {
+        Qt::Key key;
+        QString title;
+    } presses[] = {
+        {Qt::Key_F, w.program->uiText(QStringLiteral("SearchButtonText"))},
+        {Qt::Key_T, QStringLiteral("? [") + w.program->uiText(QStringLiteral("Treesize")) + QLatin1Char(']')},
+        {Qt::Key_I, QStringLiteral("& [") + w.program->uiText(QStringLiteral("Genemix")) + QLatin1Char(']')},
+        {Qt::Key_F, w.program->uiText(QStringLiteral("SearchButtonText"))}, // the favourites again, not the last list
+    };
+    for (const auto &press : presses) {
+        SCOPED_TRACE(QKeySequence(Qt::CTRL | press.key).toString().toStdString());
+        search->hide();
+        showActive(*w.form);
+        QTest::keyClick(w.form.get(), press.key, Qt::ControlModifier);
+        EXPECT_TRUE(search->isVisible());
+        EXPECT_EQ(search->windowTitle(), press.title);
+    }
+}

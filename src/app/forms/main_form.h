@@ -143,6 +143,7 @@ private:
     void buildShortcuts();
     void Loaded();
     void updateTableauMenu();
+    void updateSearchMenu();
     // Busy steps nest: the menus but Help are disabled from the first begin to the last end; a close
     // request that came meanwhile is carried out after the last end.
     void beginBusy();
@@ -230,6 +231,8 @@ private:
     std::array<QLabel *, 6> m_statusPanels{};
     QMenu *m_recentMenu = nullptr;
     QMenu *m_tableauMenu = nullptr;
+    QList<QAction *> m_needGedcom; // the search items that need a GEDCOM
+    QAction *m_addFavourite = nullptr;
     QList<QMenu *> m_topMenus;
 
     QTimer m_statusTimer;

@@ -95,17 +95,26 @@ void TMainForm::buildMenus()
         m_search->show();
         m_search->raise();
     };
-    QList<QAction *> needGedcom;
-    for (const char *caption : {"Person (by name)", "Person (by ID)", "Marriage (by ID)"}) {
-        QAction *item = addItem(search, QLatin1String(caption),
-                                caption[8] == 'n' ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
-        connect(item, &QAction::triggered, this, [showSearch] { showSearch(QString()); });
-        needGedcom << item;
+    // The searches that need a GEDCOM, with their shortcuts and the query they start with (none: the
+    // favourites). One key can start one item only, so Ctrl+F belongs to the first.
+    struct SearchItem {
+        const char *caption;
+        QKeySequence keys;
+        const char *query;
+    };
+    const SearchItem searchItems[] = {
+        {"Person (by name)", QKeySequence(Qt::CTRL | Qt::Key_F), ""},
+        {"Person (by ID)", {}, ""},
+        {"Marriage (by ID)", {}, ""},
+        {"Tree depth list", QKeySequence(Qt::CTRL | Qt::Key_T), "?"},
+        {"Intermarriage trees", QKeySequence(Qt::CTRL | Qt::Key_I), "&"},
+    };
+    for (const SearchItem &entry : searchItems) {
+        QAction *item = addItem(search, QLatin1String(entry.caption), entry.keys);
+        const QString query = QLatin1String(entry.query);
+        connect(item, &QAction::triggered, this, [showSearch, query] { showSearch(query); });
+        m_needGedcom << item;
     }
-    needGedcom << addItem(search, QStringLiteral("Tree depth list"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(needGedcom.last(), &QAction::triggered, this, [showSearch] { showSearch(QStringLiteral("?")); });
-    needGedcom << addItem(search, QStringLiteral("Intermarriage trees"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    connect(needGedcom.last(), &QAction::triggered, this, [showSearch] { showSearch(QStringLiteral("&")); });
     QAction *historyList = addItem(search, QStringLiteral("History list"), QKeySequence(Qt::CTRL | Qt::Key_H), true);
     // The same list of earlier focus persons as the right button shows on the nearby-family drawing.
     auto *historyPopup = new THistoryPopup(m_program.history, false, this);
@@ -114,17 +123,12 @@ void TMainForm::buildMenus()
         const QWidget *anchor = m_familyPaintBox && m_familyPaintBox->isVisible() ? static_cast<const QWidget *>(m_familyPaintBox) : this;
         historyPopup->popup(anchor->mapToGlobal(anchor->rect().center()));
     });
-    QAction *addFavourite = addItem(search, QStringLiteral("Add proband to favourites"));
-    connect(addFavourite, &QAction::triggered, this, [this] {
+    m_addFavourite = addItem(search, QStringLiteral("Add proband to favourites"));
+    connect(m_addFavourite, &QAction::triggered, this, [this] {
         if (const Tindividual *person = m_program.focus.focusINDI())
             m_program.globals.UpdateFavourites(person->ID);
     });
-    connect(search, &QMenu::aboutToShow, this, [this, needGedcom, addFavourite] {
-        const bool gedcom = !m_program.globals.gedcom.isEmpty();
-        for (QAction *item : needGedcom)
-            item->setEnabled(gedcom);
-        addFavourite->setEnabled(gedcom && m_program.focus.focusINDI());
-    });
+    connect(search, &QMenu::aboutToShow, this, &TMainForm::updateSearchMenu);
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
     connect(addItem(view, QStringLiteral("Gedcom"), QKeySequence(Qt::CTRL | Qt::Key_G), true), &QAction::triggered,
@@ -212,6 +216,18 @@ void TMainForm::updateTableauMenu()
             action->setEnabled(haveGedcom && (!action->property("needsNoLoops").toBool() || noLoops));
 }
 
+// The search items follow the project and the focus at once, not only when the menu opens: their
+// shortcuts work only while they are enabled.
+void TMainForm::updateSearchMenu()
+{
+    if (m_busyDepth > 0)
+        return; // the end of the busy step brings them up to date
+    const bool gedcom = !m_program.globals.gedcom.isEmpty();
+    for (QAction *item : m_needGedcom)
+        item->setEnabled(gedcom);
+    m_addFavourite->setEnabled(gedcom && m_program.focus.focusINDI());
+}
+
 void TMainForm::beginBusy()
 {
     if (m_busyDepth++ > 0)
@@ -238,6 +254,7 @@ void TMainForm::endBusy()
             for (QAction *action : menu->actions())
                 action->setEnabled(action->property("enabledBeforeBusy").toBool());
         }
+    updateSearchMenu();
     closeIfRequested();
 }
 

@@ -226,6 +226,7 @@ void TMainForm::implementINDIchange()
     m_program.advanceNextOutputNumber();
     setRedoButtonsEnabled(true);
     m_familyPaintBox->update();
+    updateSearchMenu();
     m_program.idleWork.reset();
     restartIdleWork();
 }
