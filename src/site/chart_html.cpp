@@ -205,7 +205,9 @@ QString TchartHtml::labelHTML(const TdrawFormatTxt &label, const QString &link, 
         text = QStringLiteral("<font color=\"") + Colors::htmlColor(a.fontColor) + QStringLiteral("\">") + text +
                QStringLiteral("</font>");
     if (!link.isEmpty() && HtmlPage::linkAllowed(link)) {
-        const int window = label.linkWindow();
+        // A place on this same page ("#proband") scrolls the frame the page is in; any other
+        // window would load the chart page again, over the frameset or beside it.
+        const int window = link.startsWith(u'#') ? 2 : label.linkWindow();
         const QString target = window == 0   ? QStringLiteral(" target=_blank")
                                : window == 1 ? QStringLiteral(" target=_top")
                                              : QStringLiteral(" target=_self");

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -109,6 +110,63 @@ TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
     ASSERT_EQ(run.status, 0) << qPrintable(run.err);
     EXPECT_EQ(run.err, QString()) << "no error and no note on the sample";
     expectEveryPageLoadsAndResolves(dir.path());
+}
+
+// The result of a script run on the page shown, as text; empty when it did not finish in time.
+QString scriptResult(QWebEnginePage &page, const QString &script)
+{
+    QString result;
+    QEventLoop loop;
+    page.runJavaScript(script, [&](const QVariant &value) {
+        result = value.toString();
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+
+// "Start" on the chart scrolls the chart frame to the proband; the frameset with the text beside
+// the chart stays.
+TEST(SiteBrowser, StartOnTheSamplesChartKeepsTheFramesetAndScrollsTheChartFrame)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli({QStringLiteral("site"), QStringLiteral("ancestors"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
+                               QStringLiteral("I128"), QStringLiteral("--project"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.txt")), QStringLiteral("--out"),
+                               dir.path()});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    QWebEnginePage view;
+    QEventLoop loop;
+    bool loaded = false;
+    QObject::connect(&view, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    view.load(QUrl::fromLocalFile(QDir(dir.path()).filePath(QStringLiteral("KQframesPC.htm"))));
+    loop.exec();
+    ASSERT_TRUE(loaded);
+    // The page in the frame and the frameset around it, from the outer page.
+    const QString where = QStringLiteral(
+        "(function () {"
+        "  const frame = document.querySelector('frame[name=top]');"
+        "  let chart = 'no chart frame';"
+        "  try { chart = frame.contentWindow.location.href.split('/').pop(); } catch (e) { chart = 'unreadable'; }"
+        "  return location.href.split('/').pop() + ' ' + document.getElementsByTagName('frameset').length + ' ' + chart;"
+        "})()");
+    ASSERT_EQ(scriptResult(view, where).toStdString(), "KQframesPC.htm 1 KQchartPC.htm");
+    EXPECT_EQ(scriptResult(view, QStringLiteral("(function () {"
+                                               "  const chart = document.querySelector('frame[name=top]').contentDocument;"
+                                               "  for (const a of chart.links)"
+                                               "    if (a.textContent == 'Start') { a.click(); return 'clicked'; }"
+                                               "  return 'no Start link';"
+                                               "})()"))
+                  .toStdString(),
+              "clicked");
+    QTest::qWait(1500); // a page replacing the frameset would be loaded by now
+    EXPECT_EQ(scriptResult(view, where).toStdString(), "KQframesPC.htm 1 KQchartPC.htm#proband");
 }
 
 // A proband with a picture: the text page shows its thumbnail, which the browser finds.
