@@ -219,8 +219,15 @@ QString TchartHtml::labelHTML(const TdrawFormatTxt &label, const QString &link, 
         text = QStringLiteral("<a") + target + QStringLiteral(" href=\"") + HtmlEscape::text(link) + q + tipAttribute + u'>' +
                text + QStringLiteral("</a>");
     }
+    // The label stands where the screen and the picture draw it: (xP, yP) is the left end, the
+    // middle or the right end of its text, and the text is aligned so within its block.
+    int left = label.xP;
+    if (label.position == tpCenter)
+        left -= (w + 2) / 2;
+    else if (label.position == tpRight)
+        left -= w + 2;
     return QStringLiteral("<div ") + (a.vertical ? QStringLiteral("class=vert ") : QString()) +
-           QStringLiteral("style=\"top:") + px(label.yP - h / 2) + QStringLiteral(";left:") + px(label.xP) +
+           QStringLiteral("style=\"top:") + px(label.yP - h / 2) + QStringLiteral(";left:") + px(left) +
            QStringLiteral(";text-align:") + QLatin1String(align) + QStringLiteral("width:") + px(w + 2) +
            QStringLiteral(";height:") + px(h + 1) + QStringLiteral(";font-size:") + QString::number(a.fontSize) +
            QStringLiteral("pt;font-family:'") + fontFamily + QStringLiteral("'\">") + text + QStringLiteral("</div>") +

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -563,6 +564,37 @@ TEST(PedigreeSite, AShownHomeOrInfoLabelWithoutItsLinkIsPointedOut)
     w.chart->fInfo->setHyperlink(QStringLiteral("https://tellavine.example.org/"));
     EXPECT_TRUE(w.write().notices.isEmpty());
     EXPECT_TRUE(w.page(QStringLiteral("KQchartPC.htm")).contains(QStringLiteral("href=\"https://tellavine.example.org/\"")));
+}
+
+// A label's point is the left end, the middle or the right end of its text, on the page as on the
+// screen and in the picture: the page's block begins, is centred or ends there.
+TEST(PedigreeSite, ALabelStandsOnThePageWhereTheScreenDrawsIt)
+{
+    SiteWorld w;
+    w.open(threePersons());
+    w.build("I1");
+    TdrawHome &home = *w.chart->fHome;
+    home.enabled = true;
+    home.txt = QStringLiteral("Home page");
+    home.setHyperlink(QStringLiteral("https://example.org/"));
+    home.xP = 200;
+    home.yP = 120;
+    static const QRegularExpression div(QStringLiteral("<div style=\"top:-?\\d+px;left:(-?\\d+)px;text-align:\\w+;"
+                                                       "width:(\\d+)px;[^>]*><a [^>]*>Home&nbsp;page</a></div>"));
+    for (const TtextPosition position : {tpLeft, tpCenter, tpRight}) {
+        SCOPED_TRACE(int(position));
+        home.position = position;
+        w.write();
+        const QRegularExpressionMatch m = div.match(w.page(QStringLiteral("KQchartPC.htm")));
+        ASSERT_TRUE(m.hasMatch());
+        const int left = m.captured(1).toInt(), width = m.captured(2).toInt();
+        if (position == tpLeft)
+            EXPECT_EQ(left, 200);
+        else if (position == tpCenter)
+            EXPECT_NEAR(left + width / 2.0, 200, 1);
+        else
+            EXPECT_EQ(left + width, 200);
+    }
 }
 
 TEST(PedigreeSite, CharactersSurviveAndABarCannotBreakAGendexLine)
