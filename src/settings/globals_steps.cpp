@@ -168,6 +168,22 @@ void loadInfoLabel(Tglobals &g, const TsectionValues &values)
         g.info.setTooltip(QStringLiteral("Tellavine (@DATE)"));
 }
 
+void loadHomeLabel(Tglobals &g, const TsectionValues &values)
+{
+    const QString line = values.value(QStringLiteral("TableauHome"));
+    g.home.LoadFromString(line);
+    // A line that names no link, as the shipped settings' does, leaves Home linking the catalogue's
+    // "KQhome" address, so that a site written on them has a Home that goes somewhere. "hyperlink="
+    // with nothing after it is a Home without a link, which the site points out. The catalogue
+    // reads keys regardless of case (it is the Info label's "kqHome") and gives a key that begins
+    // with a capital its text with a capital: asked for in this spelling, the address stays as
+    // written.
+    StringList items;
+    items.setCommaText(line);
+    if (items.indexOfName(QStringLiteral("hyperlink")) < 0 && g.home.hyperlink().isEmpty())
+        g.home.setHyperlink(uiText(g, QStringLiteral("kqHome")));
+}
+
 void loadStartLabel(Tglobals &g, const TsectionValues &values)
 {
     g.start.LoadFromString(values.value(QStringLiteral("TableauStart")));

@@ -24,6 +24,7 @@ void loadPrepositions(Tglobals &g, const TsectionValues &values);
 void loadDictionaries(Tglobals &g, const TsectionValues &values);
 void saveDictionaries(const Tglobals &g, QStringList &out);
 void loadInfoLabel(Tglobals &g, const TsectionValues &values);
+void loadHomeLabel(Tglobals &g, const TsectionValues &values);
 void loadStartLabel(Tglobals &g, const TsectionValues &values);
 
 // Source captions by tag; each caption keeps its closing blank.

@@ -195,7 +195,7 @@ std::vector<Section> buildSections()
                  {text("PERSONphrase", &G::PERSONphrase), text("CHILDphrase", &G::CHILDphrase),
                   text("NOSEXphrase", &G::NOSEXphrase)}});
     s.push_back({"tableau layout", D, false,
-                 {label("TableauHome", &G::home), label("TableauOutline", &G::outline),
+                 {{"TableauHome", &G::home, "", DefaultKind::Text, loadHomeLabel, nullptr}, label("TableauOutline", &G::outline),
                   label("TableauTextual", &G::textual),
                   {"TableauStart", &G::start, "", DefaultKind::Text, loadStartLabel, nullptr},
                   {"TableauInfo", &G::info, "", DefaultKind::Text, loadInfoLabel, nullptr},

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,26 @@ TEST(SiteCommand, ALabelWithoutItsLinkIsNotedWithAdviceForTheProjectFile)
     EXPECT_TRUE(lines[0].startsWith(QLatin1String("tellavine-cli site: note: The label Home "))) << qPrintable(lines[0]);
     EXPECT_TRUE(lines[0].contains(QLatin1String("project file"))) << qPrintable(lines[0]);
     EXPECT_FALSE(lines[0].contains(QLatin1String("right click"))) << qPrintable(lines[0]);
+}
+
+// Without a project the shipped settings apply: their Home label links the program's site, on the
+// chart and on the text page, and the run has nothing to note.
+TEST(SiteCommand, OnTheShippedSettingsHomeHasItsLinkAndNothingIsNoted)
+{
+    QTemporaryDir dir;
+    QStringList args = sampleArguments(dir.path());
+    args.remove(args.indexOf(QStringLiteral("--project")), 2);
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.err, QString());
+    for (const char *page : {"KQchartPC.htm", "KQtextPC.htm"}) {
+        QFile file(QDir(dir.path()).filePath(QLatin1String(page)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        const QString html = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(html.contains(QRegularExpression(
+            QStringLiteral("href=\"https://tellavine.example.org/\"[^>]*>(<b>)?Home(</b>)?</a>"))))
+            << page;
+    }
 }
 
 TEST(SiteCommand, UsageAndInputErrors)
