@@ -8,6 +8,7 @@
 #include "report/name_presentation.h"
 #include "settings/globals.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -149,7 +150,18 @@ void TpedigreeTableau::constructTableau()
     }
 
     TreeLayout::layoutTree(*root);
-    const TreeLayout::Extent extent = TreeLayout::normalizeTree(*root);
+    TreeLayout::Extent extent = TreeLayout::normalizeTree(*root);
+    // The proband's box of all the parents' children is as many boxes high as it has names, half
+    // of them above its row: the tree moves down and the drawing grows until the whole box fits
+    // below the top margin, as a single box does.
+    if (const qsizetype lines = root->txt.count(lineBreak) + 1; lines > 1) {
+        const float half = float(lines - 1) * float(fBoxH) / 2 / float(fVertSpacing + fBoxH);
+        if (root->yy < half) {
+            extent.maxRow += half - root->yy;
+            TreeLayout::shiftBranch(*root, half - root->yy);
+        }
+        extent.maxRow = std::max(extent.maxRow, root->yy + half);
+    }
     makeConnections();
     scaleTree(extent);
 }

@@ -197,6 +197,34 @@ TEST(PedigreeTableau, SiblingsBoxShowsTheChildrenOfTheParents)
     EXPECT_FALSE(w.chart->Nodes.at(0)->txt.contains(QStringLiteral("<br>")));
 }
 
+TEST(PedigreeTableau, ASiblingsBoxOfManyChildrenFitsTheDrawingWhole)
+{
+    // As many boxes high as it has names, the box begins below the top margin, as a box of the
+    // first row does, and ends inside the drawing, which is sized to it.
+    for (const int children : {3, 12, 30}) {
+        SCOPED_TRACE(children);
+        QString records = QStringLiteral("0 @I100@ INDI\n1 NAME Dan /Roe/\n1 SEX M\n1 FAMS @F1@\n"
+                                         "0 @I101@ INDI\n1 NAME Eva /Ash/\n1 SEX F\n1 FAMS @F1@\n");
+        QString family = QStringLiteral("0 @F1@ FAM\n1 HUSB @I100@\n1 WIFE @I101@");
+        for (int i = 1; i <= children; ++i) {
+            records += QStringLiteral("0 @I%1@ INDI\n1 NAME Kid%1 /Roe/\n1 SEX F\n1 FAMC @F1@\n").arg(i);
+            family += QStringLiteral("\n1 CHIL @I%1@").arg(i);
+        }
+        PedigreeWorld w;
+        w.open(records + family);
+        w.chart->parentSize = QSize(0, 0);
+        w.chart->ProbandStyle = psSiblings;
+        w.build("I1");
+        const TtableauNode *root = w.chart->Nodes.at(0);
+        ASSERT_EQ(root->txt.count(QStringLiteral("&nbsp;<br>")), children - 1);
+        EXPECT_GE(root->yP - children * 16 / 2, 160 + 16 / 2 - 1);
+        EXPECT_LE(root->yP + children * 16 / 2, w.chart->paintSize.height());
+        // The parents stay beside the box.
+        EXPECT_EQ(w.node("I100")->yy + 1, w.node("I101")->yy);
+        EXPECT_NEAR(root->yy, w.node("I100")->yy + 0.5, 0.01);
+    }
+}
+
 TEST(PedigreeTableau, DefaultTitleAndSettingsOfAFreshChart)
 {
     PedigreeWorld w;
