@@ -47,19 +47,28 @@ const RdateRecord *dateOf(const ReventData *e) { return e ? &e->date : nullptr; 
 
 QString yearText(int y) { return y == 0 ? QStringLiteral("????") : QString::number(y); }
 
+// The youngest age the age lists give for a marriage or a child stays below this: an upper bound
+// within it of the present year says only that the person was born before now.
+constexpr int presentBoundMargin = 20;
+
 int choice(int lo, int hi, bool birth, int now)
 {
     const int d = hi - lo;
+    // Bounds that cross (dates that contradict each other) leave no year to choose: their middle
+    // would be a year no date supports ("born 2009" for a man who died in 924).
+    if (d < 0)
+        return 0;
     if (d == 0)
         return lo;
     if (d < 10)
         return (lo + hi) / 2;
     if (d <= 120)
         return birth ? hi - d / 4 : lo + d / 4;
-    // A birth range open at both ends (no lower bound, the current year as upper bound) is no
-    // estimate at all: taking its upper end would make the person born this year.
+    // A birth range open below whose upper end comes from the present alone (this year, or this
+    // year less an age at marriage or parenthood) is no estimate at all: taking its upper end would
+    // make a medieval king's undated wife "born 2009".
     if (birth)
-        return lo > 0 ? lo : hi < now ? qMax(hi, 0) : 0;
+        return lo > 0 ? lo : hi < now - presentBoundMargin ? qMax(hi, 0) : 0;
     return hi <= now ? hi : qMax(lo, 0);
 }
 
@@ -418,7 +427,7 @@ void TlifeSpanList::estimateYears()
                     person->LestDeathYr = partner->LestDeathYr;
                     break;
                 }
-            if (implausible())
+            if (implausible() && person->LestBirthYr != 0)
                 person->LestDeathYr = toYear(person->LestBirthYr + 60);
         }
     }

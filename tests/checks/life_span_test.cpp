@@ -220,6 +220,21 @@ TEST(LifeSpan, EstimatedYears)
     EXPECT_EQ(r.rows, 0) << "no rows without the AI switch";
 }
 
+// A family without any date (the undated wife of a king, their undated child) has no estimates:
+// the only bounds come from the present year, and "born 2009" is no estimate of anybody.
+TEST(LifeSpan, NoEstimateFromThePresentAlone)
+{
+    SpanRun r;
+    r.p.globals.checkAI = false;
+    r.run("0 @H@ INDI\n1 SEX M\n1 FAMS @F@\n0 @W@ INDI\n1 SEX F\n1 FAMS @F@\n0 @C@ INDI\n1 FAMC @F@\n"
+          "0 @F@ FAM\n1 HUSB @H@\n1 WIFE @W@\n1 CHIL @C@");
+    for (const char *id : {"H", "W", "C"}) {
+        const Tindividual *person = r.p.persons.Retrieve(QLatin1String(id));
+        EXPECT_EQ(person->LestBirthYr, 0) << id;
+        EXPECT_TRUE(person->LestDeathYr == 0 || person->LestDeathYr > 1000) << id << ' ' << person->LestDeathYr;
+    }
+}
+
 // The spans keep their positions in the persons' tags: claimed while the rules run, free again
 // after the estimates and after a run that stopped early, and a tag left by another use names no
 // span of a person the run did not set up.
