@@ -176,3 +176,40 @@ TEST(ProgramWindows, SearchShortcutsWorkFromStartUp)
         EXPECT_EQ(search->windowTitle(), press.title);
     }
 }
+
+TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
+{
+    MainWindowWorld w;
+    writeFile(w.root() + QStringLiteral("trees/family.ged"), "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Ann /Ash/\r\n0 TRLR\r\n");
+    w.form->StartUp({}, false);
+    // With a project open and a focus person every built item is available.
+    w.program->focus.changeINDI(w.program->persons.Retrieve(QStringLiteral("I1")));
+    const QString notBuilt = w.program->uiText(QStringLiteral("NotBuiltYet"));
+    ASSERT_FALSE(notBuilt.isEmpty());
+    QStringList disabled, silent;
+    for (QAction *top : w.form->menuBar()->actions()) {
+        QMenu *menu = top->menu();
+        ASSERT_TRUE(menu);
+        Q_EMIT menu->aboutToShow();
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString name = top->text() + QLatin1String(" > ") + item->text();
+            if (!item->isEnabled()) {
+                disabled << name;
+                if (item->toolTip() != notBuilt || !menu->toolTipsVisible())
+                    silent << name;
+            } else if (item->toolTip() == notBuilt) {
+                silent << name + QLatin1String(" (enabled)");
+            }
+        }
+    }
+    EXPECT_TRUE(silent.isEmpty()) << silent.join(QLatin1Char('\n')).toStdString();
+    // The windows and commands still to come, and no other item.
+    EXPECT_EQ(disabled, QStringList({"&File > Import Settings", "&File > Export settings", "&File > HTML filenames",
+                                     "&Tableau > Print", "&Layout > Date/place formats", "&Layout > Name style",
+                                     "&Layout > Privacy rules", "&Layout > Tableau layout", "&Layout > Report layout",
+                                     "&Options > Gedcom INDI definitions", "&Options > Gedcom FAM definitions",
+                                     "&Options > UI preferences", "&Options > Report phrases",
+                                     "&Options > Language rules", "&Help > Help", "&Help > What's new ?"}));
+}

@@ -144,6 +144,7 @@ private:
     void Loaded();
     void updateTableauMenu();
     void updateSearchMenu();
+    void applyMenuTexts();
     // Busy steps nest: the menus but Help are disabled from the first begin to the last end; a close
     // request that came meanwhile is carried out after the last end.
     void beginBusy();
@@ -233,6 +234,7 @@ private:
     QMenu *m_tableauMenu = nullptr;
     QList<QAction *> m_needGedcom; // the search items that need a GEDCOM
     QAction *m_addFavourite = nullptr;
+    QList<QAction *> m_notBuilt; // menu items without their window or command yet
     QList<QMenu *> m_topMenus;
 
     QTimer m_statusTimer;

@@ -1,5 +1,5 @@
-// The main window's menus and shortcuts. Items whose window is not built yet are present and
-// disabled.
+// The main window's menus and shortcuts. Items whose window is not built yet are present, disabled
+// and say so in their tooltip.
 #include "app/forms/main_form.h"
 
 #include "app/forms/family_paint_box.h"
@@ -57,17 +57,22 @@ const ChartItem chartItems[] = {
 
 void TMainForm::buildMenus()
 {
+    // An item whose window or command is not part of the program yet stays disabled for good and says
+    // so in its tooltip (the text comes with the UI texts, applyMenuTexts).
+    const auto notBuilt = [this](QMenu *menu, const QString &text, const QKeySequence &keys = {}) {
+        m_notBuilt << addItem(menu, text, keys);
+    };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(addItem(file, QStringLiteral("Restart with Gedcom"), QKeySequence(Qt::CTRL | Qt::Key_R), true),
             &QAction::triggered, this, &TMainForm::OpenGedcom1Click);
     connect(addItem(file, QStringLiteral("Open Existing Tableau"), QKeySequence(Qt::CTRL | Qt::Key_O), true),
             &QAction::triggered, this, &TMainForm::OpenTableau1Click);
     m_recentMenu = file->addMenu(QStringLiteral("Recent files ..."));
-    addItem(file, QStringLiteral("Import Settings"));
-    addItem(file, QStringLiteral("Export settings"));
+    notBuilt(file, QStringLiteral("Import Settings"));
+    notBuilt(file, QStringLiteral("Export settings"));
     connect(addItem(file, QStringLiteral("Save Settings"), QKeySequence(Qt::CTRL | Qt::Key_S), true),
             &QAction::triggered, this, &TMainForm::SaveSettings1Click);
-    addItem(file, QStringLiteral("HTML filenames"));
+    notBuilt(file, QStringLiteral("HTML filenames"));
     file->addSeparator();
     connect(addItem(file, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4), true), &QAction::triggered,
             this, &QWidget::close);
@@ -82,7 +87,7 @@ void TMainForm::buildMenus()
         connect(action, &QAction::triggered, this, [this, type] { chooseTableau(type); });
     }
     m_tableauMenu->addSeparator();
-    addItem(m_tableauMenu, QStringLiteral("Print"));
+    notBuilt(m_tableauMenu, QStringLiteral("Print"));
     connect(m_tableauMenu, &QMenu::aboutToShow, this, &TMainForm::updateTableauMenu);
 
     QMenu *search = menuBar()->addMenu(QStringLiteral("&Search"));
@@ -145,11 +150,11 @@ void TMainForm::buildMenus()
             });
 
     QMenu *layout = menuBar()->addMenu(QStringLiteral("&Layout"));
-    addItem(layout, QStringLiteral("Date/place formats"));
-    addItem(layout, QStringLiteral("Name style"));
-    addItem(layout, QStringLiteral("Privacy rules"));
-    addItem(layout, QStringLiteral("Tableau layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
-    addItem(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+    notBuilt(layout, QStringLiteral("Date/place formats"));
+    notBuilt(layout, QStringLiteral("Name style"));
+    notBuilt(layout, QStringLiteral("Privacy rules"));
+    notBuilt(layout, QStringLiteral("Tableau layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
+    notBuilt(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
     connect(addItem(options, QStringLiteral("Gedcom checks"), {}, true), &QAction::triggered, this, [this] {
@@ -162,11 +167,11 @@ void TMainForm::buildMenus()
     });
     for (const char *caption : {"Gedcom INDI definitions", "Gedcom FAM definitions", "UI preferences",
                                 "Report phrases", "Language rules"})
-        addItem(options, QLatin1String(caption));
+        notBuilt(options, QLatin1String(caption));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addItem(help, QStringLiteral("Help"));
-    addItem(help, QStringLiteral("What's new ?"));
+    notBuilt(help, QStringLiteral("Help"));
+    notBuilt(help, QStringLiteral("What's new ?"));
     connect(addItem(help, QStringLiteral("Contact us"), {}, true), &QAction::triggered, this,
             [this] { openWebAddress(QStringLiteral("KQcontact")); });
     connect(addItem(help, QStringLiteral("Check updates"), {}, true), &QAction::triggered, this,
@@ -175,6 +180,14 @@ void TMainForm::buildMenus()
             [this] { openWebAddress(QStringLiteral("KQhomepage")); });
 
     m_topMenus = {file, m_tableauMenu, search, view, layout, options, help};
+    for (QMenu *menu : m_topMenus)
+        menu->setToolTipsVisible(true);
+}
+
+void TMainForm::applyMenuTexts()
+{
+    for (QAction *item : m_notBuilt)
+        item->setToolTip(m_program.uiText(QStringLiteral("NotBuiltYet")));
 }
 
 void TMainForm::buildShortcuts()

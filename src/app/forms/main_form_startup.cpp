@@ -105,6 +105,7 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
         m_search->ImplementLanguageChange();
         m_gedcomViewer->ImplementLanguageChange();
         m_checkOptions->applyTexts();
+        applyMenuTexts();
     };
     windowTexts();
     p.languages.registerUser(windowTexts);
