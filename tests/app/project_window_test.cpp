@@ -5,6 +5,9 @@
 #include "foundation/ui_text.h"
 #include "settings/parameter_repair.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <unistd.h>
 
 using namespace MainWindowTesting;
@@ -64,6 +67,15 @@ TEST(ProjectWindow, SaveSettingsWritesBackEverySectionOfTheProject)
     ASSERT_TRUE(w.form->SaveSettingsTo(saved));
     EXPECT_EQ(fileLines(saved).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(p.preferences.parameters, saved);
+    // The saved file and the one it came from both stay in the recent files, newest first; the
+    // menu offers the one not open.
+    EXPECT_EQ(p.preferences.recentFiles.mid(0, 2), (QStringList{saved, project}));
+    w.form->File1Click();
+    QStringList offered;
+    for (const QAction *action : w.form->recentFilesMenu()->actions())
+        offered << action->text();
+    EXPECT_TRUE(offered.contains(QStringLiteral("trees/every.txt"))) << offered.join(u',').toStdString();
+    EXPECT_FALSE(offered.contains(QStringLiteral("trees/saved.txt"))) << offered.join(u',').toStdString();
 }
 
 // A style chosen from a box's name menu is set on the person; the saved project carries it, and the

@@ -1,6 +1,7 @@
 // Opening, switching and closing projects (parameter files and GEDCOM files).
 #include "app/forms/main_form.h"
 
+#include "foundation/path_utils.h"
 #include "foundation/ui_text.h"
 
 #include "app/forms/family_paint_box.h"
@@ -350,6 +351,14 @@ bool TMainForm::SaveSettingsTo(const QString &chosen)
         return false;
     }
     p.parametersRepaired = false;
+    // The project saved under a new name leads the recent files, and the one it came from stays
+    // right behind it: the user may want to go back to it.
+    const QString previous = p.preferences.parameters;
+    if (!previous.isEmpty() && PathUtils::absolute(previous) != PathUtils::absolute(path)) {
+        QStringList &recent = p.preferences.recentFiles;
+        recent.removeAll(previous);
+        recent.insert(recent.isEmpty() ? 0 : 1, previous);
+    }
     p.preferences.parameters = path;
     p.folders.working = FolderRules::withSeparator(info.absolutePath());
     return true;
