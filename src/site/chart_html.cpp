@@ -120,13 +120,17 @@ QString TchartHtml::nodeHTML(const TtableauNode &node) const
     }
     const QString id = node.reference ? node.reference->ID : QString();
     const int style = m_t.HyperlinkStyle;
-    if (!text.isEmpty() && withText && !m_files.text.isEmpty() && (m_files.externalLinks() || style != hsNoLinks)) {
+    if (withText && !m_files.text.isEmpty() && (m_files.externalLinks() || style != hsNoLinks)) {
         HtmlPage::Anchor a;
         a.name = id;
-        a.href = PersonLinks::personLink(style, m_files, m_t.fFrameSetup, id);
-        a.target = personTarget();
-        a.title = nodeTooltip ? nodeTooltip(node) : QString();
-        a.text = text;
+        if (!text.isEmpty()) {
+            a.href = PersonLinks::personLink(style, m_files, m_t.fFrameSetup, id);
+            a.target = personTarget();
+            a.title = nodeTooltip ? nodeTooltip(node) : QString();
+            a.text = text;
+        }
+        // A box without a name (a person the privacy rules hide, or boxes without text) still
+        // holds the anchor that the text page's mentions of the person link to.
         text = HtmlPage::anchor(a);
     }
     const int lines = int(node.txt.count(QLatin1String("<br>"))) + 1;

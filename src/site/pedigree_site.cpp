@@ -144,6 +144,7 @@ struct Writer {
     QString siblingsBox(const TtableauNode &root, const Tfamily &parents, TchartHtml &html) const
     {
         QStringList names;
+        QString unnamed; // the anchors of the children the box shows no name of
         QChar sexes = u' ';
         bool mixed = false;
         for (int i = 0; i < parents.childCount(); ++i) {
@@ -154,8 +155,12 @@ struct Writer {
             const QChar sex = TtableauArea::publishedSex(hidden, privacy) ? child->sex : QChar(u'?');
             mixed = mixed || (sexes != u' ' && sexes != sex);
             sexes = sex;
-            if (!TtableauArea::publishedName(hidden, privacy) || html.fontSize <= 0)
+            if (!TtableauArea::publishedName(hidden, privacy) || html.fontSize <= 0) {
+                // The text page's mentions of the child still find the box.
+                if (textWritten() && style() != hsNoLinks)
+                    unnamed += HtmlPage::anchor({QString(), child->ID, QString(), QString(), QString(), QString()});
                 continue;
+            }
             QString text = html.boxText(chart.boxName(child), 8);
             QString caption;
             if (!hidden || privacy.RevealName()) {
@@ -185,7 +190,7 @@ struct Writer {
                    .arg(top)
                    .arg(left)
                    .arg(chart.fBoxH * count) +
-               names.join(QStringLiteral("&nbsp;<br>")) + QStringLiteral("</div>") + crlf;
+               unnamed + names.join(QStringLiteral("&nbsp;<br>")) + QStringLiteral("</div>") + crlf;
     }
 
     QString chartBody(TchartHtml &html) const

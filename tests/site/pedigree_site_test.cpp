@@ -566,6 +566,58 @@ TEST(PedigreeSite, AShownHomeOrInfoLabelWithoutItsLinkIsPointedOut)
     EXPECT_TRUE(w.page(QStringLiteral("KQchartPC.htm")).contains(QStringLiteral("href=\"https://tellavine.example.org/\"")));
 }
 
+// Every link of the written pages to a place in a page (a box of the chart, an entry of the text)
+// finds an anchor of that name there, also where the box shows no name: a person the privacy rules
+// hide, reached twice, and boxes drawn without text, the proband's siblings among them.
+TEST(PedigreeSite, EveryLinkToAPlaceInAPageFindsItsAnchor)
+{
+    // A living couple, cousins through the living grandmother I4, and their living child.
+    const QString hiddenTwice = QStringLiteral(
+        "0 @I1@ INDI\n1 NAME Una /Kin/\n1 SEX F\n1 BIRT\n2 DATE 1990\n1 FAMC @F1@\n"
+        "0 @I2@ INDI\n1 NAME Ivo /Kin/\n1 SEX M\n1 BIRT\n2 DATE 1960\n1 FAMC @F2@\n1 FAMS @F1@\n"
+        "0 @I3@ INDI\n1 NAME Ida /Lee/\n1 SEX F\n1 BIRT\n2 DATE 1962\n1 FAMC @F3@\n1 FAMS @F1@\n"
+        "0 @I4@ INDI\n1 NAME Gry /Old/\n1 SEX F\n1 BIRT\n2 DATE 1935\n1 FAMS @F2@\n1 FAMS @F3@\n"
+        "0 @I5@ INDI\n1 NAME Abe /Kin/\n1 SEX M\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1950\n1 FAMS @F2@\n"
+        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I1@\n"
+        "0 @F2@ FAM\n1 HUSB @I5@\n1 WIFE @I4@\n1 CHIL @I2@\n"
+        "0 @F3@ FAM\n1 WIFE @I4@\n1 CHIL @I3@");
+    const QString withSibling = threePersons() + QStringLiteral("\n1 CHIL @I4@\n0 @I4@ INDI\n1 NAME Bob /Test/\n1 SEX M\n"
+                                                                "1 BIRT\n2 DATE 1902\n1 DEAT\n2 DATE 1970\n1 FAMC @F1@");
+    const struct {
+        const char *name;
+        QString records;
+        int fontSize;
+        TprobandStyle probandStyle;
+    } rows[] = {
+        {"a hidden grandmother reached twice", hiddenTwice, 10, psAlone},
+        {"boxes without text", threePersons(), 0, psAlone},
+        {"a siblings box without text", withSibling, 0, psSiblings},
+    };
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"#]*)#([^\"]*)\""));
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        SiteWorld w;
+        w.open(r.records);
+        w.chart->fFontsize = r.fontSize;
+        w.chart->ProbandStyle = r.probandStyle;
+        w.build("I1");
+        w.write();
+        int links = 0;
+        for (const QString &page : QDir(w.out.path()).entryList({QStringLiteral("*.htm")}, QDir::Files)) {
+            for (auto it = href.globalMatch(w.page(page)); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString target = m.captured(1).isEmpty() ? page : m.captured(1);
+                if (!w.exists(target))
+                    continue;
+                ++links;
+                EXPECT_TRUE(w.page(target).contains(QStringLiteral("name=\"") + m.captured(2) + u'"'))
+                    << qPrintable(page) << " links " << qPrintable(m.captured(0));
+            }
+        }
+        EXPECT_GT(links, 3);
+    }
+}
+
 // A label's point is the left end, the middle or the right end of its text, on the page as on the
 // screen and in the picture: the page's block begins, is centred or ends there.
 TEST(PedigreeSite, ALabelStandsOnThePageWhereTheScreenDrawsIt)
