@@ -1,6 +1,7 @@
 #include "app/report_objects.h"
 
 #include "app/program.h"
+#include "report/report_variants.h"
 
 #include <QFileInfo>
 
@@ -12,4 +13,15 @@ ReportContext makeReportContext(Program &p, ReportPageLists &lists, const QStrin
                          ModelClock::currentYear(),        &p.dateInterpretor, &p.names,    &lists.notes,
                          &lists.sources, &p.messages,      p.runNumber,    &lists.photoFiles, &lists.imageFiles,
                          imagesFolder,   gedcomModified,   nullptr};
+}
+
+QString screenTooltip(Program &p, const Tindividual &person)
+{
+    ReportPageLists lists;
+    ReportContext context = makeReportContext(p, lists);
+    context.names = nullptr; // a hint adds nobody to a page's index
+    TtooltipReport report(context, TtooltipReport::ownScreen);
+    QString text = report.showINDIgeneral(&person, false);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text.trimmed();
 }

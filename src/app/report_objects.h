@@ -6,6 +6,7 @@
 #include "report/report_context.h"
 
 class Program;
+class Tindividual;
 
 struct ReportPageLists {
     TendnoteList notes;
@@ -17,3 +18,7 @@ struct ReportPageLists {
 // A context over `p` that collects into `lists` (and into the program's names list). Pictures are
 // written below `imagesFolder` when it is not empty.
 ReportContext makeReportContext(Program &p, ReportPageLists &lists, const QString &imagesFolder = QString());
+
+// The short report shown when the mouse rests on a person's box in the program's own windows: plain
+// text, nobody hidden (the user's own view).
+QString screenTooltip(Program &p, const Tindividual &person);

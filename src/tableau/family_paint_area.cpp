@@ -160,7 +160,8 @@ QString TfamilyPaintArea::hintFor(const Tindividual *person)
     auto it = m_hints.constFind(person);
     if (it != m_hints.constEnd())
         return *it;
-    const QString hint = boxName(person) + person->birthyrIndication() + QLatin1Char('\n') + person->ID;
+    const QString hint = personTooltip ? personTooltip(*person)
+                                       : boxName(person) + person->birthyrIndication() + QLatin1Char('\n') + person->ID;
     m_hints.insert(person, hint);
     return hint;
 }

@@ -11,9 +11,12 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
+
+class Tindividual;
 
 class TpaintArea : public TelementOwner {
 public:
@@ -22,6 +25,10 @@ public:
     ~TpaintArea() override;
     TpaintArea(const TpaintArea &) = delete;
     TpaintArea &operator=(const TpaintArea &) = delete;
+
+    // The hint over a person's box: the person's short report, as the program's report engine words
+    // it (the window sets it; the drawing knows no reports). Unset: the name alone.
+    std::function<QString(const Tindividual &person)> personTooltip;
 
     int fBoxW = 80, fBoxH = 16;
     int fFontsize = 10; // not above 0: boxes are drawn without names

@@ -101,7 +101,7 @@ QString TtableauArea::hintAt(int x, int y) const
         }
         if (n.reference)
             hint += u'\n' + n.reference->ID + QStringLiteral(": ")
-                    + NamePresentation::PrincipalName(n.reference, 0);
+                    + (personTooltip ? personTooltip(*n.reference) : NamePresentation::PrincipalName(n.reference, 0));
         return hint;
     }
     return labelHit(x, y) ? uiText(QStringLiteral("HintMoveEdit")) : QString();

@@ -3,6 +3,7 @@
 #include "app/forms/name_list_box.h"
 #include "app/forms/search_results_form.h"
 #include "app/forms/family_paint_box.h"
+#include "app/cli/report_settings.h"
 
 #include "../checks/check_fixture.h"
 
@@ -53,6 +54,26 @@ TEST(FamilyBrowser, PaintBoxFollowsAndMovesTheFocus)
     EXPECT_EQ(box.area().title->txt, QStringLiteral("Ann Smith")); // drawn anew for the new focus
     click(box, QPoint(2, 2)); // nowhere: the focus stays
     EXPECT_EQ(f.p.focus.focusINDI()->ID, QStringLiteral("I4"));
+}
+
+// The hint over a person's box is the person's short report, as the report engine words it; the own
+// screen hides nobody (Ann, born 1990, would be hidden on a site).
+TEST(FamilyBrowser, TheHintOverABoxIsThePersonsShortReport)
+{
+    CheckFixture f;
+    QString error, warnings;
+    QTextStream err(&warnings);
+    ASSERT_TRUE(Cli::applyReportSettings(f.p, QString(), error, err)) << qPrintable(error);
+    f.open(QString::fromLatin1(family).replace(QLatin1String("1 NAME Ann /Smith/\n"),
+                                                QLatin1String("1 NAME Ann /Smith/\n1 BIRT\n2 DATE 1990\n")));
+    TfamilyPaintBox box(f.p);
+    box.followFocus();
+    f.p.focus.changeINDI(f.p.persons.Retrieve(QStringLiteral("I1")));
+    const QString hint = box.area().hintFor(f.p.persons.Retrieve(QStringLiteral("I4")));
+    EXPECT_TRUE(hint.startsWith(QLatin1String("Ann Smith"))) << qPrintable(hint);
+    EXPECT_TRUE(hint.contains(QLatin1String("born in 1990"))) << qPrintable(hint);
+    EXPECT_TRUE(hint.contains(QLatin1String("daughter of John Smith and Mary Jones"))) << qPrintable(hint);
+    EXPECT_FALSE(hint.contains(u'<'));
 }
 
 TEST(FamilyBrowser, NameListUnfoldsTypesAndFollows)

@@ -1,6 +1,7 @@
 #include "app/forms/family_paint_box.h"
 
 #include "app/program.h"
+#include "app/report_objects.h"
 #include "model/forms/history_menu.h"
 
 #include <QMouseEvent>
@@ -14,6 +15,7 @@ TfamilyPaintBox::TfamilyPaintBox(Program &program, QWidget *parent)
 {
     setObjectName(QStringLiteral("FamilyPaintBox"));
     setMouseTracking(true);
+    m_area.personTooltip = [this](const Tindividual &person) { return screenTooltip(m_program, person); };
     ConstructFamily();
 }
 

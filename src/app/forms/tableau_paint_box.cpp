@@ -1,6 +1,7 @@
 #include "app/forms/tableau_paint_box.h"
 
 #include "app/program.h"
+#include "app/report_objects.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -72,6 +73,8 @@ void TtableauPaintBox::mouseMoveEvent(QMouseEvent *event)
         update();
         return;
     }
+    if (!t->personTooltip)
+        t->personTooltip = [this](const Tindividual &person) { return screenTooltip(m_program, person); };
     const QString hint = t->hintAt(at.x(), at.y());
     if (hint.isEmpty())
         QToolTip::hideText();
