@@ -138,7 +138,8 @@ QString TchartHtml::nodeHTML(const TtableauNode &node) const
     const int left = rnd((node.xP - m_t.fBoxW / 2.0) * scaleX);
     QString height;
     if (lines > 1)
-        height = QStringLiteral(";height:") + px(rnd(m_t.fBoxH * lines * scaleY));
+        height = QStringLiteral(";height:") + px(rnd(m_t.fBoxH * lines * scaleY)) + QStringLiteral(";line-height:") +
+                 px(rnd(m_t.fBoxH * scaleY));
     return QStringLiteral("<div class=") + boxClass(node) + QStringLiteral(" style=\"top:") + px(top) +
            QStringLiteral(";left:") + px(left) + height + q + u'>' + text + QStringLiteral("</div>") + crlf;
 }

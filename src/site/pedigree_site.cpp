@@ -185,11 +185,13 @@ struct Writer {
         const int count = std::max<int>(1, int(names.size()));
         const int top = int(std::lround((root.yP - chart.fBoxH * count / 2.0) * html.scaleY));
         const int left = int(std::lround((root.xP - chart.fBoxW / 2.0) * html.scaleX));
-        return QStringLiteral("<div class=%1 style=\"top:%2px;left:%3px;height:%4px\">")
+        // One name to a box height, as the screen and the picture stack them.
+        return QStringLiteral("<div class=%1 style=\"top:%2px;left:%3px;height:%4px;line-height:%5px\">")
                    .arg(cls)
                    .arg(top)
                    .arg(left)
-                   .arg(chart.fBoxH * count) +
+                   .arg(chart.fBoxH * count)
+                   .arg(chart.fBoxH) +
                unnamed + names.join(QStringLiteral("&nbsp;<br>")) + QStringLiteral("</div>") + crlf;
     }
 

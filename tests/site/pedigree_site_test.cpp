@@ -531,7 +531,7 @@ TEST(PedigreeSite, SiblingsBoxHoldsEveryChildOfTheParentsInOneDiv)
     w.write();
     const QString chart = w.page(QStringLiteral("KQchartPC.htm"));
     const TtableauNode *root = w.chart->Nodes.at(0);
-    const QString box = QStringLiteral("<div class=p style=\"top:%1px;left:%2px;height:48px\">")
+    const QString box = QStringLiteral("<div class=p style=\"top:%1px;left:%2px;height:48px;line-height:16px\">")
                             .arg(root->yP - 24)
                             .arg(root->xP - 40);
     EXPECT_TRUE(chart.contains(box)) << qPrintable(chart);
