@@ -131,6 +131,28 @@ TEST(ChartCommand, PngDrawsHiddenPersonsAsTheSiteDoes)
     EXPECT_NE(ben.copy(title), karl.copy(title));
 }
 
+// The first start opens the shipped English defaults as its project: the boxes name given name and
+// surname, and the chart stands right of the fixed labels and the legend (centred at x 50 and 70,
+// at most 130 px wide together).
+TEST(ChartCommand, TheShippedDefaultsNameWholeNamesAndKeepTheChartClearOfTheLabels)
+{
+    QTemporaryDir dir;
+    QByteArray project = TestPaths::fileBytes(TestPaths::binary(QStringLiteral("languages/english/KQdefaults.txt")));
+    ASSERT_FALSE(project.isEmpty());
+    project += "\r\n[general/P]\r\ngedcom=" + sample.toUtf8() + "\r\nfocusID=I128\r\n";
+    const QString projectFile = dir.filePath(QStringLiteral("first.txt"));
+    ASSERT_TRUE(TestPaths::putFile(projectFile, project));
+    const QJsonObject chart = chartOf({"chart", "ancestors", sample, "--focus", "I128", "--project", projectFile, "--json"});
+    const QJsonArray nodes = chart.value("nodes").toArray();
+    ASSERT_FALSE(nodes.isEmpty());
+    EXPECT_EQ(nodes.at(0).toObject().value("text").toString(), QStringLiteral("Edwin Ashdown"));
+    for (const QJsonValue &n : nodes) {
+        const QJsonObject node = n.toObject();
+        EXPECT_GE(node.value("x").toInt() - node.value("width").toInt() / 2, 140) << qPrintable(node.value("id").toString());
+        EXPECT_FALSE(node.value("text").toString().endsWith(QLatin1String(".."))) << qPrintable(node.value("text").toString());
+    }
+}
+
 TEST(ChartCommand, BadInputAndUsage)
 {
     QTemporaryDir dir;
