@@ -69,4 +69,19 @@ QRect restore(const QRect &designed, const TformPlacement &stored, bool sizeable
     return fitInto(window, *nearest);
 }
 
+QRect centredOn(const QSize &size, const QRect &owner, const QList<QRect> &screens)
+{
+    QRect window(QPoint(), size);
+    window.moveCenter(owner.center());
+    if (screens.isEmpty())
+        return window;
+    const QRect *screen = &screens.first();
+    for (const QRect &candidate : screens)
+        if (candidate.contains(owner.center())) {
+            screen = &candidate;
+            break;
+        }
+    return fitInto(window, *screen);
+}
+
 } // namespace WindowPlacement

@@ -21,5 +21,9 @@ namespace WindowPlacement {
 // too little of itself on every screen is moved onto the nearest screen and shrunk to fit it.
 // `screens` are the available areas of the screens, the primary first; empty means no fitting.
 QRect restore(const QRect &designed, const TformPlacement &stored, bool sizeable, const QList<QRect> &screens);
+// Where a window without a stored place opens: at `size`, centred on `owner` (the main window), moved
+// and shrunk where needed to lie on the screen that holds the owner's centre (the first screen when
+// none does).
+QRect centredOn(const QSize &size, const QRect &owner, const QList<QRect> &screens);
 
 } // namespace WindowPlacement

@@ -2,6 +2,7 @@
 // menu shortcuts work, items not built yet say so, windows open where they are seen, and the name
 // list answers the keyboard.
 #include "app/forms/main_form.h"
+#include "app/forms/messages_form.h"
 #include "app/program.h"
 #include "main_window_world.h"
 
@@ -15,7 +16,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -212,4 +215,55 @@ TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
                                      "&Options > Gedcom INDI definitions", "&Options > Gedcom FAM definitions",
                                      "&Options > UI preferences", "&Options > Report phrases",
                                      "&Options > Language rules", "&Help > Help", "&Help > What's new ?"}));
+}
+
+TEST(ProgramWindows, AWindowWithoutAStoredPlaceOpensCentredOnTheMainWindow)
+{
+    allowWebViewsAsRoot();
+    MainWindowWorld w; // the application data store the main window's place only
+    w.form->StartUp({}, false);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    w.form->setGeometry(screen.center().x() - 300, screen.center().y() - 250, 600, 500);
+    w.form->show();
+    const QPoint centre = w.form->geometry().center();
+    const QList<QWidget *> windows = programWindows(*w.form);
+    ASSERT_GE(windows.size(), 6);
+    for (QWidget *window : windows) {
+        if (window == w.form.get())
+            continue;
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        const QRect placed = window->geometry();
+        EXPECT_LE((placed.center() - centre).manhattanLength(), 1) << "not centred on the main window";
+        const QSize needed = window->sizeHint().boundedTo(screen.size());
+        EXPECT_GE(placed.width(), needed.width()) << "narrower than its contents ask";
+        EXPECT_GE(placed.height(), needed.height()) << "lower than its contents ask";
+        for (const QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            const QTabBar *bar = tabs->tabBar();
+            EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width()) << "page names cut off";
+        }
+        // Placed once: where the user puts it, it opens again.
+        window->move(placed.topLeft() + QPoint(-30, 20));
+        window->close();
+        window->show();
+        EXPECT_EQ(window->pos(), placed.topLeft() + QPoint(-30, 20));
+        window->close();
+    }
+
+    // A stored place on the screen is where the window opens.
+    const QString data = w.root() + QStringLiteral("data/status.txt");
+    w.form.reset();
+    w.program.reset();
+    writeFile(data, TestPaths::fileBytes(data) + "[form_MessagesForm]\r\ntop=40\r\nleft=30\r\nwidth=500\r\nheigth=300\r\n");
+    ProgramOptions o;
+    o.programFolder = w.root() + QStringLiteral("prog");
+    o.applicationDataFolder = w.root() + QStringLiteral("data");
+    o.temporaryFolder = w.root() + QStringLiteral("tmp");
+    w.program = std::make_unique<Program>(o);
+    w.form = std::make_unique<TMainForm>(*w.program);
+    w.form->StartUp({}, false);
+    w.form->setGeometry(screen.center().x() - 300, screen.center().y() - 250, 600, 500);
+    w.form->show();
+    w.form->messagesForm()->show();
+    EXPECT_EQ(w.form->messagesForm()->geometry(), QRect(30, 40, 500, 300));
 }

@@ -39,3 +39,24 @@ TEST(WindowPlacement, StoredOrDesignedGeometryFittedToTheScreens)
         EXPECT_EQ(WindowPlacement::restore(row.designed, row.placement, row.sizeable, row.screens), row.expected);
     }
 }
+
+TEST(WindowPlacement, CentredOnTheOwnerAndKeptOnItsScreen)
+{
+    const QList<QRect> twoScreens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const struct {
+        const char *name;
+        QSize size;
+        QRect owner;
+        QRect expected;
+    } rows[] = {
+        {"centred on the owner", QSize(400, 300), QRect(100, 100, 1000, 700), QRect(400, 300, 400, 300)},
+        {"owner near the edge: moved onto the screen", QSize(600, 400), QRect(1500, 800, 400, 300), QRect(1320, 680, 600, 400)},
+        {"owner on the second screen: stays there", QSize(600, 400), QRect(2000, 100, 800, 600), QRect(2100, 200, 600, 400)},
+        {"larger than the screen: shrunk to it", QSize(1500, 1200), QRect(2000, 100, 800, 600), QRect(1920, 0, 1280, 1024)},
+        {"owner off every screen: onto the first", QSize(400, 300), QRect(-3000, -3000, 200, 200), QRect(0, 0, 400, 300)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(WindowPlacement::centredOn(row.size, row.owner, twoScreens), row.expected);
+    }
+}

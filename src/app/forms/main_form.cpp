@@ -16,11 +16,13 @@
 #include "model/forms/model_viewer_host.h"
 #include "platform/forms/web_view.h"
 #include "settings/forms/form_settings.h"
+#include "settings/window_placement.h"
 #include "app/forms/family_paint_box.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -44,6 +46,11 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
     setWindowTitle(QStringLiteral("Tellavine"));
     resize(1000, 700);
     restoreWindow(this, QStringLiteral("MainForm"));
+    // Without a stored place the main window opens in the middle of the first screen, its frame and
+    // menus in sight, rather than in the corner.
+    const QList<QRect> screens = FormSettings::screenAreas();
+    if (!screens.isEmpty() && !m_program.applicationData.LdFormSettings(QStringLiteral("MainForm")).hasPosition())
+        setGeometry(WindowPlacement::centredOn(size(), screens.first(), screens));
     createWindows();
     m_shell = new GuiShell(*this, *m_messages);
     m_program.setShell(m_shell);
@@ -164,6 +171,25 @@ void TMainForm::restoreWindow(QWidget *window, const QString &name)
 {
     FormSettings::LoadFormSettings(window, name, true, m_program.applicationData);
     m_windows.append({window, name});
+    // A window without a stored place is placed when it is first shown: by then its texts, which
+    // decide the size it needs, are loaded, and the main window stands where the user sees it.
+    if (window != this && !m_program.applicationData.LdFormSettings(name).hasPosition())
+        m_unplacedWindows.insert(window);
+}
+
+// Centred on the main window, so it covers neither the menus nor the screen's corner, and at least
+// at the size its contents ask for.
+void TMainForm::placeOverMainWindow(QWidget *window)
+{
+    // The layouts keep the sizes their controls asked for before the texts came, and controls that
+    // size themselves on their first showing (a drop-down list) have just done so: every layout,
+    // those of hidden tab pages too, asks its controls again.
+    for (QLayout *layout : window->findChildren<QLayout *>())
+        layout->invalidate();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    const QSize size = window->size().expandedTo(window->sizeHint()).expandedTo(window->minimumSizeHint());
+    window->setGeometry(WindowPlacement::centredOn(size, geometry(), FormSettings::screenAreas()));
 }
 
 // A settings window changed the live settings: the next visit of the tree builds anew and the
@@ -191,6 +217,7 @@ void TMainForm::buildWorkspaces()
     m_familyPaintBox = new TfamilyPaintBox(m_program);
     m_familyPaintBox->setMinimumSize(800, 600);
     m_search = new TSearchResultsForm(m_program, this);
+    restoreWindow(m_search, QStringLiteral("SearchResultsForm"));
     connect(m_search, &TSearchResultsForm::showGedcomViewer, this, [this] {
         m_gedcomViewer->show();
         m_gedcomViewer->raise();
@@ -289,6 +316,11 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
             saveDefaultParameters();
             return true;
         }
+    }
+    if (event->type() == QEvent::Show && !m_unplacedWindows.isEmpty()) {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (window && m_unplacedWindows.remove(window))
+            placeOverMainWindow(window);
     }
     if (event->type() == QEvent::Wheel) {
         for (QScrollArea *area : {m_familyScroll, m_treeScroll})

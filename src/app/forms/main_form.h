@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <QMessageBox>
@@ -136,6 +137,7 @@ private:
     void createWindows();
     // Gives `window` its saved position and remembers it for saving at close.
     void restoreWindow(QWidget *window, const QString &name);
+    void placeOverMainWindow(QWidget *window);
     void settingsChangedInWindow();
     void buildWorkspaces();
     void buildStatusLine();
@@ -212,6 +214,7 @@ private:
     TCheckOptionsForm *m_checkOptions = nullptr;
     std::unique_ptr<TmodelViewerHost> m_viewerHost; // the viewer on the focus, history and lists
     QList<QPair<QWidget *, QString>> m_windows; // every window whose position is saved
+    QSet<QWidget *> m_unplacedWindows; // windows without a stored place, not shown yet
 
     QTabWidget *m_pages = nullptr;
     QWidget *m_familyPage = nullptr;

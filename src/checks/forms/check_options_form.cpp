@@ -89,6 +89,8 @@ TCheckOptionsForm::TCheckOptionsForm(Tglobals &globals, const TUI &ui, QWidget *
     };
 
     m_pages = new QTabWidget;
+    // All four page names stay in sight: the window is made wide enough for them.
+    m_pages->setUsesScrollButtons(false);
     std::array<QVBoxLayout *, 4> pageLayouts{};
     for (int i = 0; i < 4; ++i) {
         auto *page = new QWidget;
