@@ -36,17 +36,22 @@ int firstNoteLine(const Tgedcom &store, int record)
 
 QString Treport::convertForHtml(const QString &text) const
 {
+    // Addresses are found in the text as written, so that mark-up or a full stop after one ("see
+    // https://x.org/a.</p>") is not taken into it; the pieces and the address are escaped apart.
     static const QRegularExpression address(QStringLiteral("https?://[^\\s<>\"]+"));
-    QString escaped = HtmlEscape::text(text);
+    static const QString trailing = QStringLiteral(".,;:!?)]'");
     QString result;
     qsizetype last = 0;
-    for (auto it = address.globalMatch(escaped); it.hasNext();) {
+    for (auto it = address.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        result += escaped.mid(last, m.capturedStart() - last);
-        result += QStringLiteral("<a href=\"") + m.captured() + QStringLiteral("\" target=_new> link</a>");
-        last = m.capturedEnd();
+        QString link = m.captured();
+        while (!link.isEmpty() && trailing.contains(link.back()))
+            link.chop(1);
+        result += HtmlEscape::text(text.mid(last, m.capturedStart() - last));
+        result += QStringLiteral("<a href=\"") + HtmlEscape::text(link) + QStringLiteral("\" target=_new> link</a>");
+        last = m.capturedStart() + link.size();
     }
-    return result + escaped.mid(last);
+    return result + HtmlEscape::text(text.mid(last));
 }
 
 QString Treport::noteText(int noteLine) const

@@ -359,6 +359,16 @@ TEST_F(WordingTest, AChildOfUnknownSexIsWordedWithOneSex)
     EXPECT_FALSE(rows.contains(QLatin1String("A son"))) << rows.toStdString();
 }
 
+TEST_F(WordingTest, AWebAddressInANoteEndsWhereTheAddressEnds)
+{
+    // Neither the mark-up written after it nor the sentence's full stop or bracket is taken into it.
+    g().includeItems |= ReportItems::notes;
+    g().doHTMLstyle = true;
+    EXPECT_EQ(report().showNOTE(person("I6")).toStdString(),
+              " <span class=d>[note: See <a href=\"https://example.org/a?b=1&amp;c=2\" target=_new> link</a>.&lt;/p&gt; "
+              "and (<a href=\"http://x.org/y\" target=_new> link</a>).]</span>");
+}
+
 TEST_F(WordingTest, ARelationKindWithoutWordsIsLeftOutOfTheList)
 {
     // Ute's report lists Otto's later relations: the marriage to Ida, whose convention has no words
