@@ -115,7 +115,10 @@ int TnameIndex::rowForTyped(const QString &typed, int start) const
     int row = qMax(0, start);
     if (row >= rowCount())
         return rowCount() - 1;
-    while (row < rowCount() - 1 && QString::localeAwareCompare(m_shown[row].trimmed().toLower(), typed.toLower()) < 0)
+    // Typed letters look for a surname: the unfolded persons' rows (given names) are moved over.
+    const auto unfoldedPerson = [this](int r) { return expanded() && r >= m_expansion1 && r <= m_expansion2; };
+    while (row < rowCount() - 1
+           && (unfoldedPerson(row) || QString::localeAwareCompare(m_shown[row].toLower(), typed.toLower()) < 0))
         ++row;
     return row;
 }

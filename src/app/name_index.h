@@ -32,8 +32,8 @@ public:
     Tindividual *personAt(int row) const;
     // Unfolds the person's surname when needed and returns the person's row; -1 when unknown.
     int rowOf(const Tindividual *person);
-    // From row `start` (0 when negative), the first row whose text is not smaller than `typed`
-    // (case ignored, by the locale's rules), or the last row.
+    // From row `start` (0 when negative), the first surname row whose text is not smaller than
+    // `typed` (case ignored, by the locale's rules), or the last row.
     int rowForTyped(const QString &typed, int start) const;
 
 private:

@@ -3,8 +3,11 @@
 // list answers the keyboard.
 #include "app/forms/main_form.h"
 #include "app/forms/messages_form.h"
+#include "app/forms/name_list_box.h"
 #include "app/program.h"
 #include "main_window_world.h"
+
+#include "../checks/check_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -266,4 +270,46 @@ TEST(ProgramWindows, AWindowWithoutAStoredPlaceOpensCentredOnTheMainWindow)
     w.form->show();
     w.form->messagesForm()->show();
     EXPECT_EQ(w.form->messagesForm()->geometry(), QRect(30, 40, 500, 300));
+}
+
+TEST(ProgramWindows, NameListTypingSeeksSurnamesAndArrowKeysChooseLikeAClick)
+{
+    CheckFixture f;
+    f.open(QStringLiteral("0 @I1@ INDI\n1 NAME Anne /Ashdown/\n0 @I2@ INDI\n1 NAME Tobias /Ashdown/\n"
+                          "0 @I3@ INDI\n1 NAME Hugh /Thornbury/\n0 @I4@ INDI\n1 NAME Ivy /Thornbury/\n"
+                          "0 @I5@ INDI\n1 NAME Sam /Webb/"));
+    QListWidget list;
+    TnameListBox names(f.p, list);
+    names.followFocus();
+    names.MakeBaseList();
+    list.show();
+    const auto focus = [&f] { return f.p.focus.focusINDI() ? f.p.focus.focusINDI()->ID : QString(); };
+
+    // Ashdown unfolded: "th" passes over its given names (Tobias among them) to the next surname.
+    Q_EMIT list.itemClicked(list.item(0));
+    ASSERT_EQ(list.count(), 5);
+    QTest::keyClicks(&list, QStringLiteral("th"));
+    EXPECT_EQ(list.currentItem()->text(), QStringLiteral("Thornbury..."));
+    EXPECT_EQ(focus(), QStringLiteral("I3"));
+
+    // The arrow keys move through the rows and the focus goes with them.
+    const struct {
+        Qt::Key key;
+        const char *row;
+        const char *person;
+    } moves[] = {
+        {Qt::Key_Down, "Hugh", "I3"},
+        {Qt::Key_Down, "Ivy", "I4"},
+        {Qt::Key_Down, "Webb", "I5"},
+        {Qt::Key_Up, "Thornbury...", "I3"},
+        {Qt::Key_Home, "Ashdown...", "I1"},
+        {Qt::Key_End, "Webb", "I5"},
+    };
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.row);
+        QTest::keyClick(&list, move.key);
+        ASSERT_TRUE(list.currentItem());
+        EXPECT_TRUE(list.currentItem()->text().trimmed().startsWith(QLatin1String(move.row))) << list.currentItem()->text().toStdString();
+        EXPECT_EQ(focus(), QLatin1String(move.person));
+    }
 }

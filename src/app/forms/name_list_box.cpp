@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
@@ -68,8 +69,28 @@ void TnameListBox::typed(const QString &text)
 
 bool TnameListBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_list && event->type() == QEvent::KeyPress) {
+    if (watched == &m_list && event->type() == QEvent::KeyPress && !m_passingKey) {
         auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            // The list moves its selection as it always does; the row it lands on is then chosen
+            // as a click chooses it, so the focus (and the drawing) follows the list.
+            const int before = m_list.currentRow();
+            m_passingKey = true;
+            QCoreApplication::sendEvent(&m_list, event);
+            m_passingKey = false;
+            if (m_list.currentRow() >= 0 && m_list.currentRow() != before)
+                listboxClick(m_list.currentRow());
+            return true;
+        }
+        default:
+            break;
+        }
         const QString text = key->text();
         if (!text.isEmpty() && text[0].isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             typed(text);

@@ -1,7 +1,7 @@
 #pragma once
 // The name list of the "Nearby family" page: shows the name index in a list control, unfolds a
 // clicked surname, moves to typed letters (forgotten one second after the last key) and follows
-// the focus. Choosing a row makes its person the focus.
+// the focus. Choosing a row, by a click or the arrow keys, makes its person the focus.
 #include "app/name_index.h"
 
 #include <QObject>
@@ -31,6 +31,7 @@ private:
     TnameIndex m_index;
     QString m_typed;
     QTimer m_typingClock;
+    bool m_passingKey = false; // a moving key is on its way to the list itself
 
     void showRows(int selected);
     void listboxClick(int row);
