@@ -6,6 +6,8 @@
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "app/forms/messages_form.h"
 #include "main_window_world.h"
+#include "tableau/tableau_area.h"
+#include "test_projects.h"
 #include "test_paths.h"
 
 #include <QLabel>
@@ -240,6 +242,40 @@ TEST(MainWindow, WheelScrollsEightPixelsPerNotchWithinTheRange)
     bar->setValue(bar->maximum() - 4);
     wheel(-120);
     EXPECT_EQ(bar->value(), bar->maximum()) << "never beyond the end";
+}
+
+// A chart built anew opens at the focus person: on a chart larger than the view the proband's box
+// is in view, not the chart's top-left corner.
+TEST(MainWindow, ABuiltChartOpensAtItsProband)
+{
+    MainWindowWorld w;
+    const QString gedcom = w.root() + QStringLiteral("trees/harrow.ged");
+    QFile::copy(TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), gedcom);
+    QByteArray project = TestProjects::complete(gedcom, QStringLiteral("TpedigreeTableau"));
+    project.replace("focusID=\n", "focusID=I156\n");
+    const QString file = w.root() + QStringLiteral("trees/ancestors.txt");
+    writeFile(file, project);
+    w.form->StartUp({}, false);
+    w.form->OpenParameterFile(file);
+    w.form->resize(360, 260);
+    w.form->show();
+    w.form->showEditTabsheet();
+    QCoreApplication::processEvents();
+    QScrollArea *area = nullptr;
+    for (QScrollArea *a : w.form->findChildren<QScrollArea *>())
+        if (a->isVisible())
+            area = a;
+    ASSERT_NE(area, nullptr);
+    const TtableauArea *chart = w.program->currentTableau;
+    ASSERT_NE(chart, nullptr);
+    const TtableauNode *proband = nullptr;
+    for (const TtableauNode *node : chart->Nodes)
+        if (node->reference && node->reference->ID == QLatin1String("I156"))
+            proband = node;
+    ASSERT_NE(proband, nullptr);
+    ASSERT_GT(area->widget()->height(), area->viewport()->height()) << "the chart is taller than the view";
+    const QPoint inView = area->widget()->mapTo(area->viewport(), QPoint(proband->xP, proband->yP));
+    EXPECT_TRUE(area->viewport()->rect().contains(inView)) << inView.x() << ',' << inView.y();
 }
 
 TEST(MainWindow, CtrlDTogglesTheDebugLog)

@@ -38,6 +38,23 @@ void TMainForm::chooseVisibleWorkspace()
     }
 }
 
+namespace {
+
+// Scrolls the chart so that the focus person's box stands in the middle of the view, where the
+// chart's size allows.
+void scrollFocusIntoView(QScrollArea &scroll, const TtableauArea &tableau)
+{
+    const Tindividual *focus = tableau.focusPerson();
+    for (const TtableauNode *node : tableau.Nodes)
+        if (node && node->reference == focus && node->visible) {
+            const QSize view = scroll.viewport()->size();
+            scroll.ensureVisible(node->xP, node->yP, view.width() / 2, view.height() / 2);
+            return;
+        }
+}
+
+} // namespace
+
 void TMainForm::TreeTSShow()
 {
     // The "Relationships" window closes here once it exists.
@@ -45,6 +62,7 @@ void TMainForm::TreeTSShow()
     // A file whose persons are their own ancestors gives no chart until the loops are mended.
     const bool loops = m_program.gedcom.loopsDetected == Tgedcom::ldLOOPSdetected;
     m_treePaintBox->setEnabled(!loops && m_nameList->isEnabled());
+    bool built = false;
     if (tableau) {
         tableau->shownOnScreen = false;
         if (tableau->focusPerson() != m_program.focus.focusINDI())
@@ -56,9 +74,14 @@ void TMainForm::TreeTSShow()
         } else if (m_program.settingsChangedSinceBuild() || tableau->builtFocus() != tableau->focusPerson()) {
             tableau->BuildTheTree();
             m_program.rememberBuildSettings();
+            built = true;
         }
         tableau->shownOnScreen = !loops && m_pages->currentWidget() == m_treePage;
         m_treePaintBox->refresh();
+        // A chart built anew (a new focus, new settings) opens at its focus person, not at its
+        // top-left corner, which on a large chart lies far from the proband.
+        if (built)
+            scrollFocusIntoView(*m_treeScroll, *tableau);
         SetStatusTREE(tableau->personCount());
     }
     SetStatusRUN(m_program.nextOutputNumber);
