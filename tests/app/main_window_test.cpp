@@ -1,5 +1,6 @@
 // The main window on its own Program, offscreen, with a program folder and user data of its own.
 #include "app/forms/main_form.h"
+#include "app/forms/family_paint_box.h"
 #include "app/program.h"
 #include "checks/forms/check_options_form.h"
 #include "checks/forms/gedcom_errors_form.h"
@@ -10,6 +11,7 @@
 #include "test_projects.h"
 #include "test_paths.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QCoreApplication>
 #include <QDir>
@@ -214,7 +216,7 @@ TEST(MainWindow, ChartItemsNeedAGedcomAndSomeNeedALoopFreeTree)
     }
 }
 
-TEST(MainWindow, WheelScrollsEightPixelsPerNotchWithinTheRange)
+TEST(MainWindow, WheelScrollsByLinesWithinTheRange)
 {
     MainWindowWorld w;
     w.form->resize(400, 300);
@@ -238,7 +240,9 @@ TEST(MainWindow, WheelScrollsEightPixelsPerNotchWithinTheRange)
     EXPECT_EQ(bar->value(), 0) << "never above the top";
     wheel(-120);
     wheel(-240);
-    EXPECT_EQ(bar->value(), 24);
+    EXPECT_EQ(bar->value(), 3 * QApplication::wheelScrollLines() * bar->singleStep()) << "three notches of lines";
+    EXPECT_GE(bar->value(), 3 * 3 * 8);
+    bar->setValue(0);
     bar->setValue(bar->maximum() - 4);
     wheel(-120);
     EXPECT_EQ(bar->value(), bar->maximum()) << "never beyond the end";
@@ -276,6 +280,25 @@ TEST(MainWindow, ABuiltChartOpensAtItsProband)
     ASSERT_GT(area->widget()->height(), area->viewport()->height()) << "the chart is taller than the view";
     const QPoint inView = area->widget()->mapTo(area->viewport(), QPoint(proband->xP, proband->yP));
     EXPECT_TRUE(area->viewport()->rect().contains(inView)) << inView.x() << ',' << inView.y();
+}
+
+// The family drawing fills its view after the window grows, without waiting for a new focus.
+TEST(MainWindow, TheFamilyDrawingFollowsTheWindowsSize)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    w.form->resize(500, 400);
+    w.form->show();
+    w.form->showFamilyTabsheet();
+    QCoreApplication::processEvents();
+    auto *box = w.form->findChild<TfamilyPaintBox *>();
+    ASSERT_NE(box, nullptr);
+    auto *scroll = qobject_cast<QScrollArea *>(box->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    w.form->resize(1100, 800);
+    QCoreApplication::processEvents();
+    EXPECT_GE(box->width(), scroll->viewport()->width());
+    EXPECT_GE(box->height(), scroll->viewport()->height());
 }
 
 TEST(MainWindow, CtrlDTogglesTheDebugLog)

@@ -322,6 +322,10 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         if (window && m_unplacedWindows.remove(window))
             placeOverMainWindow(window);
     }
+    // The family drawing fills the room its view now has (it is drawn to the view's size).
+    if (event->type() == QEvent::Resize && m_familyScroll && watched == m_familyScroll->viewport() && m_initialized
+        && m_familyPaintBox && m_familyPaintBox->isVisible())
+        m_familyPaintBox->ConstructFamily();
     if (event->type() == QEvent::Wheel) {
         for (QScrollArea *area : {m_familyScroll, m_treeScroll})
             if (watched == area->viewport()) {
@@ -344,8 +348,9 @@ void TMainForm::resizeEvent(QResizeEvent *event)
 
 void TMainForm::scrollByWheel(QScrollArea *area, int angleDelta)
 {
-    // 8 pixels per notch (120 units), kept inside the scroll range.
+    // As Qt's views scroll: the system's lines per notch (120 units) of one line step each, kept
+    // inside the scroll range (a few pixels a notch crawled over a large chart).
     QScrollBar *bar = area->verticalScrollBar();
-    const int step = -angleDelta * 8 / 120;
+    const int step = -angleDelta * QApplication::wheelScrollLines() * bar->singleStep() / 120;
     bar->setValue(qBound(bar->minimum(), bar->value() + step, bar->maximum()));
 }

@@ -149,6 +149,9 @@ void TMainForm::OpenParameterFile(const QString &filename)
     setBrowsingEnabled(true);
     m_initialized = true;
     endBusy();
+    // The HTML workspace, when it is the one shown, shows the new project's site at once.
+    if (m_pages->currentWidget() == m_htmlPage)
+        htmlTSShow();
     restartIdleWork();
 }
 
