@@ -182,6 +182,11 @@ TEST(ProgramWindows, SearchShortcutsWorkFromStartUp)
         EXPECT_TRUE(search->isVisible());
         EXPECT_EQ(search->windowTitle(), press.title);
     }
+    // The hint on letters keeps its small "æ".
+    QStringList hints;
+    for (const QLabel *label : search->findChildren<QLabel *>())
+        hints << label->text();
+    EXPECT_TRUE(hints.contains(QStringLiteral("æ = ae; ö = oe; ü = ue;"))) << hints.join(u'|').toStdString();
 }
 
 TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)

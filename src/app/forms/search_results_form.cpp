@@ -51,7 +51,8 @@ void TSearchResultsForm::ImplementLanguageChange()
     m_go->setText(m_program.uiText(QStringLiteral("SearchGo")));
     m_specials->setItemText(0, m_program.uiText(QStringLiteral("SearchSpecialCharacters")));
     m_hintForms->setText(m_program.uiText(QStringLiteral("SearchHintForms")));
-    m_hintLetters->setText(m_program.uiText(QStringLiteral("SearchHintLetters")));
+    // Spelled with a small letter, the key keeps the text's first letter small: "æ", not "Æ".
+    m_hintLetters->setText(m_program.uiText(QStringLiteral("searchHintLetters")));
     setTitle();
 }
 

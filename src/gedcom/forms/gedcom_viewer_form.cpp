@@ -15,6 +15,7 @@ TGedcomViewerForm::TGedcomViewerForm(Tgedcom &store, GedcomViewerHost &host,
                                      std::function<QString(const QString &)> uiText, QWidget *parent)
     : QMainWindow(parent), m_store(store), m_host(host), m_uiText(std::move(uiText))
 {
+    resize(560, 440); // a record of a few dozen lines shows whole
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
