@@ -42,34 +42,17 @@ void TapplicationData::LdKeyParameters(Tpreferences &p, Tglobals &g) const
     LdRecentFiles(p);
 }
 
-QString recentFileKey(const QString &path)
-{
-    const QString p = PathUtils::normalized(path);
-    const qsizetype fileStart = p.lastIndexOf(u'/');
-    if (fileStart < 0)
-        return p;
-    QString folder = p.left(fileStart);
-    const QString folderName = folder.mid(folder.lastIndexOf(u'/') + 1);
-    if (folderName.startsWith(QLatin1String("KQ"), Qt::CaseInsensitive))
-        folder = folder.left(std::max<qsizetype>(folder.lastIndexOf(u'/'), 0));
-    return folder + p.mid(fileStart);
-}
-
 void TapplicationData::LdRecentFiles(Tpreferences &p) const
 {
+    // In the order they were written, newest first: sorting them by folder and name would put the
+    // project used just before at the end of the menu after every restart.
     p.recentFiles.clear();
-    QList<QPair<QString, QString>> entries; // key, path
     for (const QString &name : readSection(recentFiles)) {
         const QString path = PathUtils::normalized(readString(recentFiles, name));
-        if (path.isEmpty() || p.insideDialects(path))
+        if (path.isEmpty() || p.insideDialects(path) || p.recentFiles.contains(path))
             continue;
-        entries.append({recentFileKey(path), path});
+        p.recentFiles.append(path);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
-        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-    });
-    for (const auto &e : entries)
-        p.recentFiles.append(e.second);
 }
 
 void TapplicationData::StoreKeyParameters(const Tpreferences &p, const QString &version)

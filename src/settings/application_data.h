@@ -38,5 +38,3 @@ public:
     void setWindowRect(const QString &window, const QRect &rect) { setFormSettings(window, rect, true); }
 };
 
-// The sort key of a recent file (see LdRecentFiles).
-QString recentFileKey(const QString &path);

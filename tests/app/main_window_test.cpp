@@ -174,7 +174,7 @@ TEST(MessagesWindow, LinksLeadToTheirTargets)
     EXPECT_EQ(TMessagesForm::linkTarget(QUrl(QStringLiteral("file:///tellavine-messages/I12"))), QStringLiteral("I12"));
 }
 
-TEST(MainWindow, ChartItemsNeedAGedcomAndSomeNeedALoopFreeTree)
+TEST(MainWindow, ChartItemsNeedAGedcomAndTheirChartBuilt)
 {
     MainWindowWorld w;
     w.form->StartUp({}, false);
@@ -209,10 +209,14 @@ TEST(MainWindow, ChartItemsNeedAGedcomAndSomeNeedALoopFreeTree)
         w.program->gedcom.loopsDetected = r.loops;
         Q_EMIT tableau->aboutToShow();
         EXPECT_EQ(enabled("Ancestor chart"), r.ancestor);
-        EXPECT_EQ(enabled("All persons in context"), r.ancestor);
-        EXPECT_EQ(enabled("Relationship chart"), r.relationship);
-        EXPECT_EQ(enabled("Intermarriage chart"), r.relationship);
-        EXPECT_EQ(enabled("Pedigree loss chart"), r.relationship);
+        // The chart kinds not built yet stay disabled whatever the file, and say so.
+        for (const char *caption : {"All persons in context", "Relationship chart", "Intermarriage chart",
+                                    "Pedigree loss chart", "Descendant chart", "Ancestor circle"}) {
+            EXPECT_FALSE(enabled(caption)) << caption;
+            for (QAction *a : tableau->actions())
+                if (a->text() == QLatin1String(caption))
+                    EXPECT_FALSE(a->toolTip().isEmpty()) << caption;
+        }
     }
 }
 
@@ -280,6 +284,19 @@ TEST(MainWindow, ABuiltChartOpensAtItsProband)
     ASSERT_GT(area->widget()->height(), area->viewport()->height()) << "the chart is taller than the view";
     const QPoint inView = area->widget()->mapTo(area->viewport(), QPoint(proband->xP, proband->yP));
     EXPECT_TRUE(area->viewport()->rect().contains(inView)) << inView.x() << ',' << inView.y();
+
+    // A new focus chosen while the chart is shown: the chart is built for it and scrolled to it.
+    area->verticalScrollBar()->setValue(0);
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    w.program->focus.changeINDI(w.program->persons.Retrieve(QStringLiteral("I128")));
+    QCoreApplication::processEvents();
+    const TtableauNode *focus = nullptr;
+    for (const TtableauNode *node : chart->Nodes)
+        if (node->reference && node->reference->ID == QLatin1String("I128"))
+            focus = node;
+    ASSERT_NE(focus, nullptr);
+    const QPoint focusInView = area->widget()->mapTo(area->viewport(), QPoint(focus->xP, focus->yP));
+    EXPECT_TRUE(area->viewport()->rect().contains(focusInView)) << focusInView.x() << ',' << focusInView.y();
 }
 
 // The family drawing fills its view after the window grows, without waiting for a new focus.

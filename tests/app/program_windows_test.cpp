@@ -219,6 +219,11 @@ TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
     EXPECT_TRUE(silent.isEmpty()) << silent.join(QLatin1Char('\n')).toStdString();
     // The windows and commands still to come, and no other item.
     EXPECT_EQ(disabled, QStringList({"&File > Import Settings", "&File > Export settings", "&File > HTML filenames",
+                                     "&Tableau > Ancestor circle", "&Tableau > Ancestor tree",
+                                     "&Tableau > Descendant chart", "&Tableau > Descendant circle",
+                                     "&Tableau > Descendant tree", "&Tableau > Descendant timelines",
+                                     "&Tableau > All persons in context", "&Tableau > Intermarriage chart",
+                                     "&Tableau > Pedigree loss chart", "&Tableau > Relationship chart",
                                      "&Tableau > Print", "&Layout > Date/place formats", "&Layout > Name style",
                                      "&Layout > Privacy rules", "&Layout > Tableau layout", "&Layout > Report layout",
                                      "&Options > Gedcom INDI definitions", "&Options > Gedcom FAM definitions",
@@ -275,6 +280,25 @@ TEST(ProgramWindows, AWindowWithoutAStoredPlaceOpensCentredOnTheMainWindow)
     w.form->show();
     w.form->messagesForm()->show();
     EXPECT_EQ(w.form->messagesForm()->geometry(), QRect(30, 40, 500, 300));
+}
+
+// A window never opened in a session keeps no place: at the next start it opens centred on the main
+// window, not at the screen's corner its unshown geometry would give.
+TEST(ProgramWindows, AWindowNeverShownStoresNoPlace)
+{
+    allowWebViewsAsRoot();
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    w.form->show();
+    w.form->messagesForm()->show();
+    w.form->requestQuietClose();
+    const QByteArray status = TestPaths::fileBytes(w.program->applicationDataFile());
+    EXPECT_TRUE(status.contains("[form_MainForm]"));
+    EXPECT_TRUE(status.contains("[form_MessagesForm]"));
+    qsizetype sections = 0;
+    for (qsizetype at = status.indexOf("[form_"); at >= 0; at = status.indexOf("[form_", at + 1))
+        ++sections;
+    EXPECT_EQ(sections, 2) << status.toStdString();
 }
 
 TEST(ProgramWindows, NameListTypingSeeksSurnamesAndArrowKeysChooseLikeAClick)

@@ -65,10 +65,9 @@ TEST(ApplicationData, RoundTripWithWindowsPreferencesAndRecentFiles)
     EXPECT_EQ(back.UIDfile, prefs.UIDfile);
     EXPECT_FALSE(back.confirmSave);
     EXPECT_TRUE(back.confirmExit && back.autoVersionCheck && back.confirmWindowsError && back.confirmBlankFiles);
-    // Ordered by folder and name; the "KQsite" folder counts as its parent; the shipped dialect
-    // defaults are left out.
+    // In the order written, newest first; the shipped dialect defaults are left out.
     EXPECT_EQ(back.recentFiles,
-              (QStringList{"/home/ann/Ab.kqp", "/home/ann/KQsite/b.kqp", "/home/ann/zz.kqp"}));
+              (QStringList{"/home/ann/zz.kqp", "/home/ann/KQsite/b.kqp", "/home/ann/Ab.kqp"}));
     EXPECT_EQ(read.windowRect(QStringLiteral("MainForm")), QRect(10, 20, 800, 600));
     const TformPlacement about = read.LdFormSettings(QStringLiteral("AboutForm"));
     EXPECT_EQ(about.top, 40);

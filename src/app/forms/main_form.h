@@ -160,6 +160,9 @@ private:
     // Workspaces (main_form_pages.cpp).
     void chooseVisibleWorkspace();
     void TreeTSShow();
+    // Scrolls the tree workspace so that the focus person's box stands in the middle of the view,
+    // as far as the chart's size allows.
+    void scrollTreeToFocus();
     void FamilyTSShow();
     void htmlTSShow();
     void MakeOutputCurrent();

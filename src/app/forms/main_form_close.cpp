@@ -196,8 +196,11 @@ void TMainForm::FormClose()
     Program &p = m_program;
     p.DebugLog(QStringLiteral("Form close"));
     // The help viewer closes here once help exists.
+    // A window never shown has no place of its own yet: storing its unplaced geometry (the screen's
+    // corner) would open it there next time instead of centred on the main window.
     for (const auto &[window, name] : m_windows)
-        FormSettings::SaveFormSettings(window, name, true, p.applicationData);
+        if (!m_unplacedWindows.contains(window))
+            FormSettings::SaveFormSettings(window, name, true, p.applicationData);
     p.SaveApplicationData();
     m_idleTimer.stop();
     unregisterTableau();

@@ -5,6 +5,8 @@
 #include "app/forms/family_paint_box.h"
 #include "app/forms/search_results_form.h"
 #include "app/program.h"
+#include "charts/tableau_set.h"
+#include "tableau/tableau_area.h"
 #include "app/status_texts.h"
 #include "foundation/html_escape.h"
 #include "checks/forms/check_options_form.h"
@@ -224,9 +226,15 @@ void TMainForm::updateTableauMenu()
 {
     const bool haveGedcom = !m_program.globals.gedcom.isEmpty();
     const bool noLoops = m_program.gedcom.loopsDetected == Tgedcom::ldNOloops;
-    for (QAction *action : m_tableauMenu->actions())
-        if (action->data().isValid())
-            action->setEnabled(haveGedcom && (!action->property("needsNoLoops").toBool() || noLoops));
+    for (QAction *action : m_tableauMenu->actions()) {
+        if (!action->data().isValid())
+            continue;
+        // A chart kind the program cannot build yet would only change the caption over an empty
+        // workspace: its item stays disabled and says so.
+        const bool built = !dynamic_cast<const TstandInTableau *>(findTableau(m_program.tableaux, action->data().toString()));
+        action->setToolTip(built ? QString() : m_program.uiText(QStringLiteral("NotBuiltYet")));
+        action->setEnabled(built && haveGedcom && (!action->property("needsNoLoops").toBool() || noLoops));
+    }
 }
 
 // The search items follow the project and the focus at once, not only when the menu opens: their

@@ -38,22 +38,19 @@ void TMainForm::chooseVisibleWorkspace()
     }
 }
 
-namespace {
-
-// Scrolls the chart so that the focus person's box stands in the middle of the view, where the
-// chart's size allows.
-void scrollFocusIntoView(QScrollArea &scroll, const TtableauArea &tableau)
+void TMainForm::scrollTreeToFocus()
 {
-    const Tindividual *focus = tableau.focusPerson();
-    for (const TtableauNode *node : tableau.Nodes)
+    const TtableauArea *tableau = m_program.currentTableau;
+    if (!tableau)
+        return;
+    const Tindividual *focus = tableau->focusPerson();
+    for (const TtableauNode *node : tableau->Nodes)
         if (node && node->reference == focus && node->visible) {
-            const QSize view = scroll.viewport()->size();
-            scroll.ensureVisible(node->xP, node->yP, view.width() / 2, view.height() / 2);
+            const QSize view = m_treeScroll->viewport()->size();
+            m_treeScroll->ensureVisible(node->xP, node->yP, view.width() / 2, view.height() / 2);
             return;
         }
 }
-
-} // namespace
 
 void TMainForm::TreeTSShow()
 {
@@ -81,7 +78,7 @@ void TMainForm::TreeTSShow()
         // A chart built anew (a new focus, new settings) opens at its focus person, not at its
         // top-left corner, which on a large chart lies far from the proband.
         if (built)
-            scrollFocusIntoView(*m_treeScroll, *tableau);
+            scrollTreeToFocus();
         SetStatusTREE(tableau->personCount());
     }
     SetStatusRUN(m_program.nextOutputNumber);

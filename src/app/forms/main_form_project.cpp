@@ -43,6 +43,7 @@ void TMainForm::registerTableau()
                 if (tableau->shownOnScreen) {
                     m_treePaintBox->refresh();
                     SetStatusTREE(tableau->personCount());
+                    scrollTreeToFocus(); // the new focus in view, not where the old one was
                 }
             },
             tableau->typeName());
