@@ -77,7 +77,9 @@ void ReadFAMrecord(TgedcomReader &reader, const Tgedcom &store, TfamilyList &fam
             noteEvent(family->StartEvent, here, family, state);
             reader.SkipDeeperLines(1);
         } else if (isEndTag(tag)) {
-            noteEvent(family->EndEvent, here, family, state);
+            // "DIV N" says the couple did not divorce: no end of the family.
+            if (reader.line().line_value.toString().trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) != 0)
+                noteEvent(family->EndEvent, here, family, state);
             reader.SkipDeeperLines(1);
         } else if (tag == QLatin1String("CHIL")) {
             // A pointer to nothing holds an unknown child's place in the birth order; no link.

@@ -116,7 +116,8 @@ TEST_F(ReadGedcomFileTest, FirstEventIsUsedAndRepeatsAreNoted)
     ASSERT_TRUE(read("0 @I1@ INDI\n1 BIRT\n2 DATE 1900\n1 BIRT\n2 DATE 1901\n1 CHR\n1 BAPM\n1 DEAT\n1 CREM\n1 BURI\n"
                      "0 @I2@ INDI\n1 BIRT\n"
                      "0 @F1@ FAM\n1 MARB\n2 DATE 1920\n1 MARR\n2 DATE 1921\n1 CENS\n1 DIV\n1 ANUL\n"
-                     "0 @F2@ FAM\n1 CENS\n2 DATE 1930\n1 ENGA"));
+                     "0 @F2@ FAM\n1 CENS\n2 DATE 1930\n1 ENGA\n"
+                     "0 @F3@ FAM\n1 MARR\n1 DIV N\n0 @F4@ FAM\n1 DIV Y"));
     Tindividual *p1 = person("I1");
     EXPECT_TRUE(lineAt(p1->BirthEvent).contains(QLatin1String("BIRT")));
     EXPECT_TRUE(lineAt(p1->BirthEvent + 1).contains(QLatin1String("1900")));
@@ -137,6 +138,9 @@ TEST_F(ReadGedcomFileTest, FirstEventIsUsedAndRepeatsAreNoted)
     Tfamily *f2 = family("F2");
     EXPECT_EQ(f2->EndEvent, 0);
     EXPECT_TRUE(lineAt(f2->StartEvent).contains(QLatin1String("ENGA")));
+    // "DIV N": not divorced, so the family has no end; "DIV Y" is a divorce known to have happened.
+    EXPECT_EQ(family("F3")->EndEvent, 0);
+    EXPECT_GT(family("F4")->EndEvent, 0);
 }
 
 TEST_F(ReadGedcomFileTest, SexValues)
