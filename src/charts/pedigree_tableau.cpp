@@ -94,7 +94,7 @@ TpaintArea::BoxLook TpedigreeTableau::boxLook(const TtableauNode &node) const
     if (children.size() != lines.size())
         return look;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!publishedName(suppressed(children[i]), m_privacy))
+        if (!Privacy::publishedName(suppressed(children[i]), m_privacy))
             lines[i].clear();
     look.lines = lines;
     return look;

@@ -27,6 +27,11 @@ struct Rules {
     bool RevealSex() const { return revealRules & revealSex; }
 };
 
+// What a published file (the web pages, a picture handed out) shows of a person that `hidden`
+// says the rules hide: the name, and the sex.
+inline bool publishedName(bool hidden, const Rules &rules) { return !hidden || rules.RevealName(); }
+inline bool publishedSex(bool hidden, const Rules &rules) { return !hidden || rules.RevealSex(); }
+
 // The recorded birth year, else the estimate of the life-span rules; 0 when neither is known.
 int birthYearForPrivacy(const Tindividual &person);
 // No death year, and born after the current year - 112: by the recorded birth year when there is

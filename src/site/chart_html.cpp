@@ -78,7 +78,7 @@ QString TchartHtml::boxText(const QString &text, int spare) const
 QString TchartHtml::boxClass(const TtableauNode &node) const
 {
     QChar sex = node.reference ? node.reference->sex : QChar(u' ');
-    if (!TtableauArea::publishedSex(node.suppress, m_privacy))
+    if (!Privacy::publishedSex(node.suppress, m_privacy))
         sex = u' ';
     if (sex != u'M' && sex != u'F')
         return QStringLiteral("p");
@@ -110,7 +110,7 @@ QString TchartHtml::nodeHTML(const TtableauNode &node) const
     if (!node.visible)
         return QString();
     QString text;
-    if (TtableauArea::publishedName(node.suppress, m_privacy)) {
+    if (Privacy::publishedName(node.suppress, m_privacy)) {
         // A multi-line box (the proband with siblings) keeps its line breaks; each name is escaped.
         QStringList lines = node.txt.split(QStringLiteral("&nbsp;<br>"));
         for (QString &line : lines)

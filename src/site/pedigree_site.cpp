@@ -132,7 +132,7 @@ struct Writer {
         if (node.dualTrace)
             if (const TtableauNode *first = chart.Nodes.withRef(person); first && first != &node)
                 tip += QStringLiteral("=(%1) %2").arg(first->GenNr).arg(first->Pnr);
-        if (!TtableauArea::publishedName(hidden, privacy))
+        if (!Privacy::publishedName(hidden, privacy))
             return tip;
         tip += QStringLiteral(": ") + TpedigreeReport(context).PrincipalName(person);
         if (person->birthYr() > 0 && (!hidden || privacy.RevealBirth()))
@@ -152,10 +152,10 @@ struct Writer {
             if (!child)
                 continue;
             const bool hidden = Privacy::SuppressPerson(child, privacy);
-            const QChar sex = TtableauArea::publishedSex(hidden, privacy) ? child->sex : QChar(u'?');
+            const QChar sex = Privacy::publishedSex(hidden, privacy) ? child->sex : QChar(u'?');
             mixed = mixed || (sexes != u' ' && sexes != sex);
             sexes = sex;
-            if (!TtableauArea::publishedName(hidden, privacy) || html.fontSize <= 0) {
+            if (!Privacy::publishedName(hidden, privacy) || html.fontSize <= 0) {
                 // The text page's mentions of the child still find the box.
                 if (textWritten() && style() != hsNoLinks)
                     unnamed += HtmlPage::anchor({QString(), child->ID, QString(), QString(), QString(), QString()});

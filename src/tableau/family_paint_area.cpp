@@ -1,7 +1,5 @@
 #include "tableau/family_paint_area.h"
 
-#include "tableau/tableau_area.h"
-
 #include "model/family.h"
 #include "model/individual.h"
 
@@ -84,7 +82,7 @@ void TfamilyPaintArea::ConstructFamily(Tindividual *focus, QSize parentSize)
     leftText(-5.8f, 0, focus->ID);
 
     title->txt = boxName(focus);
-    if (published && !TtableauArea::publishedName(focusNode->suppress, *published))
+    if (published && !Privacy::publishedName(focusNode->suppress, *published))
         title->txt = Privacy::suppressedNamePhrase(*focus, *published);
     title->position = tpCenter;
     title->xP = int(centreX);
@@ -144,7 +142,7 @@ void TfamilyPaintArea::ConstructFamily(Tindividual *focus, QSize parentSize)
 TpaintArea::BoxLook TfamilyPaintArea::boxLook(const TtableauNode &node) const
 {
     const BoxLook look = TpaintArea::boxLook(node);
-    return published ? TtableauArea::publishedLook(look, node.suppress, *published, bgColor) : look;
+    return published ? publishedLook(look, node.suppress, *published, bgColor) : look;
 }
 
 Tindividual *TfamilyPaintArea::personAt(int x, int y) const

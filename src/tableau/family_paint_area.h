@@ -24,7 +24,7 @@ public:
 
     FamilyLabels labels;
     // A picture the user hands out (the nearby command's PNG) draws the persons these privacy rules
-    // hide as the chart's published picture does (TtableauArea::publishedLook), and a hidden focus
+    // hide as the chart's published picture does (TpaintArea::publishedLook), and a hidden focus
     // in the title by the stand-in phrase. Unset, the program's own view: every name. Set before
     // ConstructFamily.
     std::optional<Privacy::Rules> published;

@@ -1,5 +1,7 @@
 #include "tableau/paint_area.h"
 
+#include "report/privacy_rules.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -247,6 +249,17 @@ TpaintArea::BoxLook TpaintArea::boxLook(const TtableauNode &node) const
                                   ? node.txt.split(lineBreak, Qt::KeepEmptyParts, Qt::CaseInsensitive)
                                   : QStringList{node.txt};
     return {node.screenColor(), lines, node.suppress};
+}
+
+TpaintArea::BoxLook TpaintArea::publishedLook(BoxLook look, bool hidden, const Privacy::Rules &rules,
+                                              Colors::Color background)
+{
+    look.grey = false;
+    if (!Privacy::publishedSex(hidden, rules))
+        look.fill = background;
+    if (!Privacy::publishedName(hidden, rules))
+        look.lines.fill(QString());
+    return look;
 }
 
 void TpaintArea::DrawLabels(QPainter &painter)

@@ -17,6 +17,9 @@
 class QPainter;
 
 class Tindividual;
+namespace Privacy {
+struct Rules;
+}
 
 class TpaintArea : public TelementOwner {
 public:
@@ -88,6 +91,10 @@ public:
     };
     // The own screen's look: every name, a hidden person's in grey.
     virtual BoxLook boxLook(const TtableauNode &node) const;
+    // The own screen's look `look` of a box as a published picture draws it: no text when the
+    // privacy rules do not publish the name of a `hidden` person, the background colour
+    // `background` when they do not publish the sex.
+    static BoxLook publishedLook(BoxLook look, bool hidden, const Privacy::Rules &rules, Colors::Color background);
     virtual void drawConnection(QPainter &painter, const TdrawConnection &connection);
     virtual void DrawLabels(QPainter &painter);
     // Where a label's text is drawn, in its own font and alignment.

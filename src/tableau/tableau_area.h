@@ -134,22 +134,6 @@ public:
     // the background colour in place of the sex colour unless they reveal the sex. Off, the
     // program's own view: every name, a hidden person's in grey.
     bool publishedDrawing = false;
-    // What the web pages and a published picture show of a box whose person is `hidden` by the
-    // privacy rules `rules`: the name, and the sex (its colour).
-    static bool publishedName(bool hidden, const Privacy::Rules &rules) { return !hidden || rules.RevealName(); }
-    static bool publishedSex(bool hidden, const Privacy::Rules &rules) { return !hidden || rules.RevealSex(); }
-    // The own screen's look `look` of a box as a published picture draws it: no text when the name
-    // is not published, the background colour `background` when the sex is not. The nearby-family
-    // picture draws its boxes by it too.
-    static BoxLook publishedLook(BoxLook look, bool hidden, const Privacy::Rules &rules, Colors::Color background)
-    {
-        look.grey = false;
-        if (!publishedSex(hidden, rules))
-            look.fill = background;
-        if (!publishedName(hidden, rules))
-            look.lines.fill(QString());
-        return look;
-    }
     // What the title, the labels shown and the legend boxes cover; empty when none is shown.
     QRect labelsExtent() const;
     static constexpr int labelBorder = 10; // pixels kept free right of and below the labels

@@ -75,12 +75,18 @@ void TtableauPaintBox::mouseMoveEvent(QMouseEvent *event)
     }
     if (!t->personTooltip)
         t->personTooltip = [this](const Tindividual &person) { return screenTooltip(m_program, person); };
+    // A box's hint is a report: made once as the mouse comes onto the box, not at every move over it.
+    const int node = t->PointsInBox(at.x(), at.y());
+    const Tindividual *person = node >= 0 ? t->Nodes.at(node)->reference : nullptr;
+    if (node >= 0 && node == m_hintNode && person == m_hintPerson && QToolTip::isVisible())
+        return;
+    m_hintNode = node;
+    m_hintPerson = person;
     const QString hint = t->hintAt(at.x(), at.y());
     if (hint.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event->globalPosition().toPoint(), hint, this, QRect(),
-                           t->PointsInBox(at.x(), at.y()) >= 0 ? 250000 : 2500);
+        QToolTip::showText(event->globalPosition().toPoint(), hint, this, QRect(), node >= 0 ? 250000 : 2500);
 }
 
 void TtableauPaintBox::mouseReleaseEvent(QMouseEvent *)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class Program;
+class Tindividual;
 class TtableauArea;
 
 class TtableauPaintBox : public QWidget {
@@ -23,6 +24,8 @@ protected:
 
 private:
     Program &m_program;
+    int m_hintNode = -1; // the box whose hint is shown, and its person
+    const Tindividual *m_hintPerson = nullptr;
     TtableauArea *tableau() const;
     void showNameMenu(int nodeIndex, const QPoint &global);
     void showLabelMenu(const QPoint &at, const QPoint &global);
