@@ -1,5 +1,7 @@
 #include "charts/tableau_set.h"
 
+#include "charts/genealogy_tableau.h"
+#include "charts/genealogy_timelines.h"
 #include "charts/pedigree_tableau.h"
 
 namespace {
@@ -43,6 +45,10 @@ TableauList createTableaux(const TextMetrics &metrics)
     for (const Kind &k : kinds) {
         if (QLatin1String(k.typeName) == QLatin1String("TpedigreeTableau"))
             list.push_back(std::make_unique<TpedigreeTableau>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TgenealogyTableau"))
+            list.push_back(std::make_unique<TgenealogyTableau>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TgenealogyTimelines"))
+            list.push_back(std::make_unique<TgenealogyTimelines>(metrics));
         else
             list.push_back(std::make_unique<TstandInTableau>(QLatin1String(k.typeName), QLatin1String(k.captionKey), metrics));
     }

@@ -220,7 +220,7 @@ TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
     // The windows and commands still to come, and no other item.
     EXPECT_EQ(disabled, QStringList({"&File > Import Settings", "&File > Export settings", "&File > HTML filenames",
                                      "&Tableau > Ancestor circle", "&Tableau > Ancestor tree",
-                                     "&Tableau > Descendant chart", "&Tableau > Descendant circle",
+                                     "&Tableau > Descendant circle",
                                      "&Tableau > Descendant tree", "&Tableau > Descendant timelines",
                                      "&Tableau > All persons in context", "&Tableau > Intermarriage chart",
                                      "&Tableau > Pedigree loss chart", "&Tableau > Relationship chart",

@@ -1,6 +1,6 @@
 #pragma once
-// An ancestor chart on a GEDCOM made from record lines, measured with the fake metric (7 pixels
-// per character, 13 high) so that positions are the same on every machine.
+// A chart on a GEDCOM made from record lines, measured with the fake metric (7 pixels per
+// character, 13 high) so that positions are the same on every machine.
 #include "../checks/check_fixture.h"
 
 #include "charts/pedigree_tableau.h"
@@ -8,15 +8,16 @@
 
 #include <memory>
 
-struct PedigreeWorld {
+template <class Chart>
+struct ChartWorld {
     CheckFixture f;
     FakeTextMetrics metrics;
-    std::unique_ptr<TpedigreeTableau> chart;
+    std::unique_ptr<Chart> chart;
 
     void open(const QString &records)
     {
         f.open(records);
-        chart = std::make_unique<TpedigreeTableau>(metrics);
+        chart = std::make_unique<Chart>(metrics);
         chart->setUp({&f.p.persons, &f.p.globals, &f.p.ui, 2026});
     }
     Tindividual *person(const char *id) const { return f.p.persons.Retrieve(QLatin1String(id)); }
@@ -40,6 +41,8 @@ struct PedigreeWorld {
         return found.isEmpty() ? nullptr : found.first();
     }
 };
+
+using PedigreeWorld = ChartWorld<TpedigreeTableau>;
 
 // One line per person: ID, sex, father's ID, mother's ID (either may be empty).
 struct PedigreeRow {

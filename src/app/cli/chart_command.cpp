@@ -34,7 +34,9 @@ struct ChartArguments {
 const struct {
     const char *kind;
     const char *typeName;
-} chartKinds[] = {{"ancestors", "TpedigreeTableau"}};
+    bool generationNumbers; // numbered "g.n" (generation, point, number within it)
+} chartKinds[] = {{"ancestors", "TpedigreeTableau", false}, {"descendants", "TgenealogyTableau", true},
+                {"timelines", "TgenealogyTimelines", true}};
 
 QString kindTypeName(const QString &kind)
 {
@@ -42,6 +44,22 @@ QString kindTypeName(const QString &kind)
         if (kind == QLatin1String(k.kind))
             return QLatin1String(k.typeName);
     return QString();
+}
+
+bool numberedByGeneration(const QString &kind)
+{
+    for (const auto &k : chartKinds)
+        if (kind == QLatin1String(k.kind))
+            return k.generationNumbers;
+    return false;
+}
+
+QString kindNames()
+{
+    QStringList names;
+    for (const auto &k : chartKinds)
+        names << QLatin1String(k.kind);
+    return names.join(QStringLiteral(", "));
 }
 
 bool parse(const QStringList &arguments, ChartArguments &a, QTextStream &err)
@@ -72,7 +90,7 @@ bool parse(const QStringList &arguments, ChartArguments &a, QTextStream &err)
     a.kind = values[0];
     a.file = values[1];
     if (kindTypeName(a.kind).isEmpty()) {
-        err << "tellavine-cli chart: \"" << a.kind << "\" charts cannot be built yet; available: ancestors\n";
+        err << "tellavine-cli chart: \"" << a.kind << "\" charts cannot be built yet; available: " << kindNames() << '\n';
         return false;
     }
     return true;
@@ -88,7 +106,9 @@ QJsonObject chartJson(const TtableauArea &tableau, const QString &kind, const QS
         o.insert(QStringLiteral("id"), n->reference ? n->reference->ID : QString());
         o.insert(QStringLiteral("generation"), n->GenNr);
         // JSON numbers are exact up to 2^53; larger ancestor numbers are written as text.
-        if (n->Pnr <= (qint64(1) << 53))
+        if (numberedByGeneration(kind))
+            o.insert(QStringLiteral("number"), QString::number(n->GenNr) + u'.' + QString::number(n->Pnr));
+        else if (n->Pnr <= (qint64(1) << 53))
             o.insert(QStringLiteral("number"), double(n->Pnr));
         else
             o.insert(QStringLiteral("number"), QString::number(n->Pnr));
@@ -155,6 +175,10 @@ int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
         tableau->publishedDrawing = true;
     }
     tableau->BuildTheTree();
+    if (tableau->buildError) {
+        err << "tellavine-cli chart: " << a.file << ": " << plainMessageText(tableau->buildMessage) << '\n';
+        return exitBadInput;
+    }
     if (a.json) {
         out << QJsonDocument(chartJson(*tableau, a.kind, id)).toJson(QJsonDocument::Indented);
         return exitOk;
@@ -179,7 +203,8 @@ Command chartCommand()
                            "\n"
                            "Reads the GEDCOM file FILE as the program does and builds the chart KIND of the\n"
                            "person ID as the tree workspace shows it. KIND is \"ancestors\" (the ancestor\n"
-                           "chart); the other kinds follow.\n"
+                           "chart), \"descendants\" (the descendant chart) or \"timelines\" (the\n"
+                           "descendant timelines); the other kinds follow.\n"
                            "\n"
                            "Options:\n"
                            "  --focus ID        the proband\n"
@@ -189,7 +214,9 @@ Command chartCommand()
                            "  --json            print {\"kind\", \"focus\", \"nodes\": [{\"id\", \"generation\",\n"
                            "                    \"number\", \"x\", \"y\", \"width\", \"height\", \"text\",\n"
                            "                    \"repeated\"}], \"connections\", \"width\", \"height\"}; x and y\n"
-                           "                    are the pixel centre of a box; numbers above 2^53 are text\n"
+                           "                    are the pixel centre of a box; ancestor numbers above 2^53\n"
+                           "                    are text; descendants are numbered \"g.n\" (generation,\n"
+                           "                    point, number within the generation)\n"
                            "  --png OUT         draw the chart into the PNG file OUT; the old OUT stays\n"
                            "                    until the new picture is complete. The privacy rules\n"
                            "                    apply as on the web pages: hidden persons' boxes are\n"
