@@ -97,7 +97,7 @@ void Program::advanceNextOutputNumber() { nextOutputNumber = qMax(tableauOutputN
 void Program::createTableaux()
 {
     tableaux = ::createTableaux();
-    const TtableauContext context{&persons, &globals, &ui, currentYear};
+    const TtableauContext context{&persons, &globals, &ui, currentYear, &famSituations, &gedcom};
     for (const auto &t : tableaux) {
         TtableauArea *tableau = t.get();
         tableau->setUp(context);

@@ -40,14 +40,19 @@ TtableauNode *TtableauNodes::withRef(const Tindividual *person) const
 
 void TtableauNodes::removeBranch(TtableauNode *node)
 {
-    if (!node)
-        return;
-    if (node->Stem)
-        node->Stem->Leaves.extract(node);
-    // The branch is collected first and taken out of the list in one pass, so a large branch costs
-    // no repeated searches; a node reached twice through a faulty tree is freed once.
+    if (node)
+        removeBranches({node});
+}
+
+void TtableauNodes::removeBranches(const std::vector<TtableauNode *> &nodes)
+{
+    for (TtableauNode *node : nodes)
+        if (node->Stem)
+            node->Stem->Leaves.extract(node);
+    // The branches are collected first and taken out of the list in one pass, so large or many
+    // branches cost no repeated searches; a node reached twice through a faulty tree is freed once.
     QSet<TtableauNode *> branch;
-    std::vector<TtableauNode *> pending{node};
+    std::vector<TtableauNode *> pending(nodes);
     while (!pending.empty()) {
         TtableauNode *n = pending.back();
         pending.pop_back();

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // An owning list of elements; clearAll frees them last to first.
 template <typename T>
 class TelementList : public PointerList<T> {
@@ -52,6 +54,8 @@ public:
     // Frees the node with its whole branch (leaves last first) and takes it out of its stem's
     // Leaves, so no pointer to a freed node remains.
     void removeBranch(TtableauNode *node);
+    // removeBranch for several nodes (one may lie in another's branch), in one pass over the list.
+    void removeBranches(const std::vector<TtableauNode *> &nodes);
     // Clears the `reported` flag of every node's person.
     void resetReported();
 

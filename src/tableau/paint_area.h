@@ -74,7 +74,7 @@ public:
     // Scales connections, nodes and plain texts (labels keep their pixel positions).
     virtual void scaleElements();
     // Index of the first visible node whose box contains the point; -1 when none.
-    int PointsInBox(int x, int y) const;
+    virtual int PointsInBox(int x, int y) const;
     // The label under the point (title first, then the labels in list order); nullptr when none.
     TdrawFormatTxt *labelAt(int x, int y) const;
 

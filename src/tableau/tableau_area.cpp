@@ -142,6 +142,7 @@ void TtableauArea::BuildTheTree()
     if (m_context.persons)
         m_runStamp = m_context.persons->NewRun();
     buildError = false;
+    buildMessage.clear();
     m_builtFocus = m_focus;
     readRules(); // the settings may have changed since the last build
     prepare();

@@ -21,6 +21,8 @@ class Tindividual;
 class TindividualList;
 class Tglobals;
 class TUI;
+class FamConventions;
+class Tgedcom;
 
 enum TframeSetup { fsFrames, fsNew, fsSame, fsIntegrate };
 enum TprobandStyle { psAlone, psSiblings };
@@ -33,6 +35,8 @@ struct TtableauContext {
     const Tglobals *globals = nullptr;
     const TUI *ui = nullptr;
     int currentYear = 0;
+    const FamConventions *famConventions = nullptr; // which families are formal marriages
+    const Tgedcom *gedcom = nullptr;                // the records, for names as the file writes them
 };
 
 // One entry of the label menu (right click beside the boxes).
@@ -109,6 +113,8 @@ public:
     // Starts a new run of the persons, constructs the chart and indexes its nodes.
     virtual void BuildTheTree();
     bool buildError = false;
+    // Why the last build failed, as HTML for the message list; empty when it did not.
+    QString buildMessage;
     bool shownOnScreen = false; // set by the window while the tree workspace is visible
     QSize parentSize{800, 600}; // the visible part; the paint size is at least this
     TnodeDictionary nodeDictionary;

@@ -181,7 +181,7 @@ TEST(ChartCommand, BadInputAndUsage)
         {{"chart", "ancestors", sample, "--focus", "I1", "--generations", "many", "--json"}, 2,
          "--generations takes a whole number of generations from 1 to 999, or 0 for all, not \"many\""},
         {{"chart", "ancestors", sample, "--focus", "I1", "--json", "--generations"}, 2, "--generations needs a value"},
-        {{"chart", "timelines", sample, "--focus", "I1", "--json"}, 2},
+        {{"chart", "circles", sample, "--focus", "I1", "--json"}, 2},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.args.join(QLatin1Char(' ')).toStdString());

@@ -221,7 +221,7 @@ TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
     EXPECT_EQ(disabled, QStringList({"&File > Import Settings", "&File > Export settings", "&File > HTML filenames",
                                      "&Tableau > Ancestor circle", "&Tableau > Ancestor tree",
                                      "&Tableau > Descendant circle",
-                                     "&Tableau > Descendant tree", "&Tableau > Descendant timelines",
+                                     "&Tableau > Descendant tree",
                                      "&Tableau > All persons in context", "&Tableau > Intermarriage chart",
                                      "&Tableau > Pedigree loss chart", "&Tableau > Relationship chart",
                                      "&Tableau > Print", "&Layout > Date/place formats", "&Layout > Name style",

@@ -72,6 +72,9 @@ void TMainForm::TreeTSShow()
             tableau->BuildTheTree();
             m_program.rememberBuildSettings();
             built = true;
+            // A chart that cannot be built says why in the message list, which comes forward.
+            if (tableau->buildError && !tableau->buildMessage.isEmpty())
+                m_program.shell().ReportMessage(tableau->buildMessage, true);
         }
         tableau->shownOnScreen = !loops && m_pages->currentWidget() == m_treePage;
         m_treePaintBox->refresh();
