@@ -58,3 +58,29 @@ TEST(TreeWorkspace, ShowsTheAncestorChartAndFollowsTheFocus)
     w.form->showEditTabsheet();
     EXPECT_EQ(chart.Nodes.at(0)->reference->ID, QStringLiteral("I156"));
 }
+
+TEST(TreeWorkspace, TheTableauMenuSwitchesToTheDescendantChartWhichFollowsTheFocus)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    w.form->OpenParameterFile(writeSampleProject(w));
+    Program &p = *w.program;
+    w.form->chooseTableau(QStringLiteral("TgenealogyTableau"));
+    // From the ancestors to the descendants the window shows the family first; the tree then
+    // shows the descendant chart.
+    w.form->showEditTabsheet();
+    QApplication::processEvents();
+    ASSERT_EQ(p.currentTableau->typeName(), QStringLiteral("TgenealogyTableau"));
+    TtableauArea &chart = *p.currentTableau;
+    ASSERT_FALSE(chart.Nodes.isEmpty());
+    EXPECT_EQ(chart.Nodes.at(0)->reference->ID, QStringLiteral("I156"));
+    EXPECT_EQ(chart.title->txt.left(15), QStringLiteral("Descendants of "));
+
+    // Josiah Harrow, the sample's founder, has more than a hundred descendants.
+    p.focus.changeINDI(p.persons.Retrieve(QStringLiteral("I1")));
+    EXPECT_EQ(chart.Nodes.at(0)->reference->ID, QStringLiteral("I1"));
+    EXPECT_GT(chart.Nodes.count(), 100);
+    auto *box = w.form->findChild<TtableauPaintBox *>(QStringLiteral("TreePaintBox"));
+    ASSERT_TRUE(box);
+    EXPECT_GE(box->height(), chart.paintSize.height());
+}
