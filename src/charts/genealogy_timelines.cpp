@@ -268,9 +268,11 @@ void TgenealogyTimelines::layOut()
             leaf->structure.reset();
         }
         // After the person's bar and partners have ended, the daughters' families (above) and the
-        // sons' (below) may meet: then both sides move apart until childSpacing lies between them.
+        // sons' (below) may come closer than childSpacing, or overlap: then both sides move apart
+        // until childSpacing lies between them (a gap of a few rows would put two bars on top of
+        // each other's names as surely as an overlap).
         const std::optional<int> g = gap(daughters.bottom, sons.top, partnersEnd);
-        if (g && *g <= 0) {
+        if (g && *g < childSpacing) {
             const int half = (childSpacing - *g + 1) / 2;
             for (size_t d : daughterNodes)
                 offset[d] -= half;
@@ -493,12 +495,8 @@ void TgenealogyTimelines::indexTexts()
             continue;
         if (!node->txt.isEmpty())
             starts[node->yP].push_back(node->xP + 12);
-        const bool male = node->reference->sex == u'M';
-        for (int k = 0; k < node->partners.count(); ++k) {
-            const int y = male ? node->yP + partnerSpacing + 1 + k * partnerSpacing
-                               : node->yP - partnerSpacing - 1 - k * partnerSpacing;
-            starts[y].push_back(node->partners.at(k)->XminP);
-        }
+        for (int k = 0; k < node->partners.count(); ++k)
+            starts[partnerLabelRow(*node, k)].push_back(node->partners.at(k)->XminP);
     }
     for (std::vector<int> &row : starts)
         std::sort(row.begin(), row.end());
@@ -519,27 +517,41 @@ void TgenealogyTimelines::indexTexts()
     }
 }
 
-void TgenealogyTimelines::drawNode(QPainter &painter, const TtableauNode &node, const QRect &repaint)
+int TgenealogyTimelines::partnerLabelRow(const TtableauNode &node, int index) const
+{
+    const bool male = node.reference && node.reference->sex == u'M';
+    return male ? node.yP + partnerSpacing + 1 + index * partnerSpacing : node.yP - partnerSpacing - 1 - index * partnerSpacing;
+}
+
+QString TgenealogyTimelines::shownName(const TtableauNode &node) const
 {
     if (!node.visible || fFontsize <= 0)
-        return;
-    const BoxLook look = boxLook(node);
-    QString text = look.lines.join(QLatin1Char(' '));
+        return QString();
+    QString text = boxLook(node).lines.join(QLatin1Char(' '));
     text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
     if (text.trimmed().isEmpty())
-        return;
-    const int left = node.xP + 12;
+        return QString();
     const int limit = textLimit(node);
     if (limit != INT_MAX) {
         // Cut to the first name, then letter by letter, until it ends before the next name.
-        const double room = limit - left - 4;
+        const double room = limit - (node.xP + 12) - 4;
         if (textWidth(text) > room && text.indexOf(u' ') > 0)
             text.truncate(text.indexOf(u' '));
         while (!text.isEmpty() && textWidth(text) > room)
             text.chop(1);
     }
+    return text;
+}
+
+void TgenealogyTimelines::drawNode(QPainter &painter, const TtableauNode &node, const QRect &repaint)
+{
+    const QString text = shownName(node);
+    if (text.isEmpty())
+        return;
+    const BoxLook look = boxLook(node);
+    const int left = node.xP + 12;
     const QRect box(left, node.yP, int(std::ceil(textWidth(text))) + 1, int(std::ceil(textHeight(QStringLiteral("tg")))));
-    if (text.isEmpty() || (repaint.isValid() && !repaint.intersects(box)))
+    if (repaint.isValid() && !repaint.intersects(box))
         return;
     painter.setFont(TextFonts::font(boxFont()));
     painter.setPen(look.grey ? QColor(Qt::gray) : QColor(Qt::black));
@@ -557,15 +569,12 @@ bool TgenealogyTimelines::drawAll(QPainter &painter, const QRect &repaint)
     for (const TtableauNode *node : Nodes) {
         if (!node->visible)
             continue;
-        const bool male = node->reference->sex == u'M';
         for (int k = 0; k < node->partners.count(); ++k) {
             const Tpartner *p = node->partners.at(k);
             const QString text = partnerLabel(*node, k);
             if (text.isEmpty())
                 continue;
-            const int y = male ? node->yP + partnerSpacing + 1 + k * partnerSpacing
-                               : node->yP - partnerSpacing - 1 - k * partnerSpacing;
-            const QRect box(p->XminP, y, int(std::ceil(textWidth(text))) + 1, h);
+            const QRect box(p->XminP, partnerLabelRow(*node, k), int(std::ceil(textWidth(text))) + 1, h);
             if (repaint.isValid() && !repaint.intersects(box))
                 continue;
             painter.setPen(p->inTree ? QColor(Qt::black) : QColor(Qt::gray));

@@ -153,6 +153,30 @@ TEST(ChartCommand, TheShippedDefaultsNameWholeNamesAndKeepTheChartClearOfTheLabe
     }
 }
 
+TEST(ChartCommand, TimelinesAsJsonAndTheirBuildErrorAsAMessage)
+{
+    // Josiah Harrow (I1), the sample's founder: every descendant dated, the chart from 1700 on.
+    const QJsonObject chart = chartOf({"chart", "timelines", sample, "--focus", "I1", "--json"});
+    EXPECT_EQ(chart.value("kind").toString(), QStringLiteral("timelines"));
+    const QJsonArray nodes = chart.value("nodes").toArray();
+    ASSERT_GT(nodes.size(), 100);
+    EXPECT_EQ(nodes.at(0).toObject().value("number").toString(), QStringLiteral("1.1"));
+    EXPECT_GT(chart.value("width").toInt(), (2000 - 1700) * 4);
+
+    // A proband without any date has no estimated birth year: no chart, the list on stderr.
+    QTemporaryDir dir;
+    const QString undated = dir.filePath(QStringLiteral("undated.ged"));
+    QFile file(undated);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Undated/\n1 SEX F\n0 TRLR\n");
+    file.close();
+    const CliRun run = runCli({"chart", "timelines", undated, "--focus", "I1", "--json"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QLatin1String("no estimated birth year"))) << qPrintable(run.err);
+    EXPECT_TRUE(run.err.contains(QLatin1String("I1 Ann /Undated/"))) << qPrintable(run.err);
+}
+
 TEST(ChartCommand, BadInputAndUsage)
 {
     QTemporaryDir dir;

@@ -225,6 +225,34 @@ TEST(GenealogyTimelines, FamiliesArePackedChildSpacingApartAndTheTraceFollowsThe
                                     {1900, qreal(father), 1925, qreal(father)}}));
 }
 
+TEST(GenealogyTimelines, DaughtersAndSonsFamiliesMeetingAfterTheParentsDeathMoveApart)
+{
+    // I1 and his wife die in 1940. His daughter I3 lies above him with her son I5 below her; his son
+    // I4 below him with his daughter I6 above him. After 1943 I5's family and I6 come closer than
+    // childSpacing (16 rows unmarried, 0 married); both sides move apart by half the shortfall.
+    for (const bool married : {false, true}) {
+        SCOPED_TRACE(married ? "grandson married" : "grandson unmarried");
+        TimelinesWorld w;
+        w.open(person("I1", "M", "1900", "1940", {"1 FAMS @F1@"}) + person("I2", "F", "1902", "1940", {"1 FAMS @F1@"})
+               + person("I3", "F", "1925", "2000", {"1 FAMC @F1@", "1 FAMS @F3@"})
+               + person("I4", "M", "1927", "2000", {"1 FAMC @F1@", "1 FAMS @F4@"})
+               + person("I5", "M", "1950", "2020", QStringList{"1 FAMC @F3@"} + (married ? QStringList{"1 FAMS @F5@"} : QStringList{}))
+               + person("I6", "F", "1955", "2020", {"1 FAMC @F4@"}) + person("I7", "F", "1952", "2020", {"1 FAMS @F5@"})
+               + family("F1", "I1", "I2", "1924", {"I3", "I4"}) + family("F3", "", "I3", "", {"I5"})
+               + family("F4", "I4", "", "", {"I6"}) + (married ? family("F5", "I5", "I7", "1975") : QString()).chopped(1));
+        w.build("I1");
+        ASSERT_FALSE(w.chart->buildError);
+        const int father = w.row("I1"), shift = married ? 10 : 2;
+        EXPECT_EQ(w.row("I3"), father - 20 - shift);
+        EXPECT_EQ(w.row("I5"), w.row("I3") + 20);
+        EXPECT_EQ(w.row("I4"), father + 16 + 20 + shift);
+        EXPECT_EQ(w.row("I6"), w.row("I4") - 20);
+        // childSpacing, or a row more where half the shortfall was rounded up.
+        EXPECT_GE(w.row("I6") - (w.row("I5") + (married ? 16 : 0)), 20);
+        EXPECT_LE(w.row("I6") - (w.row("I5") + (married ? 16 : 0)), 21);
+    }
+}
+
 TEST(GenealogyTimelines, PersonsWithoutBirthEstimateStopTheBuildWithAnEscapedList)
 {
     TimelinesWorld w;
