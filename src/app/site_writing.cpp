@@ -3,9 +3,9 @@
 #include "app/program.h"
 #include "app/report_objects.h"
 
-#include "charts/pedigree_tableau.h"
 #include "checks/known_errors.h"
 #include "foundation/path_utils.h"
+#include "site/chart_pages.h"
 #include "site/site_files.h"
 
 #include <QDateTime>
@@ -14,7 +14,7 @@ namespace SiteWriting {
 
 TsiteFiles filesOf(const Program &p, const TtableauArea &tableau)
 {
-    TsiteFiles files = TsiteFiles::defaults(QStringLiteral("PC"), QStringLiteral("KQancestorChart/"));
+    TsiteFiles files = ChartPages::defaultFiles(tableau.typeName());
     files.load(p.parameterSource, tableau.typeName());
     return files;
 }
@@ -22,14 +22,14 @@ TsiteFiles filesOf(const Program &p, const TtableauArea &tableau)
 namespace {
 // The output folder below the working folder for the current report language; a folder name that
 // would leave the working folder gives the default folder and an error.
-QString relativeFolder(const Program &p, const TsiteFiles &files, QString &error)
+QString relativeFolder(const Program &p, const TtableauArea &tableau, const TsiteFiles &files, QString &error)
 {
     const QString stored = SitePaths::languageFolder(files.outputFolder, p.preferences.defaultDialect, p.globals.dialect);
     SitePaths::Refusal refusal;
     QString relative = SitePaths::relativeName(stored, refusal);
     if (refusal != SitePaths::Refusal::none) {
         error = SitePaths::refusalMessage(p.ui, stored, refusal);
-        relative = QStringLiteral("KQancestorChart/");
+        relative = ChartPages::defaultFiles(tableau.typeName()).outputFolder;
     }
     if (!relative.isEmpty() && !relative.endsWith(u'/'))
         relative += u'/';
@@ -41,7 +41,7 @@ TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau)
 {
     TsiteFiles files = filesOf(p, tableau);
     QString error;
-    const QString folder = relativeFolder(p, files, error);
+    const QString folder = relativeFolder(p, tableau, files, error);
     for (QString *name : {&files.frames, &files.chart, &files.report, &files.text, &files.names, &files.outline}) {
         SitePaths::Refusal refusal;
         const QString safe = name->contains(u'#') ? QString() : SitePaths::relativeName(*name, refusal);
@@ -52,8 +52,8 @@ TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau)
 
 TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Caller caller, const QStringList &alsoProtected)
 {
-    auto *chart = dynamic_cast<TpedigreeTableau *>(&tableau);
-    if (!chart)
+    const std::unique_ptr<TchartPages> pages = ChartPages::of(tableau);
+    if (!pages)
         return {};
     TsiteRequest request;
     request.files = filesOf(p, tableau);
@@ -70,7 +70,7 @@ TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Call
     QStringList refused;
     if (folder.isEmpty()) {
         QString error;
-        const QString relative = relativeFolder(p, request.files, error);
+        const QString relative = relativeFolder(p, tableau, request.files, error);
         if (!error.isEmpty())
             refused << error;
         request.folder = PathUtils::inWorkingFolder(p.folders.working, relative);
@@ -79,7 +79,7 @@ TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Call
     }
     ReportPageLists lists;
     const ReportContext context = makeReportContext(p, lists); // the site puts the thumbnails beside its text page
-    TsiteResult result = PedigreeSite::write(*chart, context, request);
+    TsiteResult result = PedigreeSite::write(*pages, context, request);
     result.errors = refused + result.errors;
     for (const QString &error : result.errors)
         p.shell().ReportMessage(error, true);

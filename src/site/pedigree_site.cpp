@@ -1,10 +1,10 @@
 #include "site/pedigree_site.h"
 
 #include "site/chart_html.h"
+#include "site/chart_pages.h"
 #include "site/html_page.h"
 #include "site/names_index.h"
-#include "site/pedigree_report.h"
-#include "site/pedigree_text.h"
+#include "site/pedigree_pages.h"
 #include "site/person_links.h"
 #include "site/site_output.h"
 #include "site/site_thumbnails.h"
@@ -33,7 +33,8 @@ const QString crlf = QStringLiteral("\r\n");
 
 // What one writing of the site shares between its pages.
 struct Writer {
-    TpedigreeTableau &chart;
+    TtableauArea &chart;
+    TchartPages &pages;
     const ReportContext &context;
     const TsiteRequest &request;
     TsiteFiles site;  // the names of the files inside the output folder
@@ -128,10 +129,7 @@ struct Writer {
         // The integrated page carries the person text in the tooltip; a hidden person never does.
         if (integrated && !hidden)
             return integrated->showINDIgeneral(person, false);
-        QString tip = QStringLiteral("(%1) %2").arg(node.GenNr).arg(node.Pnr);
-        if (node.dualTrace)
-            if (const TtableauNode *first = chart.Nodes.withRef(person); first && first != &node)
-                tip += QStringLiteral("=(%1) %2").arg(first->GenNr).arg(first->Pnr);
+        QString tip = pages.tooltipNumber(node);
         if (!Privacy::publishedName(hidden, privacy))
             return tip;
         tip += QStringLiteral(": ") + TpedigreeReport(context).PrincipalName(person);
@@ -140,88 +138,8 @@ struct Writer {
         return tip;
     }
 
-    // All children of the proband's parents in one box, each name linked to its text.
-    QString siblingsBox(const TtableauNode &root, const Tfamily &parents, TchartHtml &html) const
-    {
-        QStringList names;
-        QString unnamed; // the anchors of the children the box shows no name of
-        QChar sexes = u' ';
-        bool mixed = false;
-        for (int i = 0; i < parents.childCount(); ++i) {
-            const Tindividual *child = parents.getChild(i);
-            if (!child)
-                continue;
-            const bool hidden = Privacy::SuppressPerson(child, privacy);
-            const QChar sex = Privacy::publishedSex(hidden, privacy) ? child->sex : QChar(u'?');
-            mixed = mixed || (sexes != u' ' && sexes != sex);
-            sexes = sex;
-            if (!Privacy::publishedName(hidden, privacy) || html.fontSize <= 0) {
-                // The text page's mentions of the child still find the box.
-                if (textWritten() && style() != hsNoLinks)
-                    unnamed += HtmlPage::anchor({QString(), child->ID, QString(), QString(), QString(), QString()});
-                continue;
-            }
-            QString text = html.boxText(chart.boxName(child), 8);
-            QString caption;
-            if (!hidden || privacy.RevealName()) {
-                caption = TpedigreeReport(context).PrincipalName(child);
-                if (child->birthYr() > 0 && (!hidden || privacy.RevealBirth()))
-                    caption += QStringLiteral(" [") + QString::number(child->birthYr()) + u']';
-            }
-            if (textWritten() && style() != hsNoLinks) {
-                HtmlPage::Anchor a;
-                a.name = child->ID;
-                a.href = PersonLinks::personLink(style(), files, setup(), child->ID);
-                a.target = html.personTarget();
-                a.title = caption;
-                a.text = text;
-                text = HtmlPage::anchor(a);
-            }
-            names << text;
-        }
-        const QString cls = mixed || (sexes != u'M' && sexes != u'F') ? QStringLiteral("p")
-                            : sexes == u'M'                          ? QStringLiteral("m")
-                                                                     : QStringLiteral("f");
-        const int count = std::max<int>(1, int(names.size()));
-        const int top = int(std::lround((root.yP - chart.fBoxH * count / 2.0) * html.scaleY));
-        const int left = int(std::lround((root.xP - chart.fBoxW / 2.0) * html.scaleX));
-        // One name to a box height, as the screen and the picture stack them.
-        return QStringLiteral("<div class=%1 style=\"top:%2px;left:%3px;height:%4px;line-height:%5px\">")
-                   .arg(cls)
-                   .arg(top)
-                   .arg(left)
-                   .arg(chart.fBoxH * count)
-                   .arg(chart.fBoxH) +
-               unnamed + names.join(QStringLiteral("&nbsp;<br>")) + QStringLiteral("</div>") + crlf;
-    }
-
-    QString chartBody(TchartHtml &html) const
-    {
-        QString s = html.connectionsHTML();
-        if (chart.Nodes.isEmpty())
-            return s;
-        const TtableauNode &root = *chart.Nodes.at(0);
-        if (chart.fStart && chart.fStart->reveal && !chart.fStart->txt.isEmpty()) {
-            int top = root.yP - request.screen.height() * chart.FrameSplit * 2 / 500;
-            if (top < 0)
-                top = root.yP;
-            const int left = request.screen.width() / 2 + root.xP;
-            s += QStringLiteral("<p style=\"top:%1px;left:%2px;border:0pt\"><a name=\"proband\">&nbsp;</a></p>&nbsp;<br>")
-                     .arg(top)
-                     .arg(left) +
-                 crlf;
-        }
-        const Tfamily *parents = chart.focusPerson() ? chart.focusPerson()->BirthFamily() : nullptr;
-        if (chart.ProbandStyle == psSiblings && parents && parents->childCount() != 1)
-            s += siblingsBox(root, *parents, html);
-        else
-            s += html.nodeHTML(root);
-        for (int i = 1; i < chart.Nodes.count(); ++i)
-            s += html.nodeHTML(*chart.Nodes.at(i));
-        s += html.fixedLabelsHTML(textWritten(), outlineWritten(), request.date) + crlf +
-             html.userLabelsHTML(request.date);
-        return s;
-    }
+    // What a chart type's page bodies are given while the page `current` is written.
+    TchartPage page() const { return {context, request, files, privacy, title, textWritten(), outlineWritten()}; }
 
     bool outlineWritten() const
     {
@@ -243,9 +161,9 @@ struct Writer {
         html.withText = textWritten() || files.externalLinks() || PersonLinks::textsElsewhere(style()) ||
                         setup() == fsIntegrate;
         html.nodeTooltip = [this, &integrated](const TtableauNode &n) { return nodeTooltip(n, integrated.get()); };
-        const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle();
-        out.write(site.chart,
-                  page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), chartBody(html))));
+        const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle() + pages.extraStyles(html);
+        const QString body = pages.chartBody(html, page());
+        out.write(site.chart, page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), body)));
     }
 
     void outlineFile()
@@ -274,24 +192,8 @@ struct Writer {
             sx = 2 * sy;
         html.scaleX = sx;
         html.scaleY = sy;
-        QString body = html.connectionsHTML();
-        for (const TtableauNode *n : chart.Nodes) {
-            if (!n->visible)
-                continue;
-            QString cls = html.boxClass(*n);
-            if (cls.endsWith(u't'))
-                cls.chop(1);
-            body += QStringLiteral("<div class=%1 style=\"top:%2px;left:%3px\">&nbsp;</div>")
-                        .arg(cls)
-                        .arg(std::lround((n->yP - chart.fBoxH / 2.0) * sy))
-                        .arg(std::lround((n->xP - chart.fBoxW / 2.0) * sx)) +
-                    crlf;
-        }
-        body += QStringLiteral("<b>") + title + QStringLiteral("</b>&nbsp;<br>&nbsp;<br>&nbsp;<br>") +
-                QStringLiteral("<p style=\"font-size:12\">") +
-                HtmlPage::anchor({QString(), QString(), files.chart, QString(), QString(), HtmlEscape::text(ui("Tableau"))}) +
-                QStringLiteral("</p>") + crlf;
-        const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle();
+        const QString body = pages.outlineBody(html, page());
+        const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle() + pages.extraStyles(html);
         out.write(site.outline,
                   page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), body)));
     }
@@ -322,7 +224,7 @@ struct Writer {
         return s + QStringLiteral("</tr>") + crlf;
     }
 
-    void textFile(TpedigreeReport &report)
+    void textFile(TchartReport &report)
     {
         if (!textWritten()) {
             out.remove(site.text);
@@ -330,11 +232,10 @@ struct Writer {
         }
         writing(site.text);
         const Tglobals &g = context.globals;
-        TpedigreeText text(chart, report, files);
         QString content = QStringLiteral("<table border=0pt cellpadding=0pt cellspacing=0pt width=\"100%\">\r\n"
                                          "<colgroup><col align=right valign=top><col align=left></colgroup>\r\n");
         content += homeRow(setup() == fsFrames && !files.frames.isEmpty() ? files.frames : files.chart, title);
-        content += text.body();
+        content += pages.textBody(files);
         content += QStringLiteral("</table>&nbsp;<br>") + report.References();
         QStringList trailer;
         if (!g.trailer.isEmpty())
@@ -348,7 +249,7 @@ struct Writer {
         out.write(site.text, page(HtmlPage::Kind::normal, title, css, HtmlPage::body(reportBackground(), content)));
     }
 
-    void indexFiles(TpedigreeReport &report)
+    void indexFiles(TchartReport &report)
     {
         if (!indexWritten()) {
             out.remove(site.report);
@@ -364,12 +265,8 @@ struct Writer {
         TnameList *names = report.names();
         QList<TindexEntry> entries;
         if (names) {
-            if (request.persons) {
-                QList<TnodeNumber> numbers;
-                for (const TtableauNode *n : chart.Nodes)
-                    numbers.append({n->reference, qint32(n->Pnr), n->GenNr});
-                names->AssignHashNumbers(*request.persons, numbers);
-            }
+            if (request.persons)
+                names->AssignHashNumbers(*request.persons, pages.indexNumbers());
             entries = NamesIndex::entries(*names, privacy);
         }
         const bool paragraph = context.globals.Paragraphstyle;
@@ -462,7 +359,14 @@ QString publishedTitle(const TtableauArea &chart, const ReportContext &context, 
 
 TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const TsiteRequest &request)
 {
-    Writer w{chart, context, request, request.files, request.files, QString(), TsiteOutput(request.folder, context.ui),
+    TpedigreePages pages(chart);
+    return write(pages, context, request);
+}
+
+TsiteResult write(TchartPages &pages, const ReportContext &context, const TsiteRequest &request)
+{
+    TtableauArea &chart = pages.tableau();
+    Writer w{chart, pages, context, request, request.files, request.files, QString(), TsiteOutput(request.folder, context.ui),
              Privacy::Rules::fromGlobals(context.globals, context.currentYear), QString(), QString()};
     w.out.protect(request.protectedFiles);
     // A refused name is reported once and then counts as a page not written, so that no page
@@ -498,7 +402,7 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
             textContext.thumbnails = &*thumbnails;
         }
     }
-    TpedigreeReport report(textContext);
+    TchartReport &report = pages.makeReport(textContext);
     if (TnameList *names = report.names())
         names->Clear();
     if (!textContext.imagesFolder.isEmpty())
@@ -509,6 +413,8 @@ TsiteResult write(TpedigreeTableau &chart, const ReportContext &context, const T
     w.textFile(report);
     w.indexFiles(report);
     w.styleSheet();
+    w.writing(w.site.chart); // a chart type's own files lie beside its chart page
+    pages.writeExtraFiles(w.out, w.page());
     QStringList notices = w.missingLinks();
     if (thumbnails) {
         thumbnails->finish(true);

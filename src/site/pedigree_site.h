@@ -1,6 +1,7 @@
 #pragma once
-// The web site of an ancestor chart: the frames page (chart above or beside the text), the chart
-// page, its outline, the text page with every ancestor's narrative generation by generation, the
+// The web site of a tree chart (the ancestor chart's, and every chart type's through its
+// TchartPages): the frames page (chart above or beside the text), the chart page, its outline,
+// the text page with the narrative of every person of the chart generation by generation, the
 // report frameset with the names index, the GENDEX file and the style sheet "KQ.css".
 #include "site/site_files.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class TchartPages;
 class TpedigreeTableau;
 class TtableauArea;
 class TindividualList;
@@ -43,6 +45,8 @@ namespace PedigreeSite {
 // Writes the site of the built chart. `report` gives the texts, the privacy rules, the names list
 // and the endnotes; its UI texts give the messages ("FileWriteError").
 TsiteResult write(TpedigreeTableau &chart, const ReportContext &report, const TsiteRequest &request);
+// Writes the site of any built tree chart: the shared pages, with what `pages` gives of its chart type.
+TsiteResult write(TchartPages &pages, const ReportContext &report, const TsiteRequest &request);
 // The chart's title as the pages (and a picture of the chart handed out) show it. The title names
 // the proband; a proband whose name the privacy rules hide is named as the report names a hidden
 // person.

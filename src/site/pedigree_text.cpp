@@ -28,10 +28,12 @@ TpedigreeText::TpedigreeText(TpedigreeTableau &chart, TpedigreeReport &report, c
             m_firstNode.insert(node->reference, node);
 }
 
-QString TpedigreeText::generationRow(int generation) const
+QString TpedigreeText::generationRow(int generation) const { return generationRow(m_report, generation); }
+
+QString TpedigreeText::generationRow(const Treport &report, int generation)
 {
-    const QString phrase = TUI::Format1(m_report.globals().generation, HtmlPage::roman(generation));
-    return QStringLiteral("<tr>\r\n<td><td><br><center>") + m_report.grayBold(HtmlEscape::text(phrase)) +
+    const QString phrase = TUI::Format1(report.globals().generation, HtmlPage::roman(generation));
+    return QStringLiteral("<tr>\r\n<td><td><br><center>") + report.grayBold(HtmlEscape::text(phrase)) +
            QStringLiteral("</center><br>&nbsp;</tr>");
 }
 
@@ -67,14 +69,7 @@ void TpedigreeText::renumber(int generation, const QList<const TtableauNode *> &
 
 QString TpedigreeText::chartLink(const Tindividual &person, const QString &name, const QString &cls) const
 {
-    if (m_chart.HyperlinkStyle == hsNoLinks || m_files.chart.isEmpty())
-        return name;
-    HtmlPage::Anchor a;
-    a.cls = cls;
-    a.href = m_files.chart + u'#' + person.ID;
-    a.target = QStringLiteral("top");
-    a.text = name;
-    return HtmlPage::anchor(a);
+    return PersonLinks::chartLink(m_chart.HyperlinkStyle, m_files, person.ID, name, cls);
 }
 
 QString TpedigreeText::reference(const Tindividual &person) const
@@ -110,29 +105,9 @@ QString TpedigreeText::row(const TtableauNode &node, const QString &cls, const Q
            QStringLiteral("&nbsp;</tr>");
 }
 
-QString TpedigreeText::nameInSentence(const Tindividual &person)
-{
-    return m_report.SuppressPerson(&person) ? m_report.ShowSuppressedName(&person, imFamily, QString())
-                                            : HtmlEscape::text(m_report.PrincipalName(&person));
-}
+QString TpedigreeText::nameInSentence(const Tindividual &person) { return m_report.nameInSentence(person); }
 
-QString TpedigreeText::personHead(const Tindividual &person, const QString &cls)
-{
-    auto *self = const_cast<Tindividual *>(&person);
-    TnameList *names = m_report.names();
-    if (names)
-        names->reportReference = self;
-    if (m_report.SuppressPerson(&person))
-        return m_report.ShowINDIsuppressed(&person);
-    if (names)
-        names->AddName(self); // the person's own entry in the names index
-    QString name = m_report.ShowPrincipalName(&person, imFamily);
-    if (cls == QLatin1String("p") && m_report.showParaLifespan())
-        name += m_report.lifespanSuffix(&person);
-    name = chartLink(person, name, cls) + m_report.IncludePhotoReference(&person);
-    const QString life = ReportText::finishSentence(m_report.showLife(&person, false)) + m_report.showNOTE(&person);
-    return life.trimmed().isEmpty() ? name : name + m_report.br() + life;
-}
+QString TpedigreeText::personHead(const Tindividual &person, const QString &cls) { return m_report.entryHead(person, cls); }
 
 QString TpedigreeText::coupleEntry(const TtableauNode &husbandNode, const TtableauNode &wifeNode)
 {

@@ -9,6 +9,7 @@
 
 class TpedigreeTableau;
 class TpedigreeReport;
+class Treport;
 class TtableauNode;
 class Tindividual;
 
@@ -20,6 +21,8 @@ public:
     QString body();
     // The generation header row ("Generation IV", grey bold, centred).
     QString generationRow(int generation) const;
+    // The same row of any chart's text page, in the words of `report`.
+    static QString generationRow(const Treport &report, int generation);
     // The number label of a node: its ancestor number, from generation 32 on "generation.number"
     // renumbered within the generation (the numbers themselves grow beyond reading there).
     QString numberLabel(const TtableauNode &node) const;

@@ -1,5 +1,7 @@
 #include "site/person_links.h"
 
+#include "site/html_page.h"
+
 namespace PersonLinks {
 
 namespace {
@@ -63,6 +65,18 @@ QString bookmark(int style, const QString &id)
     if (textsElsewhere(style))
         return QString();
     return u'#' + webID(style, id);
+}
+
+QString chartLink(int style, const TsiteFiles &files, const QString &id, const QString &name, const QString &cls)
+{
+    if (style == hsNoLinks || files.chart.isEmpty())
+        return name;
+    HtmlPage::Anchor a;
+    a.cls = cls;
+    a.href = files.chart + u'#' + id;
+    a.target = QStringLiteral("top");
+    a.text = name;
+    return HtmlPage::anchor(a);
 }
 
 } // namespace PersonLinks

@@ -18,6 +18,9 @@ QString webID(int style, const QString &id);
 QString personLink(int style, const TsiteFiles &files, TframeSetup setup, const QString &id);
 // "#" + web identifier; empty for the styles whose texts live elsewhere.
 QString bookmark(int style, const QString &id);
+// A name linked to the person's box on the chart page (target "top"); the plain name for hsNoLinks
+// or without a chart page. `name` is escaped HTML.
+QString chartLink(int style, const TsiteFiles &files, const QString &id, const QString &name, const QString &cls);
 // Whether person texts live on another site (the text page is not written).
 inline bool textsElsewhere(int style) { return style == hsLegacy || style == hsGeneWeb || style == hsHAZAdata; }
 

@@ -112,6 +112,24 @@ TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
     expectEveryPageLoadsAndResolves(dir.path());
 }
 
+// The descendant site of the sample's founder, written beside the ancestor site (the project's Home
+// label links the ancestor site's frames page).
+TEST(SiteBrowser, TheSamplesDescendantSiteLoadsWithoutErrorsAndItsLinksResolve)
+{
+    QTemporaryDir dir;
+    for (const char *kind : {"ancestors", "descendants"}) {
+        const CliRun run = runCli({QStringLiteral("site"), QLatin1String(kind),
+                                   TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
+                                   QLatin1String(kind == QLatin1String("ancestors") ? "I128" : "I1"),
+                                   QStringLiteral("--project"), TestPaths::binary(QStringLiteral("samples/harrow-family.txt")),
+                                   QStringLiteral("--out"), dir.path()});
+        ASSERT_EQ(run.status, 0) << kind << ": " << qPrintable(run.err);
+        EXPECT_EQ(run.err, QString()) << kind << ": no error and no note on the sample";
+    }
+    ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("KQframesGC.htm"))));
+    expectEveryPageLoadsAndResolves(dir.path());
+}
+
 // The result of a script run on the page shown, as text; empty when it did not finish in time.
 QString scriptResult(QWebEnginePage &page, const QString &script)
 {

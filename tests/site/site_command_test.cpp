@@ -53,6 +53,26 @@ TEST(SiteCommand, WritesTheSamplesSiteAndListsTheFiles)
     EXPECT_TRUE(chartPage.contains(QStringLiteral("<a target=_top href=\"KQframesPC.htm\"")));
 }
 
+TEST(SiteCommand, WritesTheSamplesDescendantSite)
+{
+    QTemporaryDir dir;
+    QStringList args = sampleArguments(dir.path());
+    args[1] = QStringLiteral("descendants");
+    args[args.indexOf(QStringLiteral("--focus")) + 1] = QStringLiteral("I1");
+    args << QStringLiteral("--json");
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.err, QString());
+    QStringList files;
+    for (const QJsonValue &v : run.json().value(QStringLiteral("files")).toArray())
+        files << v.toString();
+    EXPECT_EQ(files, (QStringList{"KQframesGC.htm", "KQchartGC.htm", "KQoutlineGC.htm", "KQtextGC.htm",
+                                   "KQreportGC.htm", "KQnamesGC.htm", "KQgendexGC.txt", "KQ.css"}));
+    QFile text(QDir(dir.path()).filePath(QStringLiteral("KQtextGC.htm")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral(">1.1</a>")));
+}
+
 // A shown label without its link is noted; on the command line the note points at the project
 // file, as there is no label to right-click.
 TEST(SiteCommand, ALabelWithoutItsLinkIsNotedWithAdviceForTheProjectFile)

@@ -1,12 +1,14 @@
 #pragma once
 // An ancestor chart on a GEDCOM made from record lines, measured with the fake metric, and its web
-// site written into a temporary folder with a fixed date and year.
+// site (or that of another chart type's pages) written into a temporary folder with a fixed date
+// and year.
 #include "../checks/check_fixture.h"
 
 #include "app/cli/report_settings.h"
 #include "app/report_objects.h"
 #include "charts/pedigree_tableau.h"
 #include "model/individual.h"
+#include "site/pedigree_pages.h"
 #include "site/pedigree_site.h"
 
 #include <QDir>
@@ -39,6 +41,12 @@ struct SiteWorld {
     }
     TsiteResult write()
     {
+        TpedigreePages pages(*chart);
+        return write(pages);
+    }
+    // The site of any chart type, with the same request.
+    TsiteResult write(TchartPages &pages)
+    {
         ReportContext context = makeReportContext(f.p, lists);
         context.currentYear = 2026;
         TsiteRequest request;
@@ -48,7 +56,7 @@ struct SiteWorld {
         request.time = QStringLiteral("09:30:05");
         request.makeNameIndex = true; // the index pages, whatever the settings say
         request.persons = &f.p.persons;
-        return PedigreeSite::write(*chart, context, request);
+        return PedigreeSite::write(pages, context, request);
     }
     QString page(const QString &name) const
     {

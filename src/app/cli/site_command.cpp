@@ -28,6 +28,28 @@ struct SiteArguments {
     bool json = false;
 };
 
+// The chart kinds that write a site and the tableau that draws each.
+const struct {
+    const char *kind;
+    const char *typeName;
+} siteKinds[] = {{"ancestors", "TpedigreeTableau"}, {"descendants", "TgenealogyTableau"}};
+
+QString kindTypeName(const QString &kind)
+{
+    for (const auto &k : siteKinds)
+        if (kind == QLatin1String(k.kind))
+            return QLatin1String(k.typeName);
+    return QString();
+}
+
+QString kindNames()
+{
+    QStringList names;
+    for (const auto &k : siteKinds)
+        names << QLatin1String(k.kind);
+    return names.join(QStringLiteral(", "));
+}
+
 bool parse(const QStringList &arguments, SiteArguments &a, QTextStream &err)
 {
     QStringList args = arguments;
@@ -44,8 +66,8 @@ bool parse(const QStringList &arguments, SiteArguments &a, QTextStream &err)
     }
     a.kind = values[0];
     a.file = values[1];
-    if (a.kind != QLatin1String("ancestors")) {
-        err << "tellavine-cli site: \"" << a.kind << "\" sites cannot be written yet; available: ancestors\n";
+    if (kindTypeName(a.kind).isEmpty()) {
+        err << "tellavine-cli site: \"" << a.kind << "\" sites cannot be written yet; available: " << kindNames() << '\n';
         return false;
     }
     return true;
@@ -76,7 +98,7 @@ int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << "tellavine-cli site: " << a.file << ": no person with ID " << id << '\n';
         return exitBadInput;
     }
-    TtableauArea *tableau = findTableau(p.tableaux, QStringLiteral("TpedigreeTableau"));
+    TtableauArea *tableau = findTableau(p.tableaux, kindTypeName(a.kind));
     tableau->importProgramLabels(p.globals); // the project's labels, the Info label's address among them
     tableau->parentSize = QSize(0, 0);
     tableau->ImplementINDIchange(focus);
@@ -117,8 +139,9 @@ Command siteCommand()
                            "person ID and writes its web site into the folder DIR (made when missing):\n"
                            "the frames page, the chart page, the outline, the text page with every\n"
                            "person's narrative, the names index, the GENDEX file and \"KQ.css\" (never\n"
-                           "overwritten). Open the frames page (KQframesPC.htm) in a web browser.\n"
-                           "KIND is \"ancestors\"; the other kinds follow.\n"
+                           "overwritten). Open the frames page (KQframesPC.htm, KQframesGC.htm) in a web\n"
+                           "browser. KIND is \"ancestors\" (the ancestor chart) or \"descendants\" (the\n"
+                           "descendant chart); the other kinds follow.\n"
                            "\n"
                            "Options:\n"
                            "  --focus ID    the proband\n"
