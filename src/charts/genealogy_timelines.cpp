@@ -127,11 +127,13 @@ void TgenealogyTimelines::constructTableau()
     Yscale = 1;
     xC = fLeftMargin - int(std::lround(m_firstYear * double(pixelsPerYear)));
     yC = fTopMargin;
+    // The title and the user's labels may lie beyond the chart; the year labels never do, and a tall
+    // chart has tens of thousands of them: measured before they are made.
+    const QRect labels = labelsExtent();
     makeScale();
     makeTimelineTrace();
     makeConnections();
 
-    const QRect labels = labelsExtent();
     const int width = (m_lastYear - m_firstYear) * pixelsPerYear + 2 * fLeftMargin + 40;
     const int height = m_lowestRow + 2 * fTopMargin;
     paintSize = QSize(std::max({parentSize.width(), width, labels.isEmpty() ? 0 : labels.right() + labelBorder}),
