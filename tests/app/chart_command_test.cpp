@@ -153,6 +153,27 @@ TEST(ChartCommand, TheShippedDefaultsNameWholeNamesAndKeepTheChartClearOfTheLabe
     }
 }
 
+TEST(ChartCommand, DescendantsAsJsonNumberedByGenerationWithTheProjectsLabels)
+{
+    const QString project = TestPaths::binary(QStringLiteral("samples/harrow-family.txt"));
+    const QJsonObject chart = chartOf({"chart", "descendants", sample, "--focus", "I1", "--project", project, "--json"});
+    const QJsonArray nodes = chart.value("nodes").toArray();
+    ASSERT_GT(nodes.size(), 100);
+    EXPECT_EQ(nodes.at(0).toObject().value("number").toString(), QStringLiteral("1.1"));
+    EXPECT_EQ(nodes.at(1).toObject().value("number").toString(), QStringLiteral("2.1"));
+    EXPECT_EQ(nodes.at(1).toObject().value("generation").toInt(), 2);
+
+    // The project's labels (texts, links, visibility) are every chart's, not only the one it
+    // shows: the legend and the link labels look the same beside the descendant chart as beside
+    // the ancestor chart.
+    QTemporaryDir dir;
+    const QString ancestors = dir.filePath("a.png"), descendants = dir.filePath("d.png");
+    ASSERT_EQ(runCli({"chart", "ancestors", sample, "--focus", "I128", "--project", project, "--png", ancestors}).status, 0);
+    ASSERT_EQ(runCli({"chart", "descendants", sample, "--focus", "I1", "--project", project, "--png", descendants}).status, 0);
+    const QRect labels(0, 40, 100, 175);
+    EXPECT_EQ(QImage(ancestors).copy(labels), QImage(descendants).copy(labels));
+}
+
 TEST(ChartCommand, TimelinesAsJsonAndTheirBuildErrorAsAMessage)
 {
     // Josiah Harrow (I1), the sample's founder: every descendant dated, the chart from 1700 on.

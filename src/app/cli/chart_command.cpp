@@ -160,6 +160,9 @@ int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return exitBadInput;
     }
     TtableauArea *tableau = findTableau(p.tableaux, kindTypeName(a.kind));
+    // The project's labels (their texts, links and visibility are shared by every chart), also
+    // for a chart other than the one the project shows.
+    tableau->importProgramLabels(p.globals);
     if (a.generations >= 0)
         tableau->NrOfGenerations = a.generations;
     tableau->parentSize = QSize(0, 0);
