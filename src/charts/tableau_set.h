@@ -1,6 +1,7 @@
 #pragma once
 // The eleven tableaux of the program, in creation order (also the order of lookups by type name).
-// The ancestor and descendant charts are built; the others are stand-ins until their chart types exist.
+// The ancestor and descendant charts and the descendant timelines are built; the others are
+// stand-ins until their chart types exist.
 #include "tableau/tableau_area.h"
 
 #include <memory>

@@ -212,6 +212,10 @@ TEST(GenealogyTimelines, FamiliesArePackedChildSpacingApartAndTheTraceFollowsThe
     EXPECT_EQ(w.row("I5"), father + 32 + 20);
     EXPECT_EQ(w.row("I4"), w.row("I5") + 20);
     EXPECT_EQ(w.row("I6"), 0);
+    // Children with recorded births hang from the father's bar at their birth year.
+    const auto drops = w.connections(ctCorner);
+    ASSERT_EQ(drops.size(), 3);
+    EXPECT_EQ(std::tuple(drops[0]->xx, drops[0]->yy, drops[0]->y1), std::tuple(1925.0f, float(father), float(w.row("I4"))));
     // The father's name ends before the daughter's begins, on the rows near his.
     EXPECT_EQ(w.chart->textLimit(*w.node("I1")), w.node("I6")->xP + 12);
     // The trace of I4: along his bar, up at his birth to his father's row, along the father's bar
