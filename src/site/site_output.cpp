@@ -104,6 +104,13 @@ bool TsiteOutput::writeBytes(const QString &name, const QByteArray &bytes)
     return true;
 }
 
+void TsiteOutput::writeFailed(const QString &name)
+{
+    const QString path = resolve(name, true);
+    if (!path.isEmpty())
+        m_errors << TUI::Format1(m_ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
+}
+
 bool TsiteOutput::writeOnce(const QString &name, const QString &text)
 {
     const QString path = pathOf(name);

@@ -34,6 +34,9 @@ public:
 
     // Records that `name` is not used, for `refusal`.
     void refuse(const QString &name, SitePaths::Refusal refusal);
+    // Records that the file `name` could not be written because its content could not be made
+    // ("FileWriteError" with the file's path, as a failed write).
+    void writeFailed(const QString &name);
 
     // Writes `text` as UTF-8 with CR LF line ends and a final line break. False on failure.
     bool write(const QString &name, const QString &text);
