@@ -38,6 +38,12 @@ public:
     // The text of the partner label at `index` of the node: a blank and the partner's box name;
     // empty when a published picture may not show the name.
     QString partnerLabel(const TtableauNode &node, int index) const;
+    // The pixel row the partner label at `index` of the node starts at (below a man's name,
+    // above a woman's).
+    int partnerLabelRow(const TtableauNode &node, int index) const;
+    // The node's name as drawn: its box look joined on one line, cut so that it ends before the
+    // next name on its row; empty when none is drawn.
+    QString shownName(const TtableauNode &node) const;
     // The row of a node's bar, after layout (in pixels below the top margin).
     int barRow(const TtableauNode &node) const;
     // The pixel where the node's name must end: the start of the next name on its row (within a
