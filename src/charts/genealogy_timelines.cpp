@@ -42,6 +42,7 @@ TgenealogyTimelines::TgenealogyTimelines(const TextMetrics &metrics)
     fBoxH = defaultBoxHeight;
     partnerSpacing = defaultPartnerSpacing;
     childSpacing = defaultChildSpacing;
+    colorNodeStyle = 2; // no legend boxes, also before the first build
 }
 
 void TgenealogyTimelines::loadSettings(const TparameterSource &source)

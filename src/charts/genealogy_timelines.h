@@ -11,8 +11,6 @@
 
 #include <vector>
 
-class Tfamily;
-
 class TgenealogyTimelines : public TgenealogyTableau {
 public:
     explicit TgenealogyTimelines(const TextMetrics &metrics);
@@ -58,10 +56,6 @@ protected:
     void makeConnections() override;
 
 private:
-    struct Marriage {
-        const Tfamily *family;
-        int partner; // index in the node's partners
-    };
     std::vector<int> m_barRow; // by node index (the node's tag)
     QHash<const TtableauNode *, int> m_textLimit;
     int m_firstYear = 0, m_lastYear = 0, m_lowestRow = 0;
