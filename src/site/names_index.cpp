@@ -9,6 +9,7 @@
 #include "report/report.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace NamesIndex {
 
@@ -63,17 +64,30 @@ QList<TindexEntry> entries(const TnameList &names, const Privacy::Rules &rules)
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const TindexEntry &e) { return own.contains(e.principal) && e.principal != e.reference; }),
                list.end());
-    std::stable_sort(list.begin(), list.end(), [](const TindexEntry &a, const TindexEntry &b) {
-        const int bySurname = QString::compare(parts(a.principal).first, parts(b.principal).first, Qt::CaseInsensitive);
+    // The names are made once per entry, not once per comparison: a site of 100,000 persons
+    // compares some two million times.
+    struct Keyed {
+        QString surname, name;
+        TindexEntry entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(list.size()));
+    for (const TindexEntry &e : list)
+        keyed.push_back({parts(e.principal).first, e.principal->name.sortName(), e});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        const int bySurname = QString::compare(a.surname, b.surname, Qt::CaseInsensitive);
         if (bySurname != 0)
             return bySurname < 0;
-        const int byName = QString::compare(a.principal->name.sortName(), b.principal->name.sortName(), Qt::CaseInsensitive);
+        const int byName = QString::compare(a.name, b.name, Qt::CaseInsensitive);
         if (byName != 0)
             return byName < 0;
-        if (a.generation != b.generation)
-            return a.generation < b.generation;
-        return a.Pnr < b.Pnr;
+        if (a.entry.generation != b.entry.generation)
+            return a.entry.generation < b.entry.generation;
+        return a.entry.Pnr < b.entry.Pnr;
     });
+    list.clear();
+    for (Keyed &k : keyed)
+        list.append(std::move(k.entry));
     QList<TindexEntry> result;
     for (const TindexEntry &e : list) {
         if (!result.isEmpty()) {

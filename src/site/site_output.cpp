@@ -79,10 +79,21 @@ void TsiteOutput::refuse(const QString &name, SitePaths::Refusal refusal)
 
 bool TsiteOutput::write(const QString &name, const QString &text)
 {
-    QString content = text;
-    content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    content.replace(u'\r', u'\n');
-    content.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    // CR LF, LF and CR all become CR LF, in one pass: replacing in place moves the rest of the
+    // page once per batch of line ends, which grows with the square of a large page.
+    QString content;
+    content.reserve(text.size() + text.size() / 32 + 2);
+    const QChar *begin = text.constData(), *end = begin + text.size(), *from = begin;
+    for (const QChar *c = begin; c != end; ++c) {
+        if (*c != u'\r' && *c != u'\n')
+            continue;
+        content.append(from, c - from);
+        content += QLatin1String("\r\n");
+        if (*c == u'\r' && c + 1 != end && c[1] == u'\n')
+            ++c;
+        from = c + 1;
+    }
+    content.append(from, end - from);
     if (!content.endsWith(QLatin1String("\r\n")))
         content += QLatin1String("\r\n");
     return writeBytes(name, content.toUtf8());

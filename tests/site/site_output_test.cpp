@@ -52,6 +52,28 @@ TEST(SiteOutput, AWriteThatFailsPartWayKeepsTheOldPageAndIsReported)
         << "no temporary file is left behind";
 }
 
+TEST(SiteOutput, PagesEndEveryLineWithCrLf)
+{
+    QTemporaryDir dir;
+    TUI ui;
+    TsiteOutput output(dir.path(), ui);
+    const struct {
+        const char *text;
+        QByteArray bytes;
+    } cases[] = {
+        {"a\nb\r\nc\rd", "a\r\nb\r\nc\r\nd\r\n"},
+        {"x\r\n", "x\r\n"},
+        {"", "\r\n"},
+        {"\r\r\n\n", "\r\n\r\n\r\n"},
+        {"\xc3\xa6\n", "\xc3\xa6\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(output.write(QStringLiteral("p.htm"), QString::fromUtf8(c.text)));
+        EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("p.htm"))), c.bytes);
+    }
+}
+
 TEST(SiteOutput, SymbolicLinksInsideTheFolderCannotLeadWritesOrDeletesOutside)
 {
     QTemporaryDir dir;
