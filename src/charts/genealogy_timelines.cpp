@@ -592,10 +592,10 @@ int TgenealogyTimelines::PointsInBox(int x, int y) const
     const double h = textHeight(QStringLiteral("tg"));
     for (int i = 0; i < Nodes.count(); ++i) {
         const TtableauNode *n = Nodes.at(i);
-        if (!n->visible || n->txt.isEmpty())
+        // The rows first: measuring every name at each mouse move is slow on a large chart.
+        if (!n->visible || n->txt.isEmpty() || y < n->yP || y >= n->yP + h || x < n->xP)
             continue;
-        const double w = 12 + textWidth(n->txt);
-        if (x >= n->xP && x < n->xP + w && y >= n->yP && y < n->yP + h)
+        if (x < n->xP + 12 + textWidth(n->txt))
             return i;
     }
     return -1;
