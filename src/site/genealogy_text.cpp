@@ -90,16 +90,18 @@ QString TgenealogyText::entry(const TtableauNode &node)
             m_children.insert(leaf->reference, leaf);
     }
     QString text = m_report.entryHead(*person, cls);
-    // A hidden person's entry tells none of his or her relations: their dates and places, and the
-    // partners, would say what the privacy rules hide. The children have entries of their own.
-    if (!m_report.SuppressPerson(person) && (m_report.includeItems() & ReportItems::relations)) {
+    // A hidden person's relations are told only when the privacy rules reveal names, and then
+    // without their dates and places (those would say what the rules hide) and without the
+    // children, who have entries of their own.
+    const bool hidden = m_report.SuppressPerson(person);
+    if ((!hidden || m_report.RevealName()) && (m_report.includeItems() & ReportItems::relations)) {
         for (int i = 0; i < person->FAMSlist.count(); ++i) {
             const Tfamily *family = person->getFAMS(i);
             if (!family)
                 continue;
             const Tindividual *partner = family->PartnerOf(person);
             const QString equivalence = partner && partner != person ? m_report.tableauReference(partner) : QString();
-            if (const QString r = m_report.ShowRelation(i, person, equivalence, true, false); !r.isEmpty())
+            if (const QString r = m_report.ShowRelation(i, person, equivalence, !hidden, hidden); !r.isEmpty())
                 text += m_report.br() + r;
         }
     }

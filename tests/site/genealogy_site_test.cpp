@@ -6,6 +6,7 @@
 #include "charts/genealogy_tableau.h"
 #include "site/genealogy_pages.h"
 #include "site/person_links.h"
+#include "report/privacy_rules.h"
 #include "settings/globals.h"
 
 #include <QDirIterator>
@@ -202,6 +203,15 @@ TEST(GenealogySite, ALivingDescendantLeavesNoNameOrDateInAnyFile)
     EXPECT_TRUE(text.contains(QStringLiteral("name=\"I22\" href=\"#I20\"")));
     EXPECT_TRUE(text.contains(QStringLiteral("Frank Stone")));
     EXPECT_EQ(danglingTextLinks(w), QStringList());
+
+    // Names revealed: her entry names her husband, still without the marriage's date and place.
+    w.f.p.globals.revealRules = Privacy::revealName | Privacy::revealSex;
+    w.build("I1");
+    ASSERT_TRUE(w.write().errors.isEmpty());
+    const QString revealed = w.all().value(QStringLiteral("KQtextGC.htm"));
+    EXPECT_TRUE(revealed.contains(QStringLiteral("Quietpartner"))) << "the partner of a hidden person whose name is shown";
+    for (const char *secret : {"Hiddenplace", "1971", "Secretchapel", "1966", "Cradleton", "2004"})
+        EXPECT_FALSE(revealed.contains(QLatin1String(secret))) << secret;
 }
 
 } // namespace
