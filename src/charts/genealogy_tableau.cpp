@@ -2,7 +2,6 @@
 
 #include "charts/branch_connections.h"
 
-#include "foundation/ui_text.h"
 #include "model/family.h"
 #include "model/individual.h"
 #include "report/report.h"
@@ -25,29 +24,8 @@ TgenealogyTableau::TgenealogyTableau(const TextMetrics &metrics)
 }
 
 TgenealogyTableau::TgenealogyTableau(QString typeName, QString captionKey, const TextMetrics &metrics)
-    : TtableauArea(std::move(typeName), std::move(captionKey), metrics)
+    : TtreeChart(std::move(typeName), std::move(captionKey), QStringLiteral("DescendantsOf"), metrics)
 {
-}
-
-QString TgenealogyTableau::DefaultTitle() const
-{
-    if (!m_focus)
-        return QString();
-    return TUI::Format1(uiText(QStringLiteral("DescendantsOf")), TtableauArea::DefaultTitle());
-}
-
-void TgenealogyTableau::assignLabels()
-{
-    fOutline->enabled = true;
-    fStart->enabled = true;
-    fTextual->enabled = true;
-}
-
-void TgenealogyTableau::ImplementLanguageChange()
-{
-    TtableauArea::ImplementLanguageChange();
-    if (m_focus && title->txt.isEmpty())
-        title->txt = DefaultTitle();
 }
 
 QString TgenealogyTableau::numberLabel(const TtableauNode &node)

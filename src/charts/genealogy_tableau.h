@@ -5,18 +5,11 @@
 // red frame and not expanded. Optionally only male lines are followed, the line of the proband's
 // surname is drawn black and the other lines grey, and one traced person's line of descent is
 // highlighted. The descendant timelines build on the same nodes.
-#include "tableau/tableau_area.h"
+#include "charts/tree_chart.h"
 
-class TgenealogyTableau : public TtableauArea {
+class TgenealogyTableau : public TtreeChart {
 public:
     explicit TgenealogyTableau(const TextMetrics &metrics);
-
-    QString DefaultTitle() const override;
-    void assignLabels() override;
-    void ImplementLanguageChange() override;
-    bool offersOutline() const override { return true; }
-    bool offersStartLabel() const override { return true; }
-    bool makesNameIndex() const override { return true; }
 
     // "g.n" of a node: its generation, a point and its number within the generation.
     static QString numberLabel(const TtableauNode &node);

@@ -2,7 +2,6 @@
 
 #include "charts/ancestor_numbers.h"
 
-#include "foundation/ui_text.h"
 #include "model/family.h"
 #include "model/individual.h"
 #include "report/name_presentation.h"
@@ -17,29 +16,8 @@ const Colors::Color red = Colors::rgb(255, 0, 0);
 } // namespace
 
 TpedigreeTableau::TpedigreeTableau(const TextMetrics &metrics)
-    : TtableauArea(QStringLiteral("TpedigreeTableau"), QStringLiteral("ancestorChart"), metrics)
+    : TtreeChart(QStringLiteral("TpedigreeTableau"), QStringLiteral("ancestorChart"), QStringLiteral("AncestorsOf"), metrics)
 {
-}
-
-QString TpedigreeTableau::DefaultTitle() const
-{
-    if (!m_focus)
-        return QString();
-    return TUI::Format1(uiText(QStringLiteral("AncestorsOf")), TtableauArea::DefaultTitle());
-}
-
-void TpedigreeTableau::assignLabels()
-{
-    fOutline->enabled = true;
-    fStart->enabled = true;
-    fTextual->enabled = true;
-}
-
-void TpedigreeTableau::ImplementLanguageChange()
-{
-    TtableauArea::ImplementLanguageChange();
-    if (m_focus && title->txt.isEmpty())
-        title->txt = DefaultTitle();
 }
 
 qint64 TpedigreeTableau::ancestorNumber(const Tindividual *person)

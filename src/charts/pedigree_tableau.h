@@ -2,18 +2,11 @@
 // The ancestor chart: the proband's box at the left, the parents in the next column and so on, each
 // ancestor numbered (father 2n, mother 2n + 1). An ancestor reached a second time (pedigree collapse)
 // is drawn again with a red frame and not expanded.
-#include "tableau/tableau_area.h"
+#include "charts/tree_chart.h"
 
-class TpedigreeTableau : public TtableauArea {
+class TpedigreeTableau : public TtreeChart {
 public:
     explicit TpedigreeTableau(const TextMetrics &metrics);
-
-    QString DefaultTitle() const override;
-    void assignLabels() override;
-    void ImplementLanguageChange() override;
-    bool offersOutline() const override { return true; }
-    bool offersStartLabel() const override { return true; }
-    bool makesNameIndex() const override { return true; }
 
     // The ancestor number of the person's first box in the last build; 0 when the person has none.
     // The text page reads its numbers here, never from marks an earlier build left on the persons.
