@@ -118,21 +118,7 @@ QString TchartHtml::nodeHTML(const TtableauNode &node) const
         lines.removeAll(QString());
         text = lines.join(QStringLiteral("&nbsp;<br>"));
     }
-    const QString id = node.reference ? node.reference->ID : QString();
-    const int style = m_t.HyperlinkStyle;
-    if (withText && !m_files.text.isEmpty() && (m_files.externalLinks() || style != hsNoLinks)) {
-        HtmlPage::Anchor a;
-        a.name = id;
-        if (!text.isEmpty()) {
-            a.href = PersonLinks::personLink(style, m_files, m_t.fFrameSetup, id);
-            a.target = personTarget();
-            a.title = nodeTooltip ? nodeTooltip(node) : QString();
-            a.text = text;
-        }
-        // A box without a name (a person the privacy rules hide, or boxes without text) still
-        // holds the anchor that the text page's mentions of the person link to.
-        text = HtmlPage::anchor(a);
-    }
+    text = boxLink(node, text);
     const int lines = int(node.txt.count(QLatin1String("<br>"))) + 1;
     const int top = rnd((node.yP - m_t.fBoxH * lines / 2.0) * scaleY);
     const int left = rnd((node.xP - m_t.fBoxW / 2.0) * scaleX);
@@ -142,6 +128,26 @@ QString TchartHtml::nodeHTML(const TtableauNode &node) const
                  px(rnd(m_t.fBoxH * scaleY));
     return QStringLiteral("<div class=") + boxClass(node) + QStringLiteral(" style=\"top:") + px(top) +
            QStringLiteral(";left:") + px(left) + height + q + u'>' + text + QStringLiteral("</div>") + crlf;
+}
+
+QString TchartHtml::boxLink(const TtableauNode &node, const QString &text, bool named) const
+{
+    const QString id = node.reference ? node.reference->ID : QString();
+    const int style = m_t.HyperlinkStyle;
+    if (!withText || m_files.text.isEmpty() || (!m_files.externalLinks() && style == hsNoLinks))
+        return text;
+    HtmlPage::Anchor a;
+    if (named)
+        a.name = id;
+    if (!text.isEmpty()) {
+        a.href = PersonLinks::personLink(style, m_files, m_t.fFrameSetup, id);
+        a.target = personTarget();
+        a.title = nodeTooltip ? nodeTooltip(node) : QString();
+        a.text = text;
+    }
+    // A box without a name (a person the privacy rules hide, or boxes without text) still
+    // holds the anchor that the text page's mentions of the person link to.
+    return HtmlPage::anchor(a);
 }
 
 QString TchartHtml::connectionHTML(const TdrawConnection &c) const

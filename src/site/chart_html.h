@@ -27,6 +27,10 @@ public:
     QString chartStyle() const;
     // One box; empty for an invisible node.
     QString nodeHTML(const TtableauNode &node) const;
+    // A box's shown text (already escaped) as the box holds it: an anchor named with the person's
+    // identifier (unless `named` is false: a second mention of the person), linking to the
+    // person's text when there is one; `text` as it is when boxes link nowhere.
+    QString boxLink(const TtableauNode &node, const QString &text, bool named = true) const;
     // One line as a table; empty for the kinds a page cannot draw.
     QString connectionHTML(const TdrawConnection &c) const;
     QString connectionsHTML() const;

@@ -4,8 +4,10 @@
 #include "site/genealogy_pages.h"
 #include "site/html_page.h"
 #include "site/pedigree_pages.h"
+#include "site/timelines_pages.h"
 
 #include "charts/genealogy_tableau.h"
+#include "charts/genealogy_timelines.h"
 #include "charts/pedigree_tableau.h"
 #include "foundation/html_escape.h"
 #include "foundation/ui_text.h"
@@ -31,6 +33,7 @@ const struct Kind {
 } kinds[] = {
     {"TpedigreeTableau", "PC", "KQancestorChart/", &make<TpedigreeTableau, TpedigreePages>},
     {"TgenealogyTableau", "GC", "KQdescendantChart/", &make<TgenealogyTableau, TgenealogyPages>},
+    {"TgenealogyTimelines", "GL", "KQdescendantLines/", &make<TgenealogyTimelines, TtimelinesPages>},
 };
 
 const Kind *kindOf(const QString &typeName)
@@ -44,6 +47,12 @@ const Kind *kindOf(const QString &typeName)
 } // namespace
 
 QString TchartPage::ui(const char *key) const { return context.ui.getValue(QLatin1String(key)); }
+
+QString TchartPages::chartStyle(const TchartHtml &html, const TchartPage &page) const
+{
+    (void)page;
+    return html.chartStyle();
+}
 
 QString TchartPages::labelsHTML(const TchartHtml &html, const TchartPage &page) const
 {

@@ -55,6 +55,9 @@ public:
     virtual QString tooltipNumber(const TtableauNode &node) const = 0;
     // The numbers the names index shows for the persons of the chart.
     virtual QList<TnodeNumber> indexNumbers() const = 0;
+    // The box and line styles of the chart page and the outline: the shared ones here; a chart
+    // type that draws no boxes gives its own.
+    virtual QString chartStyle(const TchartHtml &html, const TchartPage &page) const;
     // Style rules the chart page and the outline need beyond the shared ones.
     virtual QString extraStyles(const TchartHtml &html) const
     {

@@ -22,19 +22,23 @@ QString TgenealogyPages::chartBody(TchartHtml &html, const TchartPage &page)
     QString s = html.connectionsHTML();
     if (m_chart.Nodes.isEmpty())
         return s;
-    const TtableauNode &root = *m_chart.Nodes.at(0);
-    if (m_chart.fStart && m_chart.fStart->reveal && !m_chart.fStart->txt.isEmpty()) {
-        // The proband stands at the left edge: "Start" scrolls the frame there, the proband's row
-        // a little below the frame's top.
-        int top = root.yP - page.request.screen.height() * m_chart.FrameSplit * 2 / 500;
-        if (top < 0)
-            top = root.yP;
-        s += QStringLiteral("<p style=\"top:%1px;left:10px;border:0pt\"><a name=\"proband\">&nbsp;</a></p>").arg(top) +
-             crlf;
-    }
+    s += probandBookmark(page);
     for (const TtableauNode *node : m_chart.Nodes)
         s += html.nodeHTML(*node);
     return s + labelsHTML(html, page);
+}
+
+QString TgenealogyPages::probandBookmark(const TchartPage &page) const
+{
+    if (m_chart.Nodes.isEmpty() || !m_chart.fStart || !m_chart.fStart->reveal || m_chart.fStart->txt.isEmpty())
+        return QString();
+    // The proband stands at the left edge: "Start" scrolls the frame there, the proband's row a
+    // little below the frame's top.
+    const TtableauNode &root = *m_chart.Nodes.at(0);
+    int top = root.yP - page.request.screen.height() * m_chart.FrameSplit * 2 / 500;
+    if (top < 0)
+        top = root.yP;
+    return QStringLiteral("<p style=\"top:%1px;left:10px;border:0pt\"><a name=\"proband\">&nbsp;</a></p>").arg(top) + crlf;
 }
 
 QString TgenealogyPages::outlineBody(TchartHtml &html, const TchartPage &page)

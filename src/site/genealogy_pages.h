@@ -23,6 +23,9 @@ public:
 
 protected:
     TgenealogyTableau &chart() const { return m_chart; }
+    // The place "Start" scrolls the frame to, when the start label is shown: the proband's row a
+    // little below the frame's top, at the left edge. Empty otherwise.
+    QString probandBookmark(const TchartPage &page) const;
 
 private:
     TgenealogyTableau &m_chart;

@@ -161,7 +161,8 @@ struct Writer {
         html.withText = textWritten() || files.externalLinks() || PersonLinks::textsElsewhere(style()) ||
                         setup() == fsIntegrate;
         html.nodeTooltip = [this, &integrated](const TtableauNode &n) { return nodeTooltip(n, integrated.get()); };
-        const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle() + pages.extraStyles(html);
+        const QString css =
+            HtmlPage::linkStyles(chart.hideLinkColor) + pages.chartStyle(html, page()) + pages.extraStyles(html);
         const QString body = pages.chartBody(html, page());
         out.write(site.chart, page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), body)));
     }
@@ -193,7 +194,8 @@ struct Writer {
         html.scaleX = sx;
         html.scaleY = sy;
         const QString body = pages.outlineBody(html, page());
-        const QString css = HtmlPage::linkStyles(chart.hideLinkColor) + html.chartStyle() + pages.extraStyles(html);
+        const QString css =
+            HtmlPage::linkStyles(chart.hideLinkColor) + pages.chartStyle(html, page()) + pages.extraStyles(html);
         out.write(site.outline,
                   page(HtmlPage::Kind::normal, title, css, HtmlPage::body(chartBackground(), body)));
     }

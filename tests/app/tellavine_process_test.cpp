@@ -143,28 +143,36 @@ TEST(TellavineProcess, CommandLineToolKeepsStderrCleanWithoutARuntimeFolder)
     EXPECT_TRUE(out.contains(QLatin1String("Loops:          none found"))) << out.toStdString();
 }
 
-TEST(TellavineProcess, AutoRunOfADescendantChartProjectWritesTheDescendantSite)
+TEST(TellavineProcess, AutoRunOfADescendantChartOrTimelinesProjectWritesItsSite)
 {
-    Sandbox run;
-    const QString project = run.dir.path() + QStringLiteral("/harrow-family.txt");
-    QByteArray settings = fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
-    ASSERT_TRUE(settings.contains("tableauType=TpedigreeTableau\r\n") || settings.contains("tableauType=TpedigreeTableau\n"));
-    settings.replace("tableauType=TpedigreeTableau", "tableauType=TgenealogyTableau");
-    settings.replace("focusID=I128", "focusID=I1");
-    writeFile(project, settings);
-    writeFile(run.dir.path() + QStringLiteral("/harrow-family.ged"),
-              fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.ged"))));
-    QProcess process;
-    run.prepare(process);
-    process.setArguments({project});
-    process.start();
-    ASSERT_TRUE(process.waitForFinished(60000)) << "an auto-run closes by itself";
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QString site = run.dir.path() + QStringLiteral("/KQdescendantChart/");
-    for (const char *page : {"KQframesGC.htm", "KQchartGC.htm", "KQtextGC.htm", "KQnamesGC.htm", "KQ.css"})
-        EXPECT_TRUE(QFile::exists(site + QLatin1String(page))) << page;
-    EXPECT_TRUE(fileBytes(site + QStringLiteral("KQtextGC.htm")).contains(">1.1</a>"));
-    EXPECT_FALSE(QFile::exists(run.dir.path() + QStringLiteral("/KQancestorChart")));
+    const struct {
+        const char *type, *folder, *frames, *chart, *text, *names;
+    } kinds[] = {{"TgenealogyTableau", "/KQdescendantChart/", "KQframesGC.htm", "KQchartGC.htm", "KQtextGC.htm", "KQnamesGC.htm"},
+                 {"TgenealogyTimelines", "/KQdescendantLines/", "KQframesGL.htm", "KQchartGL.htm", "KQtextGL.htm",
+                  "KQnamesGL.htm"}};
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        Sandbox run;
+        const QString project = run.dir.path() + QStringLiteral("/harrow-family.txt");
+        QByteArray settings = fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
+        ASSERT_TRUE(settings.contains("tableauType=TpedigreeTableau\r\n") || settings.contains("tableauType=TpedigreeTableau\n"));
+        settings.replace("tableauType=TpedigreeTableau", QByteArray("tableauType=") + kind.type);
+        settings.replace("focusID=I128", "focusID=I1");
+        writeFile(project, settings);
+        writeFile(run.dir.path() + QStringLiteral("/harrow-family.ged"),
+                  fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.ged"))));
+        QProcess process;
+        run.prepare(process);
+        process.setArguments({project});
+        process.start();
+        ASSERT_TRUE(process.waitForFinished(60000)) << "an auto-run closes by itself";
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QString site = run.dir.path() + QLatin1String(kind.folder);
+        for (const char *page : {kind.frames, kind.chart, kind.text, kind.names, "KQ.css"})
+            EXPECT_TRUE(QFile::exists(site + QLatin1String(page))) << page;
+        EXPECT_TRUE(fileBytes(site + QLatin1String(kind.text)).contains(">1.1</a>"));
+        EXPECT_FALSE(QFile::exists(run.dir.path() + QStringLiteral("/KQancestorChart")));
+    }
 }
 
 TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)

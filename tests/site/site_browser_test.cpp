@@ -130,6 +130,26 @@ TEST(SiteBrowser, TheSamplesDescendantSiteLoadsWithoutErrorsAndItsLinksResolve)
     expectEveryPageLoadsAndResolves(dir.path());
 }
 
+// The sample founder's timelines, written beside the ancestor site: the diagonal lines' pictures the
+// chart page and the outline name are there too.
+TEST(SiteBrowser, TheSamplesTimelinesSiteLoadsWithoutErrorsAndItsLinksAndPicturesResolve)
+{
+    QTemporaryDir dir;
+    for (const char *kind : {"ancestors", "timelines"}) {
+        const CliRun run = runCli({QStringLiteral("site"), QLatin1String(kind),
+                                   TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
+                                   QLatin1String(kind == QLatin1String("ancestors") ? "I128" : "I1"),
+                                   QStringLiteral("--project"), TestPaths::binary(QStringLiteral("samples/harrow-family.txt")),
+                                   QStringLiteral("--out"), dir.path()});
+        ASSERT_EQ(run.status, 0) << kind << ": " << qPrintable(run.err);
+        EXPECT_EQ(run.err, QString()) << kind << ": no error and no note on the sample";
+    }
+    ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("KQframesGL.htm"))));
+    EXPECT_FALSE(QDir(dir.path()).entryList({QStringLiteral("LBRO*.GIF"), QStringLiteral("LORB*.GIF")}, QDir::Files).isEmpty())
+        << "the sample's second marriages step to another row";
+    expectEveryPageLoadsAndResolves(dir.path());
+}
+
 // The result of a script run on the page shown, as text; empty when it did not finish in time.
 QString scriptResult(QWebEnginePage &page, const QString &script)
 {

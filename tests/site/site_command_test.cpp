@@ -138,6 +138,19 @@ TEST(SiteCommand, UsageAndInputErrors)
         EXPECT_EQ(run.status, r.status);
         EXPECT_FALSE(run.err.isEmpty());
     }
+    // Timelines of a person without an estimated birth year cannot be built: the message says
+    // whom it concerns, and no page is written.
+    QFile undated(dir.filePath(QStringLiteral("undated.ged")));
+    ASSERT_TRUE(undated.open(QIODevice::WriteOnly));
+    undated.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Nodate /Person/\n1 SEX M\n1 FAMS @F1@\n"
+                  "0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n");
+    undated.close();
+    const CliRun run = runCli({QStringLiteral("site"), QStringLiteral("timelines"), undated.fileName(), QStringLiteral("--focus"),
+                               QStringLiteral("I1"), QStringLiteral("--out"), dir.filePath(QStringLiteral("site"))});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no estimated birth year")) && run.err.contains(QStringLiteral("Nodate")))
+        << qPrintable(run.err);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("site"))));
 }
 
 TEST(SiteCommand, AFileThatCannotBeWrittenIsNamedAndTheRestIsWritten)

@@ -32,7 +32,7 @@ struct SiteArguments {
 const struct {
     const char *kind;
     const char *typeName;
-} siteKinds[] = {{"ancestors", "TpedigreeTableau"}, {"descendants", "TgenealogyTableau"}};
+} siteKinds[] = {{"ancestors", "TpedigreeTableau"}, {"descendants", "TgenealogyTableau"}, {"timelines", "TgenealogyTimelines"}};
 
 QString kindTypeName(const QString &kind)
 {
@@ -103,6 +103,10 @@ int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
     tableau->parentSize = QSize(0, 0);
     tableau->ImplementINDIchange(focus);
     tableau->BuildTheTree();
+    if (tableau->buildError) { // the timelines without a birth year for everyone: nothing to publish
+        err << "tellavine-cli site: " << a.file << ": " << plainMessageText(tableau->buildMessage) << '\n';
+        return exitBadInput;
+    }
     const QString folder = QFileInfo(a.out).absoluteFilePath();
     const TsiteResult result = SiteWriting::write(p, *tableau, folder, SiteWriting::Caller::unattended,
                                                    a.project.isEmpty() ? QStringList() : QStringList{a.project});
@@ -139,9 +143,11 @@ Command siteCommand()
                            "person ID and writes its web site into the folder DIR (made when missing):\n"
                            "the frames page, the chart page, the outline, the text page with every\n"
                            "person's narrative, the names index, the GENDEX file and \"KQ.css\" (never\n"
-                           "overwritten). Open the frames page (KQframesPC.htm, KQframesGC.htm) in a web\n"
-                           "browser. KIND is \"ancestors\" (the ancestor chart) or \"descendants\" (the\n"
-                           "descendant chart); the other kinds follow.\n"
+                           "overwritten). Open the frames page (KQframesPC.htm, KQframesGC.htm,\n"
+                           "KQframesGL.htm) in a web browser. KIND is \"ancestors\" (the ancestor chart),\n"
+                           "\"descendants\" (the descendant chart) or \"timelines\" (the descendant\n"
+                           "timelines, whose diagonal lines are the pictures LBRO<h>.GIF and LORB<h>.GIF);\n"
+                           "the other kinds follow.\n"
                            "\n"
                            "Options:\n"
                            "  --focus ID    the proband\n"
