@@ -319,9 +319,11 @@ struct Writer {
                                       QStringLiteral("<b>") + QLatin1String(word) + QStringLiteral("</b>"));
         QStringList notices = lines.isEmpty() ? QStringList() : QStringList{lines.join(QStringLiteral("&nbsp;<br>"))};
         // A link the pages leave out (a script address, say): the label is shown without it.
+        // The user's labels only: the chart's own (the timelines' tens of thousands of year
+        // labels) carry no links.
         QList<const TdrawFormatTxt *> all{chart.fHome.get(), chart.fInfo.get()};
         for (const TdrawFormatTxt *label : chart.formatTxt)
-            if (!all.contains(label))
+            if (!label->internal && label != all[0] && label != all[1])
                 all << label;
         for (const TdrawFormatTxt *label : all)
             if (label && label->reveal && !label->txt.isEmpty() && !label->hyperlink().isEmpty() &&
