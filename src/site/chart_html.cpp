@@ -28,11 +28,16 @@ TchartHtml::TchartHtml(const TtableauArea &tableau, const TsiteFiles &files, con
 int TchartHtml::defaultTableWidth() const { return rnd(scaleX * (m_t.fHorizSpacing + m_t.fBoxW) / 2.0); }
 int TchartHtml::defaultTableHeight() const { return rnd(scaleY * (m_t.fVertSpacing + m_t.fBoxH) / 2.0); }
 
+QString TchartHtml::paragraphStyle() const
+{
+    return QStringLiteral("p      { font-family:\"") + HtmlPage::cssFontName(fontName) + QStringLiteral("\";font-size:") +
+           QString::number(fontSize) + QStringLiteral("pt;position:absolute;text-align:Center}") + crlf;
+}
+
 QString TchartHtml::chartStyle() const
 {
     const QString font = HtmlPage::cssFontName(fontName);
-    QString s = QStringLiteral("p      { font-family:\"") + font + QStringLiteral("\";font-size:") +
-                QString::number(fontSize) + QStringLiteral("pt;position:absolute;text-align:Center}") + crlf;
+    QString s = paragraphStyle();
     s += QStringLiteral("div    { font-family:\"") + font + QStringLiteral("\";font-size:") +
          QString::number(rnd(fontSize * double(screenDpi) / 72.0)) + QStringLiteral("px;position:absolute;width:") +
          px(rnd(m_t.fBoxW * scaleX)) + QStringLiteral(";height:") + px(rnd(m_t.fBoxH * scaleY)) +

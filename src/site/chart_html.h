@@ -25,6 +25,8 @@ public:
 
     // p, div and the box classes, then the line tables.
     QString chartStyle() const;
+    // The p rule alone: placed paragraphs in the box font (the proband bookmark among them).
+    QString paragraphStyle() const;
     // One box; empty for an invisible node.
     QString nodeHTML(const TtableauNode &node) const;
     // A box's shown text (already escaped) as the box holds it: an anchor named with the person's

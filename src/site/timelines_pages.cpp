@@ -43,7 +43,8 @@ TtimelinesPages::TtimelinesPages(TgenealogyTimelines &chart) : TgenealogyPages(c
 QString TtimelinesPages::chartStyle(const TchartHtml &html, const TchartPage &page) const
 {
     const TtimelinesHtml t(m_timelines, html, QString());
-    return t.divStyles(page.context.globals.MarriageColor) + t.tableStyles();
+    // Placed paragraphs (the proband bookmark) as on every chart page, then the timelines' own.
+    return html.paragraphStyle() + t.divStyles(page.context.globals.MarriageColor) + t.tableStyles();
 }
 
 QString TtimelinesPages::extraStyles(const TchartHtml &html) const

@@ -130,6 +130,20 @@ TEST(SiteBrowser, TheSamplesDescendantSiteLoadsWithoutErrorsAndItsLinksResolve)
     expectEveryPageLoadsAndResolves(dir.path());
 }
 
+// The result of a script run on the page shown, as text; empty when it did not finish in time.
+QString scriptResult(QWebEnginePage &page, const QString &script)
+{
+    QString result;
+    QEventLoop loop;
+    page.runJavaScript(script, [&](const QVariant &value) {
+        result = value.toString();
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return result;
+}
+
 // The sample founder's timelines, written beside the ancestor site: the diagonal lines' pictures the
 // chart page and the outline name are there too.
 TEST(SiteBrowser, TheSamplesTimelinesSiteLoadsWithoutErrorsAndItsLinksAndPicturesResolve)
@@ -148,20 +162,29 @@ TEST(SiteBrowser, TheSamplesTimelinesSiteLoadsWithoutErrorsAndItsLinksAndPicture
     EXPECT_FALSE(QDir(dir.path()).entryList({QStringLiteral("LBRO*.GIF"), QStringLiteral("LORB*.GIF")}, QDir::Files).isEmpty())
         << "the sample's second marriages step to another row";
     expectEveryPageLoadsAndResolves(dir.path());
-}
 
-// The result of a script run on the page shown, as text; empty when it did not finish in time.
-QString scriptResult(QWebEnginePage &page, const QString &script)
-{
-    QString result;
+    // "Start" scrolls to the proband's row: the bookmark stands where the page places it, not at
+    // the top of the page.
+    QWebEnginePage view;
     QEventLoop loop;
-    page.runJavaScript(script, [&](const QVariant &value) {
-        result = value.toString();
+    bool loaded = false;
+    QObject::connect(&view, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
         loop.quit();
     });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    view.load(QUrl::fromLocalFile(QDir(dir.path()).filePath(QStringLiteral("KQchartGL.htm"))));
     loop.exec();
-    return result;
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(scriptResult(view, QStringLiteral("(function () {"
+                                               "  const a = document.getElementsByName('proband')[0];"
+                                               "  if (!a) return 'no bookmark';"
+                                               "  const placed = parseInt(a.parentElement.style.top);"
+                                               "  const seen = a.getBoundingClientRect().top + window.scrollY;"
+                                               "  return placed > 0 && Math.abs(seen - placed) < 40 ? 'placed' : 'at ' + seen + ', not ' + placed;"
+                                               "})()"))
+                  .toStdString(),
+              "placed");
 }
 
 // "Start" on the chart scrolls the chart frame to the proband; the frameset with the text beside
