@@ -99,6 +99,21 @@ void expectEveryPageLoadsAndResolves(const QString &folder)
     }
 }
 
+// Writes the sample's sites of `kinds` into `folder` with the sample's project: the ancestors of
+// I128, the descendants of the founder I1 (the project's Home label links the ancestor site).
+void writeSampleSites(const QString &folder, std::initializer_list<const char *> kinds)
+{
+    for (const char *kind : kinds) {
+        const CliRun run = runCli({QStringLiteral("site"), QLatin1String(kind),
+                                   TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
+                                   QLatin1String(kind == QLatin1String("ancestors") ? "I128" : "I1"),
+                                   QStringLiteral("--project"), TestPaths::binary(QStringLiteral("samples/harrow-family.txt")),
+                                   QStringLiteral("--out"), folder});
+        ASSERT_EQ(run.status, 0) << kind << ": " << qPrintable(run.err);
+        EXPECT_EQ(run.err, QString()) << kind << ": no error and no note on the sample";
+    }
+}
+
 TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
 {
     QTemporaryDir dir;
@@ -117,15 +132,7 @@ TEST(SiteBrowser, TheSamplesAncestorSiteLoadsWithoutErrorsAndItsLinksResolve)
 TEST(SiteBrowser, TheSamplesDescendantSiteLoadsWithoutErrorsAndItsLinksResolve)
 {
     QTemporaryDir dir;
-    for (const char *kind : {"ancestors", "descendants"}) {
-        const CliRun run = runCli({QStringLiteral("site"), QLatin1String(kind),
-                                   TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
-                                   QLatin1String(kind == QLatin1String("ancestors") ? "I128" : "I1"),
-                                   QStringLiteral("--project"), TestPaths::binary(QStringLiteral("samples/harrow-family.txt")),
-                                   QStringLiteral("--out"), dir.path()});
-        ASSERT_EQ(run.status, 0) << kind << ": " << qPrintable(run.err);
-        EXPECT_EQ(run.err, QString()) << kind << ": no error and no note on the sample";
-    }
+    writeSampleSites(dir.path(), {"ancestors", "descendants"});
     ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("KQframesGC.htm"))));
     expectEveryPageLoadsAndResolves(dir.path());
 }
@@ -149,15 +156,7 @@ QString scriptResult(QWebEnginePage &page, const QString &script)
 TEST(SiteBrowser, TheSamplesTimelinesSiteLoadsWithoutErrorsAndItsLinksAndPicturesResolve)
 {
     QTemporaryDir dir;
-    for (const char *kind : {"ancestors", "timelines"}) {
-        const CliRun run = runCli({QStringLiteral("site"), QLatin1String(kind),
-                                   TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
-                                   QLatin1String(kind == QLatin1String("ancestors") ? "I128" : "I1"),
-                                   QStringLiteral("--project"), TestPaths::binary(QStringLiteral("samples/harrow-family.txt")),
-                                   QStringLiteral("--out"), dir.path()});
-        ASSERT_EQ(run.status, 0) << kind << ": " << qPrintable(run.err);
-        EXPECT_EQ(run.err, QString()) << kind << ": no error and no note on the sample";
-    }
+    writeSampleSites(dir.path(), {"ancestors", "timelines"});
     ASSERT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("KQframesGL.htm"))));
     EXPECT_FALSE(QDir(dir.path()).entryList({QStringLiteral("LBRO*.GIF"), QStringLiteral("LORB*.GIF")}, QDir::Files).isEmpty())
         << "the sample's second marriages step to another row";
