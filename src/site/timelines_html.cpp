@@ -94,7 +94,7 @@ QString TtimelinesHtml::partnerLabelsHTML(const TtableauNode &node) const
         if (text.isEmpty())
             continue;
         text = pageText(text);
-        const TtableauNode *own = p->inTree ? m_chart.Nodes.withRef(p->indi) : nullptr;
+        const TtableauNode *own = p->inTree ? firstNodeOf(p->indi) : nullptr;
         // A partner in the tree links to the partner's text; the partner's own name holds the anchor.
         const QString cls = own ? QStringLiteral("<div style=\"top:") : QStringLiteral("<div class=prt style=\"top:");
         if (own)
@@ -104,6 +104,16 @@ QString TtimelinesHtml::partnerLabelsHTML(const TtableauNode &node) const
              px(rnd(p->XminP * m_html.scaleX)) + QStringLiteral("\">&nbsp;") + text + QStringLiteral("</div>") + crlf;
     }
     return s;
+}
+
+const TtableauNode *TtimelinesHtml::firstNodeOf(const Tindividual *person) const
+{
+    // One pass over the nodes for all the labels of a page, not one per label.
+    if (m_firstNode.isEmpty())
+        for (const TtableauNode *n : m_chart.Nodes)
+            if (n->reference && !m_firstNode.contains(n->reference))
+                m_firstNode.insert(n->reference, n);
+    return m_firstNode.value(person, nullptr);
 }
 
 QString TtimelinesHtml::connectionHTML(const TdrawConnection &c)

@@ -6,12 +6,14 @@
 // that they can be written once the page is. Every text from the GEDCOM is escaped.
 #include "foundation/colors.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 class TchartHtml;
 class TdrawConnection;
 class TgenealogyTimelines;
+class Tindividual;
 class TtableauNode;
 
 class TtimelinesHtml {
@@ -48,4 +50,7 @@ private:
     const TchartHtml &m_html;
     QString m_page;
     QStringList m_gifImages;
+    // The first node of each person, made when a partner in the tree is first labelled.
+    mutable QHash<const Tindividual *, const TtableauNode *> m_firstNode;
+    const TtableauNode *firstNodeOf(const Tindividual *person) const;
 };

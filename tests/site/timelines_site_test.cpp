@@ -124,6 +124,33 @@ TEST(TimelinesSite, TheChartPageDrawsEachKindOfLineAndWritesThePicturesItNames)
     EXPECT_TRUE(w.exists(QStringLiteral("LBROnotes.GIF")));
 }
 
+TEST(TimelinesSite, APartnerInTheTreeIsLinkedToTheEntryItsOwnNameHolds)
+{
+    TimelinesSite w;
+    // Adam's grandchildren Daniel (Brian's son) and Ellen (Clara's daughter) married each other.
+    w.open(QStringLiteral(
+        "0 @I1@ INDI\n1 NAME Adam /Stone/\n1 SEX M\n1 BIRT\n2 DATE 1800\n1 DEAT\n2 DATE 1870\n1 FAMS @F1@\n"
+        "0 @I3@ INDI\n1 NAME Brian /Stone/\n1 SEX M\n1 BIRT\n2 DATE 1825\n1 DEAT\n2 DATE 1890\n1 FAMC @F1@\n1 FAMS @F2@\n"
+        "0 @I4@ INDI\n1 NAME Clara /Stone/\n1 SEX F\n1 BIRT\n2 DATE 1827\n1 DEAT\n2 DATE 1895\n1 FAMC @F1@\n1 FAMS @F3@\n"
+        "0 @I5@ INDI\n1 NAME Daniel /Stone/\n1 SEX M\n1 BIRT\n2 DATE 1850\n1 DEAT\n2 DATE 1920\n1 FAMC @F2@\n1 FAMS @F4@\n"
+        "0 @I6@ INDI\n1 NAME Ellen /Moor/\n1 SEX F\n1 BIRT\n2 DATE 1852\n1 DEAT\n2 DATE 1925\n1 FAMC @F3@\n1 FAMS @F4@\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I3@\n1 CHIL @I4@\n0 @F2@ FAM\n1 HUSB @I3@\n1 CHIL @I5@\n"
+        "0 @F3@ FAM\n1 WIFE @I4@\n1 CHIL @I6@\n0 @F4@ FAM\n1 HUSB @I5@\n1 WIFE @I6@\n1 MARR\n2 DATE 1878"));
+    w.build("I1");
+    EXPECT_TRUE(w.write().errors.isEmpty());
+    const QString chart = w.page(QStringLiteral("KQchartGL.htm"));
+    const TtableauNode &daniel = w.node("I5");
+    ASSERT_EQ(daniel.partners.count(), 1);
+    ASSERT_TRUE(daniel.partners.at(0)->inTree);
+    // Below Daniel's name, at Ellen's first year: her name in black, linked to her entry; the
+    // anchor her mentions link to stays with her own name, once.
+    EXPECT_TRUE(chart.contains(QStringLiteral("<div style=\"top:%1px;left:%2px\">&nbsp;<a href=\"KQtextGL.htm#I6\"")
+                                   .arg(w.timelines->partnerLabelRow(daniel, 0))
+                                   .arg(daniel.partners.at(0)->XminP)))
+        << qPrintable(chart);
+    EXPECT_EQ(chart.count(QStringLiteral("name=\"I6\"")), 1);
+}
+
 TEST(TimelinesSite, AHiddenDescendantLeavesNoNameInAnyFile)
 {
     TimelinesSite w;
