@@ -109,15 +109,8 @@ TdrawFormatTxt *TpaintArea::labelAt(int x, int y) const
     auto hit = [&](const TdrawFormatTxt *label) {
         if (!label || !label->reveal || label->txt.isEmpty())
             return false;
-        const FontSpec font = labelFont(label->attributes);
-        const int w = int(std::lround(m_metrics.width(label->txt, font)));
-        const int h = int(std::lround(m_metrics.height(label->txt, font)));
-        int left = label->xP;
-        if (label->position == tpCenter)
-            left -= w / 2;
-        else if (label->position == tpRight)
-            left -= w;
-        return x >= left && x <= left + w && y >= label->yP - h / 2 && y <= label->yP + h / 2;
+        const QRectF b = labelBounds(*label); // where the label is drawn, across or down
+        return x >= b.left() && x <= b.right() && y >= b.top() && y <= b.bottom();
     };
     if (hit(title.get()))
         return title.get();
@@ -269,7 +262,17 @@ void TpaintArea::DrawLabels(QPainter &painter)
             return;
         painter.setFont(TextFonts::font(labelFont(label->attributes)));
         painter.setPen(qcolor(label->attributes.fontColor));
-        painter.drawText(labelBounds(*label), Qt::AlignLeft | Qt::AlignVCenter, label->txt);
+        const QRectF bounds = labelBounds(*label);
+        if (!label->attributes.vertical) {
+            painter.drawText(bounds, Qt::AlignLeft | Qt::AlignVCenter, label->txt);
+            return;
+        }
+        // Top to bottom, the letters turned a quarter to the right, as the web page writes it.
+        painter.save();
+        painter.translate(bounds.right(), bounds.top());
+        painter.rotate(90);
+        painter.drawText(QRectF(0, 0, bounds.height(), bounds.width()), Qt::AlignLeft | Qt::AlignVCenter, label->txt);
+        painter.restore();
     };
     draw(title.get());
     for (const TdrawFormatTxt *label : formatTxt)
@@ -280,12 +283,15 @@ QRectF TpaintArea::labelBounds(const TdrawFormatTxt &label) const
 {
     const FontSpec font = labelFont(label.attributes);
     const double w = m_metrics.width(label.txt, font), h = m_metrics.height(label.txt, font);
+    // A vertical label is a column as wide as a line and as long as its text.
+    const bool vertical = label.attributes.vertical;
+    const double across = vertical ? h : w + 1, along = vertical ? w + 1 : h;
     double left = label.xP;
     if (label.position == tpCenter)
-        left -= w / 2;
+        left -= across / 2;
     else if (label.position == tpRight)
-        left -= w;
-    return QRectF(left, label.yP - h / 2, w + 1, h);
+        left -= across;
+    return QRectF(left, label.yP - along / 2, across, along);
 }
 
 QString TpaintArea::shortenName(const QString &text, double width, const FontSpec &font) const

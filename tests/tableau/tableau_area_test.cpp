@@ -119,6 +119,21 @@ TEST(TableauArea, DraggingALabelMovesItAndRedrawsOnce)
     EXPECT_TRUE(t.hintAt(700, 500).isEmpty());
 }
 
+TEST(TableauArea, AVerticalLabelIsDrawnAndFoundAsAColumn)
+{
+    PedigreeWorld w;
+    w.open(pedigreeRecords({{"I1", "M", "", ""}}));
+    w.build("I1");
+    RtextAttrib vertical;
+    vertical.vertical = true;
+    TdrawFormatTxt *label = w.chart->newFormatTxt(400, 300, tpLeft, QStringLiteral("1850"), vertical);
+    const QRectF bounds = w.chart->labelBounds(*label);
+    EXPECT_GT(bounds.height(), 2 * bounds.width()); // four characters down, one line across
+    EXPECT_EQ(bounds.left(), 400);
+    EXPECT_EQ(w.chart->labelAt(405, 300 + int(bounds.height()) / 2 - 2), label);
+    EXPECT_EQ(w.chart->labelAt(400 + int(bounds.width()) + 10, 300), nullptr);
+}
+
 TEST(TableauArea, LabelMenuOffersWhatIsNotShownYet)
 {
     PedigreeWorld w;
