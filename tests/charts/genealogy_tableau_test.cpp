@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using GenealogyWorld = ChartWorld<TgenealogyTableau>;
@@ -213,4 +217,34 @@ TEST(GenealogyTableau, ARepeatedDescendantIsFramedRedAndNotExpanded)
     EXPECT_EQ(marks, 2 * 3 * 3); // two boxes, three steps up each, three strokes a step
     for (qsizetype i = 0; i < marks; ++i)
         EXPECT_TRUE(all[i].endsWith(QLatin1String(" mark"))) << qPrintable(all[i]);
+}
+
+TEST(GenealogyTableau, TheLinesAtTheParentReachEveryChildOfALongList)
+{
+    // Six hundred sons; the last has a son of his own.
+    QString records = QStringLiteral("0 @P@ INDI\n1 NAME P /Oak/\n1 SEX M\n1 FAMS @F@\n");
+    QString family = QStringLiteral("0 @F@ FAM\n1 HUSB @P@\n");
+    for (int i = 0; i < 600; ++i) {
+        records += QStringLiteral("0 @C%1@ INDI\n1 NAME C%1 /Oak/\n1 SEX M\n1 FAMC @F@\n").arg(i);
+        family += QStringLiteral("1 CHIL @C%1@\n").arg(i);
+    }
+    records += QStringLiteral("1 FAMS @G@\n0 @S@ INDI\n1 NAME S /Oak/\n1 SEX M\n1 FAMC @G@\n0 @G@ FAM\n1 HUSB @C599@\n1 CHIL @S@\n");
+    GenealogyWorld w;
+    w.open(records + family);
+    w.build("P");
+    const TtableauNode *p = w.node("P"), *first = w.node("C0"), *last = w.node("C599");
+    ASSERT_TRUE(p && first && last);
+    // The lines down the column between the parent and the children cover every row from the
+    // first child to the last without a gap.
+    const float b = (p->xx + first->xx) / 2;
+    std::vector<std::pair<float, float>> spans;
+    for (const TdrawConnection *c : w.chart->connections)
+        if (c->xx == b && c->yy != c->y1)
+            spans.emplace_back(std::min(c->yy, c->y1), std::max(c->yy, c->y1));
+    std::sort(spans.begin(), spans.end());
+    float reached = first->yy;
+    for (const auto &[from, to] : spans)
+        if (from <= reached)
+            reached = std::max(reached, to);
+    EXPECT_GE(reached, last->yy);
 }
