@@ -184,6 +184,10 @@ TEST(MainWindowBusy, AGedcomArgumentOpensThatFile)
     EXPECT_TRUE(w.form->isEnabled());
     EXPECT_FALSE(w.form->busy());
     EXPECT_EQ(w.form->exitStatus(), 0);
+    // With the settings of a first start: a report language with its phrases, so that reports
+    // and charts have their words and formal marriages their bands.
+    EXPECT_EQ(p.globals.dialect, QStringLiteral("english"));
+    EXPECT_GT(p.famSituations.count(), 0);
 }
 
 // One press of Ctrl+Shift+8, from the main keyboard (where it arrives as Ctrl+Shift+* or as

@@ -35,3 +35,23 @@ TEST(TimelinesWorkspace, AProbandWithoutBirthEstimateIsReportedInTheMessages)
     EXPECT_TRUE(w.form->messagesForm()->isVisible());
     w.form->messagesForm()->close();
 }
+
+TEST(TimelinesWorkspace, FormalMarriagesHaveTheirBandsOnTheTreeWorkspace)
+{
+    MainWindowWorld w;
+    w.form->StartUp({}, false);
+    Program &p = *w.program;
+    QByteArray project = TestProjects::complete(TestPaths::binary(QStringLiteral("samples/harrow-family.ged")),
+                                                QStringLiteral("TgenealogyTimelines"));
+    project.replace("\nfocusID=\n", "\nfocusID=I1\n");
+    const QString path = w.root() + QStringLiteral("trees/sample.txt");
+    writeFile(path, project);
+    w.form->OpenParameterFile(path);
+    w.form->showEditTabsheet();
+    QApplication::processEvents();
+    ASSERT_EQ(p.currentTableau->typeName(), QStringLiteral("TgenealogyTimelines"));
+    int bands = 0;
+    for (const TdrawConnection *c : p.currentTableau->connections)
+        bands += c->connectType == ctArea;
+    EXPECT_GT(bands, 10);
+}

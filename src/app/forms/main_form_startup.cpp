@@ -165,6 +165,9 @@ void TMainForm::StartUp(const QStringList &arguments, bool bypassStartup)
             m_shell->echoMessages = false;
         }
     } else if (openGedcom) {
+        // The file is read with the settings a first start has (report language, phrases, privacy
+        // rules): without any, its reports and charts would have no words.
+        ReopenTableau(p.folders.englishUI + p.uiText(QStringLiteral("DefaultSettings")));
         openGedcomFile(argument);
     } else if (m_newUser || bypassStartup || !ReopenTableau(prefs.parameters)) {
         shell.ReportMessage(p.uiText(QStringLiteral("Introduction")) + QLatin1String("&nbsp;<br>&nbsp;<br>")
