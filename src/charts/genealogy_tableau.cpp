@@ -11,10 +11,6 @@
 
 #include <vector>
 
-namespace {
-const Colors::Color red = Colors::rgb(255, 0, 0);
-} // namespace
-
 const Colors::Color TgenealogyTableau::black = Colors::rgb(0, 0, 0);
 const Colors::Color TgenealogyTableau::grey = Colors::rgb(128, 128, 128);
 
@@ -64,15 +60,7 @@ TtableauNode *TgenealogyTableau::buildDescendants()
         qint64 counter = 0;
         for (TtableauNode *node : generation) {
             Tindividual *person = node->reference;
-            node->dualTrace = person->lastUsed == stamp;
-            person->lastUsed = stamp;
-            if (node->dualTrace) {
-                node->border = red;
-                continue;
-            }
-            if (NrOfGenerations > 0 && node->GenNr >= NrOfGenerations)
-                continue;
-            if (maleLinesOnly && person->sex != u'M')
+            if (!meet(*node, stamp) || (maleLinesOnly && person->sex != u'M'))
                 continue;
             // A child listed in two families of the person is shown once, under the first.
             shown.clear();

@@ -12,7 +12,6 @@
 
 namespace {
 const QString lineBreak = QStringLiteral("&nbsp;<br>");
-const Colors::Color red = Colors::rgb(255, 0, 0);
 } // namespace
 
 TpedigreeTableau::TpedigreeTableau(const TextMetrics &metrics)
@@ -96,13 +95,7 @@ void TpedigreeTableau::constructTableau()
         next.clear();
         for (TtableauNode *node : generation) {
             Tindividual *person = node->reference;
-            node->dualTrace = person->lastUsed == stamp;
-            person->lastUsed = stamp;
-            if (node->dualTrace) {
-                node->border = red;
-                continue;
-            }
-            if (NrOfGenerations > 0 && node->GenNr >= NrOfGenerations)
+            if (!meet(*node, stamp))
                 continue;
             const qint64 fatherNumber = AncestorNumbers::fatherOf(node->Pnr, fallback);
             const struct {

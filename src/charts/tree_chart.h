@@ -16,6 +16,12 @@ public:
     bool offersStartLabel() const override { return true; }
     bool makesNameIndex() const override { return true; }
 
+protected:
+    // Meets a node while the chart is built generation by generation: a person met before in this
+    // build (run stamp `stamp`) is a repeat, framed red and not expanded. True when the node's
+    // person is expanded further: not a repeat and within the generation limit.
+    bool meet(TtableauNode &node, qint16 stamp) const;
+
 private:
     QString m_titleKey;
 };

@@ -303,8 +303,9 @@ TEST(PublishedTexts, ProjectTextsCarryNoMarkUpIntoThePages)
                         EXPECT_FALSE(it.value().contains(QLatin1String(live), Qt::CaseInsensitive))
                             << qPrintable(it.key()) << " holds " << live;
                 // The text was used: the text page shows it as text.
-                if (setup == 0)
+                if (setup == 0) {
                     EXPECT_TRUE(site.files.value(QStringLiteral("KQtextPC.htm")).contains(QStringLiteral("alert(1)")));
+                }
             }
         }
     }
