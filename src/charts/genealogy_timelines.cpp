@@ -27,12 +27,6 @@ constexpr int scaleStep = 50;    // years between two red year lines
 constexpr int estimatedEnd = 5;  // years drawn dotted at an estimated end of a bar
 constexpr int yearMargin = 3;    // years kept free before a birth and after a death
 
-bool isYearLabel(const TdrawFormatTxt &label)
-{
-    bool number = false;
-    const int value = label.txt.toInt(&number);
-    return number && value >= 0 && label.attributes.fontColor == red;
-}
 } // namespace
 
 TgenealogyTimelines::TgenealogyTimelines(const TextMetrics &metrics)
@@ -104,9 +98,9 @@ void TgenealogyTimelines::constructTableau()
     m_barRow.clear();
     m_textLimit.clear();
     m_firstYear = m_lastYear = m_lowestRow = 0;
-    // The year labels of an earlier build go; the user's own labels stay.
+    // The year labels of an earlier build go; the user's own labels stay, a red number too.
     for (int i = formatTxt.count() - 1; i >= 0; --i)
-        if (formatTxt.at(i)->internal || isYearLabel(*formatTxt.at(i)))
+        if (formatTxt.at(i)->internal)
             formatTxt.removeAt(i);
     if (!buildDescendants())
         return;

@@ -8,6 +8,9 @@ QString plainMessageText(const QString &html)
 {
     QString text = html;
     text.replace(QLatin1String("&nbsp;<br>"), QLatin1String(" "));
+    // The rows of a table (a list of persons) stay apart on the one line.
+    static const QRegularExpression rowEnd(QStringLiteral("</tr>\\s*(?=<tr>)"), QRegularExpression::CaseInsensitiveOption);
+    text.replace(rowEnd, QStringLiteral("; "));
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     text.remove(tag);
     text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));

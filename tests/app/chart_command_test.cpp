@@ -189,13 +189,15 @@ TEST(ChartCommand, TimelinesAsJsonAndTheirBuildErrorAsAMessage)
     const QString undated = dir.filePath(QStringLiteral("undated.ged"));
     QFile file(undated);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Undated/\n1 SEX F\n0 TRLR\n");
+    file.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Undated/\n1 SEX F\n1 FAMS @F1@\n"
+               "0 @I2@ INDI\n1 NAME Bob /Undated/\n1 SEX M\n1 FAMC @F1@\n0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n0 TRLR\n");
     file.close();
     const CliRun run = runCli({"chart", "timelines", undated, "--focus", "I1", "--json"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.err.contains(QLatin1String("no estimated birth year"))) << qPrintable(run.err);
-    EXPECT_TRUE(run.err.contains(QLatin1String("I1 Ann /Undated/"))) << qPrintable(run.err);
+    // One person after the other, kept apart on the line.
+    EXPECT_TRUE(run.err.contains(QLatin1String("I2 Bob /Undated/; I1 Ann /Undated/"))) << qPrintable(run.err);
 }
 
 TEST(ChartCommand, BadInputAndUsage)

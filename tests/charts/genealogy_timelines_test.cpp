@@ -286,7 +286,7 @@ TEST(GenealogyTimelines, RebuildingReplacesTheYearLabelsAndKeepsTheUsersOwn)
     w.open(person("I1", "M", "1900", "1970"));
     RtextAttrib red;
     red.fontColor = Colors::rgb(255, 0, 0);
-    // The user's label, and a red year label as an older project may hold one.
+    // The user's labels, a red number among them, are the user's whatever they say.
     w.chart->newFormatTxt(10, 10, tpLeft, QStringLiteral("Emigrated"), red);
     w.chart->newFormatTxt(10, 30, tpLeft, QStringLiteral("1850"), red);
     for (int build = 0; build < 2; ++build) {
@@ -295,7 +295,7 @@ TEST(GenealogyTimelines, RebuildingReplacesTheYearLabelsAndKeepsTheUsersOwn)
         QStringList texts;
         for (const TdrawFormatTxt *label : w.chart->formatTxt)
             texts << label->txt;
-        EXPECT_EQ(texts, (QStringList{"Emigrated", "1900", "1950"}));
+        EXPECT_EQ(texts, (QStringList{"Emigrated", "1850", "1900", "1950"}));
     }
 }
 
