@@ -120,7 +120,14 @@ void TgenealogyTimelines::constructTableau()
 
     Xscale = pixelsPerYear;
     Yscale = 1;
-    xC = fLeftMargin - int(std::lround(m_firstYear * double(pixelsPerYear)));
+    // The fixed labels stand in a column at the left, beside the upper rows: the chart starts
+    // right of them, or its first names and years would run under them.
+    m_chartLeft = fLeftMargin;
+    for (const TdrawFormatTxt *label : fixedLabels())
+        if (label->shownOnScreen())
+            if (const QRectF b = labelBounds(*label); b.bottom() > fTopMargin - 20)
+                m_chartLeft = std::max(m_chartLeft, int(std::ceil(b.right())) + labelBorder);
+    xC = m_chartLeft - int(std::lround(m_firstYear * double(pixelsPerYear)));
     yC = fTopMargin;
     // The title and the user's labels may lie beyond the chart; the year labels never do, and a tall
     // chart has tens of thousands of them: measured before they are made.
@@ -129,7 +136,7 @@ void TgenealogyTimelines::constructTableau()
     makeTimelineTrace();
     makeConnections();
 
-    const int width = (m_lastYear - m_firstYear) * pixelsPerYear + 2 * fLeftMargin + 40;
+    const int width = (m_lastYear - m_firstYear) * pixelsPerYear + m_chartLeft + fLeftMargin + 40;
     const int height = m_lowestRow + 2 * fTopMargin;
     paintSize = QSize(std::max({parentSize.width(), width, labels.isEmpty() ? 0 : labels.right() + labelBorder}),
                       std::max({parentSize.height(), height, labels.isEmpty() ? 0 : labels.bottom() + labelBorder}));
@@ -339,7 +346,7 @@ void TgenealogyTimelines::makeScale()
     for (int year = first; year <= last; year += scaleStep) {
         for (int row = 0; row <= m_lowestRow + 20; row += step) {
             newLine(float(year), float(row), float(year), float(row + step - 33))->color = red;
-            const int x = fLeftMargin + (year - m_firstYear) * pixelsPerYear - 15;
+            const int x = m_chartLeft + (year - m_firstYear) * pixelsPerYear - 15;
             TdrawFormatTxt *label = newFormatTxt(float(x), float(fTopMargin + row - 12), tpLeft, QString::number(year), attributes);
             label->internal = true;
         }

@@ -59,6 +59,7 @@ private:
     std::vector<int> m_barRow; // by node index (the node's tag)
     QHash<const TtableauNode *, int> m_textLimit;
     int m_firstYear = 0, m_lastYear = 0, m_lowestRow = 0;
+    int m_chartLeft = 0; // the pixel of the first year: the left margin, or right of the fixed labels
 
     int currentYear() const;
     bool exactBirth(const Tindividual *person, int year) const;

@@ -210,6 +210,8 @@ protected:
     mutable NamePresentation::RuleContext m_nameRules;
     mutable bool m_rulesRead = false;
     void readRules() const;
+    // The info, home, textual, outline and start labels.
+    QList<TdrawFormatTxt *> fixedLabels() const;
 
 private:
     QString m_typeName;
@@ -217,7 +219,6 @@ private:
     QString m_caption;
     int m_runStamp = 0;
     QPoint m_dragFrom;
-    QList<TdrawFormatTxt *> fixedLabels() const;
     QRect legendRect(const TdrawBoxedTxt &box) const;
 };
 

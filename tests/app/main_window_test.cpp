@@ -208,15 +208,18 @@ TEST(MainWindow, ChartItemsNeedAGedcomAndTheirChartBuilt)
         w.program->globals.gedcom = r.gedcom;
         w.program->gedcom.loopsDetected = r.loops;
         Q_EMIT tableau->aboutToShow();
-        for (const char *built : {"Ancestor chart", "Descendant chart", "Descendant timelines"})
+        for (const char *built : {"Ancestor chart", "Descendant chart", "Descendant timelines"}) {
             EXPECT_EQ(enabled(built), r.ancestor) << built;
+        }
         // The chart kinds not built yet stay disabled whatever the file, and say so.
         for (const char *caption : {"All persons in context", "Relationship chart", "Intermarriage chart",
                                     "Pedigree loss chart", "Ancestor circle"}) {
             EXPECT_FALSE(enabled(caption)) << caption;
-            for (QAction *a : tableau->actions())
-                if (a->text() == QLatin1String(caption))
+            for (QAction *a : tableau->actions()) {
+                if (a->text() == QLatin1String(caption)) {
                     EXPECT_FALSE(a->toolTip().isEmpty()) << caption;
+                }
+            }
         }
     }
 }

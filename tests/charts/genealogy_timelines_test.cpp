@@ -280,6 +280,23 @@ TEST(GenealogyTimelines, PersonsWithoutBirthEstimateStopTheBuildWithAnEscapedLis
     EXPECT_TRUE(w.chart->buildMessage.isEmpty());
 }
 
+TEST(GenealogyTimelines, TheChartStartsRightOfTheFixedLabelsBesideIt)
+{
+    TimelinesWorld w;
+    w.open(person("I1", "M", "1900", "1970"));
+    // The start label in its usual place, in the column at the left beside the upper rows.
+    w.chart->fStart->txt = QStringLiteral("Start the long way");
+    w.chart->fStart->reveal = true;
+    w.build("I1");
+    ASSERT_TRUE(w.chart->fStart->shownOnScreen());
+    const QRectF label = w.chart->labelBounds(*w.chart->fStart);
+    const auto bars = w.connections(ctHorLine);
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_GT(std::min(bars[0]->xP, w.node("I1")->xP), label.right());
+    for (const auto &[text, x, y] : w.yearLabels())
+        EXPECT_GT(x, label.right()) << qPrintable(text);
+}
+
 TEST(GenealogyTimelines, RebuildingReplacesTheYearLabelsAndKeepsTheUsersOwn)
 {
     TimelinesWorld w;

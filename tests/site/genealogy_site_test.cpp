@@ -144,7 +144,7 @@ TEST(GenealogySite, TextPageNumbersByGenerationAndRefersToATwiceShownChildByBoth
 
     // The chart's boxes tell their numbers; the second box also the first one's.
     const QString chart = w.page(QStringLiteral("KQchartGC.htm"));
-    EXPECT_TRUE(chart.contains(QStringLiteral("title=\"4.2 = 4.1: Frank Stone [1880]\""))) << qPrintable(chart);
+    EXPECT_TRUE(chart.contains(QStringLiteral("title=\"(4) 2=(4) 1: Frank Stone [1880]\""))) << qPrintable(chart);
     // "Start" scrolls to the proband at the chart's left edge.
     EXPECT_TRUE(chart.contains(QStringLiteral("px;left:10px;border:0pt\"><a name=\"proband\">&nbsp;</a></p>")));
 }
