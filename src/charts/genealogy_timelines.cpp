@@ -238,10 +238,17 @@ void TgenealogyTimelines::layOut()
             partnersEnd = std::max(partnersEnd, last);
             const int depth = partnerSpacing * node->partners.count();
             const RboundaryArray rows{{first, std::max(last, first + 1), male ? depth : -depth}};
-            if (male)
+            // Where the partners' bars reach beyond the person's own, the first partner's row is
+            // the block's edge on the other side too: the families packed there must keep clear of
+            // those bars as they keep clear of the person's.
+            const RboundaryArray firstRow{{first, std::max(last, first + 1), male ? partnerSpacing : -partnerSpacing}};
+            if (male) {
                 own.bottom = mergeBottom(own.bottom, rows);
-            else
+                own.top = mergeTop(own.top, firstRow);
+            } else {
                 own.top = mergeTop(own.top, rows);
+                own.bottom = mergeBottom(own.bottom, firstRow);
+            }
         }
         if (node->Leaves.isEmpty())
             continue;

@@ -280,6 +280,31 @@ TEST(GenealogyTimelines, PersonsWithoutBirthEstimateStopTheBuildWithAnEscapedLis
     EXPECT_TRUE(w.chart->buildMessage.isEmpty());
 }
 
+TEST(GenealogyTimelines, AFamilyPackedBesideAPersonKeepsClearOfThePartnersBarsAfterThePersonsDeath)
+{
+    // Adam (1800-1850)'s widow Wilma lives to 1895; their daughter Dora's son Sam (1860-1930) and
+    // his wife Xena (1865-1940) are packed above Adam, after his death, where only Wilma's bar runs.
+    TimelinesWorld w;
+    w.open(person("A", "M", "1800", "1850", {"1 FAMS @F1@"}) + person("W", "F", "1805", "1895", {"1 FAMS @F1@"}) +
+           person("D", "F", "1825", "1890", {"1 FAMC @F1@", "1 FAMS @F2@"}) +
+           person("H", "M", "1820", "1880", {"1 FAMS @F2@"}) +
+           person("S", "M", "1860", "1930", {"1 FAMC @F2@", "1 FAMS @F3@"}) +
+           person("X", "F", "1865", "1940", {"1 FAMS @F3@"}) + family("F1", "A", "W", "1824", {"D"}) +
+           family("F2", "H", "D", "1855", {"S"}) + family("F3", "S", "X", "1890"));
+    w.build("A");
+    ASSERT_FALSE(w.chart->buildError);
+    // In 1870 the bars of Wilma, Dora, Hugo, Sam and Xena run on rows of their own.
+    const int x = w.chart->xC + 1870 * 4;
+    QList<int> rows;
+    for (const TdrawConnection *bar : w.connections(ctHorLine))
+        if (std::min(bar->xP, bar->xP1) <= x && std::max(bar->xP, bar->xP1) >= x && !rows.contains(bar->yP))
+            rows << bar->yP;
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows.size(), 5);
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        EXPECT_GE(rows[i] - rows[i - 1], w.chart->partnerSpacing) << i;
+}
+
 TEST(GenealogyTimelines, TheChartStartsRightOfTheFixedLabelsBesideIt)
 {
     TimelinesWorld w;
