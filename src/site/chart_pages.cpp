@@ -103,3 +103,12 @@ TsiteFiles defaultFiles(const QString &typeName)
 }
 
 } // namespace ChartPages
+
+QString TchartPages::tooltipNumber(const TtableauNode &node) const
+{
+    QString tip = QStringLiteral("(%1) %2").arg(node.GenNr).arg(node.Pnr);
+    TtableauNode *first = nullptr;
+    if (node.dualTrace && m_tableau.nodeDictionary.Find(node.reference, first) && first != &node)
+        tip += QStringLiteral("=(%1) %2").arg(first->GenNr).arg(first->Pnr);
+    return tip;
+}

@@ -51,8 +51,9 @@ public:
     virtual QString outlineBody(TchartHtml &html, const TchartPage &page) = 0;
     // The rows of the text page's table, written with the report made last.
     virtual QString textBody(const TsiteFiles &files) = 0;
-    // The numbers a box's tooltip begins with.
-    virtual QString tooltipNumber(const TtableauNode &node) const = 0;
+    // The numbers a box's tooltip begins with: "(generation) number", and for a repeated person
+    // "=(generation) number" of the first box.
+    virtual QString tooltipNumber(const TtableauNode &node) const;
     // The numbers the names index shows for the persons of the chart.
     virtual QList<TnodeNumber> indexNumbers() const = 0;
     // The box and line styles of the chart page and the outline: the shared ones here; a chart

@@ -52,16 +52,6 @@ QString TgenealogyPages::textBody(const TsiteFiles &files)
     return text.body();
 }
 
-QString TgenealogyPages::tooltipNumber(const TtableauNode &node) const
-{
-    // "(generation) number", as the chart's own hint and the ancestor chart's boxes give it.
-    QString tip = QStringLiteral("(%1) %2").arg(node.GenNr).arg(node.Pnr);
-    if (node.dualTrace)
-        if (const TtableauNode *first = m_chart.firstNodeOf(node.reference); first && first != &node)
-            tip += QStringLiteral("=(%1) %2").arg(first->GenNr).arg(first->Pnr);
-    return tip;
-}
-
 QList<TnodeNumber> TgenealogyPages::indexNumbers() const
 {
     QList<TnodeNumber> numbers;

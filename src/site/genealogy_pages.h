@@ -17,7 +17,6 @@ public:
     QString chartBody(TchartHtml &html, const TchartPage &page) override;
     QString outlineBody(TchartHtml &html, const TchartPage &page) override;
     QString textBody(const TsiteFiles &files) override;
-    QString tooltipNumber(const TtableauNode &node) const override;
     // Each person's number is that of the first box, whose entry the index links to.
     QList<TnodeNumber> indexNumbers() const override;
 

@@ -119,15 +119,6 @@ QString TpedigreePages::textBody(const TsiteFiles &files)
     return text.body();
 }
 
-QString TpedigreePages::tooltipNumber(const TtableauNode &node) const
-{
-    QString tip = QStringLiteral("(%1) %2").arg(node.GenNr).arg(node.Pnr);
-    if (node.dualTrace)
-        if (const TtableauNode *first = m_chart.Nodes.withRef(node.reference); first && first != &node)
-            tip += QStringLiteral("=(%1) %2").arg(first->GenNr).arg(first->Pnr);
-    return tip;
-}
-
 QList<TnodeNumber> TpedigreePages::indexNumbers() const
 {
     QList<TnodeNumber> numbers;

@@ -18,7 +18,6 @@ public:
     QString chartBody(TchartHtml &html, const TchartPage &page) override;
     QString outlineBody(TchartHtml &html, const TchartPage &page) override;
     QString textBody(const TsiteFiles &files) override;
-    QString tooltipNumber(const TtableauNode &node) const override;
     QList<TnodeNumber> indexNumbers() const override;
 
 private:
