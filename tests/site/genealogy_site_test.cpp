@@ -171,6 +171,34 @@ TEST(GenealogySite, EveryLinkToAnEntryFindsItsAnchorUnderEachLinkStyle)
     }
 }
 
+TEST(GenealogySite, TheNameLineIsDrawnInBlackTablesAndTheOtherLinesInGrey)
+{
+    // The line tables of the chart page: black ones carry no class (bracket) or "h" (across), grey
+    // ones "d" and "hd"; a vertical "v" or "vd".
+    const auto lineClasses = [](const QString &chart) {
+        QStringList classes;
+        static const QRegularExpression table(QStringLiteral("<table (?:class=(\\w+) )?style="));
+        for (auto it = table.globalMatch(chart); it.hasNext();)
+            classes << it.next().captured(1);
+        return classes;
+    };
+    GenealogySite w;
+    w.open(QLatin1String(cousins));
+    w.build("I1"); // Adam: his son's and his daughter's lines black, the Moor grandchild's grey
+    ASSERT_TRUE(w.write().errors.isEmpty());
+    const QStringList adam = lineClasses(w.page(QStringLiteral("KQchartGC.htm")));
+    EXPECT_TRUE(adam.contains(QString())) << qPrintable(adam.join(u','));
+    EXPECT_TRUE(adam.contains(QStringLiteral("h")) || adam.contains(QStringLiteral("v"))) << qPrintable(adam.join(u','));
+    EXPECT_TRUE(adam.contains(QStringLiteral("hd"))) << qPrintable(adam.join(u','));
+
+    w.build("I4"); // Clara: a woman's descendants carry no name line
+    ASSERT_TRUE(w.write().errors.isEmpty());
+    const QStringList clara = lineClasses(w.page(QStringLiteral("KQchartGC.htm")));
+    ASSERT_FALSE(clara.isEmpty());
+    for (const QString &cls : clara)
+        EXPECT_TRUE(cls == QLatin1String("d") || cls == QLatin1String("hd") || cls == QLatin1String("vd")) << qPrintable(cls);
+}
+
 TEST(GenealogySite, ALivingDescendantLeavesNoNameOrDateInAnyFile)
 {
     GenealogySite w;
