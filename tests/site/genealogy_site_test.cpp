@@ -191,6 +191,16 @@ TEST(GenealogySite, TheNameLineIsDrawnInBlackTablesAndTheOtherLinesInGrey)
     EXPECT_TRUE(adam.contains(QStringLiteral("h")) || adam.contains(QStringLiteral("v"))) << qPrintable(adam.join(u','));
     EXPECT_TRUE(adam.contains(QStringLiteral("hd"))) << qPrintable(adam.join(u','));
 
+    // A traced grandchild's line of descent is marked under the lines, across and down.
+    w.f.p.globals.traceID = QStringLiteral("I5");
+    w.build("I1");
+    ASSERT_TRUE(w.write().errors.isEmpty());
+    const QString traced = w.page(QStringLiteral("KQchartGC.htm"));
+    EXPECT_EQ(traced.count(QLatin1String("<table class=markh")), 4); // two steps up, two strokes across each
+    EXPECT_EQ(traced.count(QLatin1String("<table class=markv")), 2);
+    EXPECT_LT(traced.indexOf(QLatin1String("class=markh")), traced.indexOf(QLatin1String("<table style=")));
+    w.f.p.globals.traceID.clear();
+
     w.build("I4"); // Clara: a woman's descendants carry no name line
     ASSERT_TRUE(w.write().errors.isEmpty());
     const QStringList clara = lineClasses(w.page(QStringLiteral("KQchartGC.htm")));
