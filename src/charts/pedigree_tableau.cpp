@@ -15,7 +15,12 @@ const QString lineBreak = QStringLiteral("&nbsp;<br>");
 } // namespace
 
 TpedigreeTableau::TpedigreeTableau(const TextMetrics &metrics)
-    : TtreeChart(QStringLiteral("TpedigreeTableau"), QStringLiteral("ancestorChart"), QStringLiteral("AncestorsOf"), metrics)
+    : TpedigreeTableau(QStringLiteral("TpedigreeTableau"), QStringLiteral("ancestorChart"), metrics)
+{
+}
+
+TpedigreeTableau::TpedigreeTableau(QString typeName, QString captionKey, const TextMetrics &metrics)
+    : TtreeChart(std::move(typeName), std::move(captionKey), QStringLiteral("AncestorsOf"), metrics)
 {
 }
 
@@ -77,10 +82,10 @@ TpaintArea::BoxLook TpedigreeTableau::boxLook(const TtableauNode &node) const
     return look;
 }
 
-void TpedigreeTableau::constructTableau()
+TtableauNode *TpedigreeTableau::buildAncestors()
 {
     if (!m_focus)
-        return;
+        return nullptr;
     const qint16 stamp = qint16(runStamp());
     TtableauNode *root = newNode(0, 0, sexColor(probandSex()), probandText(), nullptr, m_focus);
     root->Pnr = 1;
@@ -119,7 +124,14 @@ void TpedigreeTableau::constructTableau()
         }
         generation.swap(next);
     }
+    return root;
+}
 
+void TpedigreeTableau::constructTableau()
+{
+    TtableauNode *root = buildAncestors();
+    if (!root)
+        return;
     TreeLayout::layoutTree(*root);
     TreeLayout::Extent extent = TreeLayout::normalizeTree(*root);
     // The proband's box of all the parents' children is as many boxes high as it has names, half

@@ -22,7 +22,13 @@ public:
     BoxLook boxLook(const TtableauNode &node) const override;
 
 protected:
+    // For the charts drawn on the ancestor nodes.
+    TpedigreeTableau(QString typeName, QString captionKey, const TextMetrics &metrics);
+
     void constructTableau() override;
+    // Builds the nodes generation by generation into Nodes (no layout, no lines): every node's
+    // GenNr, Pnr and red border of a repeated person. The root; nullptr without a focus person.
+    TtableauNode *buildAncestors();
 
 private:
     void makeConnections();

@@ -1,7 +1,11 @@
 #include "charts/tableau_set.h"
 
+#include "charts/ancestor_tree.h"
+#include "charts/descendant_tree.h"
+#include "charts/genealogy_circle.h"
 #include "charts/genealogy_tableau.h"
 #include "charts/genealogy_timelines.h"
+#include "charts/pedigree_circle.h"
 #include "charts/pedigree_tableau.h"
 
 namespace {
@@ -45,8 +49,16 @@ TableauList createTableaux(const TextMetrics &metrics)
     for (const Kind &k : kinds) {
         if (QLatin1String(k.typeName) == QLatin1String("TpedigreeTableau"))
             list.push_back(std::make_unique<TpedigreeTableau>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TpedigreeCircle"))
+            list.push_back(std::make_unique<TpedigreeCircle>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TgenealogyCircle"))
+            list.push_back(std::make_unique<TgenealogyCircle>(metrics));
         else if (QLatin1String(k.typeName) == QLatin1String("TgenealogyTableau"))
             list.push_back(std::make_unique<TgenealogyTableau>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TdescendantTree"))
+            list.push_back(std::make_unique<TdescendantTree>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TancestorTree"))
+            list.push_back(std::make_unique<TancestorTree>(metrics));
         else if (QLatin1String(k.typeName) == QLatin1String("TgenealogyTimelines"))
             list.push_back(std::make_unique<TgenealogyTimelines>(metrics));
         else

@@ -54,12 +54,22 @@ namespace {
 
 // The lines of section `i` that count as settings: the focus person moves with every click in the
 // charts and is saved with the settings, but a new focus alone is no reason to ask about saving.
-QStringList settingLines(const TparameterSource &source, int i)
+// Nor is the chart's title when the focus changed: the shown chart is titled by its proband.
+QStringList settingLines(const TparameterSource &source, int i, bool newFocus)
 {
     QStringList lines = source.sectionAt(i).toStringList();
-    if (source.sectionName(i).compare(QLatin1String("general/P"), Qt::CaseInsensitive) == 0)
+    const QString name = source.sectionName(i);
+    if (name.compare(QLatin1String("general/P"), Qt::CaseInsensitive) == 0)
         lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("focusID="), Qt::CaseInsensitive); });
+    if (newFocus && name.startsWith(QLatin1String("tableau layout"), Qt::CaseInsensitive))
+        lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("TableauTitle="), Qt::CaseInsensitive); });
     return lines;
+}
+
+QString focusOf(const TparameterSource &source)
+{
+    const StringList *general = source.findSection(QStringLiteral("general/P"));
+    return general ? general->value(QStringLiteral("focusID")) : QString();
 }
 
 } // namespace
@@ -72,10 +82,11 @@ bool ParametersChanged(const TparameterSource &source, const SettingsContext &p)
     BuildParameterSource(fresh, p);
     if (fresh.sectionCount() != source.sectionCount())
         return true;
+    const bool newFocus = focusOf(source) != focusOf(fresh);
     for (int i = 0; i < source.sectionCount(); ++i) {
         if (source.sectionName(i) != fresh.sectionName(i))
             return true;
-        if (settingLines(source, i) != settingLines(fresh, i)) {
+        if (settingLines(source, i, newFocus) != settingLines(fresh, i, newFocus)) {
             if (p.debugging)
                 p.shell.DebugLog(QLatin1String("Parameter change:\r\n") + source.sectionAt(i).commaText()
                            + QLatin1String("\r\n") + fresh.sectionAt(i).commaText());

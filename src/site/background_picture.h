@@ -5,6 +5,7 @@
 // picture (PictureFile::largestPixels) is refused with a message instead of failing for lack of
 // memory.
 #include "foundation/colors.h"
+#include "tableau/tree_colors.h"
 
 #include <QString>
 
@@ -14,13 +15,9 @@ class TtableauArea;
 
 namespace BackgroundPicture {
 
-struct TreeColors {
-    bool on = false;
-    Colors::Color stem = 0, leaves = 0;
-};
-
-// Ellipses around the boxes, generation by generation blended from the stem to the leaves colour.
-void drawTreeColors(QPainter &painter, const TtableauArea &tableau, const TreeColors &colors);
+// The tree colours (see tableau/tree_colors.h), drawn beneath the lines.
+using ::TreeColors;
+using ::drawTreeColors;
 
 // Writes the picture to `path`; false with `error` set from `ui`: "ResourceError" with the size when
 // the picture is too large or cannot be made, "FileWriteError" naming the file when it cannot be

@@ -208,7 +208,8 @@ TEST(MainWindow, ChartItemsNeedAGedcomAndTheirChartBuilt)
         w.program->globals.gedcom = r.gedcom;
         w.program->gedcom.loopsDetected = r.loops;
         Q_EMIT tableau->aboutToShow();
-        for (const char *built : {"Ancestor chart", "Descendant chart", "Descendant timelines"}) {
+        for (const char *built : {"Ancestor chart", "Descendant chart", "Descendant timelines", "Ancestor tree",
+                                 "Descendant tree"}) {
             EXPECT_EQ(enabled(built), r.ancestor) << built;
         }
         // The chart kinds not built yet stay disabled whatever the file, and say so.

@@ -36,7 +36,9 @@ const struct {
     const char *typeName;
     bool generationNumbers; // numbered "g.n" (generation, point, number within it)
 } chartKinds[] = {{"ancestors", "TpedigreeTableau", false}, {"descendants", "TgenealogyTableau", true},
-                {"timelines", "TgenealogyTimelines", true}};
+                {"timelines", "TgenealogyTimelines", true},
+                {"ancestorcircle", "TpedigreeCircle", false}, {"descendantcircle", "TgenealogyCircle", true},
+                {"ancestortree", "TancestorTree", false}, {"descendanttree", "TdescendantTree", true}};
 
 QString kindTypeName(const QString &kind)
 {
@@ -206,8 +208,12 @@ Command chartCommand()
                            "\n"
                            "Reads the GEDCOM file FILE as the program does and builds the chart KIND of the\n"
                            "person ID as the tree workspace shows it. KIND is \"ancestors\" (the ancestor\n"
-                           "chart), \"descendants\" (the descendant chart) or \"timelines\" (the\n"
-                           "descendant timelines); the other kinds follow.\n"
+                           "chart), \"descendants\" (the descendant chart), \"timelines\" (the\n"
+                           "descendant timelines), \"ancestortree\" or \"descendanttree\" (the ancestors\n"
+                           "or descendants drawn as a tree: with no number of generations set the tree\n"
+                           "stops at the last generation that fits, grey stubs standing for the persons\n"
+                           "it hides);\n"
+                           "the other kinds follow.\n"
                            "\n"
                            "Options:\n"
                            "  --focus ID        the proband\n"

@@ -103,6 +103,10 @@ bool TMainForm::ReopenTableau(const QString &filename)
     MakeNameIndex();
     p.currentTableau->titleReference = p.globals.focusID;
     Tindividual *proband = p.globals.focusID.isEmpty() ? nullptr : p.persons.Retrieve(p.globals.focusID);
+    // The project's chart title belongs to its proband: remembered for him, so that focusing him
+    // below keeps it rather than giving the chart its default title.
+    if (proband && !p.currentTableau->title->txt.isEmpty())
+        p.currentTableau->recordedTitles.setValue(proband->ID, p.currentTableau->title->txt);
     // A proband the file does not hold (a renumbered file, a typing mistake) is named, so the user
     // knows which person to choose instead of reading only that no chart could be built.
     if (!proband && !p.globals.focusID.isEmpty() && p.persons.count() > 0)

@@ -1,0 +1,26 @@
+#pragma once
+// The ancestor tree: the ancestor chart's persons drawn as a tree, the proband at the foot of the
+// trunk and each generation of parents on a wider arc above, over coloured blobs that form the
+// crown (see CrownTree).
+#include "charts/crown_tree.h"
+#include "charts/pedigree_tableau.h"
+
+class TancestorTree : public TpedigreeTableau {
+public:
+    explicit TancestorTree(const TextMetrics &metrics);
+
+    // The coloured blobs round the boxes, blended from the stem colour (the proband) to the leaves
+    // colour (the last generation).
+    bool treeColors = true;
+    Colors::Color stemColor = CrownTree::defaultStemColor, leavesColor = CrownTree::defaultLeavesColor;
+
+    // The tree chart's labels without the outline and start labels (a tree has no outline page).
+    void assignLabels() override;
+    bool offersOutline() const override { return false; }
+    bool offersStartLabel() const override { return false; }
+    // The background fill, then the tree colours.
+    void eraseBackground(QPainter &painter) override;
+
+protected:
+    void constructTableau() override;
+};
