@@ -18,7 +18,7 @@ void TancestorTree::assignLabels()
 void TancestorTree::eraseBackground(QPainter &painter)
 {
     TpedigreeTableau::eraseBackground(painter);
-    drawTreeColors(painter, *this, {treeColors, stemColor, leavesColor});
+    drawTreeColors(painter, *this, CrownTree::treeColorsOf(*this, treeColors));
 }
 
 void TancestorTree::constructTableau()

@@ -9,10 +9,9 @@ class TancestorTree : public TpedigreeTableau {
 public:
     explicit TancestorTree(const TextMetrics &metrics);
 
-    // The coloured blobs round the boxes, blended from the stem colour (the proband) to the leaves
-    // colour (the last generation).
+    // The coloured blobs round the boxes, blended from the settings' stem colour (the proband) to
+    // their leaves colour (the last generation).
     bool treeColors = true;
-    Colors::Color stemColor = CrownTree::defaultStemColor, leavesColor = CrownTree::defaultLeavesColor;
 
     // The tree chart's labels without the outline and start labels (a tree has no outline page).
     void assignLabels() override;

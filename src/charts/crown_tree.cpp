@@ -1,6 +1,7 @@
 #include "charts/crown_tree.h"
 
 #include "model/individual.h"
+#include "settings/globals.h"
 #include "tableau/tableau_area.h"
 #include "tableau/tableau_node.h"
 #include "tableau/tree_layout.h"
@@ -307,6 +308,12 @@ void sizePaintBox(TtableauArea &tableau)
 }
 
 } // namespace
+
+TreeColors treeColorsOf(const TtableauArea &tableau, bool on)
+{
+    const Tglobals *globals = tableau.context().globals;
+    return {on, globals ? globals->StemColor : defaultStemColor, globals ? globals->LeavesColor : defaultLeavesColor};
+}
 
 QPointF crownPoint(float row, float rows, int generation, int generations)
 {

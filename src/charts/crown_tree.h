@@ -5,6 +5,7 @@
 // proband (the trunk at the bottom), smoothed so that each branch lies near its leaves and stem,
 // scaled into an 800 x 500 pixel crown, and joined by lines that thicken toward the trunk.
 #include "foundation/colors.h"
+#include "tableau/tree_colors.h"
 
 #include <QPointF>
 #include <QString>
@@ -17,6 +18,9 @@ namespace CrownTree {
 // The default stem and leaves colours of the coloured blobs that form the crown.
 inline constexpr Colors::Color defaultStemColor = Colors::rgb(0x8B, 0x67, 0x36);
 inline constexpr Colors::Color defaultLeavesColor = Colors::rgb(0xAA, 0xE6, 0x86);
+
+// The blobs of a tree in the settings' stem and leaves colours (the defaults without settings).
+TreeColors treeColorsOf(const TtableauArea &tableau, bool on);
 
 struct Options {
     // Lines of ancestors: the grey stubs of hidden parents fan out one half-step further round.

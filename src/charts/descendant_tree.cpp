@@ -19,7 +19,7 @@ void TdescendantTree::assignLabels()
 void TdescendantTree::eraseBackground(QPainter &painter)
 {
     TgenealogyTableau::eraseBackground(painter);
-    drawTreeColors(painter, *this, {treeColors, stemColor, leavesColor});
+    drawTreeColors(painter, *this, CrownTree::treeColorsOf(*this, treeColors));
 }
 
 void TdescendantTree::constructTableau()

@@ -128,12 +128,15 @@ TEST(CrownTree, CrownSpreadsOverEightHundredByFiveHundredPixels)
     }
     EXPECT_EQ(greyStubs(*w.chart), 0);
 
+    // The blobs in the settings' colours, the top one beyond its box.
+    w.f.p.globals.StemColor = w.f.p.globals.LeavesColor = Colors::rgb(10, 200, 30);
     QImage image(w.chart->paintSize, QImage::Format_RGB32);
     QPainter painter(&image);
     w.chart->drawAll(painter);
     painter.end();
-    const TtableauNode &child = *w.chart->Nodes.at(1);
-    EXPECT_NE(image.pixelColor(child.xP, child.yP - w.chart->fBoxH), QColor(Qt::white)); // inside its blob
+    const TtableauNode &highest = **std::min_element(w.chart->Nodes.begin(), w.chart->Nodes.end(),
+                                                     [](const TtableauNode *a, const TtableauNode *b) { return a->yP < b->yP; });
+    EXPECT_EQ(image.pixelColor(highest.xP, highest.yP - w.chart->fBoxH), QColor(10, 200, 30));
 }
 
 // Three children with 20 children each with 3 children: the grandchildren's rows would span more
