@@ -60,6 +60,21 @@ bool hasAnchor(const QString &html, const QString &anchor)
     return html.contains(QStringLiteral("name=\"") + anchor + u'"') || html.contains(QStringLiteral("id=\"") + anchor + u'"');
 }
 
+// Loads the file into the page and waits (at most 30 s) until it has loaded; false when it did not.
+bool loadPage(QWebEnginePage &view, const QString &path)
+{
+    QEventLoop loop;
+    bool loaded = false;
+    QObject::connect(&view, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    view.load(QUrl::fromLocalFile(path));
+    loop.exec();
+    return loaded;
+}
+
 // Every page of the site in `folder` loads without a console error, and its links and pictures
 // point at files (and anchors) that exist.
 void expectEveryPageLoadsAndResolves(const QString &folder)
@@ -83,18 +98,7 @@ void expectEveryPageLoadsAndResolves(const QString &folder)
         }
 
         ConsoleWatchingPage view;
-        QEventLoop loop;
-        bool loaded = false, finished = false;
-        QObject::connect(&view, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-            loaded = ok;
-            finished = true;
-            loop.quit();
-        });
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        view.load(QUrl::fromLocalFile(site.filePath(page)));
-        loop.exec();
-        EXPECT_TRUE(finished) << "the page did not finish loading";
-        EXPECT_TRUE(loaded) << "the page did not load";
+        EXPECT_TRUE(loadPage(view, site.filePath(page))) << "the page did not load";
         EXPECT_TRUE(view.errors.isEmpty()) << qPrintable(view.errors.join(u'\n'));
     }
 }
@@ -165,16 +169,7 @@ TEST(SiteBrowser, TheSamplesTimelinesSiteLoadsWithoutErrorsAndItsLinksAndPicture
     // "Start" scrolls to the proband's row: the bookmark stands where the page places it, not at
     // the top of the page.
     QWebEnginePage view;
-    QEventLoop loop;
-    bool loaded = false;
-    QObject::connect(&view, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-        loaded = ok;
-        loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    view.load(QUrl::fromLocalFile(QDir(dir.path()).filePath(QStringLiteral("KQchartGL.htm"))));
-    loop.exec();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loadPage(view, QDir(dir.path()).filePath(QStringLiteral("KQchartGL.htm"))));
     EXPECT_EQ(scriptResult(view, QStringLiteral("(function () {"
                                                "  const a = document.getElementsByName('proband')[0];"
                                                "  if (!a) return 'no bookmark';"
@@ -198,16 +193,7 @@ TEST(SiteBrowser, StartOnTheSamplesChartKeepsTheFramesetAndScrollsTheChartFrame)
                                dir.path()});
     ASSERT_EQ(run.status, 0) << qPrintable(run.err);
     QWebEnginePage view;
-    QEventLoop loop;
-    bool loaded = false;
-    QObject::connect(&view, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-        loaded = ok;
-        loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    view.load(QUrl::fromLocalFile(QDir(dir.path()).filePath(QStringLiteral("KQframesPC.htm"))));
-    loop.exec();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loadPage(view, QDir(dir.path()).filePath(QStringLiteral("KQframesPC.htm"))));
     // The page in the frame and the frameset around it, from the outer page.
     const QString where = QStringLiteral(
         "(function () {"
