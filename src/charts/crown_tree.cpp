@@ -288,8 +288,9 @@ void sizePaintBox(TtableauArea &tableau)
     for (const TtableauNode *node : tableau.Nodes) {
         const int lines = int(node->txt.count(QLatin1String("<br>"), Qt::CaseInsensitive)) + 1;
         right = std::max(right, node->xP + tableau.fBoxW / 2);
-        // The coloured blob round the box (the trunk's below the proband may reach the edge).
-        if (node->GenNr > 1)
+        // The coloured blob round the box, the trunk's round the proband too (it may reach the
+        // bottom edge, as the ground, but is not cut off at the side).
+        if (node->GenNr >= 1)
             right = std::max(right, node->xP + int(std::lround(5.0 * tableau.fBoxW / node->GenNr)));
         bottom = std::max(bottom, node->yP + tableau.fBoxH * lines / 2);
     }

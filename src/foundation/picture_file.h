@@ -5,6 +5,7 @@
 // was (never an empty or cut-off one).
 #include "foundation/result.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -32,5 +33,9 @@ struct Picture {
 // beyond the cap or cannot be made (nothing drawn then); "FileWriteError" naming the file when it
 // cannot be written whole. Messages are HTML, as the catalogue's texts are.
 Status write(const Picture &picture, const std::function<void(QPainter &)> &draw, const TUI &ui, const QString &where);
+// The same picture encoded into `bytes` instead of a file (`picture.path` is not used), for a writer
+// that places its files itself. The same messages, less the file's.
+Status encode(const Picture &picture, const std::function<void(QPainter &)> &draw, const TUI &ui, const QString &where,
+              QByteArray &bytes);
 
 } // namespace PictureFile

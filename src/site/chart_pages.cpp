@@ -1,13 +1,19 @@
 #include "site/chart_pages.h"
 
 #include "site/chart_html.h"
+#include "site/circle_pages.h"
 #include "site/genealogy_pages.h"
 #include "site/html_page.h"
 #include "site/pedigree_pages.h"
 #include "site/timelines_pages.h"
+#include "site/tree_pages.h"
 
+#include "charts/ancestor_tree.h"
+#include "charts/descendant_tree.h"
+#include "charts/genealogy_circle.h"
 #include "charts/genealogy_tableau.h"
 #include "charts/genealogy_timelines.h"
+#include "charts/pedigree_circle.h"
 #include "charts/pedigree_tableau.h"
 #include "foundation/html_escape.h"
 #include "foundation/ui_text.h"
@@ -34,6 +40,10 @@ const struct Kind {
     {"TpedigreeTableau", "PC", "KQancestorChart/", &make<TpedigreeTableau, TpedigreePages>},
     {"TgenealogyTableau", "GC", "KQdescendantChart/", &make<TgenealogyTableau, TgenealogyPages>},
     {"TgenealogyTimelines", "GL", "KQdescendantLines/", &make<TgenealogyTimelines, TtimelinesPages>},
+    {"TpedigreeCircle", "PR", "KQancestorCircle/", &make<TpedigreeCircle, TpedigreeCirclePages>},
+    {"TgenealogyCircle", "GR", "KQdescendantCircle/", &make<TgenealogyCircle, TgenealogyCirclePages>},
+    {"TancestorTree", "PT", "KQancestorTree/", &make<TancestorTree, TancestorTreePages>},
+    {"TdescendantTree", "GT", "KQdescendantTree/", &make<TdescendantTree, TdescendantTreePages>},
 };
 
 const Kind *kindOf(const QString &typeName)
@@ -45,6 +55,13 @@ const Kind *kindOf(const QString &typeName)
 }
 
 } // namespace
+
+PublishedDrawing::PublishedDrawing(TtableauArea &chart) : m_chart(chart), m_was(chart.publishedDrawing)
+{
+    chart.publishedDrawing = true;
+}
+
+PublishedDrawing::~PublishedDrawing() { m_chart.publishedDrawing = m_was; }
 
 QString TchartPage::ui(const char *key) const { return context.ui.getValue(QLatin1String(key)); }
 

@@ -84,6 +84,20 @@ private:
     TtableauArea &m_tableau;
 };
 
+// While it lives, the chart draws as a published picture does (see
+// TtableauArea::publishedDrawing); the own screen's view is back afterwards.
+class PublishedDrawing {
+public:
+    explicit PublishedDrawing(TtableauArea &chart);
+    ~PublishedDrawing();
+    PublishedDrawing(const PublishedDrawing &) = delete;
+    PublishedDrawing &operator=(const PublishedDrawing &) = delete;
+
+private:
+    TtableauArea &m_chart;
+    bool m_was;
+};
+
 namespace ChartPages {
 
 // The pages of the tableau's chart type; none for a chart type without a web site yet.

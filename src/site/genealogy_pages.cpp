@@ -19,10 +19,14 @@ TchartReport &TgenealogyPages::makeReport(const ReportContext &context)
 
 QString TgenealogyPages::chartBody(TchartHtml &html, const TchartPage &page)
 {
-    QString s = html.connectionsHTML();
+    return html.connectionsHTML() + boxesAndLabels(html, page);
+}
+
+QString TgenealogyPages::boxesAndLabels(TchartHtml &html, const TchartPage &page) const
+{
     if (m_chart.Nodes.isEmpty())
-        return s;
-    s += probandBookmark(page);
+        return QString();
+    QString s = probandBookmark(page);
     for (const TtableauNode *node : m_chart.Nodes)
         s += html.nodeHTML(*node);
     return s + labelsHTML(html, page);

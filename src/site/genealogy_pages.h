@@ -25,6 +25,8 @@ protected:
     // The place "Start" scrolls the frame to, when the start label is shown: the proband's row a
     // little below the frame's top, at the left edge. Empty otherwise.
     QString probandBookmark(const TchartPage &page) const;
+    // The chart page without its lines: the bookmark, every box and the labels; empty without nodes.
+    QString boxesAndLabels(TchartHtml &html, const TchartPage &page) const;
 
 private:
     TgenealogyTableau &m_chart;

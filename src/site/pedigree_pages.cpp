@@ -82,21 +82,31 @@ QString TpedigreePages::siblingsBox(const TtableauNode &root, const Tfamily &par
 
 QString TpedigreePages::chartBody(TchartHtml &html, const TchartPage &page)
 {
-    QString s = html.connectionsHTML();
-    if (m_chart.Nodes.isEmpty())
-        return s;
+    return html.connectionsHTML() + boxesAndLabels(html, page);
+}
+
+QString TpedigreePages::probandBookmark(const TchartPage &page) const
+{
+    if (m_chart.Nodes.isEmpty() || !m_chart.fStart || !m_chart.fStart->reveal || m_chart.fStart->txt.isEmpty())
+        return QString();
     const TtableauNode &root = *m_chart.Nodes.at(0);
     const QSize screen = page.request.screen;
-    if (m_chart.fStart && m_chart.fStart->reveal && !m_chart.fStart->txt.isEmpty()) {
-        int top = root.yP - screen.height() * m_chart.FrameSplit * 2 / 500;
-        if (top < 0)
-            top = root.yP;
-        const int left = screen.width() / 2 + root.xP;
-        s += QStringLiteral("<p style=\"top:%1px;left:%2px;border:0pt\"><a name=\"proband\">&nbsp;</a></p>&nbsp;<br>")
-                 .arg(top)
-                 .arg(left) +
-             crlf;
-    }
+    int top = root.yP - screen.height() * m_chart.FrameSplit * 2 / 500;
+    if (top < 0)
+        top = root.yP;
+    const int left = screen.width() / 2 + root.xP;
+    return QStringLiteral("<p style=\"top:%1px;left:%2px;border:0pt\"><a name=\"proband\">&nbsp;</a></p>&nbsp;<br>")
+               .arg(top)
+               .arg(left) +
+           crlf;
+}
+
+QString TpedigreePages::boxesAndLabels(TchartHtml &html, const TchartPage &page) const
+{
+    if (m_chart.Nodes.isEmpty())
+        return QString();
+    const TtableauNode &root = *m_chart.Nodes.at(0);
+    QString s = probandBookmark(page);
     const Tfamily *parents = m_chart.focusPerson() ? m_chart.focusPerson()->BirthFamily() : nullptr;
     if (m_chart.ProbandStyle == psSiblings && parents && parents->childCount() != 1)
         s += siblingsBox(root, *parents, html, page);

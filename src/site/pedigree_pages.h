@@ -20,6 +20,13 @@ public:
     QString textBody(const TsiteFiles &files) override;
     QList<TnodeNumber> indexNumbers() const override;
 
+protected:
+    // The place "Start" scrolls the frame to, when the start label is shown; empty otherwise.
+    QString probandBookmark(const TchartPage &page) const;
+    // The chart page without its lines: the start bookmark, the boxes (the proband's siblings in
+    // one box when chosen) and the labels; empty without nodes.
+    QString boxesAndLabels(TchartHtml &html, const TchartPage &page) const;
+
 private:
     // All children of the proband's parents in one box, each name linked to its text.
     QString siblingsBox(const TtableauNode &root, const Tfamily &parents, TchartHtml &html, const TchartPage &page) const;

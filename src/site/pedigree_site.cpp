@@ -143,7 +143,9 @@ struct Writer {
 
     bool outlineWritten() const
     {
-        return chart.fOutline && chart.fOutline->reveal && !chart.fOutline->txt.isEmpty() && !files.outline.isEmpty();
+        // A chart without an outline page (the trees) writes none, whatever the labels say.
+        return chart.offersOutline() && chart.fOutline && chart.fOutline->reveal && !chart.fOutline->txt.isEmpty() &&
+               !files.outline.isEmpty();
     }
 
     void chartFile()

@@ -37,6 +37,8 @@ public:
     // Records that the file `name` could not be written because its content could not be made
     // ("FileWriteError" with the file's path, as a failed write).
     void writeFailed(const QString &name);
+    // Records a failure worded elsewhere (a picture that could not be made, say).
+    void fail(const QString &message) { m_errors << message; }
 
     // Writes `text` as UTF-8 with CR LF line ends and a final line break. False on failure.
     bool write(const QString &name, const QString &text);

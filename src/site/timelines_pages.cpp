@@ -20,22 +20,6 @@ QString pageName(const QString &name)
     return SitePaths::relativeName(name, refusal);
 }
 
-// The names and partner labels are those a published picture shows, whom the privacy rules hide
-// included; the own screen's view is back afterwards.
-class PublishedDrawing {
-public:
-    explicit PublishedDrawing(TgenealogyTimelines &chart) : m_chart(chart), m_was(chart.publishedDrawing)
-    {
-        chart.publishedDrawing = true;
-    }
-    ~PublishedDrawing() { m_chart.publishedDrawing = m_was; }
-    PublishedDrawing(const PublishedDrawing &) = delete;
-    PublishedDrawing &operator=(const PublishedDrawing &) = delete;
-
-private:
-    TgenealogyTimelines &m_chart;
-    bool m_was;
-};
 } // namespace
 
 TtimelinesPages::TtimelinesPages(TgenealogyTimelines &chart) : TgenealogyPages(chart), m_timelines(chart) {}
@@ -55,6 +39,7 @@ QString TtimelinesPages::extraStyles(const TchartHtml &html) const
 
 QString TtimelinesPages::chartBody(TchartHtml &html, const TchartPage &page)
 {
+    // The names and partner labels are those a published picture shows.
     const PublishedDrawing published(m_timelines);
     TtimelinesHtml t(m_timelines, html, pageName(page.request.files.chart));
     // The marriage bands first, so that the lines lie over them.

@@ -110,7 +110,7 @@ void writeSampleSites(const QString &folder, std::initializer_list<const char *>
     for (const char *kind : kinds) {
         const CliRun run = runCli({QStringLiteral("site"), QLatin1String(kind),
                                    TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
-                                   QLatin1String(kind == QLatin1String("ancestors") ? "I128" : "I1"),
+                                   QLatin1String(QLatin1String(kind).startsWith(QLatin1String("ancestor")) ? "I128" : "I1"),
                                    QStringLiteral("--project"), TestPaths::binary(QStringLiteral("samples/harrow-family.txt")),
                                    QStringLiteral("--out"), folder});
         ASSERT_EQ(run.status, 0) << kind << ": " << qPrintable(run.err);
@@ -179,6 +179,33 @@ TEST(SiteBrowser, TheSamplesTimelinesSiteLoadsWithoutErrorsAndItsLinksAndPicture
                                                "})()"))
                   .toStdString(),
               "placed");
+}
+
+// The circles and trees of the sample, written beside the ancestor site: every page loads and
+// resolves, the pictures are shown whole, and the circles' hot spots lie on their pictures.
+TEST(SiteBrowser, TheSamplesCircleAndTreeSitesLoadWithTheirPictures)
+{
+    QTemporaryDir dir;
+    writeSampleSites(dir.path(), {"ancestors", "ancestorcircle", "descendantcircle", "ancestortree", "descendanttree"});
+    expectEveryPageLoadsAndResolves(dir.path());
+    for (const char *chart : {"KQchartPR.htm", "KQchartGR.htm", "KQchartPT.htm", "KQchartGT.htm"}) {
+        SCOPED_TRACE(chart);
+        QWebEnginePage view;
+        ASSERT_TRUE(loadPage(view, QDir(dir.path()).filePath(QLatin1String(chart))));
+        // Every picture decoded, and every hot spot within the picture its map belongs to.
+        EXPECT_EQ(scriptResult(view, QStringLiteral("(function () {"
+                                                   "  const img = document.images[0];"
+                                                   "  if (!img || !img.complete || img.naturalWidth === 0) return 'no picture';"
+                                                   "  for (const a of document.getElementsByTagName('area')) {"
+                                                   "    const c = a.coords.split(',').map(Number);"
+                                                   "    if (c[0] < 0 || c[1] < 0 || c[2] > img.naturalWidth || c[3] > img.naturalHeight)"
+                                                   "      return 'outside: ' + a.coords;"
+                                                   "  }"
+                                                   "  return 'shown';"
+                                                   "})()"))
+                      .toStdString(),
+                  "shown");
+    }
 }
 
 // "Start" on the chart scrolls the chart frame to the proband; the frameset with the text beside

@@ -32,7 +32,10 @@ struct SiteArguments {
 const struct {
     const char *kind;
     const char *typeName;
-} siteKinds[] = {{"ancestors", "TpedigreeTableau"}, {"descendants", "TgenealogyTableau"}, {"timelines", "TgenealogyTimelines"}};
+} siteKinds[] = {{"ancestors", "TpedigreeTableau"},        {"descendants", "TgenealogyTableau"},
+                 {"timelines", "TgenealogyTimelines"},     {"ancestorcircle", "TpedigreeCircle"},
+                 {"descendantcircle", "TgenealogyCircle"}, {"ancestortree", "TancestorTree"},
+                 {"descendanttree", "TdescendantTree"}};
 
 QString kindTypeName(const QString &kind)
 {
@@ -143,11 +146,21 @@ Command siteCommand()
                            "person ID and writes its web site into the folder DIR (made when missing):\n"
                            "the frames page, the chart page, the outline, the text page with every\n"
                            "person's narrative, the names index, the GENDEX file and \"KQ.css\" (never\n"
-                           "overwritten). Open the frames page (KQframesPC.htm, KQframesGC.htm,\n"
-                           "KQframesGL.htm) in a web browser. KIND is \"ancestors\" (the ancestor chart),\n"
-                           "\"descendants\" (the descendant chart) or \"timelines\" (the descendant\n"
-                           "timelines, whose diagonal lines are the pictures LBRO<h>.GIF and LORB<h>.GIF);\n"
-                           "the other kinds follow.\n"
+                           "overwritten). Open the frames page (KQframes<XY>.htm) in a web browser. KIND,\n"
+                           "with its XY, is one of:\n"
+                           "  ancestors         the ancestor chart (PC)\n"
+                           "  descendants       the descendant chart (GC)\n"
+                           "  timelines         the descendant timelines (GL); the diagonal lines are\n"
+                           "                    the pictures LBRO<h>.GIF and LORB<h>.GIF\n"
+                           "  ancestorcircle    the ancestor circle (PR)\n"
+                           "  descendantcircle  the descendant circle (GR); a circle's chart page is the\n"
+                           "                    picture PedigreeCircle<n>.png or DescendantCircle<n>.png\n"
+                           "                    with hot spots, its outline OutlinePedCircle<n>.PNG or\n"
+                           "                    OutlineGenCircle<n>.PNG (older pictures of these names\n"
+                           "                    are deleted)\n"
+                           "  ancestortree      the ancestor tree (PT)\n"
+                           "  descendanttree    the descendant tree (GT); a tree's lines and colours are\n"
+                           "                    the picture KQchart<XY>.jpg beneath the boxes; no outline\n"
                            "\n"
                            "Options:\n"
                            "  --focus ID    the proband\n"
