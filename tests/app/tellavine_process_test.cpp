@@ -143,13 +143,16 @@ TEST(TellavineProcess, CommandLineToolKeepsStderrCleanWithoutARuntimeFolder)
     EXPECT_TRUE(out.contains(QLatin1String("Loops:          none found"))) << out.toStdString();
 }
 
-TEST(TellavineProcess, AutoRunOfADescendantChartOrTimelinesProjectWritesItsSite)
+TEST(TellavineProcess, AutoRunOfADescendantChartTimelinesCircleOrTreeProjectWritesItsSite)
 {
     const struct {
         const char *type, *folder, *frames, *chart, *text, *names;
     } kinds[] = {{"TgenealogyTableau", "/KQdescendantChart/", "KQframesGC.htm", "KQchartGC.htm", "KQtextGC.htm", "KQnamesGC.htm"},
                  {"TgenealogyTimelines", "/KQdescendantLines/", "KQframesGL.htm", "KQchartGL.htm", "KQtextGL.htm",
-                  "KQnamesGL.htm"}};
+                  "KQnamesGL.htm"},
+                 {"TgenealogyCircle", "/KQdescendantCircle/", "KQframesGR.htm", "KQchartGR.htm", "KQtextGR.htm",
+                  "KQnamesGR.htm"},
+                 {"TdescendantTree", "/KQdescendantTree/", "KQframesGT.htm", "KQchartGT.htm", "KQtextGT.htm", "KQnamesGT.htm"}};
     for (const auto &kind : kinds) {
         SCOPED_TRACE(kind.type);
         Sandbox run;
