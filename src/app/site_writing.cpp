@@ -3,9 +3,11 @@
 #include "app/program.h"
 #include "app/report_objects.h"
 
+#include "charts/show_all_tableau.h"
 #include "checks/known_errors.h"
 #include "foundation/path_utils.h"
 #include "site/chart_pages.h"
+#include "site/show_all_site.h"
 #include "site/site_files.h"
 
 #include <QDateTime>
@@ -14,7 +16,8 @@ namespace SiteWriting {
 
 TsiteFiles filesOf(const Program &p, const TtableauArea &tableau)
 {
-    TsiteFiles files = ChartPages::defaultFiles(tableau.typeName());
+    TsiteFiles files = dynamic_cast<const TshowAllTableau *>(&tableau) ? ShowAllSite::defaultFiles()
+                                                                       : ChartPages::defaultFiles(tableau.typeName());
     files.load(p.parameterSource, tableau.typeName());
     return files;
 }
@@ -53,7 +56,8 @@ TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau)
 TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Caller caller, const QStringList &alsoProtected)
 {
     const std::unique_ptr<TchartPages> pages = ChartPages::of(tableau);
-    if (!pages)
+    const bool dataSharing = dynamic_cast<const TshowAllTableau *>(&tableau);
+    if (!pages && !dataSharing)
         return {};
     TsiteRequest request;
     request.files = filesOf(p, tableau);
@@ -79,7 +83,9 @@ TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Call
     }
     ReportPageLists lists;
     const ReportContext context = makeReportContext(p, lists); // the site puts the thumbnails beside its text page
-    TsiteResult result = PedigreeSite::write(*pages, context, request);
+    TsiteResult result = dataSharing ? ShowAllSite::write({tableau, p.persons, p.families, p.folders.script + QStringLiteral("KQshowAllCode.js")},
+                                                          context, request)
+                                     : PedigreeSite::write(*pages, context, request);
     result.errors = refused + result.errors;
     for (const QString &error : result.errors)
         p.shell().ReportMessage(error, true);

@@ -26,13 +26,14 @@ QString head(const Head &h)
     s += QStringLiteral("<title>") + h.title + QStringLiteral("</title>") + crlf;
     if (!h.style.isEmpty())
         s += QStringLiteral("<style type=\"text/css\"><!--") + crlf + h.style + QStringLiteral("--></style>") + crlf;
-    s += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + HtmlEscape::text(h.styleSheet) + QStringLiteral("\">") + crlf;
+    if (!h.styleSheet.isEmpty())
+        s += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + HtmlEscape::text(h.styleSheet) + QStringLiteral("\">") + crlf;
     s += h.extra;
     s += QStringLiteral("</head>") + crlf;
     return s;
 }
 
-QString body(const Background &background, const QString &content)
+QString bodyAttributes(const Background &background)
 {
     QString attributes;
     if (!background.picture.isEmpty()) {
@@ -42,7 +43,12 @@ QString body(const Background &background, const QString &content)
     } else {
         attributes = QStringLiteral(" bgcolor=\"") + Colors::htmlColor(background.color) + q;
     }
-    return QStringLiteral("<body") + attributes + QStringLiteral(" style=\"font-family:'MS Sans Serif'\">") + crlf +
+    return attributes;
+}
+
+QString body(const Background &background, const QString &content)
+{
+    return QStringLiteral("<body") + bodyAttributes(background) + QStringLiteral(" style=\"font-family:'MS Sans Serif'\">") + crlf +
            content + QStringLiteral("</body>") + crlf;
 }
 

@@ -17,7 +17,7 @@ struct Head {
     QString style; // the text of the <style> element; none when empty
     QString date;  // the "date" meta element
     QString extra; // further head lines
-    QString styleSheet = QStringLiteral("KQ.css"); // the link to the site's style sheet
+    QString styleSheet = QStringLiteral("KQ.css"); // the link to the site's style sheet; none when empty
 };
 
 // "<!DOCTYPE ..." up to and including "</head>", CR LF line ends, charset utf-8.
@@ -29,6 +29,8 @@ struct Background {
     bool watermark = false;
 };
 
+// The background as body attributes (" bgcolor=..." or " background=..."), with a blank in front.
+QString bodyAttributes(const Background &background);
 // "<body ...>" content "</body>" with the background as attributes.
 QString body(const Background &background, const QString &content);
 

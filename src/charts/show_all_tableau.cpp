@@ -1,0 +1,127 @@
+#include "charts/show_all_tableau.h"
+
+#include "model/family.h"
+#include "model/individual.h"
+
+#include <algorithm>
+#include <cmath>
+
+TshowAllTableau::TshowAllTableau(const TextMetrics &metrics)
+    : TtableauArea(QStringLiteral("TshowAllTableau"), QStringLiteral("showAllTableau"), metrics)
+{
+    fixLayout();
+}
+
+void TshowAllTableau::fixLayout()
+{
+    fBoxW = boxWidth;
+    fBoxH = boxHeight;
+    fHorizSpacing = horizSpacing;
+    fVertSpacing = vertSpacing;
+    fLeftMargin = leftMargin;
+    fTopMargin = topMargin;
+    fFontname = QStringLiteral("MS Sans Serif");
+    fFontsize = 8;
+    fFrameSetup = fsNew;
+}
+
+void TshowAllTableau::loadSettings(const TparameterSource &source)
+{
+    TtableauArea::loadSettings(source);
+    fixLayout();
+}
+
+void TshowAllTableau::assignLabels()
+{
+    fStart->enabled = false;
+    fOutline->enabled = false;
+    fTextual->enabled = false;
+    colorNodeStyle = 2;
+}
+
+QString TshowAllTableau::boxText(const Tindividual *person) const
+{
+    if (!person)
+        return QStringLiteral("?");
+    if (suppressed(person) && !m_privacy.RevealName())
+        return QStringLiteral("Privacy&nbsp;<br>protected");
+    const QString sortName = person->name.sortName();
+    const qsizetype semicolon = sortName.indexOf(u';');
+    if (semicolon < 0)
+        return sortName;
+    return sortName.mid(semicolon + 1).trimmed() + QStringLiteral("&nbsp;<br>") + sortName.left(semicolon).trimmed();
+}
+
+TtableauNode *TshowAllTableau::box(float column, float row, const Tindividual *person, QChar expectedSex)
+{
+    Tindividual *p = const_cast<Tindividual *>(person);
+    TtableauNode *node = p ? newNode(column, row, sexColor(p->sex), boxText(p), nullptr, p)
+                           : newNode(column, row, sexColor(expectedSex), QStringLiteral("?&nbsp;<br> "), nullptr, nullptr);
+    node->suppress = p && suppressed(p);
+    return node;
+}
+
+void TshowAllTableau::bracket(float a, float b, float r, float s)
+{
+    newLine(a, r, a, s);
+    newLine(a, s, b, s);
+    newLine(b, s, b, r);
+}
+
+void TshowAllTableau::constructTableau()
+{
+    fixLayout();
+    if (!m_focus)
+        return;
+    readRules();
+    const Tindividual *father = m_focus->father, *mother = m_focus->mother;
+    box(3, 2, m_focus, m_focus->sex);
+    box(1, 1, father, u'M');
+    box(0, 0, father ? father->father : nullptr, u'M');
+    box(2, 0, father ? father->mother : nullptr, u'F');
+    box(5, 1, mother, u'F');
+    box(4, 0, mother ? mother->father : nullptr, u'M');
+    box(6, 0, mother ? mother->mother : nullptr, u'F');
+    bracket(1, 5, 1, 2);
+    bracket(0, 2, 0, 1);
+    bracket(4, 6, 0, 1);
+
+    int row = 3;
+    for (int f = 0; f < m_focus->FAMSlist.count(); ++f) {
+        const Tfamily *family = m_focus->getFAMS(f);
+        if (!family)
+            continue;
+        box(6, float(row), family->PartnerOf(m_focus), u' ');
+        for (TdrawConnection *line : {newLine(3, 2, 3, float(row)), newLine(3, float(row), 6, float(row))})
+            line->style = psDot;
+        ++row;
+        for (int c = 0; c < family->childCount(); ++c) {
+            const Tindividual *child = family->getChild(c);
+            if (!child)
+                continue;
+            box(4, float(row), child, child->sex);
+            newLine(4, float(row - 1), 4, float(row))->style = psDot;
+            ++row;
+        }
+    }
+    m_freeRow = row;
+
+    xC = fBoxW + fLeftMargin;
+    yC = fBoxH + fTopMargin;
+    Xscale = float(fHorizSpacing + fBoxW / 2);
+    Yscale = float(fVertSpacing + fBoxH / 2);
+    // Wide enough for the seventh column's boxes and a margin after them.
+    const int width = int(std::lround(6 * Xscale)) + xC + fBoxW / 2 + fLeftMargin;
+    const int height = int(std::lround((row + 1) * Yscale)) + yC;
+    paintSize = QSize(std::max(parentSize.width(), width), std::max(parentSize.height(), height));
+    scaleElements();
+}
+
+bool TshowAllTableau::nodeClicked(int index)
+{
+    if (index < 0 || index >= Nodes.count() || !Nodes.at(index)->reference)
+        return false;
+    if (onPersonClicked)
+        onPersonClicked(Nodes.at(index)->reference);
+    return true;
+}

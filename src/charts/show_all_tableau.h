@@ -1,0 +1,45 @@
+#pragma once
+// All persons in context: a compact browser around the focus person in seven fixed columns. The
+// grandparents stand in row 0 (the father's parents in columns 0 and 2, the mother's in 4 and 6),
+// the parents in row 1 (columns 1 and 5), the person in row 2, column 3; from row 3 on each
+// partner stands in column 6 with the children of that relation below in column 4. A missing
+// parent or grandparent still gets a box "?" in the colour of the sex expected there. Clicking a
+// box makes its person the focus. As a web site the tableau writes the data sharing page (see
+// ShowAllSite).
+#include "tableau/tableau_area.h"
+
+#include <functional>
+
+class TshowAllTableau : public TtableauArea {
+public:
+    explicit TshowAllTableau(const TextMetrics &metrics);
+
+    // The fixed layout: boxes 150 x 14, spacings 25 and 36, margins 50 and 70, font 8.
+    static constexpr int boxWidth = 150, boxHeight = 14, horizSpacing = 25, vertSpacing = 36, leftMargin = 50,
+                         topMargin = 70;
+
+    QString DefaultTitle() const override { return QString(); }
+    void assignLabels() override;
+    // The layout settings are fixed: whatever a project says, the reads keep the constants.
+    void loadSettings(const TparameterSource &source) override;
+
+    // The box text of a person: the given names, "&nbsp;<br>" and the surname part of the sort
+    // name; "?" without a person. A person the privacy rules hide shows it only when they reveal
+    // names, otherwise "Privacy&nbsp;<br>protected".
+    QString boxText(const Tindividual *person) const;
+    // The first row below the person's families (3 without a family).
+    int firstFreeRow() const { return m_freeRow; }
+    // Called with the person of a clicked box, which the window then makes the focus.
+    std::function<void(Tindividual *)> onPersonClicked;
+
+protected:
+    void constructTableau() override;
+    bool nodeClicked(int index) override;
+
+private:
+    void fixLayout();
+    TtableauNode *box(float column, float row, const Tindividual *person, QChar expectedSex);
+    // A bracket from (a, r) down to (a, s), across to (b, s) and up to (b, r).
+    void bracket(float a, float b, float r, float s);
+    int m_freeRow = 3;
+};
