@@ -25,9 +25,35 @@ void TshowAllTableau::fixLayout()
     fFrameSetup = fsNew;
 }
 
+void TshowAllTableau::keep()
+{
+    m_stored = {fBoxW, fBoxH, fHorizSpacing, fVertSpacing, fLeftMargin, fTopMargin, fFontsize, fFontname, fFrameSetup};
+}
+
+void TshowAllTableau::restore()
+{
+    fBoxW = m_stored.boxW;
+    fBoxH = m_stored.boxH;
+    fHorizSpacing = m_stored.horiz;
+    fVertSpacing = m_stored.vert;
+    fLeftMargin = m_stored.left;
+    fTopMargin = m_stored.top;
+    fFontsize = m_stored.fontSize;
+    fFontname = m_stored.fontName;
+    fFrameSetup = m_stored.frames;
+}
+
 void TshowAllTableau::loadSettings(const TparameterSource &source)
 {
     TtableauArea::loadSettings(source);
+    keep();
+    fixLayout();
+}
+
+void TshowAllTableau::saveSettings(TparameterSource &destination)
+{
+    restore();
+    TtableauArea::saveSettings(destination);
     fixLayout();
 }
 

@@ -20,8 +20,10 @@ public:
 
     QString DefaultTitle() const override { return QString(); }
     void assignLabels() override;
-    // The layout settings are fixed: whatever a project says, the reads keep the constants.
+    // The layout is fixed: whatever a project says, the tableau draws with the constants. The
+    // project's values are kept and written back unchanged.
     void loadSettings(const TparameterSource &source) override;
+    void saveSettings(TparameterSource &destination) override;
 
     // The box text of a person: the given names, "&nbsp;<br>" and the surname part of the sort
     // name; "?" without a person. A person the privacy rules hide shows it only when they reveal
@@ -38,6 +40,15 @@ protected:
 
 private:
     void fixLayout();
+    // The dimensions and frame setting as the project gives them.
+    struct Stored {
+        int boxW, boxH, horiz, vert, left, top, fontSize;
+        QString fontName;
+        TframeSetup frames;
+    };
+    Stored m_stored{};
+    void keep();
+    void restore();
     TtableauNode *box(float column, float row, const Tindividual *person, QChar expectedSex);
     // A bracket from (a, r) down to (a, s), across to (b, s) and up to (b, r).
     void bracket(float a, float b, float r, float s);

@@ -7,6 +7,7 @@
 #include "charts/genealogy_timelines.h"
 #include "charts/pedigree_circle.h"
 #include "charts/pedigree_tableau.h"
+#include "charts/show_all_tableau.h"
 
 namespace {
 struct Kind {
@@ -61,6 +62,8 @@ TableauList createTableaux(const TextMetrics &metrics)
             list.push_back(std::make_unique<TancestorTree>(metrics));
         else if (QLatin1String(k.typeName) == QLatin1String("TgenealogyTimelines"))
             list.push_back(std::make_unique<TgenealogyTimelines>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TshowAllTableau"))
+            list.push_back(std::make_unique<TshowAllTableau>(metrics));
         else
             list.push_back(std::make_unique<TstandInTableau>(QLatin1String(k.typeName), QLatin1String(k.captionKey), metrics));
     }

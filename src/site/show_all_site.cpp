@@ -613,8 +613,8 @@ namespace {
 QString pageStyle(const TtableauArea &tableau)
 {
     return HtmlPage::linkStyles(false) +
-           QStringLiteral("p      { font-family:Verdana; font-size:8pt}\r\n"
-                          "div    { font-family:Verdana; font-size:11px; position:absolute; width:150px; height:27px; "
+           QStringLiteral("p      { font-family:Verdana, Arial, sans-serif; font-size:8pt}\r\n"
+                          "div    { font-family:Verdana, Arial, sans-serif; font-size:11px; position:absolute; width:150px; height:27px; "
                           "text-align:center; overflow:hidden}\r\n"
                           "div.p  { border:1px solid black;background-color:white}\r\n"
                           "div.m  { border:1px solid black;background-color:") +

@@ -209,12 +209,11 @@ TEST(MainWindow, ChartItemsNeedAGedcomAndTheirChartBuilt)
         w.program->gedcom.loopsDetected = r.loops;
         Q_EMIT tableau->aboutToShow();
         for (const char *built : {"Ancestor chart", "Descendant chart", "Descendant timelines", "Ancestor tree",
-                                 "Descendant tree", "Ancestor circle", "Descendant circle"}) {
+                                 "Descendant tree", "Ancestor circle", "Descendant circle", "All persons in context"}) {
             EXPECT_EQ(enabled(built), r.ancestor) << built;
         }
         // The chart kinds not built yet stay disabled whatever the file, and say so.
-        for (const char *caption : {"All persons in context", "Relationship chart", "Intermarriage chart",
-                                    "Pedigree loss chart"}) {
+        for (const char *caption : {"Relationship chart", "Intermarriage chart", "Pedigree loss chart"}) {
             EXPECT_FALSE(enabled(caption)) << caption;
             for (QAction *a : tableau->actions()) {
                 if (a->text() == QLatin1String(caption)) {

@@ -178,6 +178,30 @@ TEST(TellavineProcess, AutoRunOfADescendantChartTimelinesCircleOrTreeProjectWrit
     }
 }
 
+// A project whose tableau is the all-persons one writes the data sharing page and its data file.
+TEST(TellavineProcess, AutoRunOfAnAllPersonsProjectWritesTheDataSharingPage)
+{
+    Sandbox run;
+    const QString project = run.dir.path() + QStringLiteral("/harrow-family.txt");
+    QByteArray settings = fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
+    settings.replace("tableauType=TpedigreeTableau", "tableauType=TshowAllTableau");
+    writeFile(project, settings);
+    writeFile(run.dir.path() + QStringLiteral("/harrow-family.ged"),
+              fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.ged"))));
+    QProcess process;
+    run.prepare(process);
+    process.setArguments({project});
+    process.start();
+    ASSERT_TRUE(process.waitForFinished(60000)) << "an auto-run closes by itself";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QString site = run.dir.path() + QStringLiteral("/KQshareData/");
+    EXPECT_TRUE(fileBytes(site + QStringLiteral("KQshowAll.htm")).contains("ShowNearbyFamily("));
+    const QByteArray data = fileBytes(site + QStringLiteral("KQshowAll.js"));
+    EXPECT_TRUE(data.startsWith("var places = new Array(")) << data.left(200).toStdString();
+    EXPECT_TRUE(data.contains("function ShowNearbyFamily(n) {")) << "the viewer follows the data";
+    EXPECT_FALSE(QFile::exists(run.dir.path() + QStringLiteral("/KQancestorChart")));
+}
+
 TEST(TellavineProcess, AutoRunWritesTheSamplesAncestorSiteBesideTheProject)
 {
     Sandbox run;

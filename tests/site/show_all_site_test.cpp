@@ -1,11 +1,7 @@
 // The data sharing site of the all-persons tableau: the arrays of the data file, the date codes,
 // the dictionaries, the rotated names, the selection in rounds and the page around it.
-#include "../checks/check_fixture.h"
-#include "../test_paths.h"
+#include "show_all_world.h"
 
-#include "app/cli/report_settings.h"
-#include "app/report_objects.h"
-#include "charts/show_all_tableau.h"
 #include "foundation/ui_text.h"
 #include "gedcom/date_record.h"
 #include "model/family_list.h"
@@ -23,70 +19,6 @@
 #include <memory>
 
 namespace {
-
-struct ShowAllWorld {
-    CheckFixture f;
-    FakeTextMetrics metrics;
-    std::unique_ptr<TshowAllTableau> chart;
-    ReportPageLists lists;
-    QTemporaryDir out;
-    QString viewer = TestPaths::binary(QStringLiteral("JavaScript/KQshowAllCode.js"));
-
-    void open(const QString &records)
-    {
-        QString error, warnings;
-        QTextStream err(&warnings);
-        ASSERT_TRUE(Cli::applyReportSettings(f.p, QString(), error, err)) << qPrintable(error);
-        f.open(records);
-        chart = std::make_unique<TshowAllTableau>(metrics);
-        chart->setUp({&f.p.persons, &f.p.globals, &f.p.ui, 2026});
-    }
-    Tindividual *person(const char *id) const { return f.p.persons.Retrieve(QLatin1String(id)); }
-    void build(const char *focus)
-    {
-        chart->ImplementINDIchange(person(focus));
-        chart->BuildTheTree();
-    }
-    ReportContext context()
-    {
-        ReportContext c = makeReportContext(f.p, lists);
-        c.currentYear = 2026;
-        return c;
-    }
-    TsiteResult write()
-    {
-        TsiteRequest request;
-        request.folder = out.path();
-        request.files = ShowAllSite::defaultFiles();
-        request.date = QStringLiteral("2026-12-13");
-        return ShowAllSite::write({*chart, f.p.persons, f.p.families, viewer}, context(), request);
-    }
-    QString file(const QString &name) const
-    {
-        QFile file(QDir(out.path()).filePath(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    // The data file's lines from the one starting with `first` to the one starting with `last`.
-    QStringList dataLines(const QString &first, const QString &last) const
-    {
-        const QStringList lines = file(QStringLiteral("KQshowAll.js")).split(QStringLiteral("\r\n"));
-        QStringList part;
-        bool in = false;
-        for (const QString &line : lines) {
-            in = in || line.startsWith(first);
-            if (in)
-                part << line;
-            if (in && line.startsWith(last))
-                break;
-        }
-        return part;
-    }
-    ShowAllSite::Selection select(const char *proband, int generations)
-    {
-        return ShowAllSite::select(*person(proband), f.p.persons, f.p.families,
-                                   Privacy::Rules::fromGlobals(f.p.globals, 2026), generations);
-    }
-};
 
 // John Smith and Anna Brown, married in York, and their son Peter, all long dead.
 const char *const johnAnnaPeter = R"(0 @I1@ INDI

@@ -3,6 +3,9 @@
 // anchor in it) that exists.
 #include "../cli_runner.h"
 #include "../test_paths.h"
+#include "show_all_world.h"
+
+#include "settings/globals.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -267,6 +270,73 @@ TEST(SiteBrowser, ASiteWithAPictureLoadsItsThumbnail)
     EXPECT_TRUE(read(out + QStringLiteral("/KQtextPC.htm")).contains(QStringLiteral("src=\"images/I1-1.jpg\"")));
     EXPECT_EQ(QImage(out + QStringLiteral("/images/I1-1.jpg")).size(), QSize(240, 80));
     expectEveryPageLoadsAndResolves(out);
+}
+
+
+// The sample's data sharing page around I128: the view shows his family, a search lists the
+// persons of a name, a click on a result and a click on a box each make that person the one
+// shown; no script writes an error on the console.
+TEST(SiteBrowser, TheSamplesDataSharingPageSearchesAndFollowsClicks)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli({QStringLiteral("site"), QStringLiteral("showall"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.ged")), QStringLiteral("--focus"),
+                               QStringLiteral("I128"), QStringLiteral("--project"),
+                               TestPaths::binary(QStringLiteral("samples/harrow-family.txt")), QStringLiteral("--out"),
+                               dir.path()});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_EQ(run.err, QString());
+    ConsoleWatchingPage view;
+    ASSERT_TRUE(loadPage(view, QDir(dir.path()).filePath(QStringLiteral("KQshowAll.htm"))));
+    const QString shown = QStringLiteral("document.querySelector('#kqFacts b').textContent");
+    EXPECT_EQ(scriptResult(view, shown).toStdString(), "Edwin Ashdown");
+    EXPECT_EQ(scriptResult(view, QStringLiteral("(function () {"
+                                               "  document.getElementById('kqQuery').value = 'brackenridge clara';"
+                                               "  document.getElementById('kqFind').click();"
+                                               "  const hits = document.querySelectorAll('.kqhit');"
+                                               "  if (hits.length == 0) return 'nothing found';"
+                                               "  hits[0].click();"
+                                               "  return hits.length + ' ' + hits[0].textContent.split(' (')[0];"
+                                               "})()"))
+                  .toStdString(),
+              "1 Brackenridge, Clara");
+    EXPECT_EQ(scriptResult(view, shown).toStdString(), "Clara Brackenridge");
+    // Her son's box (the clicked box's person becomes the one shown, his father beside him).
+    EXPECT_EQ(scriptResult(view, QStringLiteral("(function () {"
+                                               "  for (const box of document.querySelectorAll('#kqView div[onclick]'))"
+                                               "    if (box.textContent == 'EdwinAshdown') { box.click(); return 'clicked'; }"
+                                               "  return 'no box of Edwin';"
+                                               "})()"))
+                  .toStdString(),
+              "clicked");
+    EXPECT_EQ(scriptResult(view, shown).toStdString(), "Edwin Ashdown");
+    EXPECT_TRUE(view.errors.isEmpty()) << qPrintable(view.errors.join(u'\n'));
+}
+
+// Quotes, line breaks and mark-up in labels, settings and names neither break the script nor
+// enter the page as mark-up.
+TEST(SiteBrowser, TheDataSharingPageKeepsQuotesLineBreaksAndMarkupAsText)
+{
+    ShowAllWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Ann <i>Bold /O'Hara/\n1 SEX F\n1 OCCU <b>cook</b>\n"
+                          "1 BIRT\n2 DATE 1850\n2 PLAC <script>x</script> d'Arc\n1 DEAT\n2 DATE 1900\n"));
+    w.f.p.globals.searchText = QStringLiteral("Chercher d'une personne");
+    w.f.p.globals.searchExample = QStringLiteral("par ex. \"O'Hara\" </script>");
+    w.build("I1");
+    w.chart->newFormatTxt(10, 10, tpLeft, QStringLiteral("L'arbre\r\nde </script> famille"), RtextAttrib());
+    ASSERT_EQ(w.write().errors, QStringList());
+    ConsoleWatchingPage view;
+    ASSERT_TRUE(loadPage(view, QDir(w.out.path()).filePath(QStringLiteral("KQshowAll.htm"))));
+    EXPECT_TRUE(view.errors.isEmpty()) << qPrintable(view.errors.join(u'\n'));
+    EXPECT_EQ(scriptResult(view, QStringLiteral("document.querySelector('#kqFacts').innerText")).toStdString(),
+              "Ann <i>Bold O'Hara\n<b>cook</b>\n* : 1850, <script>x</script> d-Arc\n+ : 1900");
+    EXPECT_EQ(scriptResult(view, QStringLiteral("(document.querySelectorAll('#kqView i, #kqView script').length +"
+                                               "document.querySelectorAll('#kqFacts b').length - 1) + ' ' +"
+                                               "document.getElementById('kqFind').textContent + ' ' +"
+                                               "document.getElementById('kqQuery').placeholder"))
+                  .toStdString(),
+              "0 Chercher d'une personne par ex. \"O'Hara\" </script>");
+    EXPECT_TRUE(scriptResult(view, QStringLiteral("generalLabels")).contains(QStringLiteral("L'arbre")));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ const struct {
 } siteKinds[] = {{"ancestors", "TpedigreeTableau"},        {"descendants", "TgenealogyTableau"},
                  {"timelines", "TgenealogyTimelines"},     {"ancestorcircle", "TpedigreeCircle"},
                  {"descendantcircle", "TgenealogyCircle"}, {"ancestortree", "TancestorTree"},
-                 {"descendanttree", "TdescendantTree"}};
+                 {"descendanttree", "TdescendantTree"},    {"showall", "TshowAllTableau"}};
 
 QString kindTypeName(const QString &kind)
 {
@@ -161,6 +161,9 @@ Command siteCommand()
                            "  ancestortree      the ancestor tree (PT)\n"
                            "  descendanttree    the descendant tree (GT); a tree's lines and colours are\n"
                            "                    the picture KQchart<XY>.jpg beneath the boxes; no outline\n"
+                           "  showall           all persons in context: the data sharing page\n"
+                           "                    KQshowAll.htm with its data file KQshowAll.js (the persons\n"
+                           "                    around the proband and the viewer); open KQshowAll.htm\n"
                            "\n"
                            "Options:\n"
                            "  --focus ID    the proband\n"
