@@ -17,8 +17,9 @@ constexpr double pi = 3.14159265358979323846;
 inline double rad(double degrees) { return degrees * pi / 180; }
 
 // The outer radius the rings may reach, in pixels: a circle of many generations (or of very wide
-// boxes) is shrunk to it, so that its picture stays near 4800 pixels square.
-constexpr int maxRadius = 2400;
+// boxes) is shrunk to it, so that its picture stays near 6000 pixels square (36 million pixels,
+// well within the cap of every picture), while 9 generations of wide boxes keep their sizes.
+constexpr int maxRadius = 3000;
 
 // The points of an arc of radius r (centre 0, y up) from angle a to angle b in steps of `step`
 // (radians, positive), b always included.

@@ -112,6 +112,15 @@ bool TgenealogyCircle::nameShown(const TtableauNode &node) const
     return Privacy::publishedName(node.suppress, m_privacy);
 }
 
+bool TgenealogyCircle::partnerShown(const Tindividual *partner) const
+{
+    if (!publishedDrawing)
+        return true;
+    if (!m_rulesRead)
+        readRules();
+    return Privacy::publishedName(suppressed(partner), m_privacy);
+}
+
 void TgenealogyCircle::drawNode(QPainter &painter, const TtableauNode &node, const QRect &repaint)
 {
     if (!touches(*this, node, repaint))
@@ -132,6 +141,78 @@ void TgenealogyCircle::drawNode(QPainter &painter, const TtableauNode &node, con
     drawMarriageNumbers(painter, node);
 }
 
+namespace {
+// The initial a given name gives: its first letter ("IJ" for "Ij..."), none for a word in brackets.
+QString initialOf(const QString &word)
+{
+    if (word.isEmpty() || word[0] == u'(')
+        return QString();
+    if (word.size() > 1 && word[0] == u'I' && (word[1] == u'j' || word[1] == u'J'))
+        return QStringLiteral("IJ");
+    for (const QChar c : word)
+        if (c.isLetter())
+            return QString(c);
+    return QString();
+}
+
+// The initials of `words` from `from` on, each followed by a blank.
+QString initialsOf(const QStringList &words, qsizetype from)
+{
+    QString s;
+    for (qsizetype i = from; i < words.size(); ++i)
+        if (const QString initial = initialOf(words[i]); !initial.isEmpty())
+            s += initial + u' ';
+    return s;
+}
+} // namespace
+
+QString TgenealogyCircle::fitGivenNames(const QString &given, double width, const FontSpec &font) const
+{
+    const auto measure = [&](const QString &text) { return metrics().width(text, font); };
+    if (measure(given) <= width)
+        return given;
+    const QStringList words = given.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return QString();
+    if (measure(words[0]) > width)
+        return shortenName(words[0], width, font);
+    // The first name with the initials of all the others, or with none.
+    const QString withInitials = (words[0] + u' ' + initialsOf(words, 1)).trimmed();
+    return measure(withInitials) <= width ? withInitials : words[0];
+}
+
+QString TgenealogyCircle::fitPartnerName(const Tindividual &partner, double width, const FontSpec &font) const
+{
+    const auto measure = [&](const QString &text) { return metrics().width(text, font); };
+    QString family = partner.name.prefixes();
+    family += (family.isEmpty() ? QString() : QStringLiteral(" ")) + partner.name.surname;
+    family = family.trimmed();
+    const QString given = partner.name.givenNames.trimmed();
+    if (family.isEmpty())
+        return shortenName(given, width, font);
+    // The surname is kept whole as long as it fits: the given names give way first.
+    if (measure(family) > width)
+        return shortenName(family, width, font);
+    if (given.isEmpty())
+        return family;
+    const double room = width - measure(family) - measure(QStringLiteral(" "));
+    if (measure(given) <= room)
+        return given + u' ' + family;
+    const QStringList words = given.split(u' ', Qt::SkipEmptyParts);
+    const QString first = words.value(0);
+    if (measure(first) > room) {
+        if (const QString all = initialsOf(words, 0) + family; measure(all) <= width)
+            return all;
+        if (const QString one = initialOf(first) + u' ' + family; !initialOf(first).isEmpty() && measure(one) <= width)
+            return one;
+        return family;
+    }
+    const QString others = initialsOf(words, 1);
+    if (!others.isEmpty() && measure(others) <= room - measure(QStringLiteral(" ")) - measure(first))
+        return first + u' ' + others + family;
+    return first + u' ' + family;
+}
+
 QStringList TgenealogyCircle::segmentLines(const Tindividual &person, int lines, double width, const FontSpec &font) const
 {
     const auto measure = [&](const QString &text) { return metrics().width(text, font); };
@@ -143,7 +224,7 @@ QStringList TgenealogyCircle::segmentLines(const Tindividual &person, int lines,
             return QStringList{shortenName(boxName(&person).replace(QLatin1String("&nbsp;<br>"), QLatin1String(" ")), width, font)};
         QString family = person.name.prefixes();
         family += (family.isEmpty() ? QString() : QStringLiteral(" ")) + person.name.surname;
-        return QStringList{shortenName(person.name.givenNames, width, font), shortenName(family, width, font)};
+        return QStringList{fitGivenNames(person.name.givenNames, width, font), shortenName(family, width, font)};
     };
     const QList<const Tfamily *> families = familiesWithChildren(person);
     const int k = int(families.size());
@@ -152,7 +233,7 @@ QStringList TgenealogyCircle::segmentLines(const Tindividual &person, int lines,
     // The partners of the families with children, numbered when there are several.
     const auto partnerText = [&](int index, double room) {
         const Tindividual *partner = partnerIn(person, families[index]);
-        return partner ? shortenName(partner->GeneralName(), room, font) : QString();
+        return partner && partnerShown(partner) ? fitPartnerName(*partner, room, font) : QString();
     };
     QStringList result;
     if (lines < k + 1) {
@@ -175,7 +256,9 @@ QStringList TgenealogyCircle::segmentLines(const Tindividual &person, int lines,
         QString prefix = ownLine ? QString() : QStringLiteral("x ");
         if (k > 1)
             prefix += QStringLiteral("(%1) ").arg(i + 1);
-        result << prefix + partnerText(i, width - measure(prefix));
+        const QString partner = partnerText(i, width - measure(prefix));
+        // A partner whose name is not published leaves the line without a name.
+        result << (partner.isEmpty() ? prefix.trimmed() : prefix + partner);
     }
     return result;
 }
@@ -274,11 +357,11 @@ void TgenealogyCircle::drawRootText(QPainter &painter, const TtableauNode &node)
     const bool several = person->FAMSlist.count() > 1;
     for (int f = 0; f < person->FAMSlist.count(); ++f) {
         const Tindividual *partner = person->partner(f);
-        if (!hasChildren(person->getFAMS(f)) || !partner)
+        if (!hasChildren(person->getFAMS(f)) || !partner || !partnerShown(partner))
             continue;
         const QString prefix = several ? QStringLiteral("(%1) ").arg(f + 1) : QString();
         const double w = room - (several ? metrics().width(QStringLiteral("(3) "), small) : 0);
-        lines << Line{prefix + shortenName(partner->GeneralName(), w, small), small};
+        lines << Line{prefix + fitPartnerName(*partner, w, small), small};
     }
     const double h = metrics().height(QStringLiteral("fg"), bold);
     double y = yC - (lines.size() - 1) * h / 2;

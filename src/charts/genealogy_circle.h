@@ -21,6 +21,12 @@ public:
     // The lines of a segment's text for `lines` lines of `width` pixels in `font`: the name, then
     // the partners of the families with children.
     QStringList segmentLines(const Tindividual &person, int lines, double width, const FontSpec &font) const;
+    // A partner's name fitted into `width`: the family name whole as long as it fits, the given
+    // names shortened to the first with the others' initials, to initials, or left out.
+    QString fitPartnerName(const Tindividual &partner, double width, const FontSpec &font) const;
+    // Given names fitted into `width`: all, else the first with the initials of all others (or of
+    // none); a first name that alone is too wide is shortened.
+    QString fitGivenNames(const QString &given, double width, const FontSpec &font) const;
 
 protected:
     void constructTableau() override;
@@ -32,4 +38,7 @@ private:
     void drawSegmentText(QPainter &painter, const TtableauNode &node) const;
     void drawMarriageNumbers(QPainter &painter, const TtableauNode &node) const;
     bool nameShown(const TtableauNode &node) const;
+    // Whether a partner's name is drawn: on a published picture only when the privacy rules
+    // publish it.
+    bool partnerShown(const Tindividual *partner) const;
 };

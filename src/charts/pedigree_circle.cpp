@@ -347,6 +347,13 @@ void TpedigreeCircle::drawMarriageYear(QPainter &painter, const TtableauNode &no
     if (year <= 0)
         return;
     const TtableauNode &father = *node.Leaves.at(0);
+    // A published picture shows no date of a couple the privacy rules hide (only a revealed
+    // birth year is shown of a hidden person; a marriage year never is).
+    if (publishedDrawing && (father.suppress || node.Leaves.at(1)->suppress))
+        return;
+    // Nor anything in the disc of a proband whose name is not published.
+    if (publishedDrawing && node.GenNr <= 1 && !Privacy::publishedName(node.suppress, m_privacy))
+        return;
     const FontSpec font{fFontname, node.GenNr <= 1 ? 12 : fontSize(node.GenNr) - 1};
     const double h = metrics().height(QStringLiteral("gf"), font);
     const double outer = node.GenNr <= 1 ? node.Rout : node.Rout + 0.1 * (node.Rout - node.Rin);

@@ -76,9 +76,12 @@ QString TcirclePictures::personAnchors() const
     QString s;
     QSet<const Tindividual *> named;
     for (const TtableauNode *node : m_chart.Nodes) {
-        const QRect r = node->reference ? spotSquare(*node) : QRect();
-        if (r.isNull() || named.contains(node->reference))
+        if (!node->reference || named.contains(node->reference))
             continue;
+        // A segment too narrow to draw still has its place on the ring.
+        QRect r = spotSquare(*node);
+        if (r.isNull())
+            r = QRect(std::max(0, node->xP), std::max(0, node->yP), 1, 1);
         named.insert(node->reference);
         s += QStringLiteral("<a name=\"%1\" style=\"position:absolute;top:%2px;left:%3px\"></a>")
                  .arg(HtmlEscape::text(node->reference->ID))

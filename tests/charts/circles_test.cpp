@@ -90,6 +90,34 @@ TEST(PedigreeCircle, OnlyAMotherLeavesTheFathersHalfEmpty)
     EXPECT_NE(image.pixel(inMothersHalf), QColor(Qt::white).rgb());
 }
 
+// The parents' marriage year stands between the disc and their ring; a published picture leaves it
+// out when the privacy rules hide the couple.
+TEST(PedigreeCircle, APublishedPictureShowsNoMarriageYearOfAHiddenCouple)
+{
+    PedigreeCircleWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Child /Test/\n1 SEX M\n1 BIRT\n2 DATE 1950\n1 DEAT\n2 DATE 1960\n1 FAMC @F1@\n"
+                          "0 @I2@ INDI\n1 NAME Dad /Test/\n1 SEX M\n1 BIRT\n2 DATE 1930\n1 FAMS @F1@\n"
+                          "0 @I3@ INDI\n1 NAME Mum /Test/\n1 SEX F\n1 BIRT\n2 DATE 1931\n1 FAMS @F1@\n"
+                          "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 MARR\n2 DATE 1949\n1 CHIL @I1@"));
+    w.build("I1");
+    ASSERT_TRUE(w.node("I2")->suppress);
+    const int inner = w.chart->Nodes.at(0)->Rout, outer = w.node("I2")->Rin;
+    // Dark pixels in the gap between the disc and the parents' ring, above the centre.
+    const auto yearInk = [&] {
+        const QImage image = drawn(*w.chart);
+        int ink = 0;
+        for (int r = inner + 1; r < outer; ++r)
+            for (double a = 70; a <= 110; a += 0.25) {
+                const QPoint p = polar(*w.chart, r, a);
+                ink += qGray(image.pixel(p)) < 128;
+            }
+        return ink;
+    };
+    EXPECT_GT(yearInk(), 0);
+    w.chart->publishedDrawing = true;
+    EXPECT_EQ(yearInk(), 0);
+}
+
 TEST(PedigreeCircle, PointsInBoxByRadiusAndAngle)
 {
     PedigreeCircleWorld w;
@@ -173,16 +201,64 @@ TEST(GenealogyCircle, ChildrenShareTheFanByTheirEndPoints)
     EXPECT_EQ(w.chart->PointsInBox(below.x(), below.y()), w.chart->Nodes.indexOf(w.node("I2")));
 }
 
+// A long-dead man whose wife is living: the own screen names her beside him, a published picture
+// does not (the privacy rules do not publish her name).
+TEST(GenealogyCircle, APublishedPictureNamesNoPartnerThePrivacyRulesHide)
+{
+    GenealogyCircleWorld w;
+    w.open(QStringLiteral("0 @I9@ INDI\n1 NAME Father /Man/\n1 SEX M\n1 BIRT\n2 DATE 1870\n1 DEAT\n2 DATE 1940\n1 FAMS @F0@\n"
+                          "0 @I1@ INDI\n1 NAME Old /Man/\n1 SEX M\n1 BIRT\n2 DATE 1900\n1 DEAT\n2 DATE 1990\n"
+                          "1 FAMC @F0@\n1 FAMS @F1@\n"
+                          "0 @I2@ INDI\n1 NAME Living /Wife/\n1 SEX F\n1 BIRT\n2 DATE 1980\n1 FAMS @F1@\n"
+                          "0 @I3@ INDI\n1 NAME Young /Man/\n1 SEX M\n1 BIRT\n2 DATE 2005\n1 FAMC @F1@\n"
+                          "0 @F0@ FAM\n1 HUSB @I9@\n1 CHIL @I1@\n"
+                          "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@"));
+    w.build("I9");
+    const FontSpec font{QStringLiteral("Arial"), 10};
+    const QString own = w.chart->segmentLines(*w.person("I1"), 3, 500, font).join(u'|');
+    EXPECT_TRUE(own.contains(QLatin1String("Living"))) << qPrintable(own);
+    w.chart->publishedDrawing = true;
+    const QString published = w.chart->segmentLines(*w.person("I1"), 3, 500, font).join(u'|');
+    EXPECT_FALSE(published.contains(QLatin1String("Living"))) << qPrintable(published);
+    EXPECT_TRUE(published.contains(QLatin1String("Old"))) << qPrintable(published);
+}
+
+// A partner's name gives way from the given names first: the family name stays whole while it fits.
+TEST(GenealogyCircle, APartnersNameKeepsItsSurnameAsLongAsItFits)
+{
+    GenealogyCircleWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Maximiliana Alexandra /von Hohenzollern/\n1 SEX F"));
+    const Tindividual &partner = *w.person("I1");
+    const FontSpec font{QStringLiteral("Arial"), 10};
+    const struct {
+        double width; // 7 pixels a character
+        const char *fitted;
+    } cases[] = {
+        {300, "Maximiliana Alexandra von Hohenzollern"},
+        {200, "Maximiliana von Hohenzollern"},
+        {150, "M A von Hohenzollern"},
+        {130, "M von Hohenzollern"},
+        {115, "von Hohenzollern"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(w.chart->fitPartnerName(partner, c.width, font).toStdString(), c.fitted) << c.width;
+    const QString narrow = w.chart->fitPartnerName(partner, 80, font); // the family name shortened
+    EXPECT_TRUE(narrow.startsWith(QLatin1String("von H")) && narrow.endsWith(QLatin1String(".."))) << qPrintable(narrow);
+    EXPECT_EQ(w.chart->fitGivenNames(QStringLiteral("Maximiliana Alexandra Ida"), 120, font).toStdString(),
+              "Maximiliana A I");
+    EXPECT_EQ(w.chart->fitGivenNames(QStringLiteral("Maximiliana Alexandra Ida"), 90, font).toStdString(), "Maximiliana");
+}
+
 TEST(GenealogyCircle, ManyGenerationsStayWithinTheRadiusCap)
 {
-    // 25 generations at 80 pixels a ring would reach some 2800 pixels from the centre.
+    // 40 generations at 80 pixels a ring would reach some 4500 pixels from the centre.
     QList<PedigreeRow> rows{{"I1", "M", "", ""}};
-    for (int i = 2; i <= 25; ++i)
+    for (int i = 2; i <= 40; ++i)
         rows << PedigreeRow{QStringLiteral("I%1").arg(i), QStringLiteral("M"), QStringLiteral("I%1").arg(i - 1), QString()};
     GenealogyCircleWorld w;
     w.open(pedigreeRecords(rows));
     w.build("I1");
-    ASSERT_EQ(w.chart->Nodes.count(), 25);
+    ASSERT_EQ(w.chart->Nodes.count(), 40);
     int outermost = 0;
     for (const TtableauNode *n : w.chart->Nodes)
         outermost = std::max(outermost, n->Rout);
@@ -191,7 +267,7 @@ TEST(GenealogyCircle, ManyGenerationsStayWithinTheRadiusCap)
     EXPECT_LE(qint64(w.chart->paintSize.width()) * w.chart->paintSize.height(),
               qint64(2 * CircleDrawing::maxRadius + 400) * (2 * CircleDrawing::maxRadius + 400));
     // The rings keep their order and do not overlap.
-    EXPECT_LT(w.node("I24")->Rout, w.node("I25")->Rin);
+    EXPECT_LT(w.node("I39")->Rout, w.node("I40")->Rin);
 }
 
 TEST(Circles, TheTableauSetMakesBothCirclesUnderTheirOwnNames)

@@ -172,6 +172,10 @@ TEST(CircleSite, GenerationsFromNineHaveNoHotSpotInTheAncestorCircle)
     for (QString &link : links)
         link = link.mid(link.indexOf(u'#'));
     EXPECT_EQ(links, expected);
+    // Every person still has the anchor the text page's links lead to, the outermost too.
+    const QString chart = w.page(QStringLiteral("KQchartPR.htm"));
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(chart.contains(QStringLiteral("<a name=\"I%1\"").arg(i))) << i;
 }
 
 TEST(CircleSite, APictureTooLargeToMakeIsAResourceErrorAndTheRestIsWritten)
