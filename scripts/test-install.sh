@@ -13,6 +13,7 @@ fail() { echo "test-install: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/tellavine bin/tellavine-cli \
     share/tellavine/languages/english/UID.EN share/tellavine/samples/harrow-family.ged \
+    share/tellavine/JavaScript/KQshowAllCode.js \
     share/applications/tellavine.desktop share/mime/packages/tellavine.xml \
     share/icons/hicolor/scalable/apps/tellavine.svg share/icons/hicolor/48x48/apps/tellavine.png \
     share/man/man1/tellavine.1.gz share/man/man1/tellavine-cli.1.gz; do
