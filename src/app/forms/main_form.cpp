@@ -1,5 +1,6 @@
 #include "app/forms/main_form.h"
 
+#include "app/duplicate_pages.h"
 #include "app/forms/gui_shell.h"
 #include "app/forms/name_list_box.h"
 #include "app/forms/search_results_form.h"
@@ -134,6 +135,9 @@ void TMainForm::createWindows()
         m_gedcomViewer->raise();
     };
     m_gedcomErrors->isPerson = [this](const QString &id) { return m_program.persons.Retrieve(id) != nullptr; };
+    m_gedcomErrors->duplicateInstructions = [this](const QString &first, const QString &second) {
+        return duplicateInstructionsPage(m_program, first, second);
+    };
     restoreWindow(m_gedcomErrors, QStringLiteral("GedcomErrorsForm"));
     m_checkOptions = new TCheckOptionsForm(p.globals, p.ui, this);
     m_checkOptions->canRecheck = [this] { return !m_program.globals.gedcom.isEmpty() && m_program.gedcom.count() > 0; };

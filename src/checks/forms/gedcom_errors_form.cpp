@@ -2,7 +2,6 @@
 
 #include "checks/known_errors.h"
 #include "checks/tick_box_script.h"
-#include "foundation/html_escape.h"
 #include "platform/forms/web_view.h"
 
 #include <QCloseEvent>
@@ -139,12 +138,11 @@ ErrorPageLink::Kind TGedcomErrorsForm::followLink(const QString &link)
         ShowGedcomErrorsFile(target.target);
         break;
     case ErrorPageLink::instructions: {
-        // The merge instructions for two persons are not written yet: a short page says so.
-        const QString text = m_uiText(QStringLiteral("DuplicateInstructionsPending"))
-                                 .replace(QLatin1String("%1"), HtmlEscape::text(target.first))
-                                 .replace(QLatin1String("%2"), HtmlEscape::text(target.second));
-        showText(standInPage(text + QLatin1String("&nbsp;<br>&nbsp;<br><A HREF=\"BACK\">")
-                             + m_uiText(QStringLiteral("BackToErrors")) + QLatin1String("</A>")));
+        // Made anew for each click: the page reflects the model as it is now. Its person and family
+        // links come back here as record links; its "BACK" leads to the summary.
+        const QString body = duplicateInstructions ? duplicateInstructions(target.first, target.second)
+                                                   : QStringLiteral("Error");
+        showText(standInPage(body));
         show();
         raise();
         break;

@@ -26,6 +26,9 @@ public:
     std::function<void(const QString &link)> showRecord;
     // True for the identifier of a person of the model; splits duplicate links between IDs with "-".
     std::function<bool(const QString &id)> isPerson;
+    // The page of merge instructions for two persons (the first into the second); "Error" when
+    // either is unknown. Without it the page reads "Error".
+    std::function<QString(const QString &first, const QString &second)> duplicateInstructions;
     // Opens an http or https address in the system's browser; replaceable for tests.
     std::function<void(const QUrl &url)> openWebPage;
 
@@ -49,7 +52,7 @@ public:
     // Takes the ticks over and closes; the page shown is no longer read afterwards.
     void takeTicksAndClose();
 
-    // What the view shows: the page file, or the stand-in text of duplicate instructions.
+    // What the view shows: the page file, or the text of duplicate instructions (or of a notice).
     QString shownFile() const { return m_shownFile; }
     QString shownText() const { return m_shownText; }
     TwebView *browser() const { return m_browser; }

@@ -81,10 +81,19 @@ TEST(GedcomErrorsForm, LinksAreRoutedToTheirPlaces)
     // Without a page shown there are no ticks to read: the link is followed at once.
     form.ProcessGedcomErrorsLink(QStringLiteral("INSTRUCTIONS-I1"));
     EXPECT_TRUE(form.shownText().isEmpty()) << "a malformed pair is ignored";
+    // Duplicate instructions are made for the two persons the link names and shown as a page.
     form.ProcessGedcomErrorsLink(QStringLiteral("INSTRUCTIONS-I1-I2"));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.shownText().contains(uiKey(QStringLiteral("DuplicateInstructionsPending"))));
-    EXPECT_TRUE(form.shownText().contains(QLatin1String("HREF=\"BACK\"")));
+    EXPECT_TRUE(form.shownText().contains(QLatin1String(">Error<"))) << "nothing makes the page yet";
+    EXPECT_TRUE(waitForPage(form));
+    QStringList pairs;
+    form.duplicateInstructions = [&](const QString &a, const QString &b) {
+        pairs << a + QLatin1Char('/') + b;
+        return QStringLiteral("<A HREF=\"BACK\">back</A>");
+    };
+    EXPECT_EQ(form.followLink(QStringLiteral("INSTRUCTIONS-I1_2D1-I2")), K::instructions);
+    EXPECT_EQ(pairs, QStringList{QStringLiteral("I1-1/I2")});
+    EXPECT_TRUE(form.shownText().contains(QLatin1String("<A HREF=\"BACK\">back</A>")));
     EXPECT_TRUE(waitForPage(form));
 
     // A missing page (the last run found nothing) shows a notice instead of a browser error.
