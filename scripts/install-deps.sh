@@ -2,8 +2,8 @@
 # Installs the Debian 12 packages that building and testing Tellavine need, only those missing.
 # Runs as root (or through sudo when it is available).
 set -eu
-PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev libgif-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils"
+PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev qt6-svg-dev libgif-dev \
+libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core desktop-file-utils poppler-utils"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -20,7 +20,11 @@ QString familyFor(const QString &name)
     return n;
 }
 
-QFont font(const FontSpec &spec)
+namespace {
+// Points of a drawing font per point of a 96-dpi one: 1 except inside a DeviceScope.
+double deviceFactor = 1;
+
+QFont measuredFont(const FontSpec &spec)
 {
     QFont f(familyFor(spec.name));
     f.setPointSizeF(spec.pointSize > 0 ? spec.pointSize : 10);
@@ -30,6 +34,22 @@ QFont font(const FontSpec &spec)
     f.setStyleHint(QFont::SansSerif);
     return f;
 }
+} // namespace
+
+QFont font(const FontSpec &spec)
+{
+    QFont f = measuredFont(spec);
+    if (deviceFactor != 1)
+        f.setPointSizeF(f.pointSizeF() * deviceFactor);
+    return f;
+}
+
+DeviceScope::DeviceScope(double dpi) : m_previous(deviceFactor)
+{
+    deviceFactor = dpi > 0 ? 96.0 / dpi : 1;
+}
+
+DeviceScope::~DeviceScope() { deviceFactor = m_previous; }
 
 } // namespace TextFonts
 
@@ -49,11 +69,11 @@ const QImage &device()
 
 double QtTextMetrics::width(const QString &text, const FontSpec &font) const
 {
-    return QFontMetricsF(TextFonts::font(font), &device()).horizontalAdvance(text);
+    return QFontMetricsF(TextFonts::measuredFont(font), &device()).horizontalAdvance(text);
 }
 
 double QtTextMetrics::height(const QString &text, const FontSpec &font) const
 {
     (void)text; // a line's height does not depend on its letters
-    return QFontMetricsF(TextFonts::font(font), &device()).height();
+    return QFontMetricsF(TextFonts::measuredFont(font), &device()).height();
 }

@@ -38,8 +38,21 @@ public:
 namespace TextFonts {
 // The family that serves a font name of the settings.
 QString familyFor(const QString &name);
-// The font for a spec, sized in points for a 96-dpi device.
+// The font for a spec, sized in points for a 96-dpi device (see DeviceScope).
 QFont font(const FontSpec &spec);
+// While one lives, `font` sizes its fonts for a painter on a device of `dpi` dots per inch whose
+// drawing is laid out in 96-dpi pixels and scaled by the painter (a printer or PDF page): the text
+// keeps its size relative to the boxes. Measuring (QtTextMetrics) is not affected.
+class DeviceScope {
+public:
+    explicit DeviceScope(double dpi);
+    ~DeviceScope();
+    DeviceScope(const DeviceScope &) = delete;
+    DeviceScope &operator=(const DeviceScope &) = delete;
+
+private:
+    double m_previous;
+};
 // Dots per meter of a 96-dpi image, for images drawn with these fonts.
 constexpr int dotsPerMeter = 3780;
 } // namespace TextFonts

@@ -2,6 +2,7 @@
 
 #include "report/privacy_rules.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -200,8 +201,10 @@ void TpaintArea::drawConnection(QPainter &painter, const TdrawConnection &c)
         painter.fillRect(QRect(QPoint(c.xP, c.yP), QPoint(c.xP1, c.yP1)).normalized(), qcolor(c.color));
         break;
     case ctHighlight:
-        if (painter.device() && painter.device()->devType() == QInternal::Printer)
-            break; // screen only
+        if ((painter.device() && painter.device()->devType() == QInternal::Printer)
+            || (painter.paintEngine()
+                && (painter.paintEngine()->type() == QPaintEngine::Pdf || painter.paintEngine()->type() == QPaintEngine::SVG)))
+            break; // screen only: never on paper, in a PDF or in an SVG
         pen.setColor(qcolor(highlightColor()));
         pen.setWidth(13);
         painter.setPen(pen);

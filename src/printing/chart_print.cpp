@@ -1,0 +1,708 @@
+#include "printing/chart_print.h"
+
+#include "charts/genealogy_circle.h"
+#include "charts/genealogy_timelines.h"
+#include "charts/pedigree_circle.h"
+#include "foundation/html_escape.h"
+#include "foundation/save_file.h"
+#include "foundation/ui_text.h"
+#include "model/individual.h"
+#include "settings/globals.h"
+#include "tableau/paint_area.h"
+#include "tableau/tableau_area.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ChartPrint {
+
+namespace {
+
+QColor qcolor(Colors::Color c) { return QColor(Colors::red(c), Colors::green(c), Colors::blue(c)); }
+
+// A font of `points` on the paper itself, for what is placed in printer pixels (frames, footers,
+// the index of names); not scaled with the drawing.
+QFont paperFont(double points)
+{
+    QFont f(TextFonts::familyFor(QStringLiteral("Arial")));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    return f;
+}
+
+const QString lineBreak = QStringLiteral("&nbsp;<br>");
+
+// Circles and timelines draw their persons their own way (segments, bars with names); their
+// drawing goes on paper as it is, scaled. The other charts print boxes (printNode).
+bool drawsOwnPersons(const TpaintArea &area)
+{
+    return dynamic_cast<const TpedigreeCircle *>(&area) || dynamic_cast<const TgenealogyCircle *>(&area)
+           || dynamic_cast<const TgenealogyTimelines *>(&area);
+}
+
+bool isCircle(const TpaintArea &area)
+{
+    return dynamic_cast<const TpedigreeCircle *>(&area) || dynamic_cast<const TgenealogyCircle *>(&area);
+}
+
+QStringList boxLines(const TtableauNode &node)
+{
+    return node.txt.contains(QLatin1String("<br>"), Qt::CaseInsensitive)
+               ? node.txt.split(lineBreak, Qt::KeepEmptyParts, Qt::CaseInsensitive)
+               : QStringList{node.txt};
+}
+
+QRect nodeRect(const TpaintArea &area, const TtableauNode &node)
+{
+    if (node.plotArea.width() > 1 && node.plotArea.height() > 1) { // a circle's segment, around the centre
+        const QRect &p = node.plotArea;
+        return QRect(QPoint(area.xC + p.left(), area.yC - p.bottom()), QPoint(area.xC + p.right(), area.yC - p.top()));
+    }
+    const int h = area.fBoxH * int(boxLines(node).size());
+    return QRect(node.xP - area.fBoxW / 2, node.yP - h / 2, area.fBoxW, h);
+}
+
+// Where a plain text is drawn, as TpaintArea::drawAll places it.
+QRectF plainTextRect(const TpaintArea &area, const TdrawPlainTxt &t)
+{
+    const double w = area.metrics().width(t.txt, area.boxFont());
+    const double half = area.metrics().height(QStringLiteral("fg"), area.boxFont()) / 2;
+    double left = t.xP;
+    if (t.position == tpCenter)
+        left -= w / 2;
+    else if (t.position == tpRight)
+        left -= w;
+    return QRectF(left, t.yP - half, w + 1, 2 * half);
+}
+
+Qt::PenStyle penStyle(TpenStyle s)
+{
+    switch (s) {
+    case psSolid: return Qt::SolidLine;
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psClear: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+// A connection on paper: 2 printer pixels wide, black in black and white; highlight lines stay on screen.
+void printConnection(QPainter &painter, const TdrawConnection &c, double scale, const Options &options)
+{
+    if (c.connectType == ctHighlight)
+        return;
+    if (c.connectType == ctArea) {
+        painter.fillRect(QRect(QPoint(c.xP, c.yP), QPoint(c.xP1, c.yP1)).normalized(), qcolor(c.color));
+        return;
+    }
+    QPen pen(options.blackWhite ? QColor(Qt::black) : qcolor(c.color));
+    pen.setStyle(penStyle(c.style));
+    pen.setWidthF(2 / scale);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    switch (c.connectType) {
+    case ctHorLine:
+    case ctVertLine:
+    case ctFreeLine: painter.drawLine(c.xP, c.yP, c.xP1, c.yP1); break;
+    case ctLeftTable:
+        painter.drawPolyline(QPolygon({QPoint(c.xP1, c.yP), QPoint(c.xP, c.yP), QPoint(c.xP, c.yP1), QPoint(c.xP1, c.yP1)}));
+        break;
+    case ctCorner: painter.drawPolyline(QPolygon({QPoint(c.xP, c.yP), QPoint(c.xP, c.yP1), QPoint(c.xP1, c.yP1)})); break;
+    case ctArea:
+    case ctHighlight: break;
+    }
+}
+
+QString productLine() { return QStringLiteral("Tellavine - V" TELLAVINE_VERSION "     "); }
+
+} // namespace
+
+Options Options::fromGlobals(const Tglobals &g, const QString &gedcomFile)
+{
+    Options o;
+    o.generation = g.PrintGeneration;
+    o.birthYear = g.PrintBirthYear;
+    o.sex = g.PrintSex;
+    o.pageNumber = g.PrintPageNumber;
+    o.date = g.PrintDate;
+    o.gedcomName = g.PrintGedcomName;
+    o.blackWhite = g.PrintBW;
+    o.scale = std::clamp(g.PrintScale, 0, 2);
+    o.gedcomFile = gedcomFile;
+    return o;
+}
+
+// --- pages ---
+
+PageSink::PageSink(QPagedPaintDevice &device) : m_device(device) {}
+
+PageSink::~PageSink() { finish(); }
+
+QSize PageSink::pageSize(QPageLayout::Orientation orientation) const
+{
+    QPageLayout layout = m_device.pageLayout();
+    layout.setOrientation(orientation);
+    return layout.paintRectPixels(int(std::lround(dpi()))).size();
+}
+
+bool PageSink::nextPage(QPageLayout::Orientation orientation)
+{
+    if (m_pages == 0) {
+        m_device.setPageOrientation(orientation);
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(&m_device)) {
+            m_painter.reset();
+            return false;
+        }
+    } else {
+        if (!m_painter)
+            return false;
+        m_device.setPageOrientation(orientation);
+        if (!m_device.newPage())
+            return false;
+    }
+    ++m_pages;
+    m_painter->resetTransform();
+    return true;
+}
+
+QPainter &PageSink::painter() { return *m_painter; }
+
+QSize PageSink::pageSize() const { return pageSize(m_device.pageLayout().orientation()); }
+
+double PageSink::dpi() const { return m_device.logicalDpiY(); }
+
+bool PageSink::finish()
+{
+    if (!m_painter)
+        return true;
+    const bool ended = m_painter->end();
+    m_painter.reset();
+    return ended;
+}
+
+// --- layout ---
+
+QRect drawingExtent(const TpaintArea &area)
+{
+    QRect all;
+    for (const TtableauNode *n : area.Nodes)
+        if (n->visible)
+            all |= nodeRect(area, *n);
+    for (const TdrawConnection *c : area.connections)
+        if (c->connectType != ctHighlight)
+            all |= c->extent().normalized();
+    for (const TdrawPlainTxt *t : area.plainTxt)
+        if (!t->txt.isEmpty())
+            all |= plainTextRect(area, *t).toAlignedRect();
+    if (const auto *tableau = dynamic_cast<const TtableauArea *>(&area)) {
+        all |= tableau->labelsExtent();
+    } else {
+        auto add = [&](const TdrawFormatTxt *label) {
+            if (label && label->reveal && !label->txt.isEmpty())
+                all |= area.labelBounds(*label).toAlignedRect();
+        };
+        add(area.title.get());
+        for (const TdrawFormatTxt *label : area.formatTxt)
+            add(label);
+    }
+    return all;
+}
+
+Pages pagesNeeded(QSize extent, int scale, QSize page)
+{
+    const int factor = 2 * scale + 3;
+    return {int((qint64(extent.width()) + 1) * factor / std::max(1, page.width())) + 1,
+            int((qint64(extent.height()) + 1) * factor / std::max(1, page.height())) + 1};
+}
+
+Pages circlePagesNeeded(int scale) { return {scale + 1, scale + 1}; }
+
+PosterLayout posterLayout(QSize extent, int scale, QSize portraitPage, bool circle)
+{
+    auto layoutFor = [&](QPageLayout::Orientation o, QSize page) {
+        PosterLayout l;
+        l.orientation = o;
+        l.pages = circle ? circlePagesNeeded(scale) : pagesNeeded(extent, scale, page);
+        l.scale = std::min(double(page.width() - 300) * l.pages.across / (extent.width() + 1),
+                           double(page.height() - 300) * l.pages.down / (extent.height() + 1));
+        return l;
+    };
+    const PosterLayout portrait = layoutFor(QPageLayout::Portrait, portraitPage);
+    const PosterLayout landscape = layoutFor(QPageLayout::Landscape, portraitPage.transposed());
+    if (portrait.pages.count() < landscape.pages.count()
+        || (portrait.pages.count() == landscape.pages.count() && portrait.scale > landscape.scale))
+        return portrait;
+    return landscape;
+}
+
+QList<PosterPage> posterPages(const QRect &e, const PosterLayout &layout, QSize page)
+{
+    QList<PosterPage> pages;
+    const double s = layout.scale;
+    const int across = layout.pages.across, down = layout.pages.down;
+    // One row or column: the drawing is centred that way; otherwise it starts 150 pixels in.
+    int marginY = down == 1 ? (page.height() - int(std::lround((e.top() + e.bottom()) * s))) / 2
+                            : 150 - int(std::lround(e.top() * s));
+    for (int row = 1; row <= down; ++row) {
+        int marginX = across == 1 ? (page.width() - int(std::lround((e.left() + e.right()) * s))) / 2
+                                  : 150 - int(std::lround(e.left() * s));
+        for (int column = 1; column <= across; ++column) {
+            PosterPage p;
+            p.row = row;
+            p.column = column;
+            p.margin = QPoint(marginX, marginY);
+            p.top = row == 1;
+            p.left = column == 1;
+            p.bottom = row == down;
+            p.right = column == across;
+            p.caption = row == down && column == 1;
+            pages << p;
+            marginX += 200 - page.width();
+        }
+        marginY += 200 - page.height();
+    }
+    return pages;
+}
+
+QString footerCaption(const Options &options)
+{
+    QString caption;
+    if (options.date)
+        caption += QLocale().toString(options.today, QLocale::ShortFormat) + QStringLiteral("     ");
+    if (options.gedcomName)
+        caption += QFileInfo(options.gedcomFile).fileName();
+    return caption.isEmpty() ? caption : productLine() + caption;
+}
+
+// --- drawing ---
+
+void printNode(TpaintArea &area, QPainter &painter, const TtableauNode &node, double s, double dpi, const Options &options)
+{
+    if (!node.visible)
+        return;
+    const TpaintArea::BoxLook look = area.boxLook(node);
+    const QStringList &lines = look.lines;
+    const QRect box(node.xP - area.fBoxW / 2, node.yP - area.fBoxH * int(lines.size()) / 2, area.fBoxW,
+                    area.fBoxH * int(lines.size()));
+    // A repeated person's box has a red border: dotted in black and white, red in colour.
+    const bool marked = node.border != 0 && node.border != Colors::rgb(0, 0, 0);
+    QPen pen(Qt::black);
+    pen.setWidthF(1 / s);
+    if (marked && options.blackWhite) {
+        pen.setStyle(Qt::DotLine);
+        pen.setWidthF(3 / s);
+    } else if (marked) {
+        pen.setColor(qcolor(node.border));
+        pen.setWidthF(3 / s);
+    }
+    painter.setPen(pen);
+    painter.setBrush(options.blackWhite ? QColor(Qt::white) : qcolor(look.fill));
+    painter.drawRect(QRectF(box));
+    if (area.fFontsize > 0) {
+        painter.setFont(TextFonts::font(area.boxFont()));
+        painter.setPen(look.grey ? QColor(Qt::gray) : QColor(Qt::black));
+        for (int i = 0; i < lines.size(); ++i) {
+            QString text = lines[i];
+            text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+            if (area.textWidth(text) > area.fBoxW - 2)
+                text = area.shortenName(text, area.fBoxW - 8);
+            painter.drawText(QRect(box.left(), box.top() + i * area.fBoxH, area.fBoxW, area.fBoxH), Qt::AlignCenter, text);
+        }
+    }
+    const Tindividual *person = node.reference;
+    if (!options.generation && !(person && (options.sex || options.birthYear)))
+        return;
+    // Below the box, in printer pixels: the numbers at the left, the sex mark and the birth year at
+    // the right, in 5 points (less for a smaller box font).
+    const QRect onPaper = painter.transform().mapRect(box);
+    const double boxPoints = area.fFontsize * s * 96 / dpi;
+    const double points = std::min(5.0, boxPoints - 2);
+    if (points < 1)
+        return;
+    painter.save();
+    painter.resetTransform();
+    const QFont small = paperFont(points);
+    painter.setFont(small);
+    const QFontMetricsF fm(small, painter.device());
+    const double rowH = fm.height();
+    const double top = onPaper.bottom() + 1;
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    if (options.generation) {
+        QString numbers;
+        if (node.GenNr != 0)
+            numbers = QString::number(node.GenNr) + u'.';
+        if (node.Pnr > 0)
+            numbers += QString::number(node.Pnr);
+        if (!numbers.isEmpty()) {
+            const QRectF r(onPaper.left(), top, fm.horizontalAdvance(numbers) + 2, rowH);
+            painter.fillRect(r, Qt::white);
+            painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, numbers);
+        }
+    }
+    double right = onPaper.right() + 1;
+    if (person && options.sex) {
+        const double w = fm.horizontalAdvance(QStringLiteral("o"));
+        const QRectF letter(onPaper.right() - w - 12, top, w, rowH);
+        painter.fillRect(letter.adjusted(-2, 0, 12, 0), Qt::white);
+        painter.drawText(letter, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("o"));
+        QPen stroke(Qt::black);
+        stroke.setWidth(3);
+        painter.setPen(stroke);
+        const double bottom = letter.top() + fm.ascent();
+        const double xHeight = fm.xHeight();
+        if (person->sex == QLatin1Char('M')) {
+            // The cross below the circle of the letter and the bar to the box's edge.
+            const double mid = letter.center().x();
+            painter.drawLine(QPointF(mid, bottom + 2), QPointF(mid, bottom + xHeight / 4));
+            painter.drawLine(QPointF(mid, bottom + xHeight / 4 - 3), QPointF(mid, bottom + xHeight / 2));
+            painter.drawLine(QPointF(letter.left() + 6, bottom + xHeight / 3), QPointF(onPaper.right() - 4, bottom + xHeight / 3));
+        } else {
+            // An arrow from the letter's middle to the box's edge.
+            const double y = top + 9;
+            const double x0 = letter.center().x() + 2;
+            painter.drawLine(QPointF(x0, y), QPointF(onPaper.right(), y));
+            painter.drawLine(QPointF(onPaper.right(), y), QPointF(onPaper.right(), y + xHeight / 4));
+            painter.drawLine(QPointF(onPaper.right(), y + xHeight / 4), QPointF(x0, y));
+        }
+        painter.setPen(Qt::black);
+        right = letter.left() - 10;
+    }
+    if (person && options.birthYear && person->birthYr() != 0) {
+        const QString year = QString::number(person->birthYr());
+        const double w = fm.horizontalAdvance(year);
+        const QRectF r(right - w, top, w, rowH);
+        painter.fillRect(r, Qt::white);
+        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, year);
+    }
+    painter.restore();
+}
+
+void drawPage(TpaintArea &area, QPainter &painter, QSize page, QPoint margin, double s, double dpi, const Options &options)
+{
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), page));
+    painter.translate(margin);
+    painter.scale(s, s);
+    const TextFonts::DeviceScope fonts(dpi);
+    // What of the drawing this page shows, in screen pixels; only that is drawn.
+    const QRectF shown((0 - margin.x()) / s, (0 - margin.y()) / s, page.width() / s, page.height() / s);
+    const QRect visible = shown.toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (drawsOwnPersons(area)) {
+        // The chart's own drawing on a white sheet (highlight lines stay on screen).
+        const Colors::Color background = area.bgColor;
+        area.bgColor = Colors::rgb(255, 255, 255);
+        area.drawAll(painter, visible);
+        area.bgColor = background;
+        painter.restore();
+        return;
+    }
+    for (const TdrawConnection *c : area.connections)
+        if (visible.intersects(c->extent().normalized().adjusted(-1, -1, 1, 1)))
+            printConnection(painter, *c, s, options);
+    painter.setFont(TextFonts::font(area.boxFont()));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    for (const TdrawPlainTxt *t : area.plainTxt) {
+        const QRectF r = plainTextRect(area, *t);
+        if (visible.intersects(r.toAlignedRect()))
+            painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, t->txt);
+    }
+    for (const TtableauNode *n : area.Nodes)
+        if (n->visible && visible.intersects(nodeRect(area, *n).adjusted(0, 0, 0, area.fBoxH)))
+            printNode(area, painter, *n, s, dpi, options);
+    painter.setBrush(Qt::NoBrush);
+    area.DrawLabels(painter);
+    painter.restore();
+}
+
+void drawFrame(QPainter &painter, QSize page, const PosterPage &edges, const QString &caption, const QString &pageText)
+{
+    painter.save();
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(Qt::black, 1));
+    const int l = 100, t = 100, r = page.width() - 100, b = page.height() - 100, tick = 25;
+    auto edge = [&](bool whole, QPoint from, QPoint to, QPoint step) {
+        if (whole) {
+            painter.drawLine(from, to);
+            return;
+        }
+        painter.drawLine(from, from + step * tick);
+        painter.drawLine(to, to - step * tick);
+    };
+    edge(edges.top, QPoint(l, t), QPoint(r, t), QPoint(1, 0));
+    edge(edges.bottom, QPoint(l, b), QPoint(r, b), QPoint(1, 0));
+    edge(edges.left, QPoint(l, t), QPoint(l, b), QPoint(0, 1));
+    edge(edges.right, QPoint(r, t), QPoint(r, b), QPoint(0, 1));
+    const QFont footer = paperFont(6);
+    painter.setFont(footer);
+    const QFontMetricsF fm(footer, painter.device());
+    const double y = page.height() - 98;
+    if (!caption.isEmpty())
+        painter.drawText(QPointF(100, y + fm.ascent()), caption);
+    if (!pageText.isEmpty())
+        painter.drawText(QPointF(page.width() - 100 - fm.horizontalAdvance(pageText), y + fm.ascent()), pageText);
+    painter.restore();
+}
+
+Status printPoster(TpaintArea &area, PageSink &sink, const Options &options, const TUI &ui)
+{
+    const QRect extent = drawingExtent(area);
+    if (extent.isNull())
+        return Status::failure(ui.getValue(QStringLiteral("PrintNothing")));
+    const PosterLayout layout = posterLayout(extent.size(), options.scale, sink.pageSize(QPageLayout::Portrait), isCircle(area));
+    const QSize page = sink.pageSize(layout.orientation);
+    const QString caption = footerCaption(options);
+    for (const PosterPage &p : posterPages(extent, layout, page)) {
+        if (!sink.nextPage(layout.orientation))
+            return Status::failure(ui.getValue(QStringLiteral("PrintError")));
+        QPainter &painter = sink.painter();
+        drawPage(area, painter, page, p.margin, layout.scale, sink.dpi(), options);
+        const QString pageText = options.pageNumber ? QStringLiteral("page %1-%2").arg(p.row).arg(p.column) : QString();
+        drawFrame(painter, page, p, p.caption ? caption : QString(), pageText);
+    }
+    return Status();
+}
+
+Status printOnePage(TpaintArea &area, PageSink &sink, const QString &caption, const Options &options, const TUI &ui)
+{
+    const QRect e = drawingExtent(area);
+    if (e.isNull())
+        return Status::failure(ui.getValue(QStringLiteral("PrintNothing")));
+    if (!sink.nextPage(QPageLayout::Portrait))
+        return Status::failure(ui.getValue(QStringLiteral("PrintError")));
+    QPainter &painter = sink.painter();
+    const QSize page = sink.pageSize();
+    // The caption block: paragraphs wrapped at blanks to eight tenths of the page.
+    const QFont captionFont = paperFont(10);
+    const QFontMetricsF fm(captionFont, painter.device());
+    const int wrap = int(std::lround(0.8 * page.width()));
+    QStringList rows;
+    for (const QString &paragraph : QString(caption).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n')) {
+        QString row;
+        for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            const QString longer = row.isEmpty() ? word : row + u' ' + word;
+            if (!row.isEmpty() && fm.horizontalAdvance(longer) > wrap) {
+                rows << row;
+                row = word;
+            } else {
+                row = longer;
+            }
+        }
+        rows << row;
+    }
+    if (caption.isEmpty())
+        rows.clear();
+    const double step = fm.height() + 3;
+    const int c = int(std::ceil(rows.size() * step));
+    const double s = std::min(0.8 * page.width() / (e.width() + 1), (page.height() - c - 250) * 0.9 / (e.height() + 1));
+    const int marginX = int(std::lround((page.width() - e.width() * s) / 2 - e.left() * s));
+    int marginY = int(std::lround((page.height() - c - 250 - e.height() * s) / 2 - e.top() * s));
+    if (page.height() < 5 * marginY)
+        marginY = int(std::lround(0.2 * page.height()));
+    drawPage(area, painter, page, QPoint(marginX, marginY), std::max(s, 0.01), sink.dpi(), options);
+    drawFrame(painter, page, PosterPage{1, 1, {}, true, true, true, true, true}, footerCaption(options), QString());
+    painter.save();
+    painter.setFont(captionFont);
+    painter.setPen(Qt::black);
+    double y = page.height() - c - 250;
+    const int x = int(std::lround(0.1 * page.width()));
+    for (const QString &row : rows) {
+        painter.drawText(QPointF(x, y + fm.ascent()), row);
+        y += step;
+    }
+    painter.restore();
+    return Status();
+}
+
+// --- index of names ---
+
+QList<IndexPlace> indexPlaces(int entries, QSize page, int rowHeight)
+{
+    QList<IndexPlace> places;
+    IndexPlace at{0, 0, 400};
+    for (int i = 0; i < entries; ++i) {
+        if (at.y > page.height() - 800) { // the column is full
+            at.y = 400;
+            if (++at.column == 3) {
+                at.column = 0;
+                ++at.page;
+            }
+        }
+        places << at;
+        at.y += rowHeight;
+    }
+    return places;
+}
+
+Status printNameIndex(QList<IndexEntry> entries, const QString &heading, PageSink &sink, const Options &options, const TUI &ui)
+{
+    if (entries.isEmpty())
+        return Status::failure(ui.getValue(QStringLiteral("PrintNothing")));
+    std::stable_sort(entries.begin(), entries.end(), [](const IndexEntry &a, const IndexEntry &b) {
+        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+    });
+    const QSize page = sink.pageSize(QPageLayout::Landscape);
+    const QFont font = paperFont(11);
+    qint64 largest = 0;
+    for (const IndexEntry &e : entries)
+        if (e.node)
+            largest = std::max(largest, e.node->Pnr);
+    // Measured on the device once the first page is begun.
+    if (!sink.nextPage(QPageLayout::Landscape))
+        return Status::failure(ui.getValue(QStringLiteral("PrintError")));
+    QPainter *painter = &sink.painter();
+    const QFontMetricsF fm(font, painter->device());
+    const int rowHeight = int(std::lround(1.3 * fm.height()));
+    const int columnWidth = (page.width() - 750) / 3;
+    const int numberWidth = largest > 0 ? int(std::ceil(fm.horizontalAdvance(QString::number(largest)))) + 50 : 0;
+    const QList<IndexPlace> places = indexPlaces(int(entries.size()), page, rowHeight);
+    const QString gedcom = QFileInfo(options.gedcomFile).fileName();
+    auto pageDecoration = [&](int number) {
+        painter->save();
+        painter->setPen(QPen(Qt::gray, 3));
+        painter->drawLine(450, 300, page.width() - 500, 300);
+        painter->drawLine(450, page.height() - 600, page.width() - 500, page.height() - 600);
+        painter->setPen(Qt::black);
+        painter->setFont(font);
+        if (options.pageNumber) {
+            const QString n = QString::number(number);
+            painter->drawText(QPointF(page.width() - 500 - fm.horizontalAdvance(n), 300 - fm.descent() - 10), n);
+        }
+        QString footer;
+        if (options.gedcomName) {
+            footer = gedcom;
+            if (!heading.isEmpty())
+                footer += QStringLiteral("   (") + heading + u')';
+        }
+        if (options.date)
+            footer += (footer.isEmpty() ? QString() : QStringLiteral("   ")) + QLocale().toString(options.today, QLocale::ShortFormat);
+        if (!footer.isEmpty())
+            painter->drawText(QPointF(500, page.height() - 600 + fm.ascent() + 10), footer);
+        painter->restore();
+    };
+    pageDecoration(1);
+    painter->setFont(font);
+    painter->setPen(Qt::black);
+    int currentPage = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const IndexPlace &at = places[i];
+        if (at.page != currentPage) {
+            if (!sink.nextPage(QPageLayout::Landscape))
+                return Status::failure(ui.getValue(QStringLiteral("PrintError")));
+            painter = &sink.painter();
+            currentPage = at.page;
+            pageDecoration(currentPage + 1);
+            painter->setFont(font);
+            painter->setPen(Qt::black);
+        }
+        const int x = 500 + at.column * columnWidth;
+        const double baseline = at.y + fm.ascent();
+        const IndexEntry &e = entries[i];
+        if (e.node) {
+            if (e.node->GenNr != 0) {
+                const QString g = QString::number(e.node->GenNr) + u'.';
+                painter->drawText(QPointF(x - fm.horizontalAdvance(g), baseline), g);
+            }
+            if (e.node->Pnr > 0) {
+                const QString n = QString::number(e.node->Pnr);
+                painter->drawText(QPointF(x + numberWidth - 50 - fm.horizontalAdvance(n), baseline), n);
+            }
+        }
+        const int nameX = x + (e.node ? numberWidth + 100 - 50 : 0);
+        const double free = columnWidth - (nameX - x) - 50;
+        QString name = e.name;
+        const double w = fm.horizontalAdvance(name);
+        if (w > free && w > 0)
+            name = name.left(int(std::lround(name.size() * free * 0.8 / w))) + QStringLiteral("...");
+        painter->drawText(QPointF(nameX, baseline), name);
+    }
+    return Status();
+}
+
+// --- files ---
+
+namespace {
+// Puts `bytes` in place of the file at `path` only when every byte reached the disk. The writers
+// (PDF, SVG) ignore a short write of their stream, so they write into memory and the file is
+// written here in one piece and checked.
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && SaveFile::commit(file);
+}
+} // namespace
+
+Status writePdf(const QString &path, QPageSize::PageSizeId paper, const std::function<Status(PageSink &)> &print,
+                const TUI &ui)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Status printed;
+    bool ended = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(paper));
+        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        writer.setTitle(QStringLiteral("Tellavine"));
+        writer.setCreator(QStringLiteral("Tellavine " TELLAVINE_VERSION));
+        PageSink sink(writer);
+        printed = print(sink);
+        ended = sink.finish();
+    }
+    if (!printed)
+        return printed;
+    if (!ended)
+        return Status::failure(ui.getValue(QStringLiteral("PrintError")));
+    if (!writeWhole(path, bytes))
+        return Status::failure(TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path)));
+    return Status();
+}
+
+Status writeSvg(TpaintArea &area, const QString &path, const Options &options, const TUI &ui)
+{
+    const QRect e = drawingExtent(area);
+    if (e.isNull())
+        return Status::failure(ui.getValue(QStringLiteral("PrintNothing")));
+    const int border = 20;
+    const QSize size(e.width() + 2 * border, e.height() + 2 * border);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setResolution(96); // the drawing's own pixels: fonts need no conversion
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QStringLiteral("Tellavine"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return Status::failure(ui.getValue(QStringLiteral("PrintError")));
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        drawPage(area, painter, size, QPoint(border - e.left(), border - e.top()), 1, 96, options);
+        painter.end();
+    }
+    if (!writeWhole(path, bytes))
+        return Status::failure(TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path)));
+    return Status();
+}
+
+} // namespace ChartPrint
