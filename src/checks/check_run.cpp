@@ -86,7 +86,7 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
         shell.stopIfInterrupted();
         result.loops = LoopCheck::run(p, report);
         shell.stopIfInterrupted();
-        result.islands = LooseEnds::run(p, report);
+        result.islands = LooseEnds::run(p, report, &result.duplicates);
     } catch (const InterruptedWork &) {
         result.interrupted = true;
         return result;

@@ -2,6 +2,7 @@
 // The run of all GEDCOM checks after a file was read (or on request): the checks in their fixed
 // order, each guarded, the summary in the message list and the two error pages.
 #include "checks/check_report.h"
+#include "checks/loose_ends.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@ struct CheckRunResult {
     int islands = 0;
     QString summary;          // empty when nothing was found
     QList<CheckFindings> checks;
+    QList<DuplicateSuggestion> duplicates; // the pairs the loose-ends check suggests merging
     QStringList pagesWritten; // full paths
     QStringList pagesFailed;  // full paths of pages that could not be written (the old page stays)
     bool trapped = false;     // a check failed and the rest of the run was skipped

@@ -474,5 +474,5 @@ QString DuplicateInstructions(const DuplicateContext &c, const QString &firstId,
         lines << QStringLiteral("</table>");
         ambiguous = steps.ambiguous();
     }
-    return header(c.ui, ambiguous) + lines.join(QLatin1String("\r\n"));
+    return header(c.ui, ambiguous) + QLatin1String("\r\n") + lines.join(QLatin1String("\r\n"));
 }

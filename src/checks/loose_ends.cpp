@@ -126,12 +126,15 @@ QString suggestion(const CheckContext &p, const Tisland &island, const std::vect
         + QLatin1String(" : </A>");
 }
 
-void listIslands(const CheckContext &p, const TislandList &islands, const std::vector<Tisland *> &byNumber, TerrorList &rows)
+void listIslands(const CheckContext &p, const TislandList &islands, const std::vector<Tisland *> &byNumber, TerrorList &rows,
+                 QList<DuplicateSuggestion> *suggestions)
 {
     int otherPersons = 0, otherGroups = 0;
     for (int k = 0; k < islands.count(); ++k) {
         const Tisland &island = *islands.getItem(k);
         const QString proposal = k > 0 ? suggestion(p, island, byNumber) : QString();
+        if (suggestions && !proposal.isEmpty())
+            suggestions->append({island.inhabitant->ID, island.doublePerson->ID, island.highSim});
         if (k >= listedIslands && proposal.isEmpty()) {
             otherPersons += island.population;
             ++otherGroups;
@@ -155,7 +158,7 @@ void listIslands(const CheckContext &p, const TislandList &islands, const std::v
 
 namespace LooseEnds {
 
-int run(const CheckContext &p, TcheckReport &report)
+int run(const CheckContext &p, TcheckReport &report, QList<DuplicateSuggestion> *suggestions)
 {
     if (!p.globals.checkLooseEnds)
         return 0;
@@ -171,7 +174,7 @@ int run(const CheckContext &p, TcheckReport &report)
     findDoubles(p, byNumber);
     islands.sort([](const Tisland *a, const Tisland *b) { return a->population > b->population; });
     TerrorList rows(report.folder());
-    listIslands(p, islands, byNumber, rows);
+    listIslands(p, islands, byNumber, rows, suggestions);
     report.flush(false, rows, 10, p.uiText(QStringLiteral("GedcomHasUnconnectedParts")));
     return islands.count();
 }
