@@ -3,6 +3,10 @@
 #include "model/family.h"
 #include "model/individual.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,7 +74,7 @@ QString TshowAllTableau::boxText(const Tindividual *person) const
     if (!person)
         return QStringLiteral("?");
     if (suppressed(person) && !m_privacy.RevealName())
-        return QStringLiteral("Privacy&nbsp;<br>protected");
+        return uiText(QStringLiteral("ShowAllPrivacyBox"));
     const QString sortName = person->name.sortName();
     const qsizetype semicolon = sortName.indexOf(u';');
     if (semicolon < 0)
@@ -97,6 +101,7 @@ void TshowAllTableau::bracket(float a, float b, float r, float s)
 void TshowAllTableau::constructTableau()
 {
     fixLayout();
+    colorNodeStyle = 2; // no legend boxes: the browser needs none
     if (!m_focus)
         return;
     readRules();
@@ -143,10 +148,100 @@ void TshowAllTableau::constructTableau()
     scaleElements();
 }
 
+int TshowAllTableau::columnLeft(int column) const
+{
+    return TdrawElement::toPixel(float(column), Xscale, xC) - fBoxW / 2;
+}
+
+int TshowAllTableau::rowTop(int row) const
+{
+    return TdrawElement::toPixel(float(row), Yscale, yC) - fBoxH / 2;
+}
+
+namespace {
+QFont panelFont(bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(TshowAllTableau::panelFontSize);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+QStringList TshowAllTableau::factLines() const
+{
+    return m_focus && factsOf ? factsOf(*m_focus) : QStringList();
+}
+
+QRect TshowAllTableau::factsRect() const
+{
+    if (Xscale == 0 || !m_focus)
+        return QRect();
+    const int left = columnLeft(0), width = columnLeft(2) + fBoxW - left;
+    const QFontMetrics plain(panelFont(false));
+    int lines = 0;
+    const QStringList texts = factLines();
+    for (int i = 0; i < texts.size(); ++i)
+        lines += i == 0 ? 1
+                        : std::max(1, plain.boundingRect(QRect(0, 0, width - 8, 100000), Qt::TextWordWrap, texts[i]).height() /
+                                          std::max(1, plain.height()));
+    return QRect(left, rowTop(3), width, (lines + 1) * plain.height() + 12);
+}
+
+QRect TshowAllTableau::searchRect() const
+{
+    if (Xscale == 0 || !m_focus)
+        return QRect();
+    const QRect panel = factsRect();
+    const int top = std::max(rowTop(7), panel.bottom() + 12);
+    const int left = columnLeft(1);
+    return QRect(left, top, columnLeft(2) + fBoxW - left, 220);
+}
+
+bool TshowAllTableau::drawAll(QPainter &painter, const QRect &repaint)
+{
+    const bool drawn = TtableauArea::drawAll(painter, repaint);
+    if (Xscale == 0 || !m_focus)
+        return drawn;
+    const QRect panel = factsRect();
+    painter.save();
+    painter.fillRect(panel, QColor(0xF5, 0xF5, 0xF5));
+    const QStringList texts = factLines();
+    int y = panel.top() + 6;
+    for (int i = 0; i < texts.size(); ++i) {
+        painter.setFont(panelFont(i == 0));
+        painter.setPen(Qt::black);
+        const QFontMetrics metrics(painter.font());
+        if (i == 0) {
+            painter.drawText(panel.left() + 4, y + metrics.ascent(),
+                             metrics.elidedText(texts[i], Qt::ElideRight, panel.width() - 8));
+            y += metrics.height();
+            continue;
+        }
+        const QRect box(panel.left() + 4, y, panel.width() - 8, panel.bottom() - y);
+        const QRect used = painter.boundingRect(box, Qt::TextWordWrap, texts[i]);
+        painter.drawText(box, Qt::TextWordWrap, texts[i]);
+        y += std::max(used.height(), metrics.height());
+    }
+    // The title: the person's name, centred over the middle of the chart.
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSize(panelFontSize + 2);
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    const int centre = (fBoxW / 2) * 3 + fHorizSpacing * 3 + fBoxW + fLeftMargin;
+    const QFontMetrics titleMetrics(titleFont);
+    const QString name = m_focus->GeneralName();
+    painter.drawText(centre - titleMetrics.horizontalAdvance(name) / 2, 30 + titleMetrics.ascent() / 2, name);
+    painter.restore();
+    return drawn;
+}
+
 bool TshowAllTableau::nodeClicked(int index)
 {
     if (index < 0 || index >= Nodes.count() || !Nodes.at(index)->reference)
         return false;
+    searchMatch.clear();
+    searchIndex = -1;
     if (onPersonClicked)
         onPersonClicked(Nodes.at(index)->reference);
     return true;

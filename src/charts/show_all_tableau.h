@@ -8,6 +8,10 @@
 // ShowAllSite).
 #include "tableau/tableau_area.h"
 
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
 #include <functional>
 
 class TshowAllTableau : public TtableauArea {
@@ -27,12 +31,31 @@ public:
 
     // The box text of a person: the given names, "&nbsp;<br>" and the surname part of the sort
     // name; "?" without a person. A person the privacy rules hide shows it only when they reveal
-    // names, otherwise "Privacy&nbsp;<br>protected".
+    // names, otherwise the catalogue's "ShowAllPrivacyBox" ("Privacy protected" on two lines).
     QString boxText(const Tindividual *person) const;
     // The first row below the person's families (3 without a family).
     int firstFreeRow() const { return m_freeRow; }
     // Called with the person of a clicked box, which the window then makes the focus.
     std::function<void(Tindividual *)> onPersonClicked;
+    // The facts panel's lines of a person, the name first (the window gives them, from its report).
+    std::function<QStringList(const Tindividual &)> factsOf;
+
+    // The persons the last search found and the one chosen (-1: none). A click on a box forgets
+    // them.
+    struct Match {
+        QString id, text;
+    };
+    QList<Match> searchMatch;
+    int searchIndex = -1;
+
+    // Draws the boxes, the facts panel below the grandfather's side and the title.
+    bool drawAll(QPainter &painter, const QRect &repaint = QRect()) override;
+    // The panel in pixels (empty before a build), and where the search field, its button and its
+    // result list go: from the left edge of column 1 to the right edge of column 2, at row 7 or
+    // below the panel when that reaches further.
+    QRect factsRect() const;
+    QRect searchRect() const;
+    static constexpr int panelFontSize = 10;
 
 protected:
     void constructTableau() override;
@@ -40,6 +63,10 @@ protected:
 
 private:
     void fixLayout();
+    // The panel's lines as drawn (the name bold, each wrapped to the panel's width).
+    QStringList factLines() const;
+    int columnLeft(int column) const;
+    int rowTop(int row) const;
     // The dimensions and frame setting as the project gives them.
     struct Stored {
         int boxW, boxH, horiz, vert, left, top, fontSize;

@@ -1,9 +1,18 @@
 #include "app/forms/tableau_paint_box.h"
 
+#include "app/person_search.h"
 #include "app/program.h"
 #include "app/report_objects.h"
+#include "app/show_all_facts.h"
 
+#include "charts/show_all_tableau.h"
+#include "model/individual.h"
+#include "settings/globals.h"
+
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +22,91 @@ TtableauPaintBox::TtableauPaintBox(Program &program, QWidget *parent) : QWidget(
 {
     setObjectName(QStringLiteral("TreePaintBox"));
     setMouseTracking(true);
+    m_searchField = new QLineEdit(this);
+    m_searchField->setObjectName(QStringLiteral("ShowAllSearchField"));
+    m_searchButton = new QPushButton(this);
+    m_searchButton->setObjectName(QStringLiteral("ShowAllSearchButton"));
+    m_searchList = new QListWidget(this);
+    m_searchList->setObjectName(QStringLiteral("ShowAllSearchList"));
+    for (QWidget *w : {static_cast<QWidget *>(m_searchField), static_cast<QWidget *>(m_searchButton),
+                       static_cast<QWidget *>(m_searchList)})
+        w->hide();
+    connect(m_searchButton, &QPushButton::clicked, this, &TtableauPaintBox::search);
+    connect(m_searchField, &QLineEdit::returnPressed, this, &TtableauPaintBox::search);
+    connect(m_searchList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { chooseResult(m_searchList->row(item)); });
+    connect(m_searchList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { chooseResult(m_searchList->row(item)); });
+}
+
+TshowAllTableau *TtableauPaintBox::showAll() const
+{
+    return isEnabled() ? dynamic_cast<TshowAllTableau *>(m_program.currentTableau) : nullptr;
+}
+
+void TtableauPaintBox::placeSearch()
+{
+    TshowAllTableau *t = showAll();
+    const QRect area = t ? t->searchRect() : QRect();
+    if (area.isEmpty()) {
+        for (QWidget *w : {static_cast<QWidget *>(m_searchField), static_cast<QWidget *>(m_searchButton),
+                           static_cast<QWidget *>(m_searchList)})
+            w->hide();
+        return;
+    }
+    const QString caption = m_program.globals.searchText.isEmpty() ? m_program.uiText(QStringLiteral("SearchButtonText"))
+                                                                   : m_program.globals.searchText;
+    m_searchButton->setText(caption);
+    m_searchField->setPlaceholderText(m_program.globals.searchExample);
+    const int buttonWidth = std::max(m_searchButton->sizeHint().width(), 60);
+    const int height = m_searchField->sizeHint().height();
+    m_searchButton->setGeometry(area.right() - buttonWidth + 1, area.top(), buttonWidth, height);
+    m_searchField->setGeometry(area.left(), area.top(), area.width() - buttonWidth - 5, height);
+    m_searchList->setGeometry(area.left(), area.top() + height + 6, area.width(), area.height() - height - 6);
+    listMatches(*t);
+    for (QWidget *w : {static_cast<QWidget *>(m_searchField), static_cast<QWidget *>(m_searchButton),
+                       static_cast<QWidget *>(m_searchList)})
+        w->show();
+}
+
+void TtableauPaintBox::listMatches(const TshowAllTableau &t)
+{
+    m_searchList->clear();
+    for (const TshowAllTableau::Match &m : t.searchMatch)
+        m_searchList->addItem(m.text);
+    if (t.searchIndex >= 0 && t.searchIndex < m_searchList->count())
+        m_searchList->setCurrentRow(t.searchIndex);
+}
+
+void TtableauPaintBox::search()
+{
+    TshowAllTableau *t = showAll();
+    if (!t)
+        return;
+    t->searchMatch.clear();
+    t->searchIndex = -1;
+    const QString query = m_searchField->text().trimmed();
+    if (!query.isEmpty())
+        for (const PersonSearch::Result &r :
+             PersonSearch::run(query, m_program.persons, m_program.families, false).results)
+            if (!r.family && m_program.persons.Retrieve(r.id))
+                t->searchMatch.append({r.id, r.text});
+    listMatches(*t);
+    if (t->searchMatch.isEmpty()) {
+        // Nothing found: an example of what may be typed.
+        auto *example = new QListWidgetItem(m_program.globals.searchExample, m_searchList);
+        example->setFlags(Qt::NoItemFlags);
+    }
+}
+
+void TtableauPaintBox::chooseResult(int row)
+{
+    TshowAllTableau *t = showAll();
+    if (!t || row < 0 || row >= t->searchMatch.size())
+        return;
+    t->searchIndex = row;
+    if (Tindividual *person = m_program.persons.Retrieve(t->searchMatch[row].id))
+        m_program.focus.changeINDI(person);
 }
 
 TtableauArea *TtableauPaintBox::tableau() const { return isEnabled() ? m_program.currentTableau : nullptr; }
@@ -20,9 +114,24 @@ TtableauArea *TtableauPaintBox::tableau() const { return isEnabled() ? m_program
 void TtableauPaintBox::refresh()
 {
     if (TtableauArea *t = m_program.currentTableau) {
-        setMinimumSize(t->paintSize);
-        resize(t->paintSize);
+        QSize size = t->paintSize;
+        if (auto *showAll = dynamic_cast<TshowAllTableau *>(t)) {
+            if (!showAll->factsOf)
+                showAll->factsOf = [this](const Tindividual &person) { return ShowAllFacts::lines(m_program, person); };
+            if (!showAll->onPersonClicked)
+                showAll->onPersonClicked = [this](Tindividual *person) {
+                    m_searchField->clear();
+                    m_program.focus.changeINDI(person);
+                };
+            // The search list below the panel is part of the drawing.
+            const QRect search = showAll->searchRect();
+            if (!search.isEmpty())
+                size = size.expandedTo(QSize(search.right() + 20, search.bottom() + 20));
+        }
+        setMinimumSize(size);
+        resize(size);
     }
+    placeSearch();
     update();
 }
 

@@ -5,7 +5,11 @@
 #include <QWidget>
 
 class Program;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 class Tindividual;
+class TshowAllTableau;
 class TtableauArea;
 
 class TtableauPaintBox : public QWidget {
@@ -29,4 +33,15 @@ private:
     TtableauArea *tableau() const;
     void showNameMenu(int nodeIndex, const QPoint &global);
     void showLabelMenu(const QPoint &at, const QPoint &global);
+
+    // The all-persons tableau's own search: a field, its button and the result list, shown on the
+    // paint box while that tableau is the current one.
+    QLineEdit *m_searchField = nullptr;
+    QPushButton *m_searchButton = nullptr;
+    QListWidget *m_searchList = nullptr;
+    TshowAllTableau *showAll() const;
+    void placeSearch();
+    void search();
+    void chooseResult(int row);
+    void listMatches(const TshowAllTableau &t);
 };
