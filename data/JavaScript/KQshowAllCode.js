@@ -133,6 +133,15 @@ function kqDateText(code) {
   return prefix + kqDate(code);
 }
 
+// The year of the first date of a person's birth code, to tell namesakes apart in the list.
+function kqBirthYear(i) {
+  var code = Idates[i] ? String(Idates[i]).split(';')[0] : '';
+  var first = code.charAt(0);
+  if (first == '<' || first == '>' || first == '?') code = code.substring(1);
+  if (code.length < 5) return '';
+  return String((code.charCodeAt(2) - 97) * 100 + parseInt(code.substring(3, 5), 10));
+}
+
 function kqName(i) {
   if (i < 0 || i >= kq.names.length) return '';
   return kqTrim(kq.given[i] + ' ' + kq.surnames[i]);
@@ -309,7 +318,7 @@ function kqSearch() {
   var html = '';
   for (var h = 0; h < hits.length; h++) {
     var j = hits[h];
-    var birth = kqEvent(j, 0);
+    var birth = kqBirthYear(j);
     html += '<span class="kqhit" style="display:block;cursor:pointer;color:blue" onclick="kqShow(' + j + ')">' +
       kqEsc(kq.surnames[j] + ', ' + kq.given[j]) + (birth ? ' (* ' + kqEsc(birth) + ')' : '') + '</span>';
   }
