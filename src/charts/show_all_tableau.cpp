@@ -170,7 +170,14 @@ QFont panelFont(bool bold)
 
 QStringList TshowAllTableau::factLines() const
 {
-    return m_focus && factsOf ? factsOf(*m_focus) : QStringList();
+    if (!m_focus || !factsOf)
+        return QStringList();
+    if (m_factsPerson != m_focus || m_factsStamp != runStamp()) {
+        m_facts = factsOf(*m_focus);
+        m_factsPerson = m_focus;
+        m_factsStamp = runStamp();
+    }
+    return m_facts;
 }
 
 QRect TshowAllTableau::factsRect() const

@@ -80,4 +80,8 @@ private:
     // A bracket from (a, r) down to (a, s), across to (b, s) and up to (b, r).
     void bracket(float a, float b, float r, float s);
     int m_freeRow = 3;
+    // The panel's lines of the last build's focus: made once, not at every paint.
+    mutable QStringList m_facts;
+    mutable const Tindividual *m_factsPerson = nullptr;
+    mutable int m_factsStamp = -1;
 };
