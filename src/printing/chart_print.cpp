@@ -11,7 +11,6 @@
 #include "tableau/paint_area.h"
 #include "tableau/tableau_area.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -322,7 +321,12 @@ void printNode(TpaintArea &area, QPainter &painter, const TtableauNode &node, do
             painter.drawText(QRect(box.left(), box.top() + i * area.fBoxH, area.fBoxW, area.fBoxH), Qt::AlignCenter, text);
         }
     }
-    const Tindividual *person = node.reference;
+    // A box whose name the drawing hides (a published drawing and the privacy rules) gives away
+    // neither the birth year nor the sex below it.
+    const bool nameHidden = !node.txt.isEmpty() && std::all_of(lines.begin(), lines.end(), [](const QString &l) {
+        return l.isEmpty();
+    });
+    const Tindividual *person = nameHidden ? nullptr : node.reference;
     if (!options.generation && !(person && (options.sex || options.birthYear)))
         return;
     // Below the box, in printer pixels: the numbers at the left, the sex mark and the birth year at
@@ -354,32 +358,31 @@ void printNode(TpaintArea &area, QPainter &painter, const TtableauNode &node, do
         }
     }
     double right = onPaper.right() + 1;
-    if (person && options.sex) {
-        const double w = fm.horizontalAdvance(QStringLiteral("o"));
-        const QRectF letter(onPaper.right() - w - 12, top, w, rowH);
-        painter.fillRect(letter.adjusted(-2, 0, 12, 0), Qt::white);
-        painter.drawText(letter, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("o"));
+    const bool sexShown = person && look.fill != area.bgColor; // the rules may hide the sex only
+    if (sexShown && options.sex && (person->sex == QLatin1Char('M') || person->sex == QLatin1Char('F'))) {
+        // The sign drawn with strokes (a font may lack it): a ring with an arrow up to the right
+        // for a man, with a cross below for a woman.
+        const double d = fm.xHeight();
+        const QRectF ring(onPaper.right() - 2.2 * d, top + (person->sex == QLatin1Char('F') ? 3 : rowH - d - 3), d, d);
+        painter.fillRect(QRectF(ring.left() - 4, top + 2, onPaper.right() + 1 - ring.left() + 4, rowH), Qt::white);
         QPen stroke(Qt::black);
-        stroke.setWidth(3);
+        stroke.setWidthF(std::max(2.0, d / 8));
         painter.setPen(stroke);
-        const double bottom = letter.top() + fm.ascent();
-        const double xHeight = fm.xHeight();
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(ring);
         if (person->sex == QLatin1Char('M')) {
-            // The cross below the circle of the letter and the bar to the box's edge.
-            const double mid = letter.center().x();
-            painter.drawLine(QPointF(mid, bottom + 2), QPointF(mid, bottom + xHeight / 4));
-            painter.drawLine(QPointF(mid, bottom + xHeight / 4 - 3), QPointF(mid, bottom + xHeight / 2));
-            painter.drawLine(QPointF(letter.left() + 6, bottom + xHeight / 3), QPointF(onPaper.right() - 4, bottom + xHeight / 3));
+            const QPointF from = ring.center() + QPointF(d / 2 * 0.707, -d / 2 * 0.707);
+            const QPointF tip = from + QPointF(d * 0.6, -d * 0.6);
+            painter.drawLine(from, tip);
+            painter.drawLine(tip, tip + QPointF(-d * 0.4, 0));
+            painter.drawLine(tip, tip + QPointF(0, d * 0.4));
         } else {
-            // An arrow from the letter's middle to the box's edge.
-            const double y = top + 9;
-            const double x0 = letter.center().x() + 2;
-            painter.drawLine(QPointF(x0, y), QPointF(onPaper.right(), y));
-            painter.drawLine(QPointF(onPaper.right(), y), QPointF(onPaper.right(), y + xHeight / 4));
-            painter.drawLine(QPointF(onPaper.right(), y + xHeight / 4), QPointF(x0, y));
+            const QPointF from(ring.center().x(), ring.bottom());
+            painter.drawLine(from, from + QPointF(0, d * 0.7));
+            painter.drawLine(from + QPointF(-d * 0.3, d * 0.4), from + QPointF(d * 0.3, d * 0.4));
         }
         painter.setPen(Qt::black);
-        right = letter.left() - 10;
+        right = ring.left() - 10;
     }
     if (person && options.birthYear && person->birthYr() != 0) {
         const QString year = QString::number(person->birthYr());
@@ -391,7 +394,38 @@ void printNode(TpaintArea &area, QPainter &painter, const TtableauNode &node, do
     painter.restore();
 }
 
-void drawPage(TpaintArea &area, QPainter &painter, QSize page, QPoint margin, double s, double dpi, const Options &options)
+namespace {
+
+// What of a drawing falls on one page (or near it).
+struct PageContent {
+    std::vector<const TdrawConnection *> connections;
+    std::vector<const TdrawPlainTxt *> texts;
+    std::vector<const TtableauNode *> nodes;
+};
+
+// The area a box takes on paper: the box and the row of numbers below it.
+QRect printedNodeRect(const TpaintArea &area, const TtableauNode &node)
+{
+    return nodeRect(area, node).adjusted(0, 0, 0, area.fBoxH);
+}
+
+// Calls `add` with every element of the drawing (not the labels) and the part of the drawing it
+// takes, in screen pixels.
+template <typename Visit>
+void forEachElement(const TpaintArea &area, Visit add)
+{
+    for (const TdrawConnection *c : area.connections)
+        if (c->connectType != ctHighlight)
+            add(c->extent().normalized().adjusted(-1, -1, 1, 1), [c](PageContent &pc) { pc.connections.push_back(c); });
+    for (const TdrawPlainTxt *t : area.plainTxt)
+        add(plainTextRect(area, *t).toAlignedRect(), [t](PageContent &pc) { pc.texts.push_back(t); });
+    for (const TtableauNode *n : area.Nodes)
+        if (n->visible)
+            add(printedNodeRect(area, *n), [n](PageContent &pc) { pc.nodes.push_back(n); });
+}
+
+void drawContent(TpaintArea &area, QPainter &painter, QSize page, QPoint margin, double s, double dpi,
+                 const Options &options, const PageContent *content)
 {
     painter.save();
     painter.setClipRect(QRect(QPoint(0, 0), page));
@@ -410,23 +444,61 @@ void drawPage(TpaintArea &area, QPainter &painter, QSize page, QPoint margin, do
         painter.restore();
         return;
     }
-    for (const TdrawConnection *c : area.connections)
-        if (visible.intersects(c->extent().normalized().adjusted(-1, -1, 1, 1)))
-            printConnection(painter, *c, s, options);
+    PageContent own;
+    if (!content) {
+        forEachElement(area, [&](const QRect &r, auto put) {
+            if (visible.intersects(r))
+                put(own);
+        });
+        content = &own;
+    }
+    for (const TdrawConnection *c : content->connections)
+        printConnection(painter, *c, s, options);
     painter.setFont(TextFonts::font(area.boxFont()));
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
-    for (const TdrawPlainTxt *t : area.plainTxt) {
-        const QRectF r = plainTextRect(area, *t);
-        if (visible.intersects(r.toAlignedRect()))
-            painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, t->txt);
-    }
-    for (const TtableauNode *n : area.Nodes)
-        if (n->visible && visible.intersects(nodeRect(area, *n).adjusted(0, 0, 0, area.fBoxH)))
-            printNode(area, painter, *n, s, dpi, options);
+    for (const TdrawPlainTxt *t : content->texts)
+        painter.drawText(plainTextRect(area, *t), Qt::AlignLeft | Qt::AlignVCenter, t->txt);
+    for (const TtableauNode *n : content->nodes)
+        printNode(area, painter, *n, s, dpi, options);
     painter.setBrush(Qt::NoBrush);
     area.DrawLabels(painter);
     painter.restore();
+}
+
+// Every element put on the pages it reaches, in one walk over the drawing (a poster of thousands
+// of pages would otherwise look at every box for every page).
+std::vector<PageContent> sortOntoPages(const TpaintArea &area, const QList<PosterPage> &pages, const PosterLayout &layout,
+                                       QSize page)
+{
+    const int across = layout.pages.across, down = layout.pages.down;
+    std::vector<PageContent> content(size_t(across) * size_t(down));
+    if (pages.isEmpty() || drawsOwnPersons(area))
+        return content;
+    const double s = layout.scale;
+    const QPoint first = pages.first().margin;
+    const double stepX = page.width() - 200, stepY = page.height() - 200;
+    auto range = [](double from, double to, double extent, double step, int count) {
+        // Page k covers [k step, k step + extent] on paper.
+        const int low = std::max(0, int(std::ceil((from - extent) / step)));
+        const int high = std::min(count - 1, int(std::floor(to / step)));
+        return std::pair<int, int>(low, high);
+    };
+    forEachElement(area, [&](const QRect &r, auto put) {
+        const auto [c0, c1] = range(r.left() * s + first.x() - 2 * s, r.right() * s + first.x() + 2 * s, page.width(), stepX, across);
+        const auto [r0, r1] = range(r.top() * s + first.y() - 2 * s, r.bottom() * s + first.y() + 2 * s, page.height(), stepY, down);
+        for (int row = r0; row <= r1; ++row)
+            for (int column = c0; column <= c1; ++column)
+                put(content[size_t(row) * size_t(across) + size_t(column)]);
+    });
+    return content;
+}
+
+} // namespace
+
+void drawPage(TpaintArea &area, QPainter &painter, QSize page, QPoint margin, double s, double dpi, const Options &options)
+{
+    drawContent(area, painter, page, margin, s, dpi, options, nullptr);
 }
 
 void drawFrame(QPainter &painter, QSize page, const PosterPage &edges, const QString &caption, const QString &pageText)
@@ -468,23 +540,28 @@ Status printPoster(TpaintArea &area, PageSink &sink, const Options &options, con
     const PosterLayout layout = posterLayout(extent.size(), options.scale, sink.pageSize(QPageLayout::Portrait), isCircle(area));
     const QSize page = sink.pageSize(layout.orientation);
     const QString caption = footerCaption(options);
-    for (const PosterPage &p : posterPages(extent, layout, page)) {
+    const QList<PosterPage> pages = posterPages(extent, layout, page);
+    const std::vector<PageContent> content = sortOntoPages(area, pages, layout, page);
+    for (const PosterPage &p : pages) {
         if (!sink.nextPage(layout.orientation))
             return Status::failure(ui.getValue(QStringLiteral("PrintError")));
         QPainter &painter = sink.painter();
-        drawPage(area, painter, page, p.margin, layout.scale, sink.dpi(), options);
+        const size_t index = size_t(p.row - 1) * size_t(layout.pages.across) + size_t(p.column - 1);
+        drawContent(area, painter, page, p.margin, layout.scale, sink.dpi(), options,
+                    drawsOwnPersons(area) ? nullptr : &content[index]);
         const QString pageText = options.pageNumber ? QStringLiteral("page %1-%2").arg(p.row).arg(p.column) : QString();
         drawFrame(painter, page, p, p.caption ? caption : QString(), pageText);
     }
     return Status();
 }
 
-Status printOnePage(TpaintArea &area, PageSink &sink, const QString &caption, const Options &options, const TUI &ui)
+Status printOnePage(TpaintArea &area, PageSink &sink, const QString &caption, const Options &options, const TUI &ui,
+                    QPageLayout::Orientation orientation)
 {
     const QRect e = drawingExtent(area);
     if (e.isNull())
         return Status::failure(ui.getValue(QStringLiteral("PrintNothing")));
-    if (!sink.nextPage(QPageLayout::Portrait))
+    if (!sink.nextPage(orientation))
         return Status::failure(ui.getValue(QStringLiteral("PrintError")));
     QPainter &painter = sink.painter();
     const QSize page = sink.pageSize();
@@ -528,6 +605,12 @@ Status printOnePage(TpaintArea &area, PageSink &sink, const QString &caption, co
     }
     painter.restore();
     return Status();
+}
+
+QPageLayout::Orientation onePageOrientation(const TpaintArea &area)
+{
+    const QRect e = drawingExtent(area);
+    return e.width() > e.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 // --- index of names ---
@@ -617,7 +700,7 @@ Status printNameIndex(QList<IndexEntry> entries, const QString &heading, PageSin
         if (e.node) {
             if (e.node->GenNr != 0) {
                 const QString g = QString::number(e.node->GenNr) + u'.';
-                painter->drawText(QPointF(x - fm.horizontalAdvance(g), baseline), g);
+                painter->drawText(QPointF(x - 25 - fm.horizontalAdvance(g), baseline), g);
             }
             if (e.node->Pnr > 0) {
                 const QString n = QString::number(e.node->Pnr);
@@ -638,26 +721,48 @@ Status printNameIndex(QList<IndexEntry> entries, const QString &heading, PageSin
 // --- files ---
 
 namespace {
-// Puts `bytes` in place of the file at `path` only when every byte reached the disk. The writers
-// (PDF, SVG) ignore a short write of their stream, so they write into memory and the file is
-// written here in one piece and checked.
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && SaveFile::commit(file);
-}
+// A file that takes the place of the old one only when every byte reached it. The PDF and SVG
+// writers go on after a short write of their stream without a word, so each write is checked
+// here; the pages stream to the temporary file instead of waiting in memory.
+class CheckedFile : public QIODevice {
+public:
+    explicit CheckedFile(const QString &path) : m_file(path) {}
+    bool begin() { return m_file.open(QIODevice::WriteOnly) && open(QIODevice::WriteOnly); }
+    // Puts the file in place; false (the old file kept) after any failed write.
+    bool finish()
+    {
+        close();
+        return !m_failed && SaveFile::commit(m_file);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (m_failed || m_file.write(data, length) != length) {
+            m_failed = true;
+            return -1;
+        }
+        return length;
+    }
+
+private:
+    QSaveFile m_file;
+    bool m_failed = false;
+};
 } // namespace
 
 Status writePdf(const QString &path, QPageSize::PageSizeId paper, const std::function<Status(PageSink &)> &print,
                 const TUI &ui)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    const QString failed = TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
+    CheckedFile file(path);
+    if (!file.begin())
+        return Status::failure(failed);
     Status printed;
     bool ended = false;
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&file);
         writer.setResolution(600);
         writer.setPageSize(QPageSize(paper));
         writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
@@ -668,11 +773,11 @@ Status writePdf(const QString &path, QPageSize::PageSizeId paper, const std::fun
         ended = sink.finish();
     }
     if (!printed)
-        return printed;
+        return printed; // the old file stays: `file` is dropped unfinished
+    if (!file.finish())
+        return Status::failure(failed);
     if (!ended)
         return Status::failure(ui.getValue(QStringLiteral("PrintError")));
-    if (!writeWhole(path, bytes))
-        return Status::failure(TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path)));
     return Status();
 }
 
@@ -681,14 +786,15 @@ Status writeSvg(TpaintArea &area, const QString &path, const Options &options, c
     const QRect e = drawingExtent(area);
     if (e.isNull())
         return Status::failure(ui.getValue(QStringLiteral("PrintNothing")));
+    const QString failed = TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path));
+    CheckedFile file(path);
+    if (!file.begin())
+        return Status::failure(failed);
     const int border = 20;
     const QSize size(e.width() + 2 * border, e.height() + 2 * border);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     {
         QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
+        svg.setOutputDevice(&file);
         svg.setResolution(96); // the drawing's own pixels: fonts need no conversion
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
@@ -700,8 +806,8 @@ Status writeSvg(TpaintArea &area, const QString &path, const Options &options, c
         drawPage(area, painter, size, QPoint(border - e.left(), border - e.top()), 1, 96, options);
         painter.end();
     }
-    if (!writeWhole(path, bytes))
-        return Status::failure(TUI::Format1(ui.getValue(QStringLiteral("FileWriteError")), HtmlEscape::name(path)));
+    if (!file.finish())
+        return Status::failure(failed);
     return Status();
 }
 

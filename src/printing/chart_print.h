@@ -116,8 +116,12 @@ void drawFrame(QPainter &painter, QSize page, const PosterPage &edges, const QSt
 // The poster of `area` at the options' scale. Fails with "PrintNothing" when the drawing is empty
 // and "PrintError" when the device cannot be painted on.
 Status printPoster(TpaintArea &area, PageSink &sink, const Options &options, const TUI &ui);
-// The drawing on one upright page with `caption` (paragraphs split at line breaks) below it.
-Status printOnePage(TpaintArea &area, PageSink &sink, const QString &caption, const Options &options, const TUI &ui);
+// The drawing on one page (upright unless asked otherwise) with `caption` (paragraphs split at
+// line breaks) below it.
+Status printOnePage(TpaintArea &area, PageSink &sink, const QString &caption, const Options &options, const TUI &ui,
+                    QPageLayout::Orientation orientation = QPageLayout::Portrait);
+// The orientation that shows a drawing larger on one page: sideways for one wider than high.
+QPageLayout::Orientation onePageOrientation(const TpaintArea &area);
 
 // An entry of the index of names: the sort name and, for a chart's box, its numbers.
 struct IndexEntry {

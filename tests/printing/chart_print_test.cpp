@@ -177,8 +177,19 @@ TEST(ChartPrint, ThePdfHoldsAsManyPagesAsThePosterNeeds)
     ASSERT_TRUE(status.ok()) << status.error().toStdString();
     EXPECT_GT(layout.pages.count(), 1);
     EXPECT_EQ(pdfPages(pdf), layout.pages.count());
-    // The names stay text in the PDF (its fonts are embedded, so the page shows them as letters).
-    EXPECT_TRUE(pdf.contains("/FontFile") || pdf.contains("/FontFile2"));
+    // The names stay text in the PDF, and every box is on some page (each page draws the boxes
+    // sorted onto it beforehand).
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the pages";
+    QTemporaryDir dir;
+    ASSERT_TRUE(TestPaths::putFile(dir.filePath(QStringLiteral("poster.pdf")), pdf));
+    QProcess p;
+    p.start(tool, {dir.filePath(QStringLiteral("poster.pdf")), QStringLiteral("-")});
+    p.waitForFinished(60000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Person %1\n").arg(i))) << i;
 }
 
 TEST(ChartPrint, ThePageIsThePrintableAreaNotThePaper)
