@@ -221,7 +221,7 @@ TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
     EXPECT_EQ(disabled, QStringList({"&File > Import Settings", "&File > Export settings", "&File > HTML filenames",
                                      "&Tableau > Intermarriage chart",
                                      "&Tableau > Pedigree loss chart", "&Tableau > Relationship chart",
-                                     "&Tableau > Print", "&Layout > Date/place formats", "&Layout > Name style",
+                                     "&Layout > Date/place formats", "&Layout > Name style",
                                      "&Layout > Privacy rules", "&Layout > Tableau layout", "&Layout > Report layout",
                                      "&Options > Gedcom INDI definitions", "&Options > Gedcom FAM definitions",
                                      "&Options > UI preferences", "&Options > Report phrases",

@@ -36,6 +36,12 @@ class TfamilyPaintBox;
 class TnameListBox;
 class TSearchResultsForm;
 class TtableauPaintBox;
+class TPrintSpecForm;
+class Status;
+namespace ChartPrint {
+class PageSink;
+struct Options;
+} // namespace ChartPrint
 class TwebView;
 class GuiShell;
 
@@ -122,6 +128,19 @@ public:
     QTabWidget *workspaces() const { return m_pages; }
     Workspace visibleWorkspace() const;
 
+    // Printing (main_form_print.cpp). File > Print: the options window, then the nearby family or
+    // the current tableau (and the index of names) on the chosen printer; the web page's text view
+    // through its own printing; the frames and chart views are refused with a message.
+    void PrintClick();
+    void printPreviewClick();
+    // Asks for a file and writes the nearby family or the current tableau into it.
+    void exportClick(bool svg);
+    // What File > Print prints, onto `sink`'s pages, as the "PRINT options" say.
+    Status printCurrent(ChartPrint::PageSink &sink);
+    // The PDF (as printed) or the SVG (the drawing at screen size) of what is shown, into `path`.
+    Status exportCurrent(const QString &path, bool svg);
+    TPrintSpecForm *printSpecForm() const { return m_printSpec; }
+
 Q_SIGNALS:
     // The window closed for good (or the close timer gave up waiting): the program ends with
     // exitStatus().
@@ -147,6 +166,11 @@ private:
     void updateTableauMenu();
     void updateSearchMenu();
     void applyMenuTexts();
+    void addPrintItems(QMenu *file);
+    bool webPageShown() const;
+    bool refuseWebPage(); // true after the message on a frames or chart view
+    ChartPrint::Options printOptions() const;
+    void showPrintFailure(const QString &message);
     // Busy steps nest: the menus but Help are disabled from the first begin to the last end; a close
     // request that came meanwhile is carried out after the last end.
     void beginBusy();
@@ -215,6 +239,7 @@ private:
     TGedcomViewerForm *m_gedcomViewer = nullptr;
     TGedcomErrorsForm *m_gedcomErrors = nullptr;
     TCheckOptionsForm *m_checkOptions = nullptr;
+    TPrintSpecForm *m_printSpec = nullptr;
     std::unique_ptr<TmodelViewerHost> m_viewerHost; // the viewer on the focus, history and lists
     QList<QPair<QWidget *, QString>> m_windows; // every window whose position is saved
     QSet<QWidget *> m_unplacedWindows; // windows without a stored place, not shown yet

@@ -76,6 +76,8 @@ void TMainForm::buildMenus()
             &QAction::triggered, this, &TMainForm::SaveSettings1Click);
     notBuilt(file, QStringLiteral("HTML filenames"));
     file->addSeparator();
+    addPrintItems(file);
+    file->addSeparator();
     connect(addItem(file, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4), true), &QAction::triggered,
             this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, &TMainForm::File1Click);
@@ -89,7 +91,7 @@ void TMainForm::buildMenus()
         connect(action, &QAction::triggered, this, [this, type] { chooseTableau(type); });
     }
     m_tableauMenu->addSeparator();
-    notBuilt(m_tableauMenu, QStringLiteral("Print"));
+    connect(addItem(m_tableauMenu, QStringLiteral("Print"), {}, true), &QAction::triggered, this, &TMainForm::PrintClick);
     connect(m_tableauMenu, &QMenu::aboutToShow, this, &TMainForm::updateTableauMenu);
 
     QMenu *search = menuBar()->addMenu(QStringLiteral("&Search"));
