@@ -302,7 +302,6 @@ private:
             return;
         }
         if (fr.stage == 2) {
-            fr.a->tag &= ~qint64(processing);
             removePerson(*fr.a, *fr.b);
             top.stage = 1;
             return;
@@ -312,7 +311,6 @@ private:
             if (!inScope(c))
                 continue;
             if (Tindividual *d = matchingChild(*g, *c)) {
-                c->tag |= processing;
                 top.a = c;
                 top.b = d;
                 top.stage = 2;

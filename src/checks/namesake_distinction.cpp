@@ -47,21 +47,22 @@ TnamesakeDistinction::TnamesakeDistinction(const TindividualList &persons, const
 
 std::vector<const Tindividual *> TnamesakeDistinction::namesakes(const Tindividual &person)
 {
-    if (!m_indexed) {
-        m_indexed = true;
-        m_byNameAndYears.reserve(m_persons.count());
+    const qint16 birth = person.birthYr();
+    auto year = m_byBirthYear.find(birth);
+    if (year == m_byBirthYear.end()) {
+        year = m_byBirthYear.insert(birth, {});
         for (const Tindividual *x : m_persons)
-            m_byNameAndYears[Key{x->name.surname, x->name.givenNames, x->birthYr(), x->deathYr()}].push_back(x);
+            if (x->birthYr() == birth)
+                (*year)[{x->name.surname, x->name.givenNames}].push_back(x);
     }
     std::vector<const Tindividual *> result;
-    const auto bucket =
-        m_byNameAndYears.constFind(Key{person.name.surname, person.name.givenNames, person.birthYr(), person.deathYr()});
-    if (bucket == m_byNameAndYears.constEnd())
+    const auto named = year->constFind({person.name.surname, person.name.givenNames});
+    if (named == year->constEnd())
         return result;
     // The sort name holds the prefixes too.
-    const QString key = person.name.sortName();
-    for (const Tindividual *x : *bucket)
-        if (x != &person && x->name.sortName() == key)
+    const QString name = person.name.sortName();
+    for (const Tindividual *x : *named)
+        if (x != &person && x->deathYr() == person.deathYr() && x->name.sortName() == name)
             result.push_back(x);
     return result;
 }
@@ -116,7 +117,7 @@ QString TnamesakeDistinction::distinction(const Tindividual &person)
             [&] {
                 if (own.lo != own.hi)
                     return QLatin1Char(' ') + TUI::Format1(ui("nRelationships"), QStringLiteral("%1-%2").arg(own.lo).arg(own.hi))
-                        + QLatin1Char('(') + ui("famsRemoved") + QLatin1Char(')');
+                        + QLatin1String(" (") + ui("famsRemoved") + QLatin1Char(')');
                 return QLatin1Char(' ') + TUI::Format1(ui("nRelationships"), own.lo);
             });
 
@@ -142,8 +143,10 @@ QString TnamesakeDistinction::distinction(const Tindividual &person)
         if (person.tag & (bit | processing))
             return;
         const Tindividual *ownParent = person.*which;
-        const QString ownText = DuplicateDescriptions::shortDescription(ownParent, m_ui);
-        feature([&](const Tindividual *x) { return !(x->tag & bit) && DuplicateDescriptions::shortDescription(x->*which, m_ui) != ownText; },
+        const QString ownText = DuplicateDescriptions::shortDescription(ownParent, m_ui).trimmed();
+        feature([&](const Tindividual *x) {
+                    return !(x->tag & bit) && DuplicateDescriptions::shortDescription(x->*which, m_ui).trimmed() != ownText;
+                },
                 [&] {
                     return ownParent ? QLatin1Char(' ') + ui(label) + QLatin1String(" = ") + ownText
                                : QLatin1Char(' ') + ui(unknown);

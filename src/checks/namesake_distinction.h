@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
 #include <vector>
 
 class TUI;
@@ -29,8 +30,8 @@ enum : qint64 {
 
 class TnamesakeDistinction {
 public:
-    // The namesakes are found through an index of `persons` by name and years, made at the first
-    // question (one pass, instead of sorting the shared list by name); the list's order stays.
+    // The namesakes are found among the persons of the same birth year (instead of sorting the
+    // shared list by name); the list's order stays.
     TnamesakeDistinction(const TindividualList &persons, const Tgedcom &store, const TUI &ui);
 
     // Empty without namesakes; otherwise, in gray, how many persons bear the name and the features
@@ -45,13 +46,11 @@ private:
     const TindividualList &m_persons;
     const Tgedcom &m_store;
     const TUI &m_ui;
-    struct Key {
-        QString surname, givenNames;
-        qint16 birth, death;
-        bool operator==(const Key &) const = default;
-        friend size_t qHash(const Key &k, size_t seed = 0) { return qHashMulti(seed, k.surname, k.givenNames, k.birth, k.death); }
-    };
-    QHash<Key, std::vector<const Tindividual *>> m_byNameAndYears; // in list order
-    bool m_indexed = false;
+    // The persons of each birth year asked for so far, each year gathered in one pass over the
+    // list when first asked for: the persons a page names have few birth years between them, and a
+    // full index of every person would cost each page more than all its questions.
+    // Within a year, by surname and given names.
+    using ByName = QHash<std::pair<QString, QString>, std::vector<const Tindividual *>>;
+    QHash<qint16, ByName> m_byBirthYear;
     bool m_ambiguous = false;
 };

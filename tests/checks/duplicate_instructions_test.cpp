@@ -30,20 +30,23 @@ std::vector<Step> steps(const Program &p, const QString &page)
     if (table < 0)
         return result;
     static const QRegularExpression link(QStringLiteral("HREF=\"((?:INDI|FAM)-[^\"]*)\""));
+    std::vector<std::pair<QString, QRegularExpression>> texts;
+    for (const char *key : keys) {
+        QStringList pieces = p.uiText(QLatin1String(key)).split(QRegularExpression(QStringLiteral("%\\d")));
+        for (QString &piece : pieces)
+            piece = QRegularExpression::escape(piece);
+        texts.emplace_back(QLatin1String(key), QRegularExpression(QLatin1Char('^') + pieces.join(QLatin1String(".*?"))));
+    }
     for (const QString &line : page.mid(table).split(QLatin1String("\r\n"))) {
         if (!line.startsWith(QLatin1String("<tr><td>")))
             continue;
         Step step;
         step.html = line;
         const QString body = line.mid(8);
-        for (const char *key : keys) {
-            QStringList pieces = p.uiText(QLatin1String(key)).split(QRegularExpression(QStringLiteral("%\\d")));
-            for (QString &piece : pieces)
-                piece = QRegularExpression::escape(piece);
-            const QString pattern = pieces.join(QLatin1String(".*?"));
-            if (QRegularExpression(QLatin1Char('^') + pattern).match(body).hasMatch()) {
+        for (const auto &[key, text] : texts) {
+            if (text.match(body).hasMatch()) {
                 EXPECT_TRUE(step.key.isEmpty()) << "two texts fit " << line.toStdString();
-                step.key = QLatin1String(key);
+                step.key = key;
             }
         }
         for (auto it = link.globalMatch(line); it.hasNext();) {

@@ -7,6 +7,7 @@ namespace Cli {
 Command chartCommand();
 Command checkCommand();
 Command dateCommand();
+Command duplicatesCommand();
 Command familiesCommand();
 Command familyCommand();
 Command infoCommand();
@@ -26,7 +27,7 @@ Command storeCommand();
 // Each command lives in a file of its own in this folder and is listed here.
 const QList<Command> &commands()
 {
-    static const QList<Command> list = {chartCommand(),    checkCommand(),    dateCommand(),    familiesCommand(), familyCommand(),
+    static const QList<Command> list = {chartCommand(),    checkCommand(),    dateCommand(),    duplicatesCommand(), familiesCommand(), familyCommand(),
                                          infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
                                          personsCommand(),  phrasesCommand(), privacyCommand(),  projectCommand(),
                                          reportCommand(),   searchCommand(),  settingsCommand(), siteCommand(),
@@ -65,7 +66,7 @@ bool needsGui(const QStringList &args)
     // Reading a file and printing what the model holds draws nothing and measures no text, so these
     // start without the offscreen platform and its font database (several megabytes, and the font
     // configuration read at exit).
-    static const QStringList textOnly = {QStringLiteral("check"),    QStringLiteral("date"),   QStringLiteral("families"),
+    static const QStringList textOnly = {QStringLiteral("check"),    QStringLiteral("date"),   QStringLiteral("duplicates"), QStringLiteral("families"),
                                          QStringLiteral("family"),   QStringLiteral("info"),   QStringLiteral("person"),
                                          QStringLiteral("persons"),  QStringLiteral("store")};
     if (std::any_of(args.begin(), args.end(), isWindowingOption))

@@ -23,7 +23,7 @@ namespace {
 QString standInPage(const QString &body)
 {
     return QLatin1String("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
-                         "<style>body { font-family: Verdana; font-size: 10pt }</style></head><body>")
+                         "<style>body, td { font-family: Verdana, sans-serif; font-size: 10pt }</style></head><body>")
         + body + QLatin1String("</body></html>");
 }
 
