@@ -332,3 +332,62 @@ TEST(DuplicateInstructions, ALineOfTenThousandGenerationsIsMergedWithoutDeepRecu
     EXPECT_EQ(list.back().ids.mid(0, 2), (QStringList{"INDI-A10000", "INDI-B10000"}));
     expectReleased(f.p);
 }
+
+TEST(DuplicateInstructions, AMarriageRecordedTwiceIsMergedChildByChild)
+{
+    // Jan and Anna married in 1828 with Piet; recorded again with Piet and a second son Klaas, and
+    // with Jan's parents. The second Piet goes, Klaas moves to the kept family, then the marriage,
+    // Anna and Jan go, and Jan's parents become the kept Jan's. The comparison shows Jan, Piet and
+    // the wives side by side; of more matching children it shows only as many as fill ten rows.
+    const auto file = [](int sons) {
+        QString r;
+        const auto person = [&r](int id, const char *name, const char *sex, const QString &birth, const QString &death,
+                                 const QString &links) {
+            r += QStringLiteral("0 @I%1@ INDI\n1 NAME %2\n1 SEX %3\n1 BIRT\n2 DATE %4\n1 DEAT\n2 DATE %5\n%6")
+                     .arg(id).arg(QLatin1String(name), QLatin1String(sex), birth, death, links);
+        };
+        QString children1 = QStringLiteral("1 CHIL @I3@\n"), children11 = QStringLiteral("1 CHIL @I13@\n1 CHIL @I14@\n");
+        for (int side : {1, 11}) {
+            person(side, "Jan /Smit/", "M", QStringLiteral("1 MAY 1800"), QStringLiteral("3 JUN 1870"),
+                   QStringLiteral("1 FAMS @F%1@\n").arg(side) + (side == 11 ? QStringLiteral("1 FAMC @F15@\n") : QString()));
+            person(side + 1, "Anna /Kok/", "F", QStringLiteral("12 FEB 1805"), QStringLiteral("1850"),
+                   QStringLiteral("1 FAMS @F%1@\n").arg(side));
+            person(side + 2, "Piet /Smit/", "M", QStringLiteral("1830"), QStringLiteral("1890"), QStringLiteral("1 FAMC @F%1@\n").arg(side));
+            for (int k = 0; k < sons; ++k) {
+                person(side * 100 + k, "Son /Smit/", "M", QString::number(1840 + 2 * k), QString::number(1900 + 2 * k),
+                       QStringLiteral("1 FAMC @F%1@\n").arg(side));
+                (side == 1 ? children1 : children11) += QStringLiteral("1 CHIL @I%1@\n").arg(side * 100 + k);
+            }
+        }
+        person(14, "Klaas /Smit/", "M", QStringLiteral("1834"), QStringLiteral("1894"), QStringLiteral("1 FAMC @F11@\n"));
+        person(15, "Klaas /Smit/", "M", QStringLiteral("1770"), QStringLiteral("1840"), QStringLiteral("1 FAMS @F15@\n"));
+        person(16, "Trijn /Bos/", "F", QStringLiteral("1772"), QStringLiteral("1845"), QStringLiteral("1 FAMS @F15@\n"));
+        r += QStringLiteral("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 1828\n") + children1;
+        r += QStringLiteral("0 @F11@ FAM\n1 HUSB @I11@\n1 WIFE @I12@\n1 MARR\n2 DATE 1828\n") + children11;
+        r += QStringLiteral("0 @F15@ FAM\n1 HUSB @I15@\n1 WIFE @I16@\n1 CHIL @I11@");
+        return r;
+    };
+    const auto comparisonRows = [](const QString &text) {
+        const qsizetype from = text.indexOf(QLatin1String("cellspacing=\"2\""));
+        return text.mid(from, text.indexOf(QLatin1String("</table>"), from) - from).count(QLatin1String("<tr>"));
+    };
+    CheckFixture f;
+    f.open(file(0));
+    const QString page = duplicateInstructionsPage(f.p, QStringLiteral("I11"), QStringLiteral("I1"));
+    const std::vector<Step> list = steps(f.p, page);
+    EXPECT_EQ(keysOf(list), QStringLiteral("RemovePerson DupInstruction RemoveMarriage RemovePerson RemovePerson MakeFather MakeMother"));
+    ASSERT_EQ(list.size(), 7u);
+    EXPECT_EQ(list[0].ids.mid(0, 2), (QStringList{"INDI-I13", "INDI-I3"}));
+    EXPECT_EQ(list[1].ids.mid(0, 1), QStringList{"INDI-I14"});
+    EXPECT_TRUE(list[1].ids.contains(QStringLiteral("FAM-F11")) && list[1].ids.contains(QStringLiteral("FAM-F1")));
+    EXPECT_EQ(list[2].ids.mid(0, 1), QStringList{"FAM-F11"});
+    EXPECT_EQ(list[3].ids.mid(0, 2), (QStringList{"INDI-I12", "INDI-I2"}));
+    EXPECT_EQ(list[4].ids.mid(0, 2), (QStringList{"INDI-I11", "INDI-I1"}));
+    EXPECT_EQ(list[5].ids.mid(0, 2), (QStringList{"INDI-I15", "INDI-I1"}));
+    EXPECT_EQ(comparisonRows(page), 3) << "Jan, Piet, and the wives";
+
+    // Twelve more sons on both sides: the pair and nine sons, then the wives.
+    CheckFixture many;
+    many.open(file(12));
+    EXPECT_EQ(comparisonRows(duplicateInstructionsPage(many.p, QStringLiteral("I11"), QStringLiteral("I1"))), 11);
+}
