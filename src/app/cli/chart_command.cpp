@@ -1,5 +1,6 @@
 // `tellavine-cli chart KIND FILE --focus ID [--generations N] [--project P] (--json | --png OUT)`:
 // a chart built and laid out as the tree workspace shows it, as its nodes in JSON or as a picture.
+#include "app/cli/chart_building.h"
 #include "app/cli/cli.h"
 #include "app/cli/model_session.h"
 #include "app/cli/option_reader.h"
@@ -136,40 +137,41 @@ QJsonObject chartJson(const TtableauArea &tableau, const QString &kind, const QS
     return chart;
 }
 
-int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
+} // namespace
+
+bool isChartKind(const QString &kind) { return !kindTypeName(kind).isEmpty(); }
+
+QString chartKindNames() { return kindNames(); }
+
+TtableauArea *buildChart(ModelSession &session, const ChartRequest &r, QTextStream &err)
 {
-    ChartArguments a;
-    if (!parse(arguments, a, err))
-        return exitUsage;
-    if (!a.png.isEmpty() && !outputSparesInputs(QStringLiteral("chart"), a.png, {a.file, TknownErrorsList::fileFor(a.file), a.project}, err))
-        return exitUsage;
-    ModelSession session;
     Program &p = session.program();
     p.createTableaux(); // before the project, so that its tableau sections reach them
     QString error;
-    if (!applyReportSettings(p, a.project, error, err) || !session.open(a.file, error)) {
-        err << "tellavine-cli chart: " << error << '\n';
-        return exitBadInput;
+    const QString command = QStringLiteral("tellavine-cli ") + r.command + QStringLiteral(": ");
+    if (!applyReportSettings(p, r.project, error, err) || !session.open(r.file, error)) {
+        err << command << error << '\n';
+        return nullptr;
     }
     if (p.gedcom.loopsDetected == Tgedcom::ldLOOPSdetected) {
-        err << "tellavine-cli chart: " << a.file << ": " << p.uiText(QStringLiteral("TableausDisabled")) << '\n';
-        return exitBadInput;
+        err << command << r.file << ": " << p.uiText(QStringLiteral("TableausDisabled")) << '\n';
+        return nullptr;
     }
-    const QString id = bareID(a.focus);
+    const QString id = bareID(r.focus);
     Tindividual *focus = p.persons.Retrieve(id);
     if (!focus) {
-        err << "tellavine-cli chart: " << a.file << ": no person with ID " << id << '\n';
-        return exitBadInput;
+        err << command << r.file << ": no person with ID " << id << '\n';
+        return nullptr;
     }
-    TtableauArea *tableau = findTableau(p.tableaux, kindTypeName(a.kind));
+    TtableauArea *tableau = findTableau(p.tableaux, kindTypeName(r.kind));
     // The project's labels (their texts, links and visibility are shared by every chart), also
     // for a chart other than the one the project shows.
     tableau->importProgramLabels(p.globals);
-    if (a.generations >= 0)
-        tableau->NrOfGenerations = a.generations;
+    if (r.generations >= 0)
+        tableau->NrOfGenerations = r.generations;
     tableau->parentSize = QSize(0, 0);
     tableau->ImplementINDIchange(focus);
-    if (!a.png.isEmpty()) {
+    if (r.published) {
         // The picture is a file the user hands out: it shows the chart as the web pages do, hidden
         // persons' boxes empty and a hidden proband named by the stand-in in the title. Set before
         // the build, so that the picture's size fits that title.
@@ -181,9 +183,27 @@ int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     tableau->BuildTheTree();
     if (tableau->buildError) {
-        err << "tellavine-cli chart: " << a.file << ": " << plainMessageText(tableau->buildMessage) << '\n';
-        return exitBadInput;
+        err << command << r.file << ": " << plainMessageText(tableau->buildMessage) << '\n';
+        return nullptr;
     }
+    return tableau;
+}
+
+namespace {
+
+int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    ChartArguments a;
+    if (!parse(arguments, a, err))
+        return exitUsage;
+    if (!a.png.isEmpty() && !outputSparesInputs(QStringLiteral("chart"), a.png, {a.file, TknownErrorsList::fileFor(a.file), a.project}, err))
+        return exitUsage;
+    ModelSession session;
+    TtableauArea *tableau = buildChart(session, {QStringLiteral("chart"), a.kind, a.file, a.focus, a.project, a.generations, !a.png.isEmpty()}, err);
+    if (!tableau)
+        return exitBadInput;
+    Program &p = session.program();
+    const QString id = bareID(a.focus);
     if (a.json) {
         out << QJsonDocument(chartJson(*tableau, a.kind, id)).toJson(QJsonDocument::Indented);
         return exitOk;

@@ -16,6 +16,7 @@ Command nearbyCommand();
 Command personCommand();
 Command personsCommand();
 Command phrasesCommand();
+Command printCommand();
 Command privacyCommand();
 Command projectCommand();
 Command reportCommand();
@@ -29,7 +30,7 @@ const QList<Command> &commands()
 {
     static const QList<Command> list = {chartCommand(),    checkCommand(),    dateCommand(),    duplicatesCommand(), familiesCommand(), familyCommand(),
                                          infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
-                                         personsCommand(),  phrasesCommand(), privacyCommand(),  projectCommand(),
+                                         personsCommand(),  phrasesCommand(), printCommand(),    privacyCommand(),  projectCommand(),
                                          reportCommand(),   searchCommand(),  settingsCommand(), siteCommand(),
                                          storeCommand()};
     return list;

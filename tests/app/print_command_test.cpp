@@ -1,0 +1,85 @@
+// `tellavine-cli print`: every chart kind and the nearby family into a PDF or an SVG, the poster's
+// pages by scale, and the exit statuses.
+#include "cli_runner.h"
+#include "test_paths.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString sample = TestPaths::binary(QStringLiteral("samples/harrow-family.ged"));
+
+int pdfPages(const QByteArray &pdf)
+{
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page>") + pdf.count("/Type /Page "));
+}
+} // namespace
+
+TEST(PrintCommand, EveryChartKindAndTheNearbyFamilyGoIntoAPdfAndAnSvg)
+{
+    QTemporaryDir dir;
+    for (const char *kind : {"ancestors", "descendants", "timelines", "ancestorcircle", "descendantcircle", "ancestortree",
+                             "descendanttree", "nearby"}) {
+        const QString focus = QLatin1String(kind).startsWith(QLatin1String("desc")) || QLatin1String(kind) == QLatin1String("timelines")
+                                  ? QStringLiteral("I1")
+                                  : QStringLiteral("I156");
+        const QString pdf = dir.filePath(QLatin1String(kind) + QStringLiteral(".pdf"));
+        const QString svg = dir.filePath(QLatin1String(kind) + QStringLiteral(".svg"));
+        const CliRun printed = runCli({"print", kind, sample, "--focus", focus, "--pdf", pdf});
+        EXPECT_EQ(printed.status, 0) << kind << ": " << printed.err.toStdString();
+        EXPECT_EQ(pdfPages(TestPaths::fileBytes(pdf)), 1) << kind;
+        const CliRun drawn = runCli({"print", kind, sample, "--focus", focus, "--svg", svg});
+        EXPECT_EQ(drawn.status, 0) << kind << ": " << drawn.err.toStdString();
+        const QByteArray picture = TestPaths::fileBytes(svg);
+        EXPECT_TRUE(picture.contains("<svg")) << kind;
+        EXPECT_TRUE(picture.contains("</text>")) << kind << ": the names stay text";
+    }
+}
+
+TEST(PrintCommand, APosterGrowsWithItsScaleAndTheIndexFollowsIt)
+{
+    QTemporaryDir dir;
+    int previous = 0;
+    for (const char *scale : {"small", "regular", "large"}) {
+        const QString pdf = dir.filePath(QLatin1String(scale) + QStringLiteral(".pdf"));
+        const CliRun run = runCli({"print", "ancestors", sample, "--focus", "I156", "--pdf", pdf, "--poster", "--scale", scale});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const int pages = pdfPages(TestPaths::fileBytes(pdf));
+        EXPECT_GE(pages, previous) << scale;
+        previous = pages;
+    }
+    EXPECT_GT(previous, 1);
+    const QString withIndex = dir.filePath(QStringLiteral("index.pdf"));
+    ASSERT_EQ(runCli({"print", "ancestors", sample, "--focus", "I156", "--pdf", withIndex, "--index", "--bw", "--paper", "letter"}).status, 0);
+    EXPECT_EQ(pdfPages(TestPaths::fileBytes(withIndex)), 2); // the chart, then the 19 names
+}
+
+TEST(PrintCommand, FaultsOfTheInputEndWithOneAndUsageErrorsWithTwo)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const struct {
+        QStringList args;
+        int status;
+        const char *says;
+    } cases[] = {
+        {{"print", "ancestors", sample, "--focus", "I999", "--pdf", pdf}, 1, "no person with ID I999"},
+        {{"print", "ancestors", sample + QStringLiteral(".missing"), "--focus", "I1", "--pdf", pdf}, 1, ".missing"},
+        {{"print", "ancestors", sample, "--focus", "I1", "--pdf", dir.filePath(QStringLiteral("no/such/folder/x.pdf"))}, 1, "x.pdf"},
+        {{"print", "relationship", sample, "--focus", "I1", "--pdf", pdf}, 2, "cannot be printed"},
+        {{"print", "ancestors", sample, "--focus", "I1"}, 2, "--pdf OUT or --svg OUT"},
+        {{"print", "ancestors", sample, "--focus", "I1", "--pdf", pdf, "--svg", pdf + ".svg"}, 2, "--pdf OUT or --svg OUT"},
+        {{"print", "ancestors", sample, "--focus", "I1", "--svg", pdf, "--poster"}, 2, "are for --pdf"},
+        {{"print", "ancestors", sample, "--focus", "I1", "--pdf", pdf, "--poster", "--scale", "huge"}, 2, "huge"},
+        {{"print", "ancestors", sample, "--focus", "I1", "--pdf", pdf, "--paper", "a3"}, 2, "a3"},
+        {{"print", "nearby", sample, "--focus", "I1", "--pdf", pdf, "--generations", "3"}, 2, "--generations"},
+        {{"print", "ancestors", sample, "--focus", "I1", "--pdf", sample}, 2, "overwrite"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.join(u' ').toStdString() << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
