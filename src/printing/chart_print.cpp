@@ -298,14 +298,15 @@ void printNode(TpaintArea &area, QPainter &painter, const TtableauNode &node, do
                     area.fBoxH * int(lines.size()));
     // A repeated person's box has a red border: dotted in black and white, red in colour.
     const bool marked = node.border != 0 && node.border != Colors::rgb(0, 0, 0);
+    // Widths in printer pixels: a hairline of a 600-dpi page would hardly show.
     QPen pen(Qt::black);
-    pen.setWidthF(1 / s);
+    pen.setWidthF(2 / s);
     if (marked && options.blackWhite) {
         pen.setStyle(Qt::DotLine);
-        pen.setWidthF(3 / s);
+        pen.setWidthF(4 / s);
     } else if (marked) {
         pen.setColor(qcolor(node.border));
-        pen.setWidthF(3 / s);
+        pen.setWidthF(4 / s);
     }
     painter.setPen(pen);
     painter.setBrush(options.blackWhite ? QColor(Qt::white) : qcolor(look.fill));

@@ -62,7 +62,12 @@ TEST(PrintWindow, TheOptionsWindowShowsAndStoresThePrintSettings)
     form.scaleList()->setCurrentIndex(0);
     form.nameIndex()->setChecked(true);
     form.withEach()[4]->setChecked(true);
-    form.printButton()->click();
+    // No printer here: the button is off and says where the pages can go instead.
+    EXPECT_EQ(form.printButton()->isEnabled(), form.printerList()->count() > 0);
+    if (!form.printButton()->isEnabled()) {
+        EXPECT_EQ(form.printButton()->toolTip(), w.program->uiText(QStringLiteral("PrintNoPrinterHint")));
+    }
+    form.printChosen();
     EXPECT_TRUE(form.StartPrinting);
     EXPECT_TRUE(g.PrintBW);
     EXPECT_EQ(g.PrintScale, 0);
@@ -79,7 +84,7 @@ TEST(PrintWindow, TheOptionsWindowShowsAndStoresThePrintSettings)
     EXPECT_FALSE(form.currentDisplay()->isEnabled());
     EXPECT_FALSE(form.currentDisplay()->isChecked());
     EXPECT_EQ(form.scaleList()->currentIndex(), 1);
-    form.printButton()->click();
+    form.printChosen();
     EXPECT_TRUE(form.StartPrinting);
     EXPECT_EQ(g.PrintScale, 0);
     EXPECT_TRUE(g.PrintNameIndex);

@@ -32,6 +32,8 @@ TPrintSpecForm::TPrintSpecForm(Tglobals &globals, const TUI &ui, QWidget *parent
     auto *layout = new QVBoxLayout(this);
 
     auto *printerRow = new QHBoxLayout;
+    m_printerLabel = new QLabel(this);
+    printerRow->addWidget(m_printerLabel);
     m_printers = new QComboBox(this);
     m_printers->addItems(QPrinterInfo::availablePrinterNames());
     m_printers->setCurrentText(QPrinterInfo::defaultPrinterName());
@@ -103,11 +105,7 @@ TPrintSpecForm::TPrintSpecForm(Tglobals &globals, const TUI &ui, QWidget *parent
     buttons->addWidget(m_print);
     buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
-    connect(m_print, &QPushButton::clicked, this, [this] {
-        store();
-        StartPrinting = true;
-        accept();
-    });
+    connect(m_print, &QPushButton::clicked, this, &TPrintSpecForm::printChosen);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     m_optionControls = {m_currentDisplay, m_nameIndex, m_how->button(0), m_how->button(1), m_scale, m_generation,
@@ -124,6 +122,8 @@ void TPrintSpecForm::applyTexts()
 {
     setWindowTitle(textOr(m_ui, "PrintOptions", "Print options"));
     m_advanced->setText(textOr(m_ui, "PrintAdvanced", "Advanced printer settings"));
+    m_printerLabel->setText(textOr(m_ui, "PrintPrinter", "Printer"));
+    m_printers->setPlaceholderText(textOr(m_ui, "PrintNoPrinter", "No printer is installed"));
     m_currentDisplay->setText(textOr(m_ui, "PrintCurrentDisplay", "Current display"));
     m_nameIndex->setText(textOr(m_ui, "PrintNameIndex", "Index of names"));
     m_how->button(0)->setText(textOr(m_ui, "PrintBWChoice", "B/W"));
@@ -167,7 +167,19 @@ void TPrintSpecForm::prepare(bool withoutOptions, bool circle)
             box->setChecked(false);
         m_scale->setCurrentIndex(1);
     }
-    m_printers->setEnabled(m_printers->count() > 0);
+    // Without a printer there is nothing to print on: File > Export as PDF writes the same pages.
+    const bool printers = m_printers->count() > 0;
+    m_printers->setEnabled(printers);
+    m_advanced->setEnabled(printers);
+    m_print->setEnabled(printers);
+    m_print->setToolTip(printers ? QString() : textOr(m_ui, "PrintNoPrinterHint", "Use File > Export as PDF"));
+}
+
+void TPrintSpecForm::printChosen()
+{
+    store();
+    StartPrinting = true;
+    accept();
 }
 
 QList<QCheckBox *> TPrintSpecForm::withEach() const

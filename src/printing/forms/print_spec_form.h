@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPrinter;
 class QPushButton;
 class Tglobals;
@@ -38,6 +39,9 @@ public:
     QPushButton *printButton() const { return m_print; }
     // The six "with each" boxes: generation, birth year, sex, page number, date, GEDCOM name.
     QList<QCheckBox *> withEach() const;
+    // "Print": stores the choices, sets StartPrinting and closes. The button is off while no
+    // printer is installed.
+    void printChosen();
     // Black and white (true) or colour.
     bool blackWhiteChosen() const;
     void chooseBlackWhite(bool blackWhite);
@@ -49,6 +53,7 @@ private:
     Tglobals &m_globals;
     const TUI &m_ui;
     std::unique_ptr<QPrinter> m_printer;
+    QLabel *m_printerLabel = nullptr;
     QComboBox *m_printers = nullptr;
     QPushButton *m_advanced = nullptr;
     QCheckBox *m_currentDisplay = nullptr, *m_nameIndex = nullptr;
