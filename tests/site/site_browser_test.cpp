@@ -290,6 +290,9 @@ TEST(SiteBrowser, TheSamplesDataSharingPageSearchesAndFollowsClicks)
     ASSERT_TRUE(loadPage(view, QDir(dir.path()).filePath(QStringLiteral("KQshowAll.htm"))));
     const QString shown = QStringLiteral("document.querySelector('#kqFacts b').textContent");
     EXPECT_EQ(scriptResult(view, shown).toStdString(), "Edwin Ashdown");
+    // The places come back whole from their dictionary words.
+    EXPECT_TRUE(scriptResult(view, QStringLiteral("document.querySelector('#kqFacts').innerText"))
+                    .contains(QStringLiteral("* : 4.10.1938, Kestlow, Eastwold, Albrenia")));
     EXPECT_EQ(scriptResult(view, QStringLiteral("(function () {"
                                                "  document.getElementById('kqQuery').value = 'brackenridge clara';"
                                                "  document.getElementById('kqFind').click();"
@@ -310,6 +313,23 @@ TEST(SiteBrowser, TheSamplesDataSharingPageSearchesAndFollowsClicks)
                   .toStdString(),
               "clicked");
     EXPECT_EQ(scriptResult(view, shown).toStdString(), "Edwin Ashdown");
+    EXPECT_TRUE(view.errors.isEmpty()) << qPrintable(view.errors.join(u'\n'));
+}
+
+// A place written shortened (its start taken from the place before it) is shown whole.
+TEST(SiteBrowser, TheDataSharingPageShowsShortenedPlacesWhole)
+{
+    ShowAllWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Jean /Morel/\n1 SEX M\n1 BIRT\n2 DATE 1850\n"
+                          "2 PLAC Saint-Martin-du-Bois, Calvados\n1 DEAT\n2 DATE 1900\n2 PLAC Saint-Martin-du-Bois, Orne\n"));
+    w.build("I1");
+    ASSERT_EQ(w.write().errors, QStringList());
+    EXPECT_EQ(w.dataLines(QStringLiteral("var places"), QStringLiteral("var places")),
+              QStringList{QStringLiteral("var places = new Array(\"\",\"Saint-Martin-du-Bois, Calvados\",\"#FOrne\")")});
+    ConsoleWatchingPage view;
+    ASSERT_TRUE(loadPage(view, QDir(w.out.path()).filePath(QStringLiteral("KQshowAll.htm"))));
+    EXPECT_EQ(scriptResult(view, QStringLiteral("document.querySelector('#kqFacts').innerText")).toStdString(),
+              "Jean Morel\n* : 1850, Saint-Martin-du-Bois, Calvados\n+ : 1900, Saint-Martin-du-Bois, Orne");
     EXPECT_TRUE(view.errors.isEmpty()) << qPrintable(view.errors.join(u'\n'));
 }
 
