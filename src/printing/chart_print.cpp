@@ -508,7 +508,7 @@ void drawFrame(QPainter &painter, QSize page, const PosterPage &edges, const QSt
     painter.resetTransform();
     painter.setClipping(false);
     painter.setBrush(Qt::white);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(Qt::black, 3)); // printer pixels: a line one pixel wide hardly shows
     const int l = 100, t = 100, r = page.width() - 100, b = page.height() - 100, tick = 25;
     auto edge = [&](bool whole, QPoint from, QPoint to, QPoint step) {
         if (whole) {

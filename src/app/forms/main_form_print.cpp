@@ -21,6 +21,12 @@
 #include <QPrinter>
 #include <QTabWidget>
 
+namespace {
+// The pages are laid out in the pixels of a 600-dpi printer (overlap, frames, line widths, the
+// index's columns); a printer is asked for that resolution, as the PDF files are written at it.
+constexpr int printResolution = 600;
+} // namespace
+
 void TMainForm::addPrintItems(QMenu *file)
 {
     QAction *print = file->addAction(QStringLiteral("Print..."));
@@ -142,6 +148,7 @@ void TMainForm::PrintClick()
         return;
     QPrinter &printer = m_printSpec->printer();
     printer.setDocName(QStringLiteral("Tellavine"));
+    printer.setResolution(printResolution);
     if (webPageShown()) {
         m_webViews[2]->print(&printer); // the text view, as the web engine lays it out
         return;
@@ -161,6 +168,7 @@ void TMainForm::printPreviewClick()
         return refuseWebPage() ? void() : void();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tellavine"));
+    printer.setResolution(printResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QString failure;
