@@ -320,7 +320,8 @@ function kqSearch() {
     var j = hits[h];
     var birth = kqBirthYear(j);
     html += '<span class="kqhit" style="display:block;cursor:pointer;color:blue" onclick="kqShow(' + j + ')">' +
-      kqEsc(kq.surnames[j] + ', ' + kq.given[j]) + (birth ? ' (* ' + kqEsc(birth) + ')' : '') + '</span>';
+      kqEsc([kq.surnames[j], kq.given[j]].filter(function (part) { return part; }).join(', ')) +
+      (birth ? ' (* ' + kqEsc(birth) + ')' : '') + '</span>';
   }
   found.innerHTML = html || kqEsc(searchExample);
   return false;

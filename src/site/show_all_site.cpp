@@ -304,10 +304,6 @@ Selection select(const Tindividual &proband, const TindividualList &persons, con
     const auto take = [&](const Tindividual *p, const Tfamily *via) {
         if (!p || taken.contains(p) || levelOf(p) == 0)
             return;
-        if (int(takenOrder.size()) >= cap) {
-            s.capped = true;
-            return;
-        }
         taken.insert(p);
         takenOrder.push_back(p);
         for (int f = 0; f < p->FAMSlist.count(); ++f)
@@ -324,6 +320,20 @@ Selection select(const Tindividual &proband, const TindividualList &persons, con
         for (const Tfamily *family : queue) {
             if (visited.contains(family))
                 continue;
+            // A family is taken whole or not at all, so that the page never shows a family without
+            // the partner or children it has: at the cap the rounds end before the family that
+            // would pass it.
+            int joining = 0;
+            const auto joins = [&](const Tindividual *p) { joining += p && !taken.contains(p) && levelOf(p) != 0; };
+            joins(family->husbandREF);
+            joins(family->wifeREF);
+            for (int c = 0; c < family->childCount(); ++c)
+                joins(family->getChild(c));
+            if (int(takenOrder.size()) + joining > cap) {
+                s.capped = true;
+                next.clear();
+                break;
+            }
             visited.insert(family);
             visitedOrder.push_back(family);
             take(family->husbandREF, family);

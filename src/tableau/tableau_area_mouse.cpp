@@ -153,7 +153,8 @@ QList<TlabelMenuEntry> TtableauArea::labelMenu() const
             {QStringLiteral("AddInfo"), notShown(fInfo.get())},
             {QStringLiteral("AddOutline"), notShown(fOutline.get()) && offersOutline()},
             {QString(), false},
-            {QStringLiteral("AddTextLink"), notShown(fTextual.get()) && fFrameSetup != fsIntegrate},
+            // A chart without a text page (all persons in context) offers no link to one.
+            {QStringLiteral("AddTextLink"), notShown(fTextual.get()) && fTextual->enabled && fFrameSetup != fsIntegrate},
             {QStringLiteral("Addstart"), notShown(fStart.get()) && offersStartLabel()},
             {QStringLiteral("AddGeneral"), true},
             {QString(), false},

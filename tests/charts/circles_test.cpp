@@ -101,6 +101,9 @@ TEST(PedigreeCircle, APublishedPictureShowsNoMarriageYearOfAHiddenCouple)
                           "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 MARR\n2 DATE 1949\n1 CHIL @I1@"));
     w.build("I1");
     ASSERT_TRUE(w.node("I2")->suppress);
+    // The proband's own privacy aside (a hidden proband's disc shows nothing at all): only the
+    // couple's decides here.
+    w.chart->Nodes.at(0)->suppress = false;
     const int inner = w.chart->Nodes.at(0)->Rout, outer = w.node("I2")->Rin;
     // Dark pixels in the gap between the disc and the parents' ring, above the centre.
     const auto yearInk = [&] {

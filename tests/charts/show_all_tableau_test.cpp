@@ -110,6 +110,10 @@ TEST(ShowAllTableau, SevenColumnsAroundTheFocusWithQuestionMarksForTheMissing)
     w.build("I5");
     EXPECT_EQ(w.chart->firstFreeRow(), 3);
     EXPECT_EQ(boxes(w).first(), QStringLiteral("3,2 Liz|Hill F"));
+    // No text page, so the label menu offers no link to one.
+    for (const TlabelMenuEntry &entry : w.chart->labelMenu())
+        if (entry.key == QLatin1String("AddTextLink"))
+            EXPECT_FALSE(entry.enabled);
 }
 
 TEST(ShowAllTableau, AClickOnABoxMakesItsPersonTheFocusAndForgetsTheSearch)

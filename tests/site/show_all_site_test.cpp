@@ -198,6 +198,12 @@ TEST(ShowAllSite, TheGenerationLimitStopsTheRoundsThroughFamilies)
     s = ShowAllSite::select(*w.person("I1"), w.f.p.persons, w.f.p.families, Privacy::Rules::fromGlobals(w.f.p.globals, 2026), 0, 3);
     EXPECT_EQ(s.persons.size(), 3u);
     EXPECT_TRUE(s.capped);
+    // Whole families only: his own (I1, I5, I6) fits; his parents' would pass the cap and is not
+    // listed at all, rather than listed without its members.
+    ASSERT_EQ(s.families.size(), 1u);
+    EXPECT_EQ(s.families.front()->ID, QStringLiteral("F3"));
+    s = ShowAllSite::select(*w.person("I1"), w.f.p.persons, w.f.p.families, Privacy::Rules::fromGlobals(w.f.p.globals, 2026), 0, 4);
+    EXPECT_EQ(names(s), QStringLiteral("I1 I6 I5"));
     // ... and the site reports it in the message list.
     w.build("I1");
     TsiteRequest request;
