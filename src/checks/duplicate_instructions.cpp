@@ -49,7 +49,9 @@ private:
 // Of the partner families of `b`, the one most like `f` (a family of `a`): the highest family
 // similarity, the first of equals, above 49. Dates alone do not make a match where they say
 // nothing: two undated marriages are alike by 50, so where both families have the other partner,
-// those partners must be alike above 49 too, and where one lacks it, the dates must agree (above 50).
+// those partners must be alike above 49 too. Where one lacks it, nothing speaks against the match
+// (a parents' family recorded with the father alone is the family of that father): the families'
+// similarity decides, and the kept family gets the other's partner as a new partner.
 Tfamily *matchingFamily(const Tindividual &a, const Tfamily &f, const Tindividual &b)
 {
     const Tindividual *aPartner = f.PartnerOf(&a);
@@ -63,7 +65,7 @@ Tfamily *matchingFamily(const Tindividual &a, const Tfamily &f, const Tindividua
         if (score <= bestScore)
             continue;
         const Tindividual *bPartner = g->PartnerOf(&b);
-        if (aPartner && bPartner ? Similarity::persons(*aPartner, *bPartner) <= 49 : score <= 50)
+        if (aPartner && bPartner && Similarity::persons(*aPartner, *bPartner) <= 49)
             continue;
         best = g;
         bestScore = score;

@@ -265,6 +265,28 @@ TEST(DuplicateInstructions, UndatedMarriagesMatchOnlyWhenThePartnersMatch)
     }
 }
 
+// The island's Jan was recorded with his father alone (and a sister), the kept Jan with both
+// parents; neither family is dated. The father's families are one family: the island's is removed
+// and the sister becomes a child of the kept one; no new marriage is made for the father.
+TEST(DuplicateInstructions, AnUndatedFamilyWithOnePartnerIsTheFamilyOfThatPartner)
+{
+    CheckFixture f;
+    f.open(QStringLiteral(
+        "0 @I1@ INDI\n1 NAME Jan /Smit/\n1 SEX M\n1 BIRT\n2 DATE 1800\n1 DEAT\n2 DATE 1870\n1 FAMC @F0@\n"
+        "0 @I90@ INDI\n1 NAME Klaas /Smit/\n1 SEX M\n1 BIRT\n2 DATE 1770\n1 FAMS @F0@\n"
+        "0 @I91@ INDI\n1 NAME Grietje /Bos/\n1 SEX F\n1 BIRT\n2 DATE 1772\n1 FAMS @F0@\n"
+        "0 @I11@ INDI\n1 NAME Jan /Smit/\n1 SEX M\n1 BIRT\n2 DATE 1800\n1 DEAT\n2 DATE 1870\n1 FAMC @F11@\n"
+        "0 @I12@ INDI\n1 NAME Klaas /Smit/\n1 SEX M\n1 BIRT\n2 DATE 1770\n1 FAMS @F11@\n"
+        "0 @I13@ INDI\n1 NAME Maria /Smit/\n1 SEX F\n1 BIRT\n2 DATE 1803\n1 FAMC @F11@\n"
+        "0 @F0@ FAM\n1 HUSB @I90@\n1 WIFE @I91@\n1 CHIL @I1@\n"
+        "0 @F11@ FAM\n1 HUSB @I12@\n1 CHIL @I11@\n1 CHIL @I13@"));
+    const std::vector<Step> list = steps(f.p, duplicateInstructionsPage(f.p, QStringLiteral("I11"), QStringLiteral("I1")));
+    EXPECT_TRUE(find(list, "RemoveMarriage", {"FAM-F11"})) << qPrintable(keysOf(list));
+    EXPECT_EQ(keysOf(list).count(QLatin1String("NewMarriage")), 0) << qPrintable(keysOf(list));
+    EXPECT_TRUE(find(list, "DupInstruction", {"INDI-I13", "FAM-F0"})) << qPrintable(keysOf(list));
+    expectReleased(f.p);
+}
+
 TEST(DuplicateInstructions, NamesIdsAndTheSourceProgramAreEscaped)
 {
     CheckFixture f;
