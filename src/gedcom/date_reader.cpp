@@ -51,12 +51,6 @@ RdateRecord DateReader::translate(const QString &text, int depth)
     QString t = trimBoth(text);
     if (t.isEmpty() || t == u'?')
         return RdateRecord();
-    // The line store keeps a value without its first "@", so a calendar escape arrives as
-    // "#DJULIAN@ ..."; it gets its "@" back, for reading and for display. The first sign is looked
-    // at alone first: nearly no text starts with it.
-    if (depth == 0 && t.at(0) == u'#' && t.startsWith(QLatin1String("#D"), Qt::CaseInsensitive)
-        && t.indexOf(u'@') > 2)
-        t.prepend(u'@');
     const bool inParentheses = t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')');
     if (inParentheses)
         t = trimBoth(t.mid(1, t.size() - 2));

@@ -43,15 +43,16 @@ bool startsVoidPointer(const CharT *p, qsizetype n)
     return true;
 }
 
-// How the value at `pos` starts: a pointer, "@ID@", or text. GEDCOM 7 keeps its pointer to nothing
-// as written and reads "@@" as an escaped "@": text from the second one on.
+// How the value at `pos` starts: a pointer, "@ID@", or text. An escape ("@#DJULIAN@ 1 JAN 1700", the
+// calendar of a date) is text and kept whole, "@" signs and all. GEDCOM 7 keeps its pointer to
+// nothing as written and reads "@@" as an escaped "@": text from the second one on.
 enum class ValueStart { Text, Pointer, EscapedAt };
 
 // Always inline: it is asked for every line read.
 template <typename CharT>
 Q_ALWAYS_INLINE ValueStart valueStart(const CharT *p, qsizetype n, qsizetype pos, LineForm form)
 {
-    if (pos >= n || p[pos] != '@')
+    if (pos >= n || p[pos] != '@' || (pos + 1 < n && p[pos + 1] == '#'))
         return ValueStart::Text;
     if (form != LineForm::File7)
         return ValueStart::Pointer;

@@ -3,6 +3,7 @@
 #include "gedcom/line_store.h"
 
 #include "gedcom/gedcom_line.h"
+#include "gedcom/gedcom_write_back.h"
 #include "gedcom/record_lookup.h"
 #include "gedcom/store_text.h"
 
@@ -22,8 +23,9 @@ QString leftTrimmed(QStringView s)
     return s.mid(b).toString();
 }
 
-// One stored line in file form.
-QString fileLine(const QString &stored, const GedcomRecordLookup &lookup)
+} // namespace
+
+QString GedcomWriteBack::fileLine(const QString &stored, const GedcomRecordLookup &lookup)
 {
     const int level = GedcomLine::storedLevel(stored);
     const QString tag = GedcomLine::storedTag(stored).toString();
@@ -48,17 +50,14 @@ QString fileLine(const QString &stored, const GedcomRecordLookup &lookup)
     const bool continuation = tag == QLatin1String("CONT") || tag == QLatin1String("CONC");
     if (!continuation && !value.isEmpty() && !value.contains(QLatin1Char(' ')) && lookup.isRecordId(value))
         value = QLatin1Char('@') + value + QLatin1Char('@');
-    else if (tag == QLatin1String("DATE") && value.startsWith(QLatin1String("#D")))
-        value.prepend(QLatin1Char('@')); // a calendar escape such as @#DJULIAN@ lost its first "@"
-    else if (value.startsWith(QLatin1Char('@')) && !GedcomLine::isVoidPointer(value))
+    else if (value.startsWith(QLatin1Char('@')) && !GedcomLine::isVoidPointer(value)
+             && !value.startsWith(QLatin1String("@#"))) // an escape such as @#DJULIAN@ is kept as read
         value.prepend(QLatin1Char('@')); // a text that starts with "@" was read from "@@" and is written so
     out += tag;
     if (!value.isEmpty())
         out += QLatin1Char(' ') + value;
     return out;
 }
-
-} // namespace
 
 Tgedcom::SaveResult Tgedcom::SaveFormattedToFile(const QString &path) const
 {
@@ -87,7 +86,7 @@ Tgedcom::SaveResult Tgedcom::SaveFormattedToFile(const QString &path) const
         if (inHeader && skippingCharChildren && level > 1)
             continue;
         skippingCharChildren = false;
-        QString line = fileLine(stored, lookup);
+        QString line = GedcomWriteBack::fileLine(stored, lookup);
         if (inHeader && level == 1) {
             const StoreLineView tag = GedcomLine::storedTag(stored);
             if (tag == QLatin1String("CHAR")) {

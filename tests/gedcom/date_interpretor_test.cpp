@@ -200,7 +200,6 @@ TEST(DateInterpretor, ReadsGedcomPeriodsPhrasesDualYearsAndCalendars)
         {"12/13/1900", dateERROR}, // a numeric date, not the dual year 12/13
         // Julian and Gregorian dates keep their day, month and year; Julian leap years differ
         {"@#DJULIAN@ 1 JAN 1500", dateCORRECT, "", 1, 1, 1500},
-        {"#DJULIAN@ 1 JAN 1500", dateCORRECT, "", 1, 1, 1500}, // as the line store holds it
         {"@#dgregorian@ 12 JAN 1850", dateCORRECT, "", 12, 1, 1850},
         {"@#DJULIAN@ 29 FEB 1700", dateCORRECT, "", 29, 2, 1700},
         {"@#DJULIAN@ 29-2-1700", dateCORRECT, "", 29, 2, 1700},
@@ -234,7 +233,6 @@ TEST(DateInterpretor, ReadsGedcomPeriodsPhrasesDualYearsAndCalendars)
         SCOPED_TRACE(text);
         EXPECT_EQ(in.translate(QString::fromUtf8(text)).original, QString::fromUtf8(text));
     }
-    EXPECT_EQ(in.translate(QStringLiteral("#DJULIAN@ 1 JAN 1500")).original, QStringLiteral("@#DJULIAN@ 1 JAN 1500"));
     EXPECT_EQ(in.translate(QStringLiteral("(date illegible in the register)")).original,
               QStringLiteral("date illegible in the register"));
 }

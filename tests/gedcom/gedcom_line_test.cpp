@@ -31,7 +31,10 @@ TEST(ParseLine, FileLines)
         {"one character corrupt", "1", 1, -1, "", "", "", ""},
         {"pointer without closing @", "1 HUSB @I1", 0, 1, "", "HUSB", "I1", "1 HUSB  I1"},
         {"lone @ value", "1 NOTE @", 0, 1, "", "NOTE", "", "1 NOTE  "},
-        {"calendar escape", "2 DATE @#DJULIAN@ 1700", 0, 2, "", "DATE", "#DJULIAN@ 1700", "2 DATE  #DJULIAN@ 1700"},
+        // An escape is text: the split keeps it whole, so it is written back as read.
+        {"calendar escape", "2 DATE @#DJULIAN@ 1700", 0, 2, "", "DATE", "@#DJULIAN@ 1700", "2 DATE  @#DJULIAN@ 1700"},
+        {"escape inside a range", "2 DATE @#DFRENCH R@ 1 VEND 11", 0, 2, "", "DATE", "@#DFRENCH R@ 1 VEND 11",
+         "2 DATE  @#DFRENCH R@ 1 VEND 11"},
         {"record with value", "0 @N1@ NOTE Text here", 0, 0, "N1", "NOTE", "Text here", "0 NOTE N1 Text here"},
         {"blanks between parts", "1   SEX    M", 0, 1, "", "SEX", "M", "1 SEX  M"},
     };
