@@ -1,12 +1,14 @@
 // `tellavine-cli store FILE [--project P] [--json]`: reads a GEDCOM file into the line store and
 // prints every stored line, or with --json a summary of what was read. The reader's messages go to
-// stderr.
+// stderr. With `--out NEW [--charset utf-8]` it writes the store back into NEW instead.
 #include "app/cli/cli.h"
+#include "app/cli/option_reader.h"
 #include "app/cli/report_settings.h"
 #include "app/cli/scratch_program.h"
 
 #include "gedcom/gedcom_file_loader.h"
 #include "gedcom/gedcom_messages.h"
+#include "gedcom/gedcom_write_back.h"
 #include "gedcom/line_store.h"
 
 #include "foundation/ui_text.h"
@@ -63,7 +65,31 @@ int runStore(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!takeProjectOption(QStringLiteral("store"), args, project, err))
         return exitUsage;
     FileArguments parsed;
-    if (!parseFileArguments(QStringLiteral("store"), QStringLiteral("GEDCOM file"), args, parsed, err))
+    QString outPath, charset;
+    OptionReader options(QStringLiteral("store"));
+    options.value("--out", outPath).value("--charset", charset).flag("--json", parsed.json);
+    QStringList values;
+    if (!options.read(args, 1, values, err))
+        return exitUsage;
+    if (values.isEmpty()) {
+        options.usageError(QStringLiteral("the GEDCOM file is missing"), err);
+        return exitUsage;
+    }
+    parsed.path = values.first();
+    if (!charset.isEmpty() && charset.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0) {
+        options.complainAbout(QStringLiteral("--charset"), charset, QStringLiteral("utf-8"), err);
+        return exitUsage;
+    }
+    if (!charset.isEmpty() && outPath.isEmpty()) {
+        options.usageError(QStringLiteral("--charset goes with --out"), err);
+        return exitUsage;
+    }
+    if (!outPath.isEmpty() && parsed.json) {
+        options.usageError(QStringLiteral("--json and --out do not go together"), err);
+        return exitUsage;
+    }
+    // The file read is never written over: a script that wants that renames NEW afterwards.
+    if (!outPath.isEmpty() && !outputSparesInputs(QStringLiteral("store"), outPath, {parsed.path, project}, err))
         return exitUsage;
     const QString &path = parsed.path;
     const bool json = parsed.json;
@@ -79,6 +105,16 @@ int runStore(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!read) {
         err << "tellavine-cli store: " << read.error() << '\n';
         return exitBadInput;
+    }
+    if (!outPath.isEmpty()) {
+        GedcomWriteBack::Options writeOptions;
+        writeOptions.utf8 = !charset.isEmpty();
+        const GedcomWriteBack::Outcome written = GedcomWriteBack::write(store, outPath, writeOptions, messages);
+        if (!written.status.ok()) {
+            err << "tellavine-cli store: " << written.status.error() << '\n';
+            return exitBadInput;
+        }
+        return exitOk;
     }
     if (json) {
         const GedcomLoadSummary &s = read.value();
@@ -100,14 +136,23 @@ int runStore(const QStringList &arguments, QTextStream &out, QTextStream &err)
 
 Command storeCommand()
 {
-    return {QStringLiteral("store"), QStringLiteral("read a GEDCOM file into the line store and print its lines"),
+    return {QStringLiteral("store"), QStringLiteral("read a GEDCOM file into the line store; print or save it"),
             QStringLiteral("Usage: tellavine-cli store FILE [--project P] [--json]\n"
+                           "       tellavine-cli store FILE --out NEW [--charset utf-8] [--project P]\n"
                            "\n"
                            "Reads the GEDCOM file FILE into the line store and prints every stored line,\n"
                            "index 0 first, one per line (UTF-8). What the reader reports as wrong (corrupt\n"
                            "lines, a missing file) goes to stderr.\n"
                            "\n"
+                           "With --out the store is written back into NEW instead: FILE byte for byte, in\n"
+                           "its character set and with its line ends (or in UTF-8 with --charset utf-8,\n"
+                           "the header's CHAR saying so). NEW is replaced only once it is written whole;\n"
+                           "NEW naming FILE or the project is refused (exit 2), a NEW that cannot be\n"
+                           "written is named on stderr (exit 1).\n"
+                           "\n"
                            "Options:\n"
+                           "  --out NEW    write the store back into the GEDCOM file NEW\n"
+                           "  --charset utf-8  with --out: write NEW in UTF-8\n"
                            "  --json       print {\"characterSet\", \"characterSetName\", \"sourceProgram\",\n"
                            "               \"lines\", \"corruptLines\"}\n"
                            "  --project P  read the parameter file P; none of its settings changes how\n"
