@@ -116,6 +116,7 @@ void TMainForm::createWindows()
         if (Tfamily *family = m_program.focus.focusFAM())
             family->RecalculateEventData(context, m_program.famSituations);
     };
+    m_viewerHost->onEdited = [this] { setTableauCaption(); }; // the unsaved-changes mark
     restoreWindow(m_gedcomViewer, QStringLiteral("GedcomViewerForm"));
     m_gedcomXlate = new TGedcomXlateForm(m_program.dateInterpretor, this);
     // New date settings change how every event date reads.

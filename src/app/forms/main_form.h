@@ -141,6 +141,16 @@ public:
     Status exportCurrent(const QString &path, bool svg);
     TPrintSpecForm *printSpecForm() const { return m_printSpec; }
 
+    // Saving the GEDCOM (main_form_gedcom_save.cpp): the line store with the viewer's edits and the
+    // checks' repairs written back. Save writes into the file read (the first time after opening it
+    // only when the user agrees, keeping a copy "NAME.ged.bak") or into the file last saved as; Save
+    // as asks for a file and, for a file not in UTF-8, whether to write it in UTF-8. False when
+    // nothing was saved: given up, or failed (reported naming the file; the unsaved mark stays).
+    bool SaveGedcomClick();
+    bool SaveGedcomAsClick();
+    // The GEDCOM has changes not saved yet (the title shows a mark).
+    bool gedcomUnsaved() const;
+
 Q_SIGNALS:
     // The window closed for good (or the close timer gave up waiting): the program ends with
     // exitStatus().
@@ -167,6 +177,17 @@ private:
     void updateSearchMenu();
     void applyMenuTexts();
     void addPrintItems(QMenu *file);
+    void addGedcomSaveItems(QMenu *file);
+    bool saveGedcomInto(const QString &target, bool utf8, bool replaceRead);
+    // At close or before another file is opened: Yes saves, No goes on, Cancel stays (false).
+    bool askAboutUnsavedGedcom();
+    struct GedcomSaveState {
+        QString readFrom;  // the file whose lines the store holds now (the file read, or saved as)
+        bool agreed = false; // the user agreed to write over the file read
+    };
+    GedcomSaveState m_gedcomSave;
+    QAction *m_saveGedcom = nullptr;
+    QAction *m_saveGedcomAs = nullptr;
     bool webPageShown() const;
     bool refuseWebPage(); // true after the message on a frames or chart view
     ChartPrint::Options printOptions() const;

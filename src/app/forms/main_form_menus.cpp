@@ -76,6 +76,8 @@ void TMainForm::buildMenus()
             &QAction::triggered, this, &TMainForm::SaveSettings1Click);
     notBuilt(file, QStringLiteral("HTML filenames"));
     file->addSeparator();
+    addGedcomSaveItems(file);
+    file->addSeparator();
     addPrintItems(file);
     file->addSeparator();
     connect(addItem(file, QStringLiteral("Exit"), QKeySequence(Qt::ALT | Qt::Key_F4), true), &QAction::triggered,

@@ -60,7 +60,9 @@ void TMainForm::unregisterTableau()
 
 void TMainForm::setTableauCaption()
 {
-    setWindowTitle(ProgramVersion::caption(m_program.currentTableau ? m_program.currentTableau->caption() : QString()));
+    // "*" before the title while the GEDCOM has changes not saved.
+    setWindowTitle((gedcomUnsaved() ? QStringLiteral("* ") : QString())
+                   + ProgramVersion::caption(m_program.currentTableau ? m_program.currentTableau->caption() : QString()));
 }
 
 void TMainForm::MakeNameIndex()
@@ -241,6 +243,8 @@ bool TMainForm::CloseProject()
 {
     Program &p = m_program;
     const bool named = !p.globals.gedcom.isEmpty();
+    if (!askAboutUnsavedGedcom())
+        return false;
     if ((p.parameterSource.betterSave() || p.parametersRepaired || ParametersChanged(p.parameterSource, p)) && named) {
         switch (confirmOrCancel(QStringLiteral("ConfirmSave"), &p.preferences.confirmSave)) {
         case QMessageBox::Cancel:
@@ -277,6 +281,7 @@ void TMainForm::closeOtherWindows()
 void TMainForm::ResetForNewGedcom()
 {
     Program &p = m_program;
+    m_gedcomSave = {};
     p.shell().gedcomLoading = true;
     p.messages.clear();
     m_messages->refresh();

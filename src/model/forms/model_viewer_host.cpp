@@ -66,6 +66,8 @@ void TmodelViewerHost::changeFAM(const QString &id)
 
 void TmodelViewerHost::recalculateFocus()
 {
+    if (onEdited)
+        onEdited();
     // The edited line may be the NAME line or one below it; the name is cheap to rebuild.
     Tindividual *person = m_focus.focusINDI();
     if (!person)

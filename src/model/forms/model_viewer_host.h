@@ -28,6 +28,8 @@ public:
     void setPrepositions(const QStringList &prepositions) { m_splitter = TnameSplitter(prepositions); }
     // Called after an edit with the focus person (after its name was rebuilt), for the event data.
     std::function<void(Tindividual *)> onPersonEdited;
+    // Called after every edit and undo in the window (the store has changed).
+    std::function<void()> onEdited;
     // Opens the person search.
     std::function<void()> onSearch;
 
