@@ -17,6 +17,10 @@ struct CheckFindings {
     QString title;
     int count = 0;
     QStringList tickNames;
+    // Checks that list lines of the file: for every row, the record holding the line and the line
+    // as written.
+    QStringList records;
+    QStringList lines;
 };
 
 class TcheckReport {

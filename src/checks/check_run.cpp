@@ -1,5 +1,6 @@
 #include "checks/check_run.h"
 
+#include "checks/dangling_pointers.h"
 #include "checks/date_format_check.h"
 #include "checks/dates_checks.h"
 #include "checks/dubs_checks.h"
@@ -72,6 +73,8 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
         shell.stopIfInterrupted();
         result.inconsistentLinks += LinkChecks::run(p, report, spans, removedFamilies);
         shell.stopIfInterrupted();
+        result.danglingPointers = DanglingPointers::run(p, report);
+        shell.stopIfInterrupted();
         result.wrongDateFormats += DateFormatCheck::run(p, spans, report);
         shell.stopIfInterrupted();
         result.dubiousDates += FutureDateCheck::run(p, spans, report);
@@ -103,6 +106,8 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
     QString summary;
     if (result.inconsistentLinks)
         summary += counted(p, "InconsistentLinks", result.inconsistentLinks);
+    if (result.danglingPointers)
+        summary += counted(p, "DanglingPointers", result.danglingPointers);
     if (result.wrongDateFormats)
         summary += counted(p, "WrongDateFormats", result.wrongDateFormats);
     if (result.dubiousDates)

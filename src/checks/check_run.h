@@ -15,6 +15,7 @@ struct CheckRunResult {
     int dubiousDates = 0;
     int loops = 0;
     int islands = 0;
+    int danglingPointers = 0;
     QString summary;          // empty when nothing was found
     QList<CheckFindings> checks;
     QList<DuplicateSuggestion> duplicates; // the pairs the loose-ends check suggests merging

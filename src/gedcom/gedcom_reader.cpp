@@ -97,6 +97,35 @@ constexpr QLatin1StringView kRecordTags[4] = {QLatin1StringView("INDI"), QLatin1
                                                QLatin1StringView("NOTE"), QLatin1StringView("SOUR")};
 const char *const kPreviousRecordKeys[4] = {"PrevINDIrec", "PrevFAMrec", "PrevNOTErec", "PrevSOURrec"};
 
+char16_t codeAt(QByteArrayView raw, qsizetype i) { return char16_t(uchar(raw[i])); }
+char16_t codeAt(QStringView raw, qsizetype i) { return raw[i].unicode(); }
+
+// Whether a NOTE, SNOTE, SOUR, OBJE or REPO line below a record held a pointer: the store keeps the
+// pointer's ID bare, as it keeps a text of that ID, so the raw line tells: it ends (blanks aside)
+// with the stored value between two "@". Other tags are not asked: the checks look for pointers to
+// missing records of these kinds only.
+template <typename Raw>
+bool recordPointer(Raw raw, const ReaderLine &line)
+{
+    const StoreLineView tag = line.tag;
+    if (line.level <= 0 || line.line_value.isEmpty() || tag.size() < 4 || tag.size() > 5)
+        return false;
+    if (tag != QLatin1String("NOTE") && tag != QLatin1String("SOUR") && tag != QLatin1String("OBJE")
+        && tag != QLatin1String("REPO") && tag != QLatin1String("SNOTE"))
+        return false;
+    const StoreLineView value = line.line_value;
+    qsizetype end = raw.size();
+    while (end > 0 && codeAt(raw, end - 1) <= 32)
+        --end;
+    const qsizetype start = end - 1 - value.size();
+    if (start < 1 || codeAt(raw, end - 1) != u'@' || codeAt(raw, start - 1) != u'@')
+        return false;
+    for (qsizetype i = 0; i < value.size(); ++i)
+        if (codeAt(raw, start + i) != value.at(i))
+            return false;
+    return true;
+}
+
 } // namespace
 
 Result<std::unique_ptr<TgedcomReader>> TgedcomReader::create(const QString &filename, Tgedcom &store,
@@ -326,6 +355,8 @@ bool TgedcomReader::storeLatin1Line()
                                                 line.sliced(s.value, s.valueLength));
     }
     takeStoredLine(stored, s.level, s.tagLength, s.xrefLength, s.valueLength);
+    if (recordPointer(line, m_line))
+        m_store.markPointer(m_store.count() - 1);
     m_rawLatin1 = line;
     m_rawIsLatin1 = true;
     if (s.level == 0)
@@ -357,6 +388,8 @@ void TgedcomReader::AdvanceLine()
                 m_store.appendNormalised(m_parsed.level, m_parsed.tag, m_parsed.xref_id, m_parsed.line_value);
             takeStoredLine(stored, m_parsed.level, m_parsed.tag.size(), m_parsed.xref_id.size(),
                            m_parsed.line_value.size());
+            if (recordPointer(m_raw.view(), m_line))
+                m_store.markPointer(m_store.count() - 1);
             noteRecord();
             return;
         }

@@ -132,6 +132,16 @@ void Tgedcom::setWide(int index, bool wide)
     }
 }
 
+void Tgedcom::markPointer(int index)
+{
+    if (index < 0)
+        return;
+    const size_t word = size_t(index) >> 6;
+    if (word >= m_pointerLines.size())
+        m_pointerLines.resize(word + 1);
+    m_pointerLines[word] |= uint64_t(1) << (index & 63);
+}
+
 void Tgedcom::appendApart(const QString &text)
 {
     changed();
@@ -253,6 +263,8 @@ void Tgedcom::setLine(int index, const QString &text)
         return;
     changed();
     m_separate.insert(index, text);
+    if (isPointer(index))
+        m_pointerLines[size_t(index) >> 6] &= ~(uint64_t(1) << (index & 63));
 }
 
 void Tgedcom::clear()
@@ -262,6 +274,7 @@ void Tgedcom::clear()
     m_used.clear();
     m_starts = {}; // its pages go back, not only its lines: the next file may be far smaller
     m_wideLines.clear();
+    m_pointerLines.clear();
     m_separate.clear();
     loopsDetected = ldLOOPSunknown;
 }
@@ -290,6 +303,7 @@ void Tgedcom::squeeze()
     m_blocks.shrink_to_fit();
     m_used.shrink_to_fit();
     m_wideLines.shrink_to_fit();
+    m_pointerLines.shrink_to_fit();
 }
 
 qint64 Tgedcom::textBytes() const { return qint64(m_blocks.size()) * kBlockSize; }

@@ -67,7 +67,15 @@ public:
     StoreLineView commitLatin1(const char *end, bool recordStart);
     // Glues `text` onto the last line with one blank between; nothing when the store is empty.
     void appendToLast(QStringView text);
-    void setLine(int index, const QString &text);
+    void setLine(int index, const QString &text); // the line is no longer taken for a read pointer
+    // Whether the line at `index` was read with a pointer value ("@ID@"): the store keeps a pointer's
+    // ID bare, as it keeps a text of that ID, so the reader marks the line (markPointer).
+    bool isPointer(int index) const
+    {
+        const size_t word = size_t(index) >> 6;
+        return index >= 0 && word < m_pointerLines.size() && (m_pointerLines[word] >> (index & 63) & 1);
+    }
+    void markPointer(int index);
     void clear();
     void reserve(int lines);
     void squeeze();
@@ -155,6 +163,7 @@ private:
     std::vector<qsizetype> m_used;      // bytes used in each block
     LineStarts m_starts;                // block << kBlockBits | offset of each line's text
     std::vector<uint64_t> m_wideLines;  // bit i: line i is kept as UTF-16 (as long as the last such line needs)
+    std::vector<uint64_t> m_pointerLines; // bit i: line i was read with a pointer value (as long as needed)
     QHash<int, QString> m_separate;     // edited and outsized lines by index
     int m_blockLimit = kMaxBlocks;
 

@@ -45,7 +45,7 @@ public:
         checkFUTUREdates, checkBIRT, checkBAPT, checkDEAT, checkMARR, checkMARRoverlp1, checkBIRTage, checkBIRTdeath,
         checkMARRorder, checkMARRoverlp2, checkCHILorder, check9months, checkMissingWifes, checkDoubleEvents,
         checkBAPTpract, checkFAMSsimilar, correctMARRorder, correctCHILorder, checkAI, checkDATEformats,
-        suppressDATEformatExplicit, limitAbbrReport;
+        suppressDATEformatExplicit, limitAbbrReport, checkPointers;
     TagePeriodList minMarrAge, minBirthAge, maxBirthAge, minDaysBetwChildren;
     QStringList explicitDateFormats;
     bool checkForLoops = true; // no key: every load switches it on

@@ -53,6 +53,7 @@ std::vector<Section> buildSections()
                   flag("checkHUSBWIFEsex", &G::checkHUSBWIFEsex, true),
                   flag("checkADOP", &G::checkADOP, true),
                   flag("checkLooseEnds", &G::checkLooseEnds, true),
+                  flag("checkPointers", &G::checkPointers, true),
                   flag("checkFUTUREdates", &G::checkFUTUREdates, true),
                   flag("checkBIRT", &G::checkBIRT, true),
                   flag("checkBAPT", &G::checkBAPT, true),

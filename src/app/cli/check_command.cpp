@@ -74,10 +74,20 @@ int runCheck(const QStringList &arguments, QTextStream &out, QTextStream &err)
         o.insert(QStringLiteral("persons"), p.persons.count());
         o.insert(QStringLiteral("families"), p.families.count());
         QJsonArray checks;
-        for (const CheckFindings &c : r.checks)
-            checks.append(QJsonObject{{QStringLiteral("title"), c.title},
-                                      {QStringLiteral("count"), c.count},
-                                      {QStringLiteral("rows"), QJsonArray::fromStringList(c.tickNames)}});
+        for (const CheckFindings &c : r.checks) {
+            QJsonObject check{{QStringLiteral("title"), c.title},
+                              {QStringLiteral("count"), c.count},
+                              {QStringLiteral("rows"), QJsonArray::fromStringList(c.tickNames)}};
+            // A check that lists lines of the file names each line and the record holding it.
+            if (!c.lines.isEmpty()) {
+                QJsonArray lines;
+                for (qsizetype i = 0; i < c.lines.size(); ++i)
+                    lines.append(QJsonObject{{QStringLiteral("record"), c.records.value(i)},
+                                             {QStringLiteral("line"), c.lines.at(i)}});
+                check.insert(QStringLiteral("lines"), lines);
+            }
+            checks.append(check);
+        }
         o.insert(QStringLiteral("checks"), checks);
         o.insert(QStringLiteral("pages"), QJsonArray::fromStringList(r.pagesWritten));
         out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
@@ -119,7 +129,8 @@ Command checkCommand()
                            "  --project P      apply the settings of the parameter file P before FILE is\n"
                            "                   read: a check it switches off finds nothing\n"
                            "  --json           print one JSON object: the numbers of persons and families,\n"
-                           "                   each check's title, count and rows, and the pages written\n"
+                           "                   each check's title, count and rows (with the lines of the\n"
+                           "                   file, for pointers to missing records), and the pages written\n"
                            "\n"
                            "A page that cannot be written is named on stderr and the exit status is 1;\n"
                            "the page that was there stays as it was."),

@@ -40,6 +40,7 @@ const SwitchRow switchRows[] = {
     {0, "checkADOP", &Tglobals::checkADOP, Extra::none},
     {0, "checkForLoops", &Tglobals::checkForLoops, Extra::none},
     {0, "checkLooseEnds", &Tglobals::checkLooseEnds, Extra::none},
+    {0, "checkPointers", &Tglobals::checkPointers, Extra::none},
     {1, "checkDATEformats", &Tglobals::checkDATEformats, Extra::none},
     {1, "suppressDATEformatExplicit", &Tglobals::suppressDATEformatExplicit, Extra::none},
     {2, "checkFUTUREdates", &Tglobals::checkFUTUREdates, Extra::none},

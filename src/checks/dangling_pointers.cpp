@@ -1,0 +1,122 @@
+#include "checks/dangling_pointers.h"
+
+#include "checks/check_report.h"
+#include "checks/finding_list.h"
+
+#include "checks/check_context.h"
+#include "foundation/html_escape.h"
+#include "gedcom/gedcom_line.h"
+
+#include <QSet>
+
+#include <vector>
+
+namespace DanglingPointers {
+
+namespace {
+
+constexpr int abbreviatedLimit = 10;
+
+// A pointer line and the record line above it.
+struct PointerLine {
+    int line;
+    int record;
+};
+
+bool pointerTag(StoreLineView tag)
+{
+    return tag == QLatin1String("NOTE") || tag == QLatin1String("SOUR") || tag == QLatin1String("OBJE")
+        || tag == QLatin1String("REPO") || tag == QLatin1String("SNOTE");
+}
+
+// The ID a stored line points to, empty when its value is no pointer. The reader marks the lines
+// it read as "@ID@" and keeps the ID bare; a line edited in the GEDCOM viewer keeps "@ID@" as typed
+// when the ID named no record.
+QString pointedID(const Tgedcom &store, int index, StoreLineView value)
+{
+    if (store.isPointer(index))
+        return value.toString();
+    if (value.size() > 2 && value.front() == u'@' && value.at(value.size() - 1) == u'@') {
+        const QString id = value.mid(1, value.size() - 2).toString();
+        if (!id.contains(QLatin1Char('@')) && !id.contains(QLatin1Char(' ')) && id != QLatin1String("VOID"))
+            return id;
+    }
+    return QString();
+}
+
+// The record's ID ("0 TAG ID ..."), empty when it has none.
+QString recordID(StoreLineView head)
+{
+    const StoreLineView rest = GedcomLine::storedRest(head);
+    const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+    return (blank < 0 ? rest : rest.left(blank)).toString();
+}
+
+// The record holding the line as a one-row table: a person or family with its cell (links to its
+// record), any other record with its tag and ID.
+QString recordTable(const CheckContext &p, StoreLineView head, const QString &id)
+{
+    const StoreLineView tag = GedcomLine::storedTag(head);
+    QString cells = CheckHtml::cell(HtmlEscape::text(tag.toString()));
+    if (const Tindividual *person = tag == QLatin1String("INDI") ? p.model.persons.Retrieve(id) : nullptr)
+        cells += CheckHtml::personCell(*person, p.model.gedcom);
+    else if (const Tfamily *family = tag == QLatin1String("FAM") ? p.model.families.Retrieve(id) : nullptr)
+        cells += CheckHtml::familyCell(*family);
+    else
+        cells += CheckHtml::cell(HtmlEscape::text(id));
+    return CheckHtml::smallTable(CheckHtml::row(cells));
+}
+
+} // namespace
+
+int run(const CheckContext &p, TcheckReport &report)
+{
+    if (!p.globals.checkPointers)
+        return 0;
+    p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("POINTERS")));
+    report.lastCheck = checkNumber;
+    const Tgedcom &store = p.model.gedcom;
+    // One walk: the IDs of all records (in capitals: the program finds records without regard to
+    // case) and the pointer lines below the records.
+    QSet<QString> records;
+    std::vector<PointerLine> pointers;
+    int record = -1;
+    const int n = store.count();
+    for (int i = 0; i < n; ++i) {
+        const StoreLineView line = store.view(i);
+        const int level = GedcomLine::storedLevel(line);
+        if (level == 0) {
+            record = i;
+            const QString id = recordID(line);
+            if (!id.isEmpty())
+                records.insert(id.toUpper());
+        } else if (level > 0 && record >= 0 && pointerTag(GedcomLine::storedTag(line))) {
+            pointers.push_back({i, record});
+        }
+    }
+    FindingList rows(report, checkNumber);
+    QStringList holders, written;
+    for (const PointerLine &at : pointers) {
+        const StoreLineView line = store.view(at.line);
+        const QString target = pointedID(store, at.line, GedcomLine::storedRest(line).trimmed());
+        if (target.isEmpty() || records.contains(target.toUpper()))
+            continue;
+        const StoreLineView head = store.view(at.record);
+        const QString id = recordID(head);
+        const QString holder = id.isEmpty() ? GedcomLine::storedTag(head).toString() : id; // HEAD has no ID
+        const QString asWritten = QString::number(GedcomLine::storedLevel(line)) + QLatin1Char(' ')
+            + GedcomLine::storedTag(line).toString() + QLatin1String(" @") + target + QLatin1Char('@');
+        rows.add(holder, {recordTable(p, head, holder), CheckHtml::cell(HtmlEscape::text(asWritten)),
+                          CheckHtml::note(TUI::Format1(p.uiText(QStringLiteral("NoSuchRecord")), HtmlEscape::text(target)))});
+        holders.append(holder);
+        written.append(asWritten);
+    }
+    const int found = rows.flush(report, abbreviatedLimit, p.uiText(QStringLiteral("DanglingPointers")));
+    if (!holders.isEmpty()) {
+        report.checks.last().records = holders;
+        report.checks.last().lines = written;
+    }
+    return found;
+}
+
+} // namespace DanglingPointers
