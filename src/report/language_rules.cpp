@@ -115,15 +115,19 @@ QString TlanguageXlator::join(const QString &text1, const QString &text2) const
     if (list) {
         for (int i = 0; i < list->count(); ++i) {
             const TlanguageRule &rule = list->getItem(i);
-            const qsizetype nl = rule.left.size(), nr = rule.right.size();
+            // A right part ending in "*" is the start of a word ("de e*=d'e": "de Emmett" gives
+            // "d'Emmett"); any other is a whole word.
+            const bool wordStart = rule.right.size() > 1 && rule.right.back() == u'*';
+            const QStringView right = QStringView(rule.right).left(rule.right.size() - (wordStart ? 1 : 0));
+            const qsizetype nl = rule.left.size(), nr = right.size();
             if (text1.size() < nl || text2.size() < nr)
                 continue;
-            if (!text1.endsWith(rule.left, Qt::CaseInsensitive) || !text2.startsWith(rule.right, Qt::CaseInsensitive))
+            if (!text1.endsWith(rule.left, Qt::CaseInsensitive) || !text2.startsWith(right, Qt::CaseInsensitive))
                 continue;
             // Whole words only: "de le" must not eat the start of "Lemaire".
             if (text1.size() > nl && isLetter(text1[text1.size() - nl - 1]) && isLetter(rule.left.front()))
                 continue;
-            if (text2.size() > nr && isLetter(text2[nr]) && isLetter(rule.right.back()))
+            if (!wordStart && text2.size() > nr && isLetter(text2[nr]) && isLetter(right.back()))
                 continue;
             // A rule joins words; mark-up in its output (a project travels between users) would
             // reach the pages as it stands, so such a rule is kept but never applied.

@@ -45,7 +45,8 @@ public:
     // Removes a rule from every cell it was filed in (a rule of three words is filed twice).
     void deleteRule(const QString &ruleText);
     // text1 + " " + text2, or what the first matching rule makes of them; text1 + text2 when either
-    // is empty. A rule matches whole words only, and passes the letter case of the texts on.
+    // is empty. A rule matches whole words only, and passes the letter case of the texts on; a rule
+    // whose second part ends in "*" takes that part as the start of a word (elision: "de a*=d'a").
     QString join(const QString &text1, const QString &text2) const;
     QString joinWithSeparator(const QString &text1, const QString &separator, const QString &text2) const;
     QString joinNonEmpty(const QString &separator, const QStringList &texts) const;

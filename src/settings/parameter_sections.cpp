@@ -63,6 +63,13 @@ void TparameterSections::apply(ParameterPart part, TparameterSource &source)
             o.apply(source);
 }
 
+void TparameterSections::applySection(const QString &section, TparameterSource &source)
+{
+    for (const Owner &o : m_owners)
+        if (o.apply && (o.name.compare(section, Qt::CaseInsensitive) == 0 || (o.owns && o.owns(section))))
+            o.apply(source);
+}
+
 QStringList TparameterSections::owners(ParameterPart part) const
 {
     QStringList names;

@@ -43,6 +43,9 @@ public:
     // The owners of `part` read `source`; the sections of `part` in it that no owner claims replace
     // those kept before.
     void apply(ParameterPart part, TparameterSource &source);
+    // Only the owners whose own section `section` is read `source` (a report language's section that
+    // a project leaves out).
+    void applySection(const QString &section, TparameterSource &source);
     QStringList owners(ParameterPart part) const; // in file order
     // The sections kept as read because no owner writes them, in the order read.
     QStringList keptSections() const { return m_kept.names(); }

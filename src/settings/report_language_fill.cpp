@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // The report-language sections whose texts a project may leave out in part or whole.
@@ -60,6 +62,14 @@ Status FillFromReportLanguage(const SettingsContext &p, const TparameterSource &
     if (!read)
         return projectNamesIt || !p.parameterSections.missingGroups().empty() ? read : Status();
     fillTexts(p, project, language);
+    // The contractions and elisions of the language, unless the project has rules of its own.
+    const QString rules = QStringLiteral("language");
+    const QStringList ownRules = project.sectionLines(rules);
+    const bool hasRules = std::any_of(ownRules.begin(), ownRules.end(), [](const QString &line) {
+        return keyOf(line) == QLatin1String("languagerules") && !line.section(u'=', 1).trimmed().isEmpty();
+    });
+    if (!hasRules && !language.sectionLines(rules).isEmpty())
+        p.parameterSections.applySection(rules, language);
     for (RequiredGroup group : p.parameterSections.missingGroups())
         p.parameterSections.repair(group, language);
     return Status();

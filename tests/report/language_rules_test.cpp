@@ -41,6 +41,33 @@ TEST(LanguageRules, JoinTable)
     }
 }
 
+// A second part ending in "*" is the start of a word: French elision before a vowel, next to the
+// contractions of whole words.
+TEST(LanguageRules, WordStartRules)
+{
+    const TlanguageXlator x = withRules({QStringLiteral("de e*=d'e"), QStringLiteral("de é*=d'é"),
+                                         QStringLiteral("de le=du"), QStringLiteral("à le=au"),
+                                         QStringLiteral("à les=aux"), QStringLiteral("la e=l'e")});
+    struct Row {
+        const char *name, *t1, *t2, *want;
+    } rows[] = {
+        {"elision before a name", "fils de", "Emmett Ashdown", "fils d'Emmett Ashdown"},
+        {"elision before an accented capital", "fille de", "Émile", "fille d'Émile"},
+        {"elision in capitals", "FILS DE", "EMMETT", "FILS D'EMMETT"},
+        {"the word alone", "de", "e", "d'e"},
+        {"no vowel, no elision", "fils de", "Jean", "fils de Jean"},
+        {"the left part stays a whole word", "fils Ode", "Emmett", "fils Ode Emmett"},
+        {"contraction of whole words", "né à", "Le Havre", "né au Havre"},
+        {"plural contraction", "à", "Les Andelys", "aux Andelys"},
+        {"a name starting like the article", "né à", "Lens", "né à Lens"},
+        {"without the star a rule takes whole words", "la", "eau", "la eau"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(x.join(QString::fromUtf8(row.t1), QString::fromUtf8(row.t2)), QString::fromUtf8(row.want));
+    }
+}
+
 TEST(LanguageRules, InvalidRulesAreIgnoredAndDuplicatesKeptOnce)
 {
     TlanguageXlator x = withRules({QStringLiteral("abc=x"), QStringLiteral("a b="), QStringLiteral("no equals sign"),

@@ -234,7 +234,7 @@ TEST(ParameterFiles, GuessesTheDialectFromItsDefaults)
 {
     ProjectProgram t;
     Program &p = t.p();
-    EXPECT_EQ(ListDialects(p.folders.dialects), QStringList{"english"});
+    EXPECT_EQ(ListDialects(p.folders.dialects), (QStringList{"english", "french"}));
     TparameterSource defaults;
     ASSERT_TRUE(defaults.LoadFromFile(t.englishDefaults()));
     ApplyParameterSource(defaults, p);
@@ -242,6 +242,12 @@ TEST(ParameterFiles, GuessesTheDialectFromItsDefaults)
     BuildParameterSource(built, p);
     EXPECT_GT(dialectScore(defaults, built), 20);
     EXPECT_EQ(GuessDialect(built, p), "english");
+    // A project built from the French defaults is taken for French.
+    TparameterSource french;
+    ASSERT_TRUE(french.LoadFromFile(dialectDefaultsFile(p.folders.dialects, QStringLiteral("french"))));
+    ApplyParameterSource(french, p);
+    BuildParameterSource(built, p);
+    EXPECT_EQ(GuessDialect(built, p), "french");
 
     TparameterSource other;
     other.loadFromList({"[phrases]", "BIRTphrase=geboren @"});
