@@ -425,6 +425,46 @@ void forEachElement(const TpaintArea &area, Visit add)
             add(printedNodeRect(area, *n), [n](PageContent &pc) { pc.nodes.push_back(n); });
 }
 
+// While it lives the drawing is on white paper: the background white, and in black and white also
+// the legend boxes and the fills of the charts that draw their persons themselves (a circle's
+// segments); the colours of the screen come back afterwards.
+class PaperColours {
+public:
+    PaperColours(TpaintArea &area, bool blackWhite)
+        : m_area(area), m_background(area.bgColor), m_male(area.maleColor), m_female(area.femaleColor)
+    {
+        const Colors::Color white = Colors::rgb(255, 255, 255);
+        area.bgColor = white;
+        if (!blackWhite)
+            return;
+        area.maleColor = area.femaleColor = white;
+        if (!drawsOwnPersons(area))
+            return;
+        m_fills.reserve(size_t(area.Nodes.count()));
+        for (TtableauNode *n : area.Nodes) {
+            m_fills.push_back(n->color);
+            n->color = white;
+        }
+    }
+    ~PaperColours()
+    {
+        m_area.bgColor = m_background;
+        m_area.maleColor = m_male;
+        m_area.femaleColor = m_female;
+        size_t i = 0;
+        for (TtableauNode *n : m_area.Nodes)
+            if (i < m_fills.size())
+                n->color = m_fills[i++];
+    }
+    PaperColours(const PaperColours &) = delete;
+    PaperColours &operator=(const PaperColours &) = delete;
+
+private:
+    TpaintArea &m_area;
+    Colors::Color m_background, m_male, m_female;
+    std::vector<Colors::Color> m_fills;
+};
+
 void drawContent(TpaintArea &area, QPainter &painter, QSize page, QPoint margin, double s, double dpi,
                  const Options &options, const PageContent *content)
 {
@@ -436,12 +476,10 @@ void drawContent(TpaintArea &area, QPainter &painter, QSize page, QPoint margin,
     // What of the drawing this page shows, in screen pixels; only that is drawn.
     const QRectF shown((0 - margin.x()) / s, (0 - margin.y()) / s, page.width() / s, page.height() / s);
     const QRect visible = shown.toAlignedRect().adjusted(-2, -2, 2, 2);
+    const PaperColours paper(area, options.blackWhite);
     if (drawsOwnPersons(area)) {
         // The chart's own drawing on a white sheet (highlight lines stay on screen).
-        const Colors::Color background = area.bgColor;
-        area.bgColor = Colors::rgb(255, 255, 255);
         area.drawAll(painter, visible);
-        area.bgColor = background;
         painter.restore();
         return;
     }

@@ -3,6 +3,9 @@
 #include "cli_runner.h"
 #include "test_paths.h"
 
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,4 +85,32 @@ TEST(PrintCommand, FaultsOfTheInputEndWithOneAndUsageErrorsWithTwo)
         EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(PrintCommand, InBlackAndWhiteACircleComesOutWithoutColour)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is needed to look at the pages";
+    QTemporaryDir dir;
+    for (const bool blackWhite : {false, true}) {
+        const QString pdf = dir.filePath(blackWhite ? QStringLiteral("bw.pdf") : QStringLiteral("colour.pdf"));
+        QStringList args = {"print", "ancestorcircle", sample, "--focus", "I156", "--pdf", pdf};
+        if (blackWhite)
+            args << "--bw";
+        ASSERT_EQ(runCli(args).status, 0);
+        QProcess p;
+        p.start(tool, {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf});
+        p.waitForFinished(60000);
+        const QImage page = QImage::fromData(p.readAllStandardOutput(), "PNG");
+        ASSERT_FALSE(page.isNull());
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                coloured += page.pixelColor(x, y).hsvSaturation() > 20;
+        if (blackWhite)
+            EXPECT_EQ(coloured, 0);
+        else
+            EXPECT_GT(coloured, 100) << "the segments in the sex colours";
+    }
 }
