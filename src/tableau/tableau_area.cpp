@@ -162,9 +162,16 @@ void TtableauArea::BuildTheTree()
 void TtableauArea::makeNameIndexForPrint(StringList &names) const
 {
     names.clear();
-    for (TtableauNode *node : Nodes)
-        if (node->reference)
-            names.add(node->reference->name.sortName(), node);
+    if (publishedDrawing && !m_rulesRead)
+        readRules();
+    for (TtableauNode *node : Nodes) {
+        if (!node->reference)
+            continue;
+        // A printout that shows the chart as the web pages do lists no name its boxes leave out.
+        if (publishedDrawing && !Privacy::publishedName(suppressed(node->reference), m_privacy))
+            continue;
+        names.add(node->reference->name.sortName(), node);
+    }
 }
 
 void TtableauArea::scaleTree(const TreeLayout::Extent &extent)

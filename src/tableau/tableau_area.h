@@ -124,7 +124,8 @@ public:
     void scaleTree(const TreeLayout::Extent &extent);
     int personCount() const { return Nodes.count(); }
     // The names list of a printout: cleared, then for every node with a person that person's sort
-    // name with the node attached (the printout sorts it).
+    // name with the node attached (the printout sorts it). With `publishedDrawing`, only the
+    // persons whose names the privacy rules publish.
     void makeNameIndexForPrint(StringList &names) const;
 
     // --- drawing ---

@@ -363,6 +363,24 @@ TEST(PedigreeTableau, TheNameIndexForPrintListsEveryBoxWithItsSortName)
     EXPECT_EQ(names.objectAs<TtableauNode>(4), w.nodesOf("I4").at(1));
 }
 
+TEST(PedigreeTableau, APublishedPrintoutsNameIndexLeavesOutWhomThePrivacyRulesHide)
+{
+    // A living grandson of long-dead grandparents: his box is empty on the published drawing, so
+    // the index of that printout does not name him either; the own view's index does.
+    PedigreeWorld w;
+    w.open(QStringLiteral("0 @I1@ INDI\n1 NAME Young /Living/\n1 SEX M\n1 BIRT\n2 DATE 1985\n1 FAMC @F1@\n"
+                          "0 @I2@ INDI\n1 NAME Old /Living/\n1 SEX M\n1 BIRT\n2 DATE 1880\n1 DEAT\n2 DATE 1950\n1 FAMS @F1@\n"
+                          "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@"));
+    w.build("I1");
+    StringList names;
+    w.chart->makeNameIndexForPrint(names);
+    EXPECT_EQ(names.count(), 2);
+    w.chart->publishedDrawing = true;
+    w.chart->makeNameIndexForPrint(names);
+    ASSERT_EQ(names.count(), 1);
+    EXPECT_EQ(names.objectAs<TtableauNode>(0)->reference->ID, QStringLiteral("I2"));
+}
+
 TEST(PedigreeTableau, UserNameStylesOfTheChartReplaceTheExplicitNameStyles)
 {
     Tglobals globals;
