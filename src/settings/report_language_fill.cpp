@@ -13,9 +13,11 @@
 
 namespace {
 
-// The report-language sections whose texts a project may leave out in part or whole.
-constexpr const char *languageTextSections[] = {"date presentation", "phrases", "dates/places", "report layout/D",
-                                                "name format/D", "suppress rules/D"};
+// The report-language sections whose texts a project may leave out in part or whole (the fixed
+// labels of the charts among them: "Accueil" on a French site, not "Home").
+constexpr const char *languageTextSections[] = {"date presentation", "phrases",          "dates/places",
+                                                "report layout/D",   "name format/D",    "suppress rules/D",
+                                                "tableau layout"};
 
 QString keyOf(const QString &line)
 {

@@ -3,6 +3,7 @@
 #include "cli_runner.h"
 #include "test_paths.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,26 @@ TEST(FrenchReport, TheSamplesReportReadsAsFrench)
     // No English wording is left between the file's own words (the note is the file's, in English).
     for (const char *english : {"was born", "died on", "son of", "He married", "in the same place", "Children"})
         EXPECT_FALSE(run.out.contains(QLatin1String(english))) << english;
+}
+
+// The sample's ancestor site in French: the narrative pages and the chart's fixed labels (the
+// project names none of its own, so they come from the language as its phrases do).
+TEST(FrenchReport, TheAncestorSiteOfTheSample)
+{
+    QTemporaryDir dir;
+    const QString sample = TestPaths::binary(QStringLiteral("samples/harrow-family.ged"));
+    const QString out = dir.filePath(QStringLiteral("site"));
+    const CliRun run = runCli({QStringLiteral("site"), QStringLiteral("ancestors"), sample, QStringLiteral("--focus"),
+                               QStringLiteral("I79"), QStringLiteral("--out"), out, QStringLiteral("--project"),
+                               frenchProject(dir)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = QString::fromUtf8(TestPaths::fileBytes(QDir(out).filePath(QStringLiteral("KQtextPC.htm"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Génération")));
+    EXPECT_TRUE(text.contains(QLatin1String("fils d'Emmett Ashdown")));
+    const QString chart = QString::fromUtf8(TestPaths::fileBytes(QDir(out).filePath(QStringLiteral("KQchartPC.htm"))));
+    for (const char *label : {">Accueil<", ">Plan<", ">Rapport<", ">Début<", ">Homme<", ">Femme<"})
+        EXPECT_TRUE(chart.contains(QString::fromUtf8(label))) << label;
+    EXPECT_FALSE(chart.contains(QLatin1String(">Home<")));
 }
 
 // Contractions of "à" and "de" with an article, elision before a vowel (accented too), the first of
