@@ -84,19 +84,6 @@ QRectF plainTextRect(const TpaintArea &area, const TdrawPlainTxt &t)
     return QRectF(left, t.yP - half, w + 1, 2 * half);
 }
 
-Qt::PenStyle penStyle(TpenStyle s)
-{
-    switch (s) {
-    case psSolid: return Qt::SolidLine;
-    case psDash: return Qt::DashLine;
-    case psDot: return Qt::DotLine;
-    case psDashDot: return Qt::DashDotLine;
-    case psDashDotDot: return Qt::DashDotDotLine;
-    case psClear: return Qt::NoPen;
-    }
-    return Qt::SolidLine;
-}
-
 // A connection on paper: 2 printer pixels wide, black in black and white; highlight lines stay on screen.
 void printConnection(QPainter &painter, const TdrawConnection &c, double scale, const Options &options)
 {
@@ -107,7 +94,7 @@ void printConnection(QPainter &painter, const TdrawConnection &c, double scale, 
         return;
     }
     QPen pen(options.blackWhite ? QColor(Qt::black) : qcolor(c.color));
-    pen.setStyle(penStyle(c.style));
+    pen.setStyle(TpaintArea::penStyle(c.style));
     pen.setWidthF(2 / scale);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

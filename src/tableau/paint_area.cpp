@@ -11,7 +11,16 @@
 namespace {
 QColor qcolor(Colors::Color c) { return QColor(Colors::red(c), Colors::green(c), Colors::blue(c)); }
 
-Qt::PenStyle penStyle(TpenStyle s)
+FontSpec labelFont(const RtextAttrib &a)
+{
+    return FontSpec{a.fontName, a.fontSize, bool(a.fontStyle & fsBold), bool(a.fontStyle & fsItalic),
+                    bool(a.fontStyle & fsUnderline)};
+}
+
+const QString lineBreak = QStringLiteral("&nbsp;<br>");
+} // namespace
+
+Qt::PenStyle TpaintArea::penStyle(TpenStyle s)
 {
     switch (s) {
     case psSolid: return Qt::SolidLine;
@@ -23,15 +32,6 @@ Qt::PenStyle penStyle(TpenStyle s)
     }
     return Qt::SolidLine;
 }
-
-FontSpec labelFont(const RtextAttrib &a)
-{
-    return FontSpec{a.fontName, a.fontSize, bool(a.fontStyle & fsBold), bool(a.fontStyle & fsItalic),
-                    bool(a.fontStyle & fsUnderline)};
-}
-
-const QString lineBreak = QStringLiteral("&nbsp;<br>");
-} // namespace
 
 TpaintArea::TpaintArea(const TextMetrics &metrics) : m_metrics(metrics)
 {

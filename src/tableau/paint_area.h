@@ -96,6 +96,8 @@ public:
     // `background` when they do not publish the sex.
     static BoxLook publishedLook(BoxLook look, bool hidden, const Privacy::Rules &rules, Colors::Color background);
     virtual void drawConnection(QPainter &painter, const TdrawConnection &connection);
+    // The painter's pen style for a connection's style.
+    static Qt::PenStyle penStyle(TpenStyle style);
     virtual void DrawLabels(QPainter &painter);
     // Where a label's text is drawn, in its own font and alignment.
     QRectF labelBounds(const TdrawFormatTxt &label) const;
