@@ -6,6 +6,7 @@
 #include "foundation/html_escape.h"
 #include "foundation/save_file.h"
 #include "foundation/ui_text.h"
+#include "foundation/version.h"
 #include "model/individual.h"
 #include "settings/globals.h"
 #include "tableau/paint_area.h"
@@ -111,7 +112,8 @@ void printConnection(QPainter &painter, const TdrawConnection &c, double scale, 
     }
 }
 
-QString productLine() { return QStringLiteral("Tellavine - V" TELLAVINE_VERSION "     "); }
+// The program's version as its window caption and its pages show it (not the build's number).
+QString productLine() { return QStringLiteral("Tellavine - ") + ProgramVersion::current() + QStringLiteral("     "); }
 
 } // namespace
 

@@ -114,3 +114,27 @@ TEST(PrintCommand, InBlackAndWhiteACircleComesOutWithoutColour)
             EXPECT_GT(coloured, 100) << "the segments in the sex colours";
     }
 }
+
+// The sample's living children of Edwin Ashdown (born 1967 on, no death): the printout hides them in
+// the drawing, so its index of names leaves them out too, while the long-dead founder is listed.
+TEST(PrintCommand, TheIndexOfNamesLeavesOutWhomThePrivacyRulesHide)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the pages";
+    QTemporaryDir dir;
+    for (const char *kind : {"nearby", "descendants"}) {
+        SCOPED_TRACE(kind);
+        const QString pdf = dir.filePath(QLatin1String(kind) + QStringLiteral(".pdf"));
+        const char *focus = QLatin1String(kind) == QLatin1String("nearby") ? "I128" : "I1";
+        const CliRun run = runCli({"print", kind, sample, "--focus", focus, "--pdf", pdf, "--index"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        QProcess text;
+        text.start(tool, {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(pages.contains(QLatin1String("Josiah"))) << pages.left(400).toStdString();
+        EXPECT_FALSE(pages.contains(QLatin1String("Ashdown; Barnaby"))) << "a living son named in the index";
+        EXPECT_FALSE(pages.contains(QLatin1String("Barnaby Ashdown"))) << "a living son named in the drawing";
+    }
+}

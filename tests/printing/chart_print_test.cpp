@@ -1,5 +1,6 @@
 // Printing a drawing: the poster's layout, the pages of a PDF at 600 dpi, the boxes as they look on
 // paper (pages rendered from the PDF and sampled), the index of names, and the files kept on failure.
+#include "foundation/version.h"
 #include "printing/chart_print.h"
 
 #include "file_size_limit.h"
@@ -154,7 +155,8 @@ TEST(ChartPrint, FooterCaptionHoldsWhatIsChosen)
     o.today = QDate(2026, 3, 4);
     EXPECT_EQ(footerCaption(o), QString()); // neither: no product line either
     o.gedcomName = true;
-    EXPECT_EQ(footerCaption(o), QStringLiteral("Tellavine - V" TELLAVINE_VERSION "     family.ged"));
+    // The program's version, as its window caption shows it.
+    EXPECT_EQ(footerCaption(o), QStringLiteral("Tellavine - ") + ProgramVersion::current() + QStringLiteral("     family.ged"));
     o.date = true;
     const QString caption = footerCaption(o);
     EXPECT_TRUE(caption.endsWith(QStringLiteral("     family.ged")));

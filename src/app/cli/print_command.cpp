@@ -13,6 +13,7 @@
 #include "model/individual.h"
 #include "platform/headless_shell.h"
 #include "printing/chart_print.h"
+#include "report/privacy_rules.h"
 #include "report/report.h"
 #include "tableau/family_paint_area.h"
 #include "tableau/tableau_area.h"
@@ -145,16 +146,24 @@ int runPrint(const QStringList &arguments, QTextStream &, QTextStream &err)
                                                                              : QPageLayout::Portrait);
             if (!drawn || !a.index)
                 return drawn;
+            // The printout leaves the program as the drawing does: the index names nobody whose
+            // name the privacy rules hide, and a hidden proband is named by the stand-in.
+            const Privacy::Rules rules = Privacy::Rules::fromGlobals(p.globals, ModelClock::currentYear());
+            const auto named = [&](const Tindividual *person) {
+                return Privacy::publishedName(Privacy::SuppressPerson(person, rules), rules);
+            };
             QList<ChartPrint::IndexEntry> names;
             QString heading;
             if (tableau) {
                 for (const TtableauNode *node : tableau->Nodes)
-                    if (node->reference && node->visible)
+                    if (node->reference && node->visible && named(node->reference))
                         names << ChartPrint::IndexEntry{node->reference->name.sortName(), node};
-                heading = tableau->focusPerson()->name.sortName();
+                const Tindividual *focus = tableau->focusPerson();
+                heading = named(focus) ? focus->name.sortName() : Privacy::suppressedNamePhrase(*focus, rules);
             } else {
                 for (const Tindividual *person : p.persons)
-                    names << ChartPrint::IndexEntry{person->name.sortName(), nullptr};
+                    if (named(person))
+                        names << ChartPrint::IndexEntry{person->name.sortName(), nullptr};
             }
             return ChartPrint::printNameIndex(names, heading, sink, options, p.ui);
         }, p.ui);
