@@ -415,8 +415,9 @@ void forEachElement(const TpaintArea &area, Visit add)
 }
 
 // While it lives the drawing is on white paper: the background white, and in black and white also
-// the legend boxes and the fills of the charts that draw their persons themselves (a circle's
-// segments); the colours of the screen come back afterwards.
+// the legend boxes and, for the charts that draw their persons themselves (circles, timelines),
+// the fills white, the frames and lines black and the marriage bands light grey; the colours of
+// the screen come back afterwards.
 class PaperColours {
 public:
     PaperColours(TpaintArea &area, bool blackWhite)
@@ -432,7 +433,21 @@ public:
         m_fills.reserve(size_t(area.Nodes.count()));
         for (TtableauNode *n : area.Nodes) {
             m_fills.push_back(n->color);
+            m_borders.push_back(n->border);
             n->color = white;
+            n->border = 0; // a repeated person's red frame in black
+        }
+        // Their lines in black, the timelines' marriage bands light grey, their own labels (the
+        // timelines' year scale) in black.
+        m_lines.reserve(size_t(area.connections.count()));
+        for (TdrawConnection *c : area.connections) {
+            m_lines.push_back(c->color);
+            c->color = c->connectType == ctArea ? Colors::rgb(220, 220, 220) : 0;
+        }
+        m_labels.reserve(size_t(area.formatTxt.count()));
+        for (TdrawFormatTxt *t : area.formatTxt) {
+            m_labels.push_back(t->attributes.fontColor);
+            t->attributes.fontColor = 0;
         }
     }
     ~PaperColours()
@@ -442,8 +457,18 @@ public:
         m_area.femaleColor = m_female;
         size_t i = 0;
         for (TtableauNode *n : m_area.Nodes)
-            if (i < m_fills.size())
+            if (i < m_fills.size()) {
+                n->border = m_borders[i];
                 n->color = m_fills[i++];
+            }
+        i = 0;
+        for (TdrawConnection *c : m_area.connections)
+            if (i < m_lines.size())
+                c->color = m_lines[i++];
+        i = 0;
+        for (TdrawFormatTxt *t : m_area.formatTxt)
+            if (i < m_labels.size())
+                t->attributes.fontColor = m_labels[i++];
     }
     PaperColours(const PaperColours &) = delete;
     PaperColours &operator=(const PaperColours &) = delete;
@@ -451,7 +476,7 @@ public:
 private:
     TpaintArea &m_area;
     Colors::Color m_background, m_male, m_female;
-    std::vector<Colors::Color> m_fills;
+    std::vector<Colors::Color> m_fills, m_borders, m_lines, m_labels;
 };
 
 void drawContent(TpaintArea &area, QPainter &painter, QSize page, QPoint margin, double s, double dpi,

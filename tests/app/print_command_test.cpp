@@ -87,31 +87,40 @@ TEST(PrintCommand, FaultsOfTheInputEndWithOneAndUsageErrorsWithTwo)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST(PrintCommand, InBlackAndWhiteACircleComesOutWithoutColour)
+// The charts that draw their persons themselves: in black and white no colour is left, neither the
+// sex colours of the fills nor a repeated person's red frame (the descendant circle of the
+// founder has one) nor the timelines' red year lines and green marriage bands.
+TEST(PrintCommand, InBlackAndWhiteACircleOrTheTimelinesComeOutWithoutColour)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (tool.isEmpty())
         GTEST_SKIP() << "pdftoppm (poppler-utils) is needed to look at the pages";
     QTemporaryDir dir;
-    for (const bool blackWhite : {false, true}) {
-        const QString pdf = dir.filePath(blackWhite ? QStringLiteral("bw.pdf") : QStringLiteral("colour.pdf"));
-        QStringList args = {"print", "ancestorcircle", sample, "--focus", "I156", "--pdf", pdf};
-        if (blackWhite)
-            args << "--bw";
-        ASSERT_EQ(runCli(args).status, 0);
-        QProcess p;
-        p.start(tool, {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf});
-        p.waitForFinished(60000);
-        const QImage page = QImage::fromData(p.readAllStandardOutput(), "PNG");
-        ASSERT_FALSE(page.isNull());
-        int coloured = 0;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                coloured += page.pixelColor(x, y).hsvSaturation() > 20;
-        if (blackWhite)
-            EXPECT_EQ(coloured, 0);
-        else
-            EXPECT_GT(coloured, 100) << "the segments in the sex colours";
+    for (const auto &[kind, focus] : {std::pair{"ancestorcircle", "I156"}, std::pair{"descendantcircle", "I1"},
+                                      std::pair{"timelines", "I1"}}) {
+        for (const bool blackWhite : {false, true}) {
+            SCOPED_TRACE(std::string(kind) + (blackWhite ? " in black and white" : " in colour"));
+            const QString pdf = dir.filePath(QLatin1String(kind) + (blackWhite ? QStringLiteral("-bw.pdf") : QStringLiteral(".pdf")));
+            QStringList args = {"print", kind, sample, "--focus", focus, "--pdf", pdf};
+            if (blackWhite)
+                args << "--bw";
+            ASSERT_EQ(runCli(args).status, 0);
+            QProcess p;
+            p.start(tool, {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf});
+            p.waitForFinished(60000);
+            const QImage page = QImage::fromData(p.readAllStandardOutput(), "PNG");
+            ASSERT_FALSE(page.isNull());
+            int coloured = 0; // pixels of a colour bright enough to tell (nearly black ones are not)
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QColor c = page.pixelColor(x, y);
+                    coloured += c.hsvSaturation() > 20 && c.value() > 40;
+                }
+            if (blackWhite)
+                EXPECT_EQ(coloured, 0);
+            else
+                EXPECT_GT(coloured, 100) << "the colours of the screen";
+        }
     }
 }
 
