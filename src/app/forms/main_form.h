@@ -238,7 +238,8 @@ private:
 
     // Confirmation: asks `textKey` while `*ask` is on; its "avoid" box switches `*ask` off. Without
     // dialogs (auto-run, quiet close) the answer is `quietAnswer`.
-    bool confirm(const QString &textKey, bool *ask, bool quietAnswer);
+    // `insert` fills the text's "%1" when given.
+    bool confirm(const QString &textKey, bool *ask, bool quietAnswer, const QString &insert = QString());
     // The same with a Cancel button: Yes, No or Cancel. While `*ask` is off the answer is Yes;
     // without dialogs it is No.
     QMessageBox::StandardButton confirmOrCancel(const QString &textKey, bool *ask);

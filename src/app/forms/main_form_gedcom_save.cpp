@@ -54,7 +54,10 @@ bool TMainForm::SaveGedcomClick()
     // A file saved as is the program's own; the file read is written over only once the user says so.
     const bool intoRead = m_gedcomSave.readFrom.isEmpty() || m_gedcomSave.readFrom == store.filename;
     if (intoRead && !m_gedcomSave.agreed) {
-        if (!confirm(QStringLiteral("ConfirmGedcomOverwrite"), nullptr, false))
+        // The copy's own name: "NAME.ged.bak", or the next free one when that exists.
+        const QString readFile = m_gedcomSave.readFrom.isEmpty() ? store.filename : m_gedcomSave.readFrom;
+        if (!confirm(QStringLiteral("ConfirmGedcomOverwrite"), nullptr, false,
+                     QFileInfo(GedcomWriteBack::backupPath(readFile)).fileName()))
             return false;
         m_gedcomSave.agreed = true;
     }

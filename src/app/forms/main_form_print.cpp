@@ -166,6 +166,11 @@ void TMainForm::printPreviewClick()
 {
     if (busy() || webPageShown() || m_unattended)
         return refuseWebPage() ? void() : void();
+    // An empty view says so at once, instead of a blank preview of no pages.
+    const TpaintArea *shown = m_pages->currentWidget() == m_familyPage ? static_cast<const TpaintArea *>(&m_familyPaintBox->area())
+                                                                        : m_program.currentTableau;
+    if (!shown || ChartPrint::drawingExtent(*shown).isNull())
+        return showPrintFailure(m_program.uiText(QStringLiteral("PrintNothing")));
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tellavine"));
     printer.setResolution(printResolution);

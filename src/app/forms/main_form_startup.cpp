@@ -244,7 +244,7 @@ bool TMainForm::noDialogs() const
     return !standIns && !haveVisibleScreen();
 }
 
-bool TMainForm::confirm(const QString &textKey, bool *ask, bool quietAnswer)
+bool TMainForm::confirm(const QString &textKey, bool *ask, bool quietAnswer, const QString &insert)
 {
     if (noDialogs())
         return quietAnswer;
@@ -252,7 +252,8 @@ bool TMainForm::confirm(const QString &textKey, bool *ask, bool quietAnswer)
         return true;
     if (dialogStandIns.confirm)
         return dialogStandIns.confirm(textKey);
-    QMessageBox box(QMessageBox::Question, m_program.uiText(QStringLiteral("ConfirmTitle")), m_program.uiText(textKey),
+    const QString text = insert.isEmpty() ? m_program.uiText(textKey) : TUI::Format1(m_program.uiText(textKey), insert);
+    QMessageBox box(QMessageBox::Question, m_program.uiText(QStringLiteral("ConfirmTitle")), text,
                     QMessageBox::Yes | QMessageBox::No, this);
     QCheckBox *avoid = nullptr;
     if (ask) {
