@@ -106,7 +106,8 @@ int run(const CheckContext &p, TcheckReport &report)
         const QString holder = id.isEmpty() ? GedcomLine::storedTag(head).toString() : id; // HEAD has no ID
         const QString asWritten = QString::number(GedcomLine::storedLevel(line)) + QLatin1Char(' ')
             + GedcomLine::storedTag(line).toString() + QLatin1String(" @") + target + QLatin1Char('@');
-        rows.add(holder, {recordTable(p, head, holder), CheckHtml::cell(HtmlEscape::text(asWritten)),
+        // One tick box per pointer, so that ticking one as known leaves the record's others counted.
+        rows.add(holder + QLatin1Char('-') + target, {recordTable(p, head, holder), CheckHtml::cell(HtmlEscape::text(asWritten)),
                           CheckHtml::note(TUI::Format1(p.uiText(QStringLiteral("NoSuchRecord")), HtmlEscape::text(target)))});
         holders.append(holder);
         written.append(asWritten);

@@ -64,13 +64,13 @@ TEST(DanglingPointers, OneRowForEachPointerToAMissingRecord)
     EXPECT_EQ(listedLines(group),
               (QStringList{"I1: 1 NOTE @N9@", "I1: 2 SOUR @S9@", "I1: 1 OBJE @O9@", "S1: 1 REPO @R9@"}));
     EXPECT_EQ(group["rows"].toArray().toVariantList(),
-              (QVariantList{"I1#32", "I1#32", "I1#32", "S1#32"}));
+              (QVariantList{"I1-N9#32", "I1-S9#32", "I1-O9#32", "S1-R9#32"}));
 
     // The pages: each row with its tick box, the record holding the line (a person as a link to its
     // record) and the line; the summary names the group.
     const QString page = QString::fromUtf8(TestPaths::fileBytes(QDir(dir.path()).filePath(TcheckReport::fullPageName())));
     EXPECT_TRUE(page.contains(groupTitle + QLatin1String(" (4x)")));
-    EXPECT_TRUE(page.contains(QLatin1String("name=\"S1#32\"")));
+    EXPECT_TRUE(page.contains(QLatin1String("name=\"S1-R9#32\"")));
     EXPECT_TRUE(page.contains(QLatin1String("<A HREF=\"INDI-I1\">I1</A>")));
     EXPECT_TRUE(page.contains(QLatin1String("1 REPO @R9@")));
     EXPECT_TRUE(page.contains(QLatin1String("holds no record @R9@")));
@@ -81,13 +81,16 @@ TEST(DanglingPointers, KnownErrorsAndTheSwitch)
     QTemporaryDir dir;
     const QString ged = TestPaths::fixture(QStringLiteral("checks/dangling-pointers.ged"));
     const QString known = dir.filePath(QStringLiteral("known.txt"));
-    ASSERT_TRUE(TestPaths::putFile(known, "S1#32\n"));
+    // One of I1's three pointers and the source's one ticked: each tick box is its own finding's,
+    // the record's other findings stay counted.
+    ASSERT_TRUE(TestPaths::putFile(known, "S1-R9#32\nI1-N9#32\n"));
     // The ticked finding stays listed but is no longer counted, nor shown on the abbreviated page.
     const QJsonObject group = danglingGroup(checkJson(ged, dir.path(), {"--known", known}));
-    EXPECT_EQ(group["count"].toInt(), 3);
+    EXPECT_EQ(group["count"].toInt(), 2);
     EXPECT_EQ(group["lines"].toArray().size(), 4);
     const QString abbr = QString::fromUtf8(TestPaths::fileBytes(QDir(dir.path()).filePath(TcheckReport::abbreviatedPageName())));
-    EXPECT_TRUE(abbr.contains(QLatin1String("1 NOTE @N9@")));
+    EXPECT_TRUE(abbr.contains(QLatin1String("2 SOUR @S9@")));
+    EXPECT_FALSE(abbr.contains(QLatin1String("1 NOTE @N9@")));
     EXPECT_FALSE(abbr.contains(QLatin1String("1 REPO @R9@")));
 
     // Switched off, the group is not there.
