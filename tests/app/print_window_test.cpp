@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace MainWindowTesting;
@@ -83,6 +84,8 @@ TEST(PrintWindow, TheOptionsWindowShowsAndStoresThePrintSettings)
     EXPECT_FALSE(form.StartPrinting);
     EXPECT_FALSE(form.currentDisplay()->isEnabled());
     EXPECT_FALSE(form.currentDisplay()->isChecked());
+    for (QRadioButton *choice : form.findChildren<QRadioButton *>())
+        EXPECT_FALSE(choice->isChecked() || choice->isEnabled()) << choice->text().toStdString();
     EXPECT_EQ(form.scaleList()->currentIndex(), 1);
     form.printChosen();
     EXPECT_TRUE(form.StartPrinting);

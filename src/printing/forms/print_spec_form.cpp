@@ -3,6 +3,7 @@
 #include "foundation/ui_text.h"
 #include "settings/globals.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,6 +166,11 @@ void TPrintSpecForm::prepare(bool withoutOptions, bool circle)
     if (noOptions) {
         for (QCheckBox *box : findChildren<QCheckBox *>())
             box->setChecked(false);
+        // Neither black and white nor colour: the web page prints as it is.
+        m_how->setExclusive(false);
+        for (QAbstractButton *button : m_how->buttons())
+            button->setChecked(false);
+        m_how->setExclusive(true);
         m_scale->setCurrentIndex(1);
     }
     // Without a printer there is nothing to print on: File > Export as PDF writes the same pages.
