@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <QLabel>
+#include <QStatusBar>
+
 #include <gtest/gtest.h>
 
 using namespace MainWindowTesting;
@@ -118,6 +121,11 @@ TEST(GedcomSaveWindow, SaveAsWritesTheNewFileAndAFailureKeepsTheMark)
               QByteArray("\xEF\xBB\xBF" "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Roe/\n1 SEX M\n0 TRLR\n"));
     EXPECT_EQ(TestPaths::fileBytes(gedcom), kFamily);
     EXPECT_FALSE(QFileInfo::exists(gedcom + ".bak"));
+    // The status bar names the file the next save goes to.
+    bool named = false;
+    for (const QLabel *panel : w.form->statusBar()->findChildren<QLabel *>())
+        named = named || panel->text().contains(QLatin1String("utf8.ged"));
+    EXPECT_TRUE(named);
 }
 
 TEST(GedcomSaveWindow, ClosingWithUnsavedChangesAsks)

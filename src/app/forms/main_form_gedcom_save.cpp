@@ -102,6 +102,7 @@ bool TMainForm::saveGedcomInto(const QString &target, bool utf8, bool replaceRea
     m_gedcomSave.readFrom = target;
     store.modified = false;
     setTableauCaption();
+    SetStatusGedcom(target); // the file the next save goes to
     QString done = TUI::Format1(m_program.uiText(QStringLiteral("GedcomSaved")), target);
     if (!outcome.backup.isEmpty())
         done += QLatin1Char(' ') + TUI::Format1(m_program.uiText(QStringLiteral("GedcomBackupKept")), outcome.backup);
