@@ -192,40 +192,13 @@ void TcirclePictures::writeFiles(TsiteOutput &out, const TchartPage &page)
 }
 
 TpedigreeCirclePages::TpedigreeCirclePages(TpedigreeCircle &chart)
-    : TpedigreePages(chart),
-      m_pictures(chart, {QStringLiteral("PedigreeCircle"), QStringLiteral("OutlinePedCircle"), 8,
-                         &TpedigreeCircle::segmentOutline})
+    : TcirclePagesOf(chart, {QStringLiteral("PedigreeCircle"), QStringLiteral("OutlinePedCircle"), 8,
+                             &TpedigreeCircle::segmentOutline})
 {
 }
-
-QString TpedigreeCirclePages::chartBody(TchartHtml &html, const TchartPage &page)
-{
-    // The segments stand for the boxes: no box, sibling box or line is written over the picture.
-    return m_pictures.chartBody(html, page, probandBookmark(page) + labelsHTML(html, page));
-}
-
-QString TpedigreeCirclePages::outlineBody(TchartHtml &html, const TchartPage &page)
-{
-    return m_pictures.outlineBody(html, page);
-}
-
-void TpedigreeCirclePages::writeExtraFiles(TsiteOutput &out, const TchartPage &page) { m_pictures.writeFiles(out, page); }
 
 TgenealogyCirclePages::TgenealogyCirclePages(TgenealogyCircle &chart)
-    : TgenealogyPages(chart),
-      m_pictures(chart, {QStringLiteral("DescendantCircle"), QStringLiteral("OutlineGenCircle"), 0,
-                         &TgenealogyCircle::segmentOutline})
+    : TcirclePagesOf(chart, {QStringLiteral("DescendantCircle"), QStringLiteral("OutlineGenCircle"), 0,
+                             &TgenealogyCircle::segmentOutline})
 {
 }
-
-QString TgenealogyCirclePages::chartBody(TchartHtml &html, const TchartPage &page)
-{
-    return m_pictures.chartBody(html, page, probandBookmark(page) + labelsHTML(html, page));
-}
-
-QString TgenealogyCirclePages::outlineBody(TchartHtml &html, const TchartPage &page)
-{
-    return m_pictures.outlineBody(html, page);
-}
-
-void TgenealogyCirclePages::writeExtraFiles(TsiteOutput &out, const TchartPage &page) { m_pictures.writeFiles(out, page); }

@@ -10,6 +10,7 @@
 #include <QPolygonF>
 
 #include <functional>
+#include <utility>
 
 class TgenealogyCircle;
 class TpedigreeCircle;
@@ -51,26 +52,33 @@ private:
     double m_outlineScale = 1;
 };
 
-class TpedigreeCirclePages : public TpedigreePages {
+// The pages of a circle on those of its base chart: the picture with its hot spots in place of the
+// boxes and lines, then the start bookmark and the labels; the outline as a picture.
+template <class BasePages>
+class TcirclePagesOf : public BasePages {
 public:
-    explicit TpedigreeCirclePages(TpedigreeCircle &chart);
+    template <class Chart>
+    TcirclePagesOf(Chart &chart, TcirclePictures::Kind kind) : BasePages(chart), m_pictures(chart, std::move(kind))
+    {
+    }
 
-    QString chartBody(TchartHtml &html, const TchartPage &page) override;
-    QString outlineBody(TchartHtml &html, const TchartPage &page) override;
-    void writeExtraFiles(TsiteOutput &out, const TchartPage &page) override;
+    QString chartBody(TchartHtml &html, const TchartPage &page) override
+    {
+        return m_pictures.chartBody(html, page, this->probandBookmark(page) + this->labelsHTML(html, page));
+    }
+    QString outlineBody(TchartHtml &html, const TchartPage &page) override { return m_pictures.outlineBody(html, page); }
+    void writeExtraFiles(TsiteOutput &out, const TchartPage &page) override { m_pictures.writeFiles(out, page); }
 
 private:
     TcirclePictures m_pictures;
 };
 
-class TgenealogyCirclePages : public TgenealogyPages {
+class TpedigreeCirclePages : public TcirclePagesOf<TpedigreePages> {
+public:
+    explicit TpedigreeCirclePages(TpedigreeCircle &chart);
+};
+
+class TgenealogyCirclePages : public TcirclePagesOf<TgenealogyPages> {
 public:
     explicit TgenealogyCirclePages(TgenealogyCircle &chart);
-
-    QString chartBody(TchartHtml &html, const TchartPage &page) override;
-    QString outlineBody(TchartHtml &html, const TchartPage &page) override;
-    void writeExtraFiles(TsiteOutput &out, const TchartPage &page) override;
-
-private:
-    TcirclePictures m_pictures;
 };

@@ -41,20 +41,6 @@ void TtreePicture::writeFile(TsiteOutput &out, const TchartPage &page)
     m_picture.clear();
 }
 
-TancestorTreePages::TancestorTreePages(TancestorTree &chart) : TpedigreePages(chart), m_picture(chart) {}
+TancestorTreePages::TancestorTreePages(TancestorTree &chart) : TtreePagesOf(chart) {}
 
-QString TancestorTreePages::chartBody(TchartHtml &html, const TchartPage &page)
-{
-    return m_picture.chartBody(page, boxesAndLabels(html, page));
-}
-
-void TancestorTreePages::writeExtraFiles(TsiteOutput &out, const TchartPage &page) { m_picture.writeFile(out, page); }
-
-TdescendantTreePages::TdescendantTreePages(TdescendantTree &chart) : TgenealogyPages(chart), m_picture(chart) {}
-
-QString TdescendantTreePages::chartBody(TchartHtml &html, const TchartPage &page)
-{
-    return m_picture.chartBody(page, boxesAndLabels(html, page));
-}
-
-void TdescendantTreePages::writeExtraFiles(TsiteOutput &out, const TchartPage &page) { m_picture.writeFile(out, page); }
+TdescendantTreePages::TdescendantTreePages(TdescendantTree &chart) : TtreePagesOf(chart) {}

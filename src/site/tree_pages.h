@@ -24,24 +24,32 @@ private:
     QString m_picture; // inside the output folder; empty when none is due
 };
 
-class TancestorTreePages : public TpedigreePages {
+// The pages of a tree on those of its base chart: the picture, then the boxes and labels without
+// the lines (they are in the picture).
+template <class BasePages>
+class TtreePagesOf : public BasePages {
 public:
-    explicit TancestorTreePages(TancestorTree &chart);
+    template <class Chart>
+    explicit TtreePagesOf(Chart &chart) : BasePages(chart), m_picture(chart)
+    {
+    }
 
-    QString chartBody(TchartHtml &html, const TchartPage &page) override;
-    void writeExtraFiles(TsiteOutput &out, const TchartPage &page) override;
+    QString chartBody(TchartHtml &html, const TchartPage &page) override
+    {
+        return m_picture.chartBody(page, this->boxesAndLabels(html, page));
+    }
+    void writeExtraFiles(TsiteOutput &out, const TchartPage &page) override { m_picture.writeFile(out, page); }
 
 private:
     TtreePicture m_picture;
 };
 
-class TdescendantTreePages : public TgenealogyPages {
+class TancestorTreePages : public TtreePagesOf<TpedigreePages> {
+public:
+    explicit TancestorTreePages(TancestorTree &chart);
+};
+
+class TdescendantTreePages : public TtreePagesOf<TgenealogyPages> {
 public:
     explicit TdescendantTreePages(TdescendantTree &chart);
-
-    QString chartBody(TchartHtml &html, const TchartPage &page) override;
-    void writeExtraFiles(TsiteOutput &out, const TchartPage &page) override;
-
-private:
-    TtreePicture m_picture;
 };
