@@ -1,55 +1,9 @@
 #include "kinship/related_partners.h"
 
+#include "family_records.h"
 #include "../checks/check_fixture.h"
 
-#include <QMap>
-
 #include <gtest/gtest.h>
-
-namespace {
-
-struct Fam {
-    const char *id, *husband, *wife;
-    std::vector<const char *> children;
-};
-
-// GEDCOM records for the families, persons first; `reversed` writes every record list backwards.
-QString records(const std::vector<Fam> &fams, bool reversed)
-{
-    QMap<QString, QStringList> personLines;
-    auto person = [&](const char *id) -> QStringList & {
-        QStringList &lines = personLines[QLatin1String(id)];
-        if (lines.isEmpty())
-            lines << QStringLiteral("0 @%1@ INDI").arg(QLatin1String(id)) << QStringLiteral("1 NAME %1 /X/").arg(QLatin1String(id));
-        return lines;
-    };
-    QStringList famRecords;
-    for (const Fam &f : fams) {
-        QStringList lines{QStringLiteral("0 @%1@ FAM").arg(QLatin1String(f.id))};
-        if (*f.husband) {
-            lines << QStringLiteral("1 HUSB @%1@").arg(QLatin1String(f.husband));
-            person(f.husband) << QStringLiteral("1 FAMS @%1@").arg(QLatin1String(f.id));
-        }
-        if (*f.wife) {
-            lines << QStringLiteral("1 WIFE @%1@").arg(QLatin1String(f.wife));
-            person(f.wife) << QStringLiteral("1 FAMS @%1@").arg(QLatin1String(f.id));
-        }
-        for (const char *c : f.children) {
-            lines << QStringLiteral("1 CHIL @%1@").arg(QLatin1String(c));
-            person(c) << QStringLiteral("1 FAMC @%1@").arg(QLatin1String(f.id));
-        }
-        famRecords << lines.join(QLatin1Char('\n'));
-    }
-    QStringList all;
-    for (const QStringList &lines : personLines)
-        all << lines.join(QLatin1Char('\n'));
-    all << famRecords;
-    if (reversed)
-        std::reverse(all.begin(), all.end());
-    return all.join(QLatin1Char('\n'));
-}
-
-} // namespace
 
 TEST(RelatedPartners, CouplesAfterReading)
 {
@@ -95,7 +49,7 @@ TEST(RelatedPartners, CouplesAfterReading)
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (reversed ? ", records reversed" : ""));
             CheckFixture f;
-            f.open(records(row.fams, reversed));
+            f.open(familyRecords(row.fams, reversed));
             const Tfamily *couple = f.p.families.Retrieve(QStringLiteral("C"));
             ASSERT_TRUE(couple);
             EXPECT_EQ(couple->related, row.related ? relPartnersRelated : relPartnersUnrelated);
