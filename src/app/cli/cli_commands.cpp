@@ -11,6 +11,7 @@ Command duplicatesCommand();
 Command familiesCommand();
 Command familyCommand();
 Command infoCommand();
+Command kinshipCommand();
 Command nameCommand();
 Command nearbyCommand();
 Command personCommand();
@@ -29,7 +30,7 @@ Command storeCommand();
 const QList<Command> &commands()
 {
     static const QList<Command> list = {chartCommand(),    checkCommand(),    dateCommand(),    duplicatesCommand(), familiesCommand(), familyCommand(),
-                                         infoCommand(),     nameCommand(),    nearbyCommand(),   personCommand(),
+                                         infoCommand(),     kinshipCommand(),  nameCommand(),    nearbyCommand(),   personCommand(),
                                          personsCommand(),  phrasesCommand(), printCommand(),    privacyCommand(),  projectCommand(),
                                          reportCommand(),   searchCommand(),  settingsCommand(), siteCommand(),
                                          storeCommand()};
@@ -68,7 +69,7 @@ bool needsGui(const QStringList &args)
     // start without the offscreen platform and its font database (several megabytes, and the font
     // configuration read at exit).
     static const QStringList textOnly = {QStringLiteral("check"),    QStringLiteral("date"),   QStringLiteral("duplicates"), QStringLiteral("families"),
-                                         QStringLiteral("family"),   QStringLiteral("info"),   QStringLiteral("person"),
+                                         QStringLiteral("family"),   QStringLiteral("info"),   QStringLiteral("kinship"), QStringLiteral("person"),
                                          QStringLiteral("persons"),  QStringLiteral("store")};
     if (std::any_of(args.begin(), args.end(), isWindowingOption))
         return true;
