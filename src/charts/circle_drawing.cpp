@@ -139,16 +139,38 @@ void drawOnArc(QPainter &painter, const TextMetrics &metrics, const FontSpec &fo
         return;
     const double sign = clockwise ? -1 : 1;
     const double start = middle - sign * metrics.width(text, font) / 2 / r;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isSpace())
-            continue;
-        // Each character stands at the angle of the text before it, turned along the arc.
-        const double a = start + sign * metrics.width(text.left(i), font) / r;
+    // `length` characters from `from` as one text item, its baseline the chord's tangent at the
+    // middle of its arc: a word stays one word in a PDF or SVG (found by a search, copied whole).
+    const auto put = [&](qsizetype from, qsizetype length) {
+        const QString part = text.mid(from, length);
+        const double before = metrics.width(text.left(from), font), width = metrics.width(part, font);
+        const double a = start + sign * (before + width / 2) / r;
         painter.save();
         painter.translate(xC + r * std::cos(a), yC - r * std::sin(a));
         painter.rotate((clockwise ? 90 : 270) - a * 180 / pi);
-        painter.drawText(QPointF(0, 0), QString(text[i]));
+        painter.drawText(QPointF(-width / 2, 0), part);
         painter.restore();
+    };
+    // A straight word leaves the arc at its ends by width² / 8r: a word stays whole while that is
+    // within a quarter of the line height; a longer one on a tight ring is set letter by letter.
+    const double tolerance = std::max(0.5, 0.25 * metrics.height(QStringLiteral("fg"), font));
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const double width = metrics.width(text.mid(i, end - i), font);
+        if (width * width / (8 * r) <= tolerance) {
+            put(i, end - i);
+        } else {
+            for (qsizetype c = i; c < end; ++c)
+                put(c, 1);
+        }
+        i = end;
     }
 }
 

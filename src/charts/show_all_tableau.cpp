@@ -237,7 +237,9 @@ bool TshowAllTableau::drawAll(QPainter &painter, const QRect &repaint)
     painter.setFont(titleFont);
     const int centre = (fBoxW / 2) * 3 + fHorizSpacing * 3 + fBoxW + fLeftMargin;
     const QFontMetrics titleMetrics(titleFont);
-    const QString name = m_focus->GeneralName();
+    QString name = m_focus->GeneralName();
+    if (publishedDrawing) // a picture handed out names the person as its box does, privacy rules applied
+        name = boxText(m_focus).replace(QLatin1String("&nbsp;<br>"), QLatin1String(" ")).replace(QLatin1String("&nbsp;"), QLatin1String(" "));
     painter.drawText(centre - titleMetrics.horizontalAdvance(name) / 2, 30 + titleMetrics.ascent() / 2, name);
     painter.restore();
     return drawn;

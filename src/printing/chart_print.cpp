@@ -3,10 +3,12 @@
 #include "charts/genealogy_circle.h"
 #include "charts/genealogy_timelines.h"
 #include "charts/pedigree_circle.h"
+#include "charts/show_all_tableau.h"
 #include "foundation/html_escape.h"
 #include "foundation/save_file.h"
 #include "foundation/ui_text.h"
 #include "foundation/version.h"
+#include "model/family.h"
 #include "model/individual.h"
 #include "settings/globals.h"
 #include "tableau/paint_area.h"
@@ -44,10 +46,11 @@ const QString lineBreak = QStringLiteral("&nbsp;<br>");
 
 // Circles and timelines draw their persons their own way (segments, bars with names); their
 // drawing goes on paper as it is, scaled. The other charts print boxes (printNode).
+// So does the all-persons-in-context chart, whose facts panel and title are its own drawing.
 bool drawsOwnPersons(const TpaintArea &area)
 {
     return dynamic_cast<const TpedigreeCircle *>(&area) || dynamic_cast<const TgenealogyCircle *>(&area)
-           || dynamic_cast<const TgenealogyTimelines *>(&area);
+           || dynamic_cast<const TgenealogyTimelines *>(&area) || dynamic_cast<const TshowAllTableau *>(&area);
 }
 
 bool isCircle(const TpaintArea &area)
@@ -85,8 +88,27 @@ QRectF plainTextRect(const TpaintArea &area, const TdrawPlainTxt &t)
     return QRectF(left, t.yP - half, w + 1, 2 * half);
 }
 
+// What a plain text adds to the extent of a drawing: a rectangle at its point of one fifth of the
+// text's width and height in the printer font (Arial 11 at the 600 dpi of the printed pages), moved
+// left by half of that width when centred, all of it when right-aligned, and up by half its height.
+QRectF printerTextExtent(const TdrawPlainTxt &t)
+{
+    QFont printerFont(TextFonts::familyFor(QStringLiteral("Arial")));
+    printerFont.setStyleHint(QFont::SansSerif);
+    printerFont.setPixelSize(int(std::lround(11 * 600 / 72.0)));
+    const QFontMetricsF fm(printerFont);
+    const double w = fm.horizontalAdvance(t.txt) / 5, h = fm.height() / 5;
+    double left = t.xP;
+    if (t.position == tpCenter)
+        left -= w / 2;
+    else if (t.position == tpRight)
+        left -= w;
+    return QRectF(left, t.yP - h / 2, w, h);
+}
+
 // A connection on paper: 2 printer pixels wide, black in black and white; highlight lines stay on screen.
-void printConnection(QPainter &painter, const TdrawConnection &c, double scale, const Options &options)
+void printConnection(QPainter &painter, const TdrawConnection &c, double scale, const Options &options,
+                     double screenWidth = 0)
 {
     if (c.connectType == ctHighlight)
         return;
@@ -96,7 +118,18 @@ void printConnection(QPainter &painter, const TdrawConnection &c, double scale, 
     }
     QPen pen(options.blackWhite ? QColor(Qt::black) : qcolor(c.color));
     pen.setStyle(TpaintArea::penStyle(c.style));
-    pen.setWidthF(2 / scale);
+    pen.setWidthF(std::max(2 / scale, screenWidth));
+    // Qt measures dots and dashes in pen widths: 2 printer pixels would make dots too fine to tell
+    // from a solid line. They are as long on paper as the screen's are in the drawing (at least 6
+    // printer pixels).
+    const double unit = std::max(6.0, scale) / (pen.widthF() * scale);
+    switch (pen.style()) {
+    case Qt::DotLine: pen.setDashPattern({unit, unit}); break;
+    case Qt::DashLine: pen.setDashPattern({3 * unit, unit}); break;
+    case Qt::DashDotLine: pen.setDashPattern({3 * unit, unit, unit, unit}); break;
+    case Qt::DashDotDotLine: pen.setDashPattern({3 * unit, unit, unit, unit, unit, unit}); break;
+    default: break;
+    }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     switch (c.connectType) {
@@ -194,7 +227,14 @@ QRect drawingExtent(const TpaintArea &area)
             all |= c->extent().normalized();
     for (const TdrawPlainTxt *t : area.plainTxt)
         if (!t->txt.isEmpty())
-            all |= plainTextRect(area, *t).toAlignedRect();
+            all |= printerTextExtent(*t).toAlignedRect();
+    if (const auto *context = dynamic_cast<const TshowAllTableau *>(&area); context && !all.isNull()) {
+        // Its facts panel, and its title above the boxes (centred over them, 30 pixels from the top).
+        all |= context->factsRect();
+        all |= QRect(all.left(), 20, all.width(), 1);
+    }
+    // Labels keep the bounds of their own fonts: measured in the printer font a label in a larger
+    // font would run off the page.
     if (const auto *tableau = dynamic_cast<const TtableauArea *>(&area)) {
         all |= tableau->labelsExtent();
     } else {
@@ -431,11 +471,17 @@ public:
         if (!drawsOwnPersons(area))
             return;
         m_fills.reserve(size_t(area.Nodes.count()));
+        const bool circle = isCircle(area);
         for (TtableauNode *n : area.Nodes) {
             m_fills.push_back(n->color);
             m_borders.push_back(n->border);
             n->color = white;
-            n->border = 0; // a repeated person's red frame in black
+            // A repeated person's red frame: dotted on a circle's segment (drawn over it afterwards,
+            // its own frame white), black on the timelines.
+            const bool marked = n->border != 0 && n->border != Colors::rgb(0, 0, 0);
+            if (circle && marked)
+                dotted.push_back(n);
+            n->border = circle && marked ? white : 0;
         }
         // Their lines in black, the timelines' marriage bands light grey, their own labels (the
         // timelines' year scale) in black.
@@ -473,11 +519,117 @@ public:
     PaperColours(const PaperColours &) = delete;
     PaperColours &operator=(const PaperColours &) = delete;
 
+    std::vector<const TtableauNode *> dotted; // a circle's segments to frame with dots
+
 private:
     TpaintArea &m_area;
     Colors::Color m_background, m_male, m_female;
     std::vector<Colors::Color> m_fills, m_borders, m_lines, m_labels;
 };
+
+constexpr double pi = 3.14159265358979323846;
+
+// `text` in `font` (its points on paper), centred on the drawing's point `at` and turned by `angle`
+// (radians, counter-clockwise).
+void paperTextAt(QPainter &painter, QPointF at, double angle, const QString &text, const QFont &font, const QColor &colour)
+{
+    const QPointF onPaper = painter.transform().map(at);
+    painter.save();
+    painter.resetTransform();
+    painter.translate(onPaper);
+    painter.rotate(-angle * 180 / pi);
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QFontMetricsF fm(font, painter.device());
+    painter.drawText(QPointF(-fm.horizontalAdvance(text) / 2, (fm.ascent() - fm.descent()) / 2), text);
+    painter.restore();
+}
+
+// The point at radius r and angle a of a circle's drawing (y up around the centre).
+QPointF polar(const TpaintArea &area, double r, double a) { return {area.xC + r * std::cos(a), area.yC - r * std::sin(a)}; }
+
+// What a circle adds on paper: in black and white a dotted frame around each repeated person's
+// (white) segment; with the numbers chosen, the ancestor circle's ancestor numbers along the radius
+// at the outer edge of each segment, the descendant circle's generation numbers before the first
+// segment of each ring and each person's number along the outer edge from the segment's start.
+void printCircleExtras(const TpaintArea &area, QPainter &painter, double s, double dpi, const Options &options,
+                       const std::vector<const TtableauNode *> &dotted)
+{
+    const bool ancestors = dynamic_cast<const TpedigreeCircle *>(&area) != nullptr;
+    if (!dotted.empty()) {
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DotLine);
+        pen.setWidthF(4 / s); // printer pixels, as a box's frame
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        for (const TtableauNode *n : dotted) {
+            if (!n->visible || n->GenNr <= 1 || n->Rout <= n->Rin)
+                continue;
+            QPolygonF outline = ancestors ? TpedigreeCircle::segmentOutline(*n) : TgenealogyCircle::segmentOutline(*n);
+            for (QPointF &p : outline)
+                p = QPointF(area.xC + p.x(), area.yC - p.y());
+            painter.drawPolygon(outline);
+        }
+    }
+    if (!options.generation)
+        return;
+    const auto published = [&](const TtableauNode &n) {
+        const auto *tableau = dynamic_cast<const TtableauArea *>(&area);
+        return !(tableau && tableau->publishedDrawing && n.suppress);
+    };
+    // Text along an arc, upright at the top and at the bottom: its tangent at `middle`.
+    const auto tangent = [](double middle) { return std::sin(middle) >= 0 ? middle - pi / 2 : middle + pi / 2; };
+    if (ancestors) {
+        for (const TtableauNode *n : area.Nodes) {
+            if (!n->visible || n->GenNr <= 1 || n->Rout <= n->Rin || n->Pnr <= 0)
+                continue;
+            // In the size of the next ring's names, converted to paper as the drawing's fonts are.
+            const double points = std::clamp(14 - (n->GenNr + 1), 6, 12) * s * 96 / dpi;
+            if (points < 1)
+                continue;
+            const QFont font = paperFont(points);
+            const QFontMetricsF fm(font, painter.device());
+            const QString text = QString::number(n->Pnr) + u' ';
+            const double r = n->Rout - fm.horizontalAdvance(text) / s / 2;
+            if (r <= n->Rin)
+                continue;
+            double g = fm.height() / s / r;
+            if (n->aCenter > pi / 2)
+                g = -g;
+            const bool odd = n->Pnr % 2 == 1;
+            const double a = (g > 0 && odd) || (g < 0 && !odd) ? n->aCenter - 0.1 * g : n->aCenter + 1.25 * g;
+            paperTextAt(painter, polar(area, r, a), std::cos(a) >= 0 ? a : a - pi, text, font, Qt::black);
+        }
+        return;
+    }
+    const double lineHeight = area.metrics().height(QStringLiteral("fg"), area.boxFont());
+    const QFont generationFont = paperFont(options.scale + 8), numberFont = paperFont(options.scale + 4);
+    const QFontMetricsF generationMetrics(generationFont, painter.device()), numberMetrics(numberFont, painter.device());
+    for (const TtableauNode *n : area.Nodes) {
+        if (!n->visible || n->GenNr <= 1 || n->Rout <= n->Rin)
+            continue;
+        if (n->Pnr == 1) {
+            const QString text = QString::number(n->GenNr);
+            const double r = (n->Rin + n->Rout) / 2.0;
+            const double middle = n->aOuter - 2 * pi / 180 - generationMetrics.horizontalAdvance(text) / s / 2 / r;
+            paperTextAt(painter, polar(area, r, middle), tangent(middle), text, generationFont, Qt::gray);
+        }
+        if (n->Pnr <= 0 || !published(*n) || n->Rout - n->Rin - 2 < lineHeight)
+            continue;
+        // The marriage numbers of the children stand just inside their ring, where this would.
+        int familiesWithChildren = 0;
+        if (n->reference && !n->Leaves.isEmpty())
+            for (int f = 0; f < n->reference->FAMSlist.count(); ++f)
+                if (const Tfamily *family = n->reference->getFAMS(f); family && family->childCount() > 0)
+                    ++familiesWithChildren;
+        if (familiesWithChildren >= 2)
+            continue;
+        const QString text = QString::number(n->Pnr);
+        const double r = n->Rout + 2 / s + numberMetrics.height() / s / 2;
+        const double middle = n->aOuter + numberMetrics.horizontalAdvance(text) / s / 2 / r;
+        paperTextAt(painter, polar(area, r, middle), tangent(middle), text, numberFont, Qt::gray);
+    }
+}
 
 void drawContent(TpaintArea &area, QPainter &painter, QSize page, QPoint margin, double s, double dpi,
                  const Options &options, const PageContent *content)
@@ -492,8 +644,23 @@ void drawContent(TpaintArea &area, QPainter &painter, QSize page, QPoint margin,
     const QRect visible = shown.toAlignedRect().adjusted(-2, -2, 2, 2);
     const PaperColours paper(area, options.blackWhite);
     if (drawsOwnPersons(area)) {
-        // The chart's own drawing on a white sheet (highlight lines stay on screen).
+        // The chart's own drawing on a white sheet (highlight lines stay on screen). Its dotted and
+        // dashed lines follow with patterns that show on paper: at the screen's pen scaled to
+        // printer pixels their dots would run together.
+        std::vector<std::pair<TdrawConnection *, TpenStyle>> patterned;
+        for (TdrawConnection *c : area.connections)
+            if (c->style != psSolid && c->style != psClear && c->connectType != ctArea && c->connectType != ctHighlight) {
+                patterned.emplace_back(c, c->style);
+                c->style = psClear;
+            }
         area.drawAll(painter, visible);
+        for (const auto &[c, style] : patterned) {
+            c->style = style;
+            if (visible.intersects(c->extent().normalized().adjusted(-1, -1, 1, 1)))
+                printConnection(painter, *c, s, options, 1);
+        }
+        if (isCircle(area))
+            printCircleExtras(area, painter, s, dpi, options, paper.dotted);
         painter.restore();
         return;
     }
@@ -650,8 +817,10 @@ Status printOnePage(TpaintArea &area, PageSink &sink, const QString &caption, co
     painter.save();
     painter.setFont(captionFont);
     painter.setPen(Qt::black);
+    // The caption starts where the drawing's origin is put (printMarginX), kept on the paper: inside
+    // the frame and with room for its lines to the right.
     double y = page.height() - c - 250;
-    const int x = int(std::lround(0.1 * page.width()));
+    const int x = std::clamp(marginX, 150, std::max(150, page.width() - wrap - 100));
     for (const QString &row : rows) {
         painter.drawText(QPointF(x, y + fm.ascent()), row);
         y += step;

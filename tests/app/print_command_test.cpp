@@ -3,6 +3,7 @@
 #include "cli_runner.h"
 #include "test_paths.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -62,21 +63,36 @@ TEST(PrintCommand, FaultsOfTheInputEndWithOneAndUsageErrorsWithTwo)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    // Two men, each the other's father: no chart, while the nearby family is drawn as the program shows it.
+    const QString loops = dir.filePath(QStringLiteral("loops.ged"));
+    QFile loopFile(loops);
+    ASSERT_TRUE(loopFile.open(QIODevice::WriteOnly));
+    loopFile.write("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Adam /Loop/\n1 SEX M\n1 FAMC @F1@\n1 FAMS @F2@\n"
+                   "0 @I2@ INDI\n1 NAME Bert /Loop/\n1 SEX M\n1 FAMC @F2@\n1 FAMS @F1@\n"
+                   "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n0 @F2@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n0 TRLR\n");
+    loopFile.close();
+    const QString nearby = dir.filePath(QStringLiteral("nearby.pdf"));
     const struct {
         QStringList args;
         int status;
         const char *says;
     } cases[] = {
+        {{"print", "ancestors", loops, "--focus", "I1", "--pdf", pdf}, 1, "loops"},
+        {{"print", "descendantcircle", loops, "--focus", "I1", "--svg", pdf}, 1, "loops"},
+        {{"print", "nearby", loops, "--focus", "I1", "--pdf", nearby}, 0, ""},
         {{"print", "ancestors", sample, "--focus", "I999", "--pdf", pdf}, 1, "no person with ID I999"},
         {{"print", "ancestors", sample + QStringLiteral(".missing"), "--focus", "I1", "--pdf", pdf}, 1, ".missing"},
         {{"print", "ancestors", sample, "--focus", "I1", "--pdf", dir.filePath(QStringLiteral("no/such/folder/x.pdf"))}, 1, "x.pdf"},
-        {{"print", "relationship", sample, "--focus", "I1", "--pdf", pdf}, 2, "cannot be printed"},
+        {{"print", "nosuchchart", sample, "--focus", "I1", "--pdf", pdf}, 2, "cannot be printed"},
         {{"print", "ancestors", sample, "--focus", "I1"}, 2, "--pdf OUT or --svg OUT"},
         {{"print", "ancestors", sample, "--focus", "I1", "--pdf", pdf, "--svg", pdf + ".svg"}, 2, "--pdf OUT or --svg OUT"},
         {{"print", "ancestors", sample, "--focus", "I1", "--svg", pdf, "--poster"}, 2, "are for --pdf"},
         {{"print", "ancestors", sample, "--focus", "I1", "--pdf", pdf, "--poster", "--scale", "huge"}, 2, "huge"},
         {{"print", "ancestors", sample, "--focus", "I1", "--pdf", pdf, "--paper", "a3"}, 2, "a3"},
-        {{"print", "nearby", sample, "--focus", "I1", "--pdf", pdf, "--generations", "3"}, 2, "--generations"},
+        {{"print", "nearby", sample, "--focus", "I1", "--pdf", pdf, "--generations", "3"}, 2, "are for the charts"},
+        {{"print", "nearby", sample, "--focus", "I1", "--pdf", pdf, "--poster"}, 2, "are for the charts"},
+        {{"print", "nearby", sample, "--focus", "I1", "--pdf", pdf, "--poster", "--scale", "large"}, 2, "are for the charts"},
+        {{"print", "ancestors", sample, "--focus", "I1", "--pdf", pdf, "--generations", "x"}, 2, "whole number"},
         {{"print", "ancestors", sample, "--focus", "I1", "--pdf", sample}, 2, "overwrite"},
     };
     for (const auto &c : cases) {

@@ -222,6 +222,68 @@ TEST(ChartPrint, AnEmptyDrawingIsNothingToPrint)
     EXPECT_GE(pagesNeeded(QSize(0, 0), 0, QSize(4000, 6000)).count(), 1);
 }
 
+// A plain text reaches into the extent by a fifth of its size in the printer font, whatever the
+// boxes' font: a small rectangle at its point, to the right of a left-aligned one, around a centred
+// one, to the left of a right-aligned one.
+TEST(ChartPrint, APlainTextAddsAFifthOfItsPrinterSizeAtItsPoint)
+{
+    QRect extents[3][2];
+    for (const int fontSize : {8, 30}) {
+        for (const TtextPosition position : {tpLeft, tpCenter, tpRight}) {
+            Drawing d;
+            d.area.fFontsize = fontSize;
+            d.area.newPlainTxt(1000, 500, position, QStringLiteral("Generation 12"));
+            d.area.scaleElements();
+            extents[position == tpLeft ? 0 : position == tpCenter ? 1 : 2][fontSize == 30] = drawingExtent(d.area);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(extents[i][0], extents[i][1]) << "the printer font, not the boxes' one";
+        EXPECT_NEAR(extents[i][0].center().y(), 500, 1);
+        EXPECT_GT(extents[i][0].width(), 10);
+        EXPECT_LT(extents[i][0].height(), 30);
+    }
+    EXPECT_NEAR(extents[0][0].left(), 1000, 1);
+    EXPECT_NEAR(extents[1][0].center().x(), 1000, 1);
+    EXPECT_NEAR(extents[2][0].right(), 1000, 1);
+}
+
+// On one page the caption block begins where the drawing does (its origin at printMarginX), not at
+// a fixed tenth of the page: a drawing higher than wide is narrower than the page allows.
+TEST(ChartPrint, TheOnePageCaptionLinesUpWithTheDrawing)
+{
+    Drawing d;
+    d.box(60, 10, QStringLiteral("Top"));
+    d.box(530, 990, QStringLiteral("Bottom"));
+    ASSERT_EQ(drawingExtent(d.area).left(), 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    QSize page;
+    ASSERT_TRUE(writePdf(path, QPageSize::A4, [&](PageSink &sink) {
+        page = sink.pageSize(QPageLayout::Portrait);
+        return printOnePage(d.area, sink, QStringLiteral("Wide caption text"), Options(), englishUi());
+    }, englishUi()).ok());
+    const int sheet = int(std::lround(10 / 25.4 * 600));
+    // Left of the frame's inner side: rows of the drawing's top box and rows of the caption.
+    const auto leftmostInk = [&](int top, int height) {
+        const QImage part = rendered(path, QRect(sheet + 120, sheet + top, page.width() - 240, height));
+        for (int x = 0; x < part.width(); ++x)
+            for (int y = 0; y < part.height(); ++y)
+                if (part.pixelColor(x, y).lightness() < 128)
+                    return x;
+        return -1;
+    };
+    const int box = leftmostInk(130, page.height() / 3); // below the frame's top line
+    if (box < 0 && rendered(path, QRect(0, 0, 10, 10)).isNull())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is needed to look at the pages";
+    const int caption = leftmostInk(page.height() - 500, 240);
+    ASSERT_GT(box, 0);
+    ASSERT_GT(caption, 0);
+    EXPECT_GT(box + 120, int(0.1 * page.width()) + 50) << "the drawing is centred, narrower than eight tenths";
+    EXPECT_NEAR(caption, box, 12);
+}
+
 TEST(ChartPrint, AFailedWriteKeepsTheOlderFileAndNamesIt)
 {
     QTemporaryDir dir;
@@ -317,6 +379,52 @@ TEST(ChartPrint, ARepeatedBoxIsDottedInBlackAndWhiteAndRedInColourAndHighlightsS
                 green += across.pixelColor(x, y).green() > 150 && across.pixelColor(x, y).red() < 100;
         EXPECT_EQ(green, 0);
     }
+}
+
+// A dotted line keeps its dots on paper: they are long enough to tell apart at an ordinary
+// resolution (Qt measures them in pen widths, and a line is 2 printer pixels wide).
+TEST(ChartPrint, ADottedLinePrintsDotted)
+{
+    Drawing d;
+    d.box(100, 100, QStringLiteral("Left"));
+    d.box(500, 100, QStringLiteral("Right"));
+    d.area.newLine(100, 160, 500, 160)->style = psDot;
+    d.area.scaleElements();
+    Options o;
+    o.scale = 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dotted.pdf"));
+    QRect lineOnPaper;
+    ASSERT_TRUE(writePdf(path, QPageSize::A4, [&](PageSink &sink) {
+        const QRect e = drawingExtent(d.area);
+        const PosterLayout layout = posterLayout(e.size(), o.scale, sink.pageSize(QPageLayout::Portrait));
+        const QPoint margin = posterPages(e, layout, sink.pageSize(layout.orientation)).first().margin;
+        lineOnPaper = QRect(QPoint(int(150 * layout.scale), int(160 * layout.scale)) + margin, QSize(int(300 * layout.scale), 1));
+        return printPoster(d.area, sink, o, englishUi());
+    }, englishUi()).ok());
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is needed to look at the pages";
+    // At 150 dpi: a quarter of the page's pixels.
+    const int sheet = int(std::lround(10 / 25.4 * 600));
+    const QRect part((lineOnPaper.topLeft() + QPoint(sheet, sheet - 12)) / 4, QSize(lineOnPaper.width() / 4, 6));
+    QProcess p;
+    p.start(tool, {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-x"), QString::number(part.x()),
+                   QStringLiteral("-y"), QString::number(part.y()), QStringLiteral("-W"), QString::number(part.width()),
+                   QStringLiteral("-H"), QString::number(part.height()), QStringLiteral("-png"), path});
+    p.waitForFinished(60000);
+    const QImage line = QImage::fromData(p.readAllStandardOutput(), "PNG");
+    ASSERT_FALSE(line.isNull());
+    int dark = 0, light = 0;
+    for (int x = 0; x < line.width(); ++x) {
+        int darkest = 255;
+        for (int y = 0; y < line.height(); ++y)
+            darkest = std::min(darkest, line.pixelColor(x, y).lightness());
+        dark += darkest < 170; // a 2-pixel line covers half a pixel row here
+        light += darkest > 235;
+    }
+    EXPECT_GT(dark, line.width() / 5) << "the dots";
+    EXPECT_GT(light, line.width() / 5) << "the gaps between them";
 }
 
 TEST(ChartPrint, TheIndexOfNamesFillsThreeColumnsThenTurnsThePage)

@@ -67,6 +67,14 @@ bool parse(const QStringList &arguments, PrintArguments &a, QTextStream &err)
         options.complainAbout(QStringLiteral("--paper"), a.paper, QStringLiteral("a4 or letter"), err);
         return false;
     }
+    // The nearby family is the person with parents, grandparents, partners and children on one
+    // page with the report below it: neither a number of generations nor a poster fits it.
+    if (a.kind == QLatin1String("nearby") && (!a.generations.isEmpty() || a.poster || !a.scale.isEmpty())) {
+        options.usageError(QStringLiteral("--generations, --poster and --scale are for the charts; nearby prints the "
+                                          "person's parents, grandparents, partners and children on one page"),
+                           err);
+        return false;
+    }
     if (!a.scale.isEmpty() && !a.poster) {
         options.usageError(QStringLiteral("--scale is for --poster"), err);
         return false;
@@ -74,9 +82,9 @@ bool parse(const QStringList &arguments, PrintArguments &a, QTextStream &err)
     if (!a.generations.isEmpty()) {
         bool ok = false;
         const int n = a.generations.toInt(&ok);
-        if (!ok || n < 0 || n > 999 || a.kind == QLatin1String("nearby")) {
+        if (!ok || n < 0 || n > 999) {
             options.complainAbout(QStringLiteral("--generations"), a.generations,
-                                  QStringLiteral("a whole number of generations from 1 to 999, or 0 for all, for a chart"), err);
+                                  QStringLiteral("a whole number of generations from 1 to 999, or 0 for all"), err);
             return false;
         }
     }
@@ -188,23 +196,25 @@ Command printCommand()
                            "the person ID as the program's File > Print does, into a PDF, or draws it\n"
                            "into one SVG picture. KIND is one of the chart command's kinds (ancestors,\n"
                            "descendants, timelines, ancestorcircle, descendantcircle, ancestortree,\n"
-                           "descendanttree) or \"nearby\": the person with parents, grandparents,\n"
-                           "partners and children, printed on one page with the person's report below.\n"
+                           "descendanttree, showall) or \"nearby\": the person with parents,\n"
+                           "grandparents, partners and children, printed on one page with the person's\n"
+                           "report below.\n"
                            "Names and numbers stay text in both files; lines stay lines. The privacy\n"
                            "rules apply as on the web pages.\n"
                            "\n"
                            "Options:\n"
                            "  --focus ID        the proband\n"
-                           "  --generations N   at most N generations of a chart (0: all)\n"
+                           "  --generations N   at most N generations of a chart (0: all); not for nearby\n"
                            "  --project P       apply the settings of the parameter file P first; its\n"
                            "                    PRINT options choose the numbers, birth year and sex\n"
                            "                    mark below each box and the page number, date and GEDCOM\n"
                            "                    name on each page\n"
                            "  --pdf OUT         write the PDF file OUT (600 dpi); the old OUT stays until\n"
                            "                    the new file is complete\n"
-                           "  --poster          spread the chart over as many pages as the scale asks,\n"
-                           "                    overlapping by a third of an inch, with frames and corner\n"
-                           "                    ticks to glue them by; without it the chart fills one page\n"
+                           "  --poster          spread the chart (not nearby) over as many pages as the\n"
+                           "                    scale asks, overlapping by a third of an inch, with\n"
+                           "                    frames and corner ticks to glue them by; without it the\n"
+                           "                    chart fills one page\n"
                            "  --scale S         small, regular or large (default: the project's)\n"
                            "  --paper P         a4 (default) or letter\n"
                            "  --bw              black and white: white boxes, a repeated person's box\n"
@@ -213,7 +223,9 @@ Command printCommand()
                            "                    numbers; for nearby every person of FILE)\n"
                            "  --svg OUT         draw the chart at screen size into the SVG file OUT\n"
                            "\n"
-                           "An ID that FILE does not hold, a FILE with loops, an empty drawing or an\n"
+                           "An ID that FILE does not hold, a chart of a FILE with loops (persons who are\n"
+                           "their own ancestors; the nearby family is still printed, as the program shows\n"
+                           "it), a chart that cannot be built (the reason named), an empty drawing or an\n"
                            "OUT that cannot be written (named) ends with exit status 1; a usage error or\n"
                            "an OUT that names FILE or P with exit status 2."),
             runPrint};
