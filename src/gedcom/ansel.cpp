@@ -119,4 +119,50 @@ void DecodeANSEL(QByteArrayView bytes, QString &out)
     std::reverse_copy(reversed.cbegin(), reversed.cend(), out.begin());
 }
 
+namespace {
+
+// The special letters and signs 0xA1-0xCF in Unicode (0 where unassigned).
+constexpr char16_t kUnicodeSpecials[0xCF - 0xA1 + 1] = {
+    0x0141, 0x00D8, 0x0110, 0x00DE, 0x00C6, 0x0152, 0x02B9, 0x00B7, 0x266D, 0x00AE, 0x00B1, 0x01A0, 0x01AF, 0x02BC, // A1-AE
+    0,      0x02BB, 0x0142, 0x00F8, 0x0111, 0x00FE, 0x00E6, 0x0153, 0x02BA, 0x0131, 0x00A3, 0x00F0, 0,      0x01A1, // AF-BC
+    0x01B0, 0x25A1, 0x25A0, 0x00B0, 0x2113, 0x2117, 0x00A9, 0x266F, 0x00BF, 0x00A1, 0x00DF, 0x20AC, 0,      0,      // BD-CA
+    0,      0,      0x0065, 0x006F, 0x00DF,                                                                         // CB-CF
+};
+
+// The diacritics 0xE0-0xFE as combining marks (0 where unassigned).
+constexpr char16_t kCombiningMarks[0xFE - 0xE0 + 1] = {
+    0x0309, 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308, 0x030C, 0x030A, 0xFE20, 0xFE21, 0x0315, // E0-ED
+    0x030B, 0x0310, 0x0327, 0x0328, 0x0323, 0x0324, 0x0325, 0x0333, 0x0332, 0x0326, 0x031C, 0x032E, 0xFE22, 0xFE23, // EE-FB
+    0,      0,      0x0313,                                                                                         // FC-FE
+};
+
+} // namespace
+
+QString decodeToUnicode(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    QString marks; // diacritics waiting for the character they mark
+    const auto put = [&](char16_t c) {
+        text += QChar(c);
+        text += marks;
+        marks.clear();
+    };
+    for (const char byte : bytes) {
+        const uchar c = uchar(byte);
+        if (c < 0x80)
+            put(c);
+        else if (c < 0xA1)
+            put(CharSets::windows1252(c));
+        else if (c <= 0xCF)
+            put(kUnicodeSpecials[c - 0xA1] ? kUnicodeSpecials[c - 0xA1] : u'?');
+        else if (c >= 0xE0 && c <= 0xFE && kCombiningMarks[c - 0xE0])
+            marks += QChar(kCombiningMarks[c - 0xE0]);
+        else
+            put(u'?');
+    }
+    text += marks; // a diacritic at the end of the line marks nothing: kept as it is
+    return text.normalized(QString::NormalizationForm_C);
+}
+
 } // namespace Ansel

@@ -13,6 +13,12 @@ namespace Ansel {
 // next; unassigned bytes become "?".
 void DecodeANSEL(QByteArrayView bytes, QString &out);
 
+// Decodes one line of ANSEL bytes into Unicode without loss, for a file written in UTF-8: each
+// special letter as its own character, each diacritic as the combining mark it stands for after the
+// character it marks (composed where Unicode has the letter); bytes below 0xA1 as DecodeANSEL takes
+// them, tabs kept. Only unassigned bytes become "?".
+QString decodeToUnicode(QByteArrayView bytes);
+
 // The text of a special-character byte 0xA1-0xCF, "?" for unassigned ones.
 QString specialCharacter(uchar byte);
 

@@ -19,7 +19,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace GedcomWriteBack {
@@ -296,6 +297,8 @@ Outcome write(const Tgedcom &store, const QString &target, const Options &option
         const QStringView kept = units.sliced(from, to - from);
         if (file.utf16)
             out += QString::fromLatin1(kept.toUtf8());
+        else if (code == CharSets::csANSEL) // every letter and mark as the character it is, never an entity
+            out += QString::fromLatin1(Ansel::decodeToUnicode(kept.toLatin1()).toUtf8());
         else
             out += QString::fromLatin1(decodeBytes(code, kept.toLatin1()).toUtf8());
     };
@@ -368,8 +371,17 @@ Outcome write(const Tgedcom &store, const QString &target, const Options &option
             return failed(TUI::FormatN(messages.uiText(QStringLiteral("GedcomSaveBackup")), {source, outcome.backup}));
     }
     QSaveFile saved(target);
-    if (!saved.open(QIODevice::WriteOnly) || saved.write(result) != result.size() || !SaveFile::commit(saved)) {
-        const QString why = saved.errorString();
+    errno = 0;
+    // Flushed here first: the reason of a failed flush is still the file's (a failed commit has
+    // cancelled the writing, which says only that).
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(result) != result.size() || !saved.flush()
+        || !SaveFile::commit(saved)) {
+        // A write cut short by a full disk or a size limit may leave the file's own error unset
+        // ("Unknown error"): the system's reason is then the one of the write that failed.
+        const int systemError = errno;
+        QString why = saved.error() == QFileDevice::NoError ? QString() : saved.errorString();
+        if ((why.isEmpty() || why == QLatin1String("Unknown error")) && systemError != 0)
+            why = QString::fromLocal8Bit(std::strerror(systemError));
         saved.cancelWriting();
         outcome.status = Status::failure(text1("FileWriteError", target) + QLatin1Char(' ') + why);
     }

@@ -262,6 +262,7 @@ void Tgedcom::setLine(int index, const QString &text)
     if (index < 0 || index >= count())
         return;
     changed();
+    modified = true; // an edit or a check's repair: the file no longer holds what the store does
     m_separate.insert(index, text);
     if (isPointer(index))
         m_pointerLines[size_t(index) >> 6] &= ~(uint64_t(1) << (index & 63));

@@ -67,7 +67,8 @@ public:
     StoreLineView commitLatin1(const char *end, bool recordStart);
     // Glues `text` onto the last line with one blank between; nothing when the store is empty.
     void appendToLast(QStringView text);
-    void setLine(int index, const QString &text); // the line is no longer taken for a read pointer
+    // The line is no longer taken for a read pointer; the store is marked modified.
+    void setLine(int index, const QString &text);
     // Whether the line at `index` was read with a pointer value ("@ID@"): the store keeps a pointer's
     // ID bare, as it keeps a text of that ID, so the reader marks the line (markPointer).
     bool isPointer(int index) const

@@ -114,7 +114,14 @@ TEST(GedcomSaveWindow, SaveAsWritesTheNewFileAndAFailureKeepsTheMark)
     EXPECT_TRUE(p.messages.lines().join(QLatin1Char('\n')).contains(QLatin1String("no-such-folder/out.ged")));
     EXPECT_EQ(TestPaths::fileBytes(gedcom), kFamily);
 
+    // Cancel at the character-set question: nothing is written, the mark stays.
     chosen = w.root() + QStringLiteral("trees/utf8.ged");
+    w.form->dialogStandIns.yesNoCancel = [](const QString &) { return QMessageBox::Cancel; };
+    EXPECT_FALSE(w.form->SaveGedcomAsClick());
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+    EXPECT_TRUE(w.form->gedcomUnsaved());
+    w.form->dialogStandIns.yesNoCancel = nullptr;
+
     ASSERT_TRUE(w.form->SaveGedcomAsClick());
     EXPECT_FALSE(w.form->gedcomUnsaved());
     EXPECT_EQ(TestPaths::fileBytes(chosen),

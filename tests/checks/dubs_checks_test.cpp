@@ -180,6 +180,7 @@ TEST(DubsChecks, EventsRecordedTwice)
     ASSERT_NE(i1->birthData(), nullptr);
     EXPECT_EQ(i1->birthData()->date.year, 1850);
     EXPECT_EQ(f.p.gedcom.line(i1->GedcomIndex + 2), QStringLiteral("1 KQ REMOVED BIRT"));
+    EXPECT_TRUE(f.p.gedcom.modified) << "the repaired store is not saved yet: the title shows the mark";
     EXPECT_EQ(i1->deathData()->date.year, 1900);
     const Tfamily *f1 = f.p.families.Retrieve(QStringLiteral("F1"));
     ASSERT_NE(f1->endData(), nullptr);

@@ -5,12 +5,17 @@
 #include "gedcom/line_store.h"
 
 #include "gedcom/qstring_printer.h"
+#include "file_size_limit.h"
 #include "test_paths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -183,8 +188,47 @@ TEST(GedcomWriteBack, ConvertsToUtf8OnRequest)
                 lines << store.line(i);
             return lines;
         };
-        EXPECT_EQ(records(again.store), records(loaded.store));
+        // An ANSEL file's lines that the program holds with an entity or a "?" for a letter it
+        // cannot show come back with the letter itself; every other line is the same.
+        const QStringList before = records(loaded.store), after = records(again.store);
+        if (summary.value().characterSetName != QLatin1String("ANSEL")
+            && QLatin1String(c.name) != QLatin1String("charset-ANSEL.GED") && QLatin1String(c.name) != QLatin1String("TGC55C.ged")) {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        ASSERT_EQ(after.size(), before.size());
+        int better = 0;
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (after[i] == before[i])
+                continue;
+            ++better;
+            static const QRegularExpression entity(QStringLiteral("&([A-Za-z]+|#[0-9]+);"));
+            EXPECT_FALSE(after[i].contains(entity)) << after[i].toStdString();
+        }
+        EXPECT_GT(better, 0);
     }
+}
+
+// An ANSEL file in UTF-8: every special letter and every letter with a diacritic is the character
+// itself, not the entity or "?" the program shows it by (Polish and Vietnamese letters, a macron,
+// a sign, a diacritic over a letter Latin-1 lacks, two diacritics on one letter).
+TEST(GedcomWriteBack, AnAnselFileInUtf8HasItsRealCharacters)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("ansel.ged"));
+    ASSERT_TRUE(TestPaths::putFile(source, "0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME \xA1ukasz /W\xB3\xE2nsa/\n"
+                                           "1 NOTE Nguy\xE3\xE4" "en \xBC \xE5" "A \xE9z \xC3 \xA7 \xF2\xE8" "a\n0 TRLR\n"));
+    Loaded loaded;
+    load(source, loaded);
+    Options utf8;
+    utf8.utf8 = true;
+    const QString target = dir.filePath(QStringLiteral("utf8.ged"));
+    const auto outcome = GedcomWriteBack::write(loaded.store, target, utf8, loaded.messages);
+    ASSERT_TRUE(outcome.status.ok()) << outcome.status.error().toStdString();
+    const QString written = QString::fromUtf8(TestPaths::fileBytes(target));
+    EXPECT_TRUE(written.contains(QStringLiteral("1 NAME \u0141ukasz /W\u0111\u0144sa/\n"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("1 NOTE Nguy\u1EC5n \u01A1 \u0100 \u017E \u00A9 \u02B9 \u1EA1\u0308\n")))
+        << written.toStdString();
 }
 
 // The file read is written over only when asked, and then a copy of it is kept first, under the
@@ -220,6 +264,21 @@ TEST(GedcomWriteBack, NeverWritesOverUnaskedAndKeepsWhatWasThere)
     EXPECT_FALSE(failed.status.ok());
     EXPECT_TRUE(failed.status.error().contains(blocked)) << failed.status.error().toStdString();
     EXPECT_FALSE(QFileInfo::exists(blocked));
+
+    // A full disk (here a size limit) says why, as the system does, instead of "Unknown error";
+    // the file written before stays as it was.
+    {
+        const QString earlier = dir.filePath(QStringLiteral("earlier.ged"));
+        ASSERT_TRUE(TestPaths::putFile(earlier, "0 HEAD\n"));
+        FileSizeLimit limit(16);
+        const auto full = GedcomWriteBack::write(loaded.store, earlier, Options(), loaded.messages);
+        EXPECT_FALSE(full.status.ok());
+        EXPECT_TRUE(full.status.error().contains(earlier)) << full.status.error().toStdString();
+        EXPECT_TRUE(full.status.error().contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << full.status.error().toStdString();
+        EXPECT_FALSE(full.status.error().contains(QLatin1String("Unknown error")));
+        EXPECT_EQ(TestPaths::fileBytes(earlier), QByteArray("0 HEAD\n"));
+    }
 }
 
 // What cannot be saved as asked is refused whole: a character the file's set lacks, and a file read

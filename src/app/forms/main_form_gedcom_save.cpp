@@ -79,9 +79,12 @@ bool TMainForm::SaveGedcomAsClick()
                                                  : QFileDialog::getSaveFileName(this, title, proposal, filter);
     if (path.isEmpty())
         return false;
-    const bool utf8 = confirm(QStringLiteral("ConfirmGedcomUtf8"), nullptr, false);
+    // Yes: UTF-8, No: the file's own character set, Cancel: nothing is written.
+    const QMessageBox::StandardButton utf8 = confirmOrCancel(QStringLiteral("ConfirmGedcomUtf8"), nullptr);
+    if (utf8 == QMessageBox::Cancel)
+        return false;
     // Writing over the file read, chosen here by name, is asking for it; its copy is still kept.
-    return saveGedcomInto(path, utf8, true);
+    return saveGedcomInto(path, utf8 == QMessageBox::Yes, true);
 }
 
 bool TMainForm::saveGedcomInto(const QString &target, bool utf8, bool replaceRead)
