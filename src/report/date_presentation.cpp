@@ -259,15 +259,25 @@ QString TdateXlator::period(const RdateRecord &date, const QString &rest, bool i
     end.original = date.original;
     const QString endText = qualified(end, QString(), inPhrase);
     const QString at = QStringLiteral("@");
+    // Like a single date's, a period's wording may come in three forms: for two dates with a day
+    // ("du 1er mars 1850 au 3 avril 1851"), for two with a month at least, for the others.
+    QString form = wording;
+    const QStringList forms = wording.split(u'/');
+    if (forms.size() == 3 && std::all_of(forms.begin(), forms.end(), [](const QString &f) { return f.count(u'@') == 2; }))
+        form = forms.at(date.day != 0 && end.day != 0 ? 0 : date.month > 0 && end.month > 0 ? 1 : 2).trimmed();
     auto fill = [&](const QString &start) {
-        return m_rules.substitutePlaceholder(m_rules.substitutePlaceholder(wording, at, start), at, endText);
+        return m_rules.substitutePlaceholder(m_rules.substitutePlaceholder(form, at, start), at, endText);
     };
     if (date.year != end.year || date.year == 0)
         return fill(qualified(date, rest, inPhrase));
     // The start's month without its year: "between March and 5 May 1820".
     const QString startMonth = without(fillTemplate(m_g.partDateFormat, 0, date.month, 9999), QStringLiteral("9999"));
+    // The start's day alone, as the full dates write it ("1st", "1er" with ordinals).
     if (date.month == end.month)
-        return fill(date.day > 0 ? QString::number(date.day) : startMonth);
+        return fill(date.day > 0 ? fillTemplate(m_g.fullDateFormat.toUpper().contains(QLatin1String("DDD")) ? QStringLiteral("DDD")
+                                                                                                      : QStringLiteral("DD"),
+                                                date.day, 0, 0)
+                                 : startMonth);
     if (date.day == 0)
         return fill(startMonth);
     if (end.day > 0)

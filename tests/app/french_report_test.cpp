@@ -89,4 +89,25 @@ TEST(FrenchReport, ContractionsElisionAndDates)
                              "Rochelle.\n"));
 }
 
+// Periods with days, the first of the month as an ordinal in both ("du 1er ... au ...", "entre le
+// 1er et le 21 janvier"), and the elision before a mute h that the language rules list.
+TEST(FrenchReport, PeriodsWithDaysAndAMuteH)
+{
+    QTemporaryDir dir;
+    const QString ged = dir.filePath(QStringLiteral("t.ged"));
+    ASSERT_TRUE(TestPaths::putFile(ged, "0 HEAD\n1 CHAR UTF-8\n"
+                                        "0 @I1@ INDI\n1 NAME Paul /Lebrun/\n1 SEX M\n"
+                                        "1 BIRT\n2 DATE BET 1 JAN 1801 AND 21 JAN 1801\n"
+                                        "1 DEAT\n2 DATE FROM 1 MAR 1850 TO 3 APR 1851\n1 FAMC @F1@\n"
+                                        "0 @I2@ INDI\n1 NAME Henri /Lebrun/\n1 SEX M\n1 FAMS @F1@\n"
+                                        "0 @I3@ INDI\n1 NAME H\xC3\xA9l\xC3\xA8ne /Martin/\n1 SEX F\n1 FAMS @F1@\n"
+                                        "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I1@\n0 TRLR\n"));
+    const CliRun run = runCli({QStringLiteral("report"), ged, QStringLiteral("I1"), QStringLiteral("--project"),
+                               frenchProject(dir)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("entre le 1er et le 21 janvier 1801"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("du 1er mars 1850 au 3 avril 1851"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("fils d'Henri Lebrun et d'Hélène Martin"))) << run.out.toStdString();
+}
+
 } // namespace
