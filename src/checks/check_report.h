@@ -21,6 +21,7 @@ struct CheckFindings {
     // as written.
     QStringList records;
     QStringList lines;
+    QList<int> lineNumbers; // of the lines in the file, from 1
 };
 
 class TcheckReport {

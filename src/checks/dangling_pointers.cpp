@@ -53,8 +53,9 @@ QString recordID(StoreLineView head)
 }
 
 // The record holding the line as a one-row table: a person or family with its cell (links to its
-// record), any other record with its tag and ID.
-QString recordTable(const CheckContext &p, StoreLineView head, const QString &id)
+// record), any other record (a source, note, repository, the header) with its tag and its ID
+// linked to the record's first line, `record`, which the GEDCOM viewer shows.
+QString recordTable(const CheckContext &p, StoreLineView head, const QString &id, int record)
 {
     const StoreLineView tag = GedcomLine::storedTag(head);
     QString cells = CheckHtml::cell(HtmlEscape::text(tag.toString()));
@@ -63,7 +64,8 @@ QString recordTable(const CheckContext &p, StoreLineView head, const QString &id
     else if (const Tfamily *family = tag == QLatin1String("FAM") ? p.model.families.Retrieve(id) : nullptr)
         cells += CheckHtml::familyCell(*family);
     else
-        cells += CheckHtml::cell(HtmlEscape::text(id));
+        cells += CheckHtml::cell(QLatin1String("<A HREF=\"RECORD-") + QString::number(record) + QLatin1String("\">")
+                                 + HtmlEscape::text(id) + QLatin1String("</A>"));
     return CheckHtml::smallTable(CheckHtml::row(cells));
 }
 
@@ -82,8 +84,15 @@ int run(const CheckContext &p, TcheckReport &report)
     std::vector<PointerLine> pointers;
     int record = -1;
     const int n = store.count();
+    // The file's line numbers: the store keeps an empty place before each record besides the
+    // lines read.
+    std::vector<int> fileLines(size_t(n), 0);
+    int fileLine = 0;
     for (int i = 0; i < n; ++i) {
         const StoreLineView line = store.view(i);
+        if (!line.isEmpty())
+            ++fileLine;
+        fileLines[size_t(i)] = fileLine;
         const int level = GedcomLine::storedLevel(line);
         if (level == 0) {
             record = i;
@@ -96,6 +105,7 @@ int run(const CheckContext &p, TcheckReport &report)
     }
     FindingList rows(report, checkNumber);
     QStringList holders, written;
+    QList<int> lineNumbers;
     for (const PointerLine &at : pointers) {
         const StoreLineView line = store.view(at.line);
         const QString target = pointedID(store, at.line, GedcomLine::storedRest(line).trimmed());
@@ -106,16 +116,22 @@ int run(const CheckContext &p, TcheckReport &report)
         const QString holder = id.isEmpty() ? GedcomLine::storedTag(head).toString() : id; // HEAD has no ID
         const QString asWritten = QString::number(GedcomLine::storedLevel(line)) + QLatin1Char(' ')
             + GedcomLine::storedTag(line).toString() + QLatin1String(" @") + target + QLatin1Char('@');
+        const int lineNumber = fileLines[size_t(at.line)];
         // One tick box per pointer, so that ticking one as known leaves the record's others counted.
-        rows.add(holder + QLatin1Char('-') + target, {recordTable(p, head, holder), CheckHtml::cell(HtmlEscape::text(asWritten)),
-                          CheckHtml::note(TUI::Format1(p.uiText(QStringLiteral("NoSuchRecord")), HtmlEscape::text(target)))});
+        rows.add(holder + QLatin1Char('-') + target,
+                 {recordTable(p, head, holder, at.record),
+                  CheckHtml::cell(HtmlEscape::text(TUI::Format1(p.uiText(QStringLiteral("GedcomLineNumber")), lineNumber)
+                                                   + QLatin1String(": ") + asWritten)),
+                  CheckHtml::note(TUI::Format1(p.uiText(QStringLiteral("NoSuchRecord")), HtmlEscape::text(target)))});
         holders.append(holder);
         written.append(asWritten);
+        lineNumbers.append(lineNumber);
     }
     const int found = rows.flush(report, abbreviatedLimit, p.uiText(QStringLiteral("DanglingPointers")));
     if (!holders.isEmpty()) {
         report.checks.last().records = holders;
         report.checks.last().lines = written;
+        report.checks.last().lineNumbers = lineNumbers;
     }
     return found;
 }

@@ -72,8 +72,16 @@ TEST(DanglingPointers, OneRowForEachPointerToAMissingRecord)
     EXPECT_TRUE(page.contains(groupTitle + QLatin1String(" (4x)")));
     EXPECT_TRUE(page.contains(QLatin1String("name=\"S1-R9#32\"")));
     EXPECT_TRUE(page.contains(QLatin1String("<A HREF=\"INDI-I1\">I1</A>")));
-    EXPECT_TRUE(page.contains(QLatin1String("1 REPO @R9@")));
     EXPECT_TRUE(page.contains(QLatin1String("holds no record @R9@")));
+    // Every row gives the line's number; a holder that is no person or family (the source S1)
+    // links to its record too, which the GEDCOM viewer opens at its first line.
+    EXPECT_TRUE(page.contains(QLatin1String("Line 7: 1 NOTE @N9@")));
+    EXPECT_TRUE(page.contains(QLatin1String("Line 28: 1 REPO @R9@")));
+    EXPECT_TRUE(page.contains(QLatin1String("<A HREF=\"RECORD-29\">S1</A>")));
+    QList<int> numbers;
+    for (const QJsonValue &l : group["lines"].toArray())
+        numbers << l.toObject()["lineNumber"].toInt();
+    EXPECT_EQ(numbers, (QList<int>{7, 11, 13, 28}));
 }
 
 TEST(DanglingPointers, KnownErrorsAndTheSwitch)

@@ -73,6 +73,8 @@ TEST(ModelViewerHost, TheViewerFollowsTheFocus)
     EXPECT_EQ(w.focus.focusINDI(), w.m.person("I3"));
     w.form->followLink("INDI-I99"); // unknown: nothing changes
     EXPECT_EQ(w.focus.focusINDI(), w.m.person("I3"));
+    w.form->followLink("RECORD-22"); // a record by its first line (an error page's source or note)
+    EXPECT_EQ(w.form->startIndex(), 22);
 
     w.host->historyBack();
     EXPECT_EQ(w.form->startIndex(), 30);

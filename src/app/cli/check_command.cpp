@@ -57,6 +57,7 @@ int runCheck(const QStringList &arguments, QTextStream &out, QTextStream &err)
     ModelSession session;
     Program &p = session.program();
     p.folders.working = QDir(outDir).absolutePath() + QLatin1Char('/');
+    p.writeCheckPages = true;
     QString error;
     // The known errors are read before the one check run, as the program reads the file's ".ERR":
     // a second run would report the model the first run repaired.
@@ -83,7 +84,8 @@ int runCheck(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 QJsonArray lines;
                 for (qsizetype i = 0; i < c.lines.size(); ++i)
                     lines.append(QJsonObject{{QStringLiteral("record"), c.records.value(i)},
-                                             {QStringLiteral("line"), c.lines.at(i)}});
+                                             {QStringLiteral("line"), c.lines.at(i)},
+                                             {QStringLiteral("lineNumber"), c.lineNumbers.value(i)}});
                 check.insert(QStringLiteral("lines"), lines);
             }
             checks.append(check);

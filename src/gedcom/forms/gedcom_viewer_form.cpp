@@ -162,6 +162,8 @@ void TGedcomViewerForm::followLink(const QString &target)
         m_host.changeINDI(target.mid(5));
     else if (target.startsWith(QLatin1String("FAM-")))
         m_host.changeFAM(target.mid(4));
+    else if (target.startsWith(QLatin1String("RECORD-"))) // any other record, by its first line
+        showRecord(target.mid(7).toInt());
     else
         clearView();
 }
