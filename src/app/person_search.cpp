@@ -110,10 +110,10 @@ QList<Result> byName(const QString &query, const TindividualList &persons)
 }
 
 // The number of distinct persons in each person's ancestor (or descendant) tree, the person
-// included, in list order. Counted by one walk per person, marking the persons reached with the
-// person's number in a shared array: a person reached along two lines (cousins who married) counts
-// once, and a loop in a faulty file ends. The cost is the number of ancestor-descendant pairs, the
-// same for both directions.
+// included, in list order. Counted by one walk per person with two or more next persons, marking
+// the persons reached with the person's number in a shared array: a person reached along two lines
+// (cousins who married) counts once, and a loop in a faulty file ends. The cost is the number of
+// ancestor-descendant pairs below such persons, the same for both directions.
 std::vector<int> treeSizes(const TindividualList &persons, bool ancestors)
 {
     const int count = persons.count();
@@ -149,7 +149,7 @@ std::vector<int> treeSizes(const TindividualList &persons, bool ancestors)
     std::vector<int> sizes(size_t(count), 0);
     std::vector<int> reachedBy(size_t(count), -1);
     std::vector<int> stack;
-    for (int start = 0; start < count; ++start) {
+    const auto walk = [&](int start) {
         int size = 0;
         stack.assign(1, start);
         reachedBy[size_t(start)] = start;
@@ -165,8 +165,43 @@ std::vector<int> treeSizes(const TindividualList &persons, bool ancestors)
                 }
             }
         }
-        sizes[size_t(start)] = size;
+        return size;
+    };
+    // A person with one next person (one parent in the list, or one child) has that person's tree
+    // and itself: such persons are counted without a walk, in an order that counts the next persons
+    // first, so a line of thousands of generations is not walked once per generation. The order
+    // starts at the persons without next ones; persons in a loop, or with a loop behind them, never
+    // come up in it and are walked afterwards.
+    std::vector<int> firstPrevious(size_t(count) + 1, 0), previous(next.size());
+    for (const int m : next)
+        ++firstPrevious[size_t(m) + 1];
+    for (int i = 0; i < count; ++i)
+        firstPrevious[size_t(i) + 1] += firstPrevious[size_t(i)];
+    {
+        std::vector<int> fill(firstPrevious.begin(), firstPrevious.end() - 1);
+        for (int i = 0; i < count; ++i)
+            for (int k = firstNext[size_t(i)]; k < firstNext[size_t(i) + 1]; ++k)
+                previous[size_t(fill[size_t(next[size_t(k)])]++)] = i;
     }
+    std::vector<int> waiting(static_cast<size_t>(count), 0); // next persons not counted yet
+    std::vector<int> ready;
+    for (int i = 0; i < count; ++i) {
+        waiting[size_t(i)] = firstNext[size_t(i) + 1] - firstNext[size_t(i)];
+        if (waiting[size_t(i)] == 0)
+            ready.push_back(i);
+    }
+    while (!ready.empty()) {
+        const int n = ready.back();
+        ready.pop_back();
+        const int nexts = firstNext[size_t(n) + 1] - firstNext[size_t(n)];
+        sizes[size_t(n)] = nexts == 0 ? 1 : nexts == 1 ? 1 + sizes[size_t(next[size_t(firstNext[size_t(n)])])] : walk(n);
+        for (int k = firstPrevious[size_t(n)]; k < firstPrevious[size_t(n) + 1]; ++k)
+            if (--waiting[size_t(previous[size_t(k)])] == 0)
+                ready.push_back(previous[size_t(k)]);
+    }
+    for (int start = 0; start < count; ++start)
+        if (sizes[size_t(start)] == 0)
+            sizes[size_t(start)] = walk(start);
     return sizes;
 }
 

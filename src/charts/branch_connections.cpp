@@ -13,20 +13,17 @@ constexpr float sameDepth = 0.01f;  // depths this close count as equal
 constexpr float extendAbove = 0.1f; // a bracket's end is extended only beyond this
 
 bool sameRow(float a, float b) { return std::abs(a - b) < sameDepth; }
-} // namespace
 
-float connect(const TtableauNode &n, const LineMaker &line, Colors::Color prime, Colors::Color other)
+// The lines of `n` once the lines below each of its leaves are made and `branches` holds, in leaf
+// order, the column each leaf's line must reach; returns the column the line from n's parent must.
+float joinLeaves(const TtableauNode &n, std::vector<Tbranch> &branches, const LineMaker &line, Colors::Color prime,
+                 Colors::Color other)
 {
     const int count = n.Leaves.count();
-    if (count == 0)
-        return n.xx;
-    std::vector<Tbranch> branches;
-    branches.reserve(size_t(count));
     bool anyPrime = false, anyOther = false;
     int onRow = -1; // the leaf on the node's own row
     for (int i = 0; i < count; ++i) {
         const TtableauNode *leaf = n.Leaves.at(i);
-        branches.push_back({connect(*leaf, line, prime, other), i, leaf->primeBranch ? prime : other});
         anyPrime = anyPrime || leaf->primeBranch;
         anyOther = anyOther || !leaf->primeBranch;
         if (onRow < 0 && sameRow(leaf->yy, n.yy))
@@ -133,6 +130,43 @@ float connect(const TtableauNode &n, const LineMaker &line, Colors::Color prime,
     if (firstOpen >= 0)
         line(b, leafRow(firstOpen), b, leafRow(lastOpen + 1), color);
     return result;
+}
+
+} // namespace
+
+float connect(const TtableauNode &node, const LineMaker &line, Colors::Color prime, Colors::Color other)
+{
+    // Depth first with a stack of its own: a line of thousands of generations must not exhaust the
+    // call stack. Each node's leaves are done in order before the node's own lines, as before.
+    struct Frame {
+        const TtableauNode *node;
+        std::vector<Tbranch> branches; // of the leaves done so far
+    };
+    std::vector<Frame> stack;
+    stack.push_back({&node, {}});
+    float depth = node.xx;
+    while (!stack.empty()) {
+        Frame &f = stack.back();
+        const int done = int(f.branches.size());
+        if (done < f.node->Leaves.count()) {
+            const TtableauNode *leaf = f.node->Leaves.at(done);
+            if (leaf->Leaves.isEmpty()) {
+                f.branches.push_back({leaf->xx, done, leaf->primeBranch ? prime : other});
+            } else {
+                f.branches.reserve(size_t(f.node->Leaves.count()));
+                stack.push_back({leaf, {}});
+            }
+            continue;
+        }
+        depth = f.branches.empty() ? f.node->xx : joinLeaves(*f.node, f.branches, line, prime, other);
+        const TtableauNode *finished = f.node;
+        stack.pop_back();
+        if (!stack.empty()) {
+            Frame &parent = stack.back();
+            parent.branches.push_back({depth, int(parent.branches.size()), finished->primeBranch ? prime : other});
+        }
+    }
+    return depth;
 }
 
 } // namespace BranchConnections

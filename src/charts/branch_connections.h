@@ -22,8 +22,7 @@ struct Tbranch {
 };
 
 // Makes the lines below `node` and returns the column up to which the line from its parent must
-// be drawn. `prime` and `other` are the colours of prime and other branches. Recursion is as deep
-// as the chart has generations.
+// be drawn. `prime` and `other` are the colours of prime and other branches.
 float connect(const TtableauNode &node, const LineMaker &line, Colors::Color prime, Colors::Color other);
 
 } // namespace BranchConnections

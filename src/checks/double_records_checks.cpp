@@ -9,7 +9,11 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace DubsChecks {
 
@@ -28,6 +32,70 @@ bool identical(const Tfamily &a, const Tfamily &b)
             return false;
     return a.StartedInYear() == b.StartedInYear() && a.LastKnownYear() == b.LastKnownYear();
 }
+
+// The later places in a person's family list that hold a family possibly identical to the one at
+// a place: the same years, and partners that `identical` can accept. Found through hashes of the
+// years and partners, since a person may have thousands of families and comparing every pair grows
+// with their square.
+class IdenticalCandidates {
+public:
+    explicit IdenticalCandidates(const Tindividual &person)
+    {
+        const int n = person.FAMSlist.count();
+        m_keys.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const Tfamily *f = person.getFAMS(i);
+            if (!f)
+                continue;
+            const Key key{f->StartedInYear(), f->LastKnownYear(), f->husbandREF, f->wifeREF};
+            m_keys[size_t(i)] = key;
+            std::vector<int> &places = m_places[key];
+            if (places.empty())
+                m_sameYears[yearsOf(key)].push_back(key);
+            places.push_back(i);
+        }
+    }
+
+    // Ascending; the places of missing families are never named.
+    std::vector<int> after(int i) const
+    {
+        std::vector<int> later;
+        const Key &key = m_keys[size_t(i)];
+        const auto take = [&](const Key &other) {
+            if (const auto it = m_places.find(other); it != m_places.end())
+                later.insert(later.end(), std::upper_bound(it->second.begin(), it->second.end(), i), it->second.end());
+        };
+        if (key.husband && key.wife) {
+            take(key);
+            take({key.start, key.last, nullptr, key.wife});
+            take({key.start, key.last, key.husband, nullptr});
+        } else if (key.husband || key.wife) {
+            const auto it = m_sameYears.find(yearsOf(key));
+            for (const Key &other : it->second)
+                if (accepts(key.husband, other.husband) && accepts(key.wife, other.wife))
+                    take(other);
+        }
+        std::sort(later.begin(), later.end());
+        return later;
+    }
+
+private:
+    struct Key {
+        int start = 0, last = 0;
+        const Tindividual *husband = nullptr, *wife = nullptr;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &k) const { return qHashMulti(0, k.start, k.last, k.husband, k.wife); }
+    };
+    static qint64 yearsOf(const Key &k) { return (qint64(k.start) << 32) ^ quint32(k.last); }
+    // One role as `identical` takes it: the same partner, or a partner in one family only.
+    static bool accepts(const Tindividual *x, const Tindividual *y) { return x ? !y || x == y : y != nullptr; }
+
+    std::vector<Key> m_keys;
+    std::unordered_map<Key, std::vector<int>, KeyHash> m_places;
+    std::unordered_map<qint64, std::vector<Key>> m_sameYears; // the distinct keys of each years
+};
 
 // The level-1 lines of the record starting at `record`, by tag, in record order.
 QHash<QString, QList<int>> eventLines(const Tgedcom &store, int record, const QStringList &tags)
@@ -145,9 +213,18 @@ void familiesRecordedTwice(DubsRun &run, FindingList &rows, Tindividual *person)
     // Each partner gets a row of its own, with its own families and its own tick box: a pair seen
     // from both partners is listed twice, once under each partner.
     const int n = person->FAMSlist.count();
+    // A few families are compared pair by pair; many go through their hashes.
+    const bool many = n > 16;
+    const std::optional<IdenticalCandidates> candidates =
+        many ? std::optional<IdenticalCandidates>(std::in_place, *person) : std::nullopt;
     for (int i = 0; i < n; ++i) {
         const Tfamily *earlier = person->getFAMS(i);
-        for (int j = i + 1; j < n && earlier; ++j) {
+        if (!earlier)
+            continue;
+        const std::vector<int> places = many ? candidates->after(i) : std::vector<int>();
+        const int count = many ? int(places.size()) : n - i - 1;
+        for (int k = 0; k < count; ++k) {
+            const int j = many ? places[size_t(k)] : i + 1 + k;
             const Tfamily *later = person->getFAMS(j);
             if (!later || later == earlier || !identical(*earlier, *later))
                 continue;

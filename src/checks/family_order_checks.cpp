@@ -19,23 +19,28 @@ using CheckHtml::row;
 
 QString yearText(int year) { return year > 0 ? QString::number(year) : QStringLiteral("?"); }
 
+// The years a family is placed by: the year it started in (else the first child's) and its last
+// known year; both 0 for a family that is not there.
+struct PlacingYears {
+    int start = 0, last = 0;
+};
+
+PlacingYears placingYears(const Tfamily *family)
+{
+    return family ? PlacingYears{family->StartedInYear(), family->LastKnownYear()} : PlacingYears{};
+}
+
 // The family belongs after `b` when placed before it. Families compare by the year they started
 // in (else the first child's); a family without one is placed against the other's last known year,
 // and not at all when that is unknown too.
-bool later(const Tfamily *a, const Tfamily *b)
+bool later(const PlacingYears &a, const PlacingYears &b)
 {
-    const int ya = a ? a->StartedInYear() : 0;
-    const int yb = b ? b->StartedInYear() : 0;
-    if (ya > 0 && yb > 0)
-        return ya > yb;
-    if (ya > 0) {
-        const int lastB = b ? b->LastKnownYear() : 0;
-        return lastB > 0 && ya >= lastB;
-    }
-    if (yb > 0) {
-        const int lastA = a ? a->LastKnownYear() : 0;
-        return lastA > 0 && yb < lastA;
-    }
+    if (a.start > 0 && b.start > 0)
+        return a.start > b.start;
+    if (a.start > 0)
+        return b.last > 0 && a.start >= b.last;
+    if (b.start > 0)
+        return a.last > 0 && b.start < a.last;
     return false;
 }
 
@@ -71,9 +76,16 @@ void marriageOrder(DubsRun &run, FindingList &rows)
         const int n = person->FAMSlist.count();
         if (n < 2)
             continue;
+        // The years are read once: a person may have thousands of families.
+        std::vector<PlacingYears> years(static_cast<size_t>(n));
+        bool allStarted = true;
+        for (int i = 0; i < n; ++i) {
+            years[size_t(i)] = placingYears(person->getFAMS(i));
+            allStarted = allStarted && years[size_t(i)].start > 0;
+        }
         bool outOfOrder = false;
         for (int i = 1; i < n && !outOfOrder; ++i)
-            outOfOrder = later(person->getFAMS(i - 1), person->getFAMS(i));
+            outOfOrder = later(years[size_t(i - 1)], years[size_t(i)]);
         if (!outOfOrder)
             continue;
         if (g.checkMARRorder) {
@@ -84,13 +96,18 @@ void marriageOrder(DubsRun &run, FindingList &rows)
         }
         if (g.correctMARRorder) {
             // The comparison is not a strict order over unknown years, so a plain insertion sort
-            // moves a family only past those it is known to follow; the lists are short.
+            // moves a family only past those it is known to follow. Where every family has a
+            // start year it is one, and a stable sort by that year gives the same order.
             std::vector<int> positions(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i)
                 positions[size_t(i)] = i;
-            for (int i = 1; i < n; ++i)
-                for (int j = i; j > 0 && later(person->getFAMS(positions[size_t(j - 1)]), person->getFAMS(positions[size_t(j)])); --j)
-                    std::swap(positions[size_t(j - 1)], positions[size_t(j)]);
+            if (allStarted)
+                std::stable_sort(positions.begin(), positions.end(),
+                                 [&years](int a, int b) { return years[size_t(a)].start < years[size_t(b)].start; });
+            else
+                for (int i = 1; i < n; ++i)
+                    for (int j = i; j > 0 && later(years[size_t(positions[size_t(j - 1)])], years[size_t(positions[size_t(j)])]); --j)
+                        std::swap(positions[size_t(j - 1)], positions[size_t(j)]);
             reorder(person->FAMSlist, positions);
         }
     }

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -94,6 +95,10 @@ public:
         for (auto *spans : {&m_exactDay, &m_wideSpan})
             for (auto &list : *spans)
                 std::sort(list.begin(), list.end());
+        m_openExactDay = m_exactDay;
+        m_openWideSpan = m_wideSpan;
+        m_openLooseBirth = m_looseBirth;
+        m_openDated = m_dated;
     }
 
     void run()
@@ -109,6 +114,8 @@ public:
             candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
             for (const int j : candidates) {
                 const Member &b = m_members[size_t(j)];
+                if (finished(a.island) && finished(b.island))
+                    continue; // neither island can get more
                 const int d = Similarity::lifeDates(*a.person, *b.person);
                 if (d < 50)
                     continue;
@@ -120,6 +127,27 @@ public:
 
 private:
     bool hungry(int island) const { return m_byNumber[size_t(island)]->highSim == 0; }
+    // An island whose best pair has the highest similarity there is: no later pair replaces it.
+    bool finished(int island) const { return m_byNumber[size_t(island)]->highSim >= 100; }
+
+    // The entries of `list` in [from, to) whose island is not finished, in order, for `each`; those
+    // of finished islands are taken out of the list for good. The open lists serve the rows of
+    // finished islands, for which only pairs with an unfinished island count: among thousands of
+    // namesakes with the same year-only dates, every island is soon finished, and the rows after
+    // that need not look at them all again.
+    template <typename Entry, typename MemberOf, typename Each>
+    void visitOpen(std::vector<Entry> &list, qsizetype from, qsizetype to, MemberOf memberOf, Each each)
+    {
+        qsizetype kept = from;
+        for (qsizetype k = from; k < to; ++k) {
+            const Entry entry = list[size_t(k)];
+            if (finished(m_members[size_t(memberOf(entry))].island))
+                continue;
+            list[size_t(kept++)] = entry;
+            each(memberOf(entry));
+        }
+        list.erase(list.begin() + kept, list.begin() + to);
+    }
 
     // A pair the comparison can give more than 0: after `i`, the same sex, another island,
     // estimated years within 5, dates that may meet.
@@ -143,7 +171,7 @@ private:
         }
     }
 
-    void gather(int i, std::vector<int> &out) const
+    void gather(int i, std::vector<int> &out)
     {
         const Member &a = m_members[size_t(i)];
         const auto take = [&](int j) {
@@ -151,7 +179,9 @@ private:
                 out.push_back(j);
             return true;
         };
-        if (!a.yearless) {
+        if (!a.yearless && finished(a.island)) {
+            gatherOpen(i, take);
+        } else if (!a.yearless) {
             if (a.birth.kind == DateSpan::span) {
                 // Spans ordered by their first day: a day lies within 3 days of a's span when it
                 // starts there; a wider span may start up to its width earlier.
@@ -198,6 +228,38 @@ private:
         }
     }
 
+    // The dated pairs of `gather` for a row whose island is finished, from the open lists.
+    template <typename Take>
+    void gatherOpen(int i, Take take)
+    {
+        const Member &a = m_members[size_t(i)];
+        const auto second = [](const std::pair<qint64, int> &e) { return e.second; };
+        const auto itself = [](int j) { return j; };
+        const auto openWindow = [&](QHash<qint64, std::vector<int>> &buckets) {
+            for (int y = a.birthEst - 5; y <= a.birthEst + 5; ++y) {
+                const auto it = buckets.find(bucketKey(a.person->sex, y));
+                if (it == buckets.end())
+                    continue;
+                std::vector<int> &list = *it;
+                visitOpen(list, std::upper_bound(list.begin(), list.end(), i) - list.begin(), qsizetype(list.size()), itself, take);
+            }
+        };
+        if (a.birth.kind == DateSpan::span) {
+            for (const auto &[spans, width] : {std::pair{&m_openExactDay, qint64(0)}, std::pair{&m_openWideSpan, widestSpan}}) {
+                const auto listIt = spans->find(a.person->sex.unicode());
+                if (listIt == spans->end())
+                    continue;
+                auto &list = *listIt;
+                const auto from = std::lower_bound(list.begin(), list.end(), std::pair<qint64, int>{a.birth.low - 3 - width, -1});
+                const auto to = std::upper_bound(from, list.end(), std::pair<qint64, int>{a.birth.high + 3, std::numeric_limits<int>::max()});
+                visitOpen(list, from - list.begin(), to - list.begin(), second, take);
+            }
+            openWindow(m_openLooseBirth);
+        } else {
+            openWindow(m_openDated);
+        }
+    }
+
     void note(int island, int similarity, Tindividual *own, Tindividual *other)
     {
         Tisland &x = *m_byNumber[size_t(island)];
@@ -229,6 +291,10 @@ private:
     // Members whose birth is a span of days, by sex, ordered by the span's first day: a single day,
     // or a wider span (month or day unknown).
     QHash<char16_t, std::vector<std::pair<qint64, int>>> m_exactDay, m_wideSpan;
+    // The same four lists for the rows of finished islands, members of finished islands taken out
+    // as they are met.
+    QHash<qint64, std::vector<int>> m_openLooseBirth, m_openDated;
+    QHash<char16_t, std::vector<std::pair<qint64, int>>> m_openExactDay, m_openWideSpan;
     QHash<int, std::vector<int>> m_islandMembers;
     // Members whose island has nothing yet.
     QHash<qint64, std::set<int>> m_hungryAll, m_hungryYearless;

@@ -138,10 +138,19 @@ void unpartneredFamilyEntries(LinkCheckContext &c, CheckRows &wrong, QByteArrayV
 // 5: repeated family entries.
 void repeatedFamilyEntries(LinkCheckContext &c, CheckRows &twice, QByteArrayView disregard, Tindividual *person)
 {
-    for (int i = person->FAMSlist.count() - 1; i > 0; --i) {
-        const QString &id = person->FAMSlist.at(i);
-        bool earlier = false;
-        for (int j = 0; j < i && !earlier; ++j)
+    // An entry is a repetition when its ID stands at an earlier place; taking out later entries
+    // does not change that, so the first places are found once (a person may have thousands).
+    const int n = person->FAMSlist.count();
+    QHash<QString, int> first;
+    if (n > 16) {
+        first.reserve(n);
+        for (int i = n - 1; i >= 0; --i)
+            first.insert(person->FAMSlist.at(i), i);
+    }
+    for (int i = n - 1; i > 0; --i) {
+        const QString id = person->FAMSlist.at(i);
+        bool earlier = n > 16 && first.value(id) < i;
+        for (int j = 0; j < i && !earlier && n <= 16; ++j)
             earlier = person->FAMSlist.at(j) == id;
         if (!earlier)
             continue;

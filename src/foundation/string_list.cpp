@@ -9,6 +9,9 @@ namespace {
 
 // Lists shorter than this are searched by name directly; building an index does not pay.
 constexpr int nameIndexThreshold = 32;
+// A case-sensitive unsorted list of at least nameIndexThreshold lines gets an index of its texts
+// once it has been searched whole this many times without a change between.
+constexpr int textIndexScans = 8;
 
 bool needsQuotes(const QString &item)
 {
@@ -82,14 +85,16 @@ int StringList::add(const QString &text, void *object)
     }
     if (index == count()) {
         m_items.push_back({text, object});
-        if (m_names) {
+        if (m_indexes && m_indexes->hasNames) {
             const qsizetype eq = text.indexOf(u'=');
             if (eq >= 0) {
                 const QString key = nameKey(QStringView(text).left(eq));
-                if (!m_names->contains(key))
-                    m_names->insert(key, index);
+                if (!m_indexes->names.contains(key))
+                    m_indexes->names.insert(key, index);
             }
         }
+        if (m_indexes && m_indexes->hasTexts && !m_indexes->texts.contains(text))
+            m_indexes->texts.insert(text, index);
     } else {
         m_items.insert(m_items.begin() + index, Item{text, object});
         invalidateNames();
@@ -160,6 +165,16 @@ int StringList::indexOf(const QString &text) const
         int index = 0;
         return find(text, index) ? index : -1;
     }
+    if (m_caseSensitive && count() >= nameIndexThreshold) {
+        if (m_indexes && m_indexes->hasTexts)
+            return m_indexes->texts.value(text, -1);
+        if (m_scans < textIndexScans) {
+            ++m_scans;
+        } else {
+            buildTexts();
+            return m_indexes->texts.value(text, -1);
+        }
+    }
     for (int i = 0; i < count(); ++i)
         if (m_caseSensitive ? at(i) == text : compareTexts(at(i), text) == 0)
             return i;
@@ -221,25 +236,40 @@ QString StringList::valueFromIndex(int i) const
 
 void StringList::buildNames() const
 {
-    m_names = std::make_unique<QHash<QString, int>>();
-    m_names->reserve(count());
+    if (!m_indexes)
+        m_indexes = std::make_unique<Indexes>();
+    QHash<QString, int> &names = m_indexes->names;
+    names.reserve(count());
     for (int i = 0; i < count(); ++i) {
         const QString &t = at(i);
         const qsizetype eq = t.indexOf(u'=');
         if (eq < 0)
             continue;
         const QString key = nameKey(QStringView(t).left(eq));
-        if (!m_names->contains(key))
-            m_names->insert(key, i);
+        if (!names.contains(key))
+            names.insert(key, i);
     }
+    m_indexes->hasNames = true;
+}
+
+void StringList::buildTexts() const
+{
+    if (!m_indexes)
+        m_indexes = std::make_unique<Indexes>();
+    QHash<QString, int> &texts = m_indexes->texts;
+    texts.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        if (!texts.contains(at(i)))
+            texts.insert(at(i), i);
+    m_indexes->hasTexts = true;
 }
 
 int StringList::indexOfName(const QString &name) const
 {
     if (count() >= nameIndexThreshold) {
-        if (!m_names)
+        if (!m_indexes || !m_indexes->hasNames)
             buildNames();
-        return m_names->value(nameKey(name), -1);
+        return m_indexes->names.value(nameKey(name), -1);
     }
     const Qt::CaseSensitivity cs = m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int i = 0; i < count(); ++i) {

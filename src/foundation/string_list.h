@@ -106,16 +106,29 @@ private:
     };
 
     QString nameKey(QStringView name) const;
-    void invalidateNames() { m_names.reset(); }
+    void invalidateNames()
+    {
+        m_indexes.reset();
+        m_scans = 0;
+    }
     void buildNames() const;
+    void buildTexts() const;
     int lowerBound(const QString &text) const;
 
     std::vector<Item> m_items;
     bool m_sorted = false;
     bool m_caseSensitive = false;
+    // Whole-list searches by `indexOf` since the last change, in a case-sensitive unsorted list: a
+    // long list searched again and again gets an index of its texts.
+    mutable quint16 m_scans = 0;
     Duplicates m_duplicates = dupAccept;
-    // Lazily built index from name key to the first line with that name, for long lists that are
-    // read by name many times (parameter sources, the text catalogue). Dropped by any change that
-    // could move or rename lines.
-    mutable std::unique_ptr<QHash<QString, int>> m_names;
+    // Lazily built indexes, each from a key to the first line with it: by name key, for long lists
+    // that are read by name many times (parameter sources, the text catalogue); by text, for long
+    // case-sensitive lists searched many times (the families of a person with thousands). Dropped
+    // by any change that could move or rename lines.
+    struct Indexes {
+        QHash<QString, int> names, texts;
+        bool hasNames = false, hasTexts = false;
+    };
+    mutable std::unique_ptr<Indexes> m_indexes;
 };

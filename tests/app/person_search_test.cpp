@@ -122,3 +122,66 @@ TEST(PersonSearch, CommandLine)
     EXPECT_EQ(runCli({QStringLiteral("persons")}).status, 2);
     EXPECT_EQ(runCli({QStringLiteral("families"), QStringLiteral("/no/such.ged")}).status, 1);
 }
+
+// Persons with one parent (or one child) in the list take that person's tree size and one; the
+// sizes must be those of a walk from each person, also where a line meets a second parent, where
+// the same person is the only child twice, and behind a loop of a faulty file.
+TEST(PersonSearch, TreeSizesAlongALineAreThoseOfAWalkFromEachPerson)
+{
+    QString records;
+    const auto add = [&records](const QString &lines) { records += lines + QLatin1Char('\n'); };
+    // L0 .. L39, each the only child of the one before; X is L20's second parent.
+    for (int i = 0; i < 40; ++i) {
+        add(QStringLiteral("0 @L%1@ INDI\n1 NAME L%1 /Line/").arg(i));
+        if (i > 0)
+            add(QStringLiteral("1 FAMC @F%1@").arg(i - 1));
+        if (i < 39)
+            add(QStringLiteral("1 FAMS @F%1@").arg(i));
+    }
+    add(QStringLiteral("0 @X@ INDI\n1 NAME X /Other/\n1 SEX F\n1 FAMS @F19@"));
+    for (int i = 0; i < 39; ++i)
+        add(QStringLiteral("0 @F%1@ FAM\n1 HUSB @L%1@\n1 CHIL @L%2@").arg(i).arg(i + 1) + (i == 19 ? "\n1 WIFE @X@" : ""));
+    // A and B each the other's parent, C the child of B: a loop and a line behind it.
+    add(QStringLiteral("0 @A@ INDI\n1 NAME A /Loop/\n1 FAMC @FA@\n1 FAMS @FB@"));
+    add(QStringLiteral("0 @B@ INDI\n1 NAME B /Loop/\n1 FAMC @FB@\n1 FAMS @FA@\n1 FAMS @FC@"));
+    add(QStringLiteral("0 @C@ INDI\n1 NAME C /Loop/\n1 FAMC @FC@"));
+    add(QStringLiteral("0 @FA@ FAM\n1 HUSB @B@\n1 CHIL @A@\n0 @FB@ FAM\n1 HUSB @A@\n1 CHIL @B@\n0 @FC@ FAM\n1 HUSB @B@\n1 CHIL @C@"));
+    CheckFixture f;
+    f.open(records.trimmed());
+
+    for (const bool ancestors : {false, true}) {
+        SCOPED_TRACE(ancestors ? "ancestors" : "descendants");
+        const auto next = [ancestors](const Tindividual *p) {
+            QList<const Tindividual *> list;
+            if (ancestors) {
+                for (const Tindividual *parent : {p->father, p->mother})
+                    if (parent)
+                        list << parent;
+            } else {
+                for (int s = 0; s < p->FAMSlist.count(); ++s)
+                    if (const Tfamily *family = p->getFAMS(s))
+                        for (int c = 0; c < family->childCount(); ++c)
+                            if (family->getChild(c))
+                                list << family->getChild(c);
+            }
+            return list;
+        };
+        QHash<QString, int> walked;
+        for (const Tindividual *start : f.p.persons) {
+            QSet<const Tindividual *> reached{start};
+            QList<const Tindividual *> todo{start};
+            while (!todo.isEmpty())
+                for (const Tindividual *n : next(todo.takeLast()))
+                    if (!reached.contains(n)) {
+                        reached.insert(n);
+                        todo << n;
+                    }
+            walked.insert(start->ID, int(reached.size()));
+        }
+        QHash<QString, int> listed;
+        for (const PersonSearch::Result &r : PersonSearch::run(QStringLiteral("?"), f.p.persons, f.p.families, ancestors).results)
+            listed.insert(r.id, r.text.trimmed().section(QLatin1Char(' '), 0, 0).toInt());
+        EXPECT_EQ(listed, walked);
+        EXPECT_EQ(listed.value(ancestors ? QStringLiteral("L39") : QStringLiteral("L0")), ancestors ? 41 : 40);
+    }
+}

@@ -123,3 +123,42 @@ TEST(IslandPairs, TheSameBestPairsAsComparingEveryPair)
             x->tag = 0;
     }
 }
+
+// Namesakes with the same year-only dates all pair with similarity 100, the most there is: once an
+// island has it, the search leaves its members out of the rows of islands that have it too. A
+// few other years and islands of several members keep some islands below 100 for a while.
+TEST(IslandPairs, NamesakesWithTheSameYearOnlyDatesEndAsComparingEveryPair)
+{
+    QString s;
+    for (int i = 0; i < 300; ++i) {
+        const int born = i % 7 == 0 ? 1851 + i % 3 : 1850;
+        s += QStringLiteral("0 @I%1@ INDI\n1 NAME John /Smith/\n1 SEX M\n1 BIRT\n2 DATE %2\n1 DEAT\n2 DATE %3\n")
+                 .arg(i)
+                 .arg(born)
+                 .arg(i % 11 == 0 ? QStringLiteral("ABT %1").arg(born + 60) : QString::number(born + 60));
+    }
+    CheckFixture f;
+    f.open(s.trimmed());
+    constexpr int islands = 120;
+    std::vector<Tindividual *> group(f.p.persons.begin(), f.p.persons.end());
+    for (size_t i = 0; i < group.size(); ++i) {
+        group[i]->tag = qint64((i * 7) % islands) + 1;
+        group[i]->LestBirthYr = qint16(group[i]->birthYr());
+        group[i]->LestDeathYr = qint16(group[i]->deathYr());
+    }
+    IslandSet all(islands), searched(islands);
+    everyPair(group, all.byNumber);
+    IslandPairs::compare(group, searched.byNumber);
+    int full = 0;
+    for (int k = 1; k <= islands; ++k) {
+        const Tisland &a = *all.byNumber[size_t(k)], &b = *searched.byNumber[size_t(k)];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(a.highSim, b.highSim);
+        EXPECT_EQ(a.inhabitant, b.inhabitant);
+        EXPECT_EQ(a.doublePerson, b.doublePerson);
+        full += a.highSim == 100;
+    }
+    EXPECT_GT(full, islands / 2);
+    for (Tindividual *x : group)
+        x->tag = 0;
+}

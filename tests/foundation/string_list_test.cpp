@@ -199,3 +199,42 @@ TEST(ParamText, RemoveUnchangedAndMoveLines)
     EXPECT_EQ(lines(to), (QStringList{"y", "x"}));
     EXPECT_EQ(to.object(1), &tag);
 }
+
+// A long case-sensitive list searched again and again answers from an index of its texts; after
+// every kind of change the first place of each text must still be found, as a search from the top
+// finds it.
+TEST(StringList, LongCaseSensitiveListSearchedOftenFindsTheFirstPlaceAfterEveryChange)
+{
+    StringList list;
+    list.setCaseSensitive(true);
+    for (int i = 0; i < 60; ++i)
+        list.add(QStringLiteral("F%1").arg(i % 45)); // F0 .. F14 twice
+    const auto firstPlaces = [&list] {
+        for (int round = 0; round < 3; ++round) // enough searches for the index to be made
+            for (int i = 0; i < 50; ++i) {
+                const QString text = QStringLiteral("F%1").arg(i);
+                int expected = -1;
+                for (int k = 0; k < list.count() && expected < 0; ++k)
+                    if (list.at(k) == text)
+                        expected = k;
+                ASSERT_EQ(list.indexOf(text), expected) << qPrintable(text);
+            }
+        EXPECT_EQ(list.indexOf(QStringLiteral("f1")), -1); // case counts
+    };
+    firstPlaces();
+    list.add(QStringLiteral("F46")); // appended: new text
+    list.add(QStringLiteral("F3"));  // appended: a text already there
+    firstPlaces();
+    list.set(3, QStringLiteral("F47"));
+    firstPlaces();
+    list.removeAt(0);
+    firstPlaces();
+    list.insert(2, QStringLiteral("F20"));
+    firstPlaces();
+    list.move(40, 1);
+    firstPlaces();
+    list.removeIf([](const QString &text, void *) { return text == QLatin1String("F5"); });
+    firstPlaces();
+    list.setObject(4, &list); // objects do not move texts
+    firstPlaces();
+}

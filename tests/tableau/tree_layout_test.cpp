@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,4 +89,81 @@ TEST(TreeLayout, AColumnLimitLeavesDeeperNodesOut)
     TreeLayout::layoutTree(t[0], 1);
     EXPECT_EQ(t[1].xx, 1);
     EXPECT_EQ(t[2].xx, 7); // not visited
+}
+
+namespace {
+
+// The layout as it was first written: each branch moved node by node as soon as it is placed.
+void layoutMovingEveryNode(TtableauNode &root, int maxColumns)
+{
+    QList<TtableauNode *> lastInColumn;
+    struct Frame {
+        TtableauNode *node;
+        int column, nextLeaf;
+        float bound;
+    };
+    std::vector<Frame> stack;
+    auto enter = [&](TtableauNode *n, int column) {
+        n->xx = float(column);
+        if (lastInColumn.size() <= column)
+            lastInColumn.resize(column + 1, nullptr);
+        const float bound = lastInColumn[column] ? lastInColumn[column]->yy + 1 : -100.0f * float(column);
+        lastInColumn[column] = n;
+        stack.push_back({n, column, 0, bound});
+    };
+    enter(&root, 0);
+    while (!stack.empty()) {
+        Frame &f = stack.back();
+        const bool deeper = maxColumns < 0 || f.column < maxColumns;
+        if (deeper && f.nextLeaf < f.node->Leaves.count()) {
+            TtableauNode *leaf = f.node->Leaves.at(f.nextLeaf++);
+            enter(leaf, f.column + 1);
+            continue;
+        }
+        const Frame done = f;
+        stack.pop_back();
+        if (!deeper || done.node->Leaves.isEmpty()) {
+            done.node->yy = done.bound;
+            continue;
+        }
+        TreeLayout::centerOverLeaves(*done.node);
+        if (done.bound > done.node->yy)
+            TreeLayout::shiftBranch(*done.node, done.bound - done.node->yy);
+    }
+}
+
+// A random tree of `n` nodes: mostly chains and small families, some wide ones.
+QList<QList<int>> randomTree(quint32 seed, int n)
+{
+    QList<QList<int>> leaves(n);
+    quint32 state = seed;
+    for (int i = 1; i < n; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int r = int((state >> 8) % 10);
+        // Below the node before (a chain), or below one a little further up.
+        const int parent = r < 5 ? i - 1 : qMax(0, i - 1 - int((state >> 12) % 6));
+        leaves[parent] << i;
+    }
+    return leaves;
+}
+
+} // namespace
+
+// Branches that must move down are moved once at the end, not node by node as they are placed:
+// every row must come out as when each branch was moved at once.
+TEST(TreeLayout, TheSameRowsAsMovingEveryBranchAtOnce)
+{
+    for (const quint32 seed : {1u, 2u, 3u, 4u}) {
+        for (const int maxColumns : {-1, 4, 12}) {
+            SCOPED_TRACE(QStringLiteral("seed %1, columns %2").arg(seed).arg(maxColumns).toStdString());
+            const QList<QList<int>> leaves = randomTree(seed, 400);
+            Tree moved(leaves), reference(leaves);
+            TreeLayout::layoutTree(moved[0], maxColumns);
+            layoutMovingEveryNode(reference[0], maxColumns);
+            for (int i = 0; i < leaves.size(); ++i) {
+                ASSERT_EQ(moved[i].xx, reference[i].xx) << i;
+                ASSERT_EQ(moved[i].yy, reference[i].yy) << i;
+            }
+        }
+    }
 }
