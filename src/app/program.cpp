@@ -47,13 +47,13 @@ Program *Program::currentOrNull() { return currentProgram; }
 
 CheckContext Program::checkContext()
 {
-    return CheckContext{model, globals, dateInterpretor, knownErrors, ui, shell(), folders.working, currentYear};
+    return CheckContext{model, globals, dateInterpretor, knownErrors, ui, shell(), folders.working, currentYear, writeCheckPages};
 }
 
 GedcomOpenContext Program::gedcomOpenContext()
 {
     return GedcomOpenContext{model, globals, dateInterpretor, knownErrors, lastCheckRun, ui, shell(), folders.working,
-                             currentYear, &famSituations};
+                             currentYear, &famSituations, writeCheckPages};
 }
 
 SettingsContext Program::settingsContext()

@@ -116,6 +116,8 @@ public:
     QStringList lastBuildParameters;
     // A repair filled groups the project's file lacks: closing offers to save them until a save.
     bool parametersRepaired = false;
+    // The check run after a file is read writes the error pages (CheckContext::writePages).
+    bool writeCheckPages = true;
     // False when status.txt must stay as it is (the program could not start properly).
     bool applicationDataWritable = true;
     bool applicationDataSaved = false;

@@ -22,6 +22,9 @@ struct CheckContext {
     Shell &shell;
     QString workingFolder; // empty: the error pages go next to the GEDCOM
     int currentYear = 0;
+    // False where nothing shows the error pages (most command-line commands): the run finds and
+    // counts as always, reports its summary, and writes no pages and no rows for them.
+    bool writePages = true;
 
     QString uiText(const QString &key) const { return ui.getValue(key); }
 };

@@ -38,10 +38,25 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
 {
     using CheckPages::appendUtf8;
     const int n = list.count();
+    int known = 0;
     int shown = n;
     if (n >= limit)
         shown = qMin(limit, n / 2);
     CheckFindings findings{title, 0, {}};
+    // A report without a folder makes no pages: only what the findings say is kept.
+    if (m_folder.isEmpty()) {
+        for (int i = 0; i < n; ++i) {
+            const QString &name = list.tickName(i);
+            if (name.isEmpty())
+                continue;
+            findings.tickNames.append(name);
+            known += m_known.contains(name) ? 1 : 0;
+        }
+        list.clear();
+        findings.count = n - known;
+        checks.append(findings);
+        return n - known;
+    }
     const QString header = list.header(title);
     full.append(header);
     full.append(QByteArrayView("\r\n"));
@@ -51,7 +66,6 @@ int TcheckReport::flush(bool always, TerrorList &list, int limit, const QString 
     QByteArray taken;
     appendUtf8(taken, header);
     int takenRows = 0;
-    int known = 0;
     for (int i = 0; i < n; ++i) {
         const QString &name = list.tickName(i);
         if (!name.isEmpty())

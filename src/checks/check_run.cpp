@@ -64,7 +64,9 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
 {
     CheckRunResult result;
     Shell &shell = p.shell;
-    TcheckReport report(p.knownErrors, p.globals.limitAbbrReport, p.uiText(QStringLiteral("MoreInFullReport")), folder);
+    // A report without a folder keeps what the findings say and makes no pages.
+    TcheckReport report(p.knownErrors, p.globals.limitAbbrReport, p.uiText(QStringLiteral("MoreInFullReport")),
+                        p.writePages ? folder : QString());
     TlifeSpanList spans(p);
     TremovedFamilies removedFamilies(p); // freed when the run ends
     // Each step may end the run: whatever was found before still goes to the pages.
@@ -135,13 +137,17 @@ CheckRunResult RunAllChecks(const CheckContext &p, const QString &folder)
     };
     if (summary.isEmpty()) {
         for (const QString &path : {fullPath, abbrPath})
-            if (QFileInfo::exists(path) && mayReplace(path))
+            if (p.writePages && QFileInfo::exists(path) && mayReplace(path))
                 QFile::remove(path);
     } else {
         shell.ReportMessage(QLatin1String("<font color=\"maroon\">")
                                 + TUI::Format1(p.uiText(QStringLiteral("GedcomErrorsFound")), QStringLiteral("gotoGedcomErrors"))
                                 + QLatin1String("</font>") + summary,
                             true);
+        if (!p.writePages) {
+            shell.ShowStatus(p.uiText(QStringLiteral("ReadyToCalculate")));
+            return result;
+        }
         const QString form = QStringLiteral("<form method=\"GET\" action=\"empty\">\r\n");
         QString fullHead, abbrHead;
         if (hasHeaderRecord(p)) {

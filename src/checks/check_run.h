@@ -27,7 +27,8 @@ struct CheckRunResult {
 
 namespace CheckRun {
 
-// Runs every check and writes the pages to `pageFolder` (removes them when nothing was found). A
+// Runs every check and, unless the context says no pages (CheckContext::writePages), writes the
+// pages to `pageFolder` (removes them when nothing was found). A
 // stop request (the shell's userInterrupted) ends the run between persons, with nothing written.
 CheckRunResult RunAllChecks(const CheckContext &p, const QString &pageFolder);
 // The folder the program keeps the error pages in: the working folder, else the GEDCOM's folder.

@@ -33,7 +33,7 @@ bool moveToFile(QByteArray &html, qsizetype from, QIODevice &file)
 } // namespace
 
 TerrorList::TerrorList(const QString &folder)
-    : m_spoolName(QDir(folder).filePath(QStringLiteral("GedcomErrors.rows-XXXXXX")))
+    : m_spoolName(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("GedcomErrors.rows-XXXXXX")))
 {
 }
 TerrorList::~TerrorList() = default;
@@ -100,6 +100,11 @@ void TerrorList::appendRow(const TickBox *tick, const QStringList &columns)
 
 void TerrorList::keepRow(qsizetype rowAt)
 {
+    // Without a folder there are no pages to make from the rows: only their tick boxes stay.
+    if (m_spoolName.isEmpty()) {
+        m_html.truncate(rowAt);
+        return;
+    }
     if (m_spool) {
         spoolRow(rowAt);
         return;

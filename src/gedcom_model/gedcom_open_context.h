@@ -23,10 +23,11 @@ struct GedcomOpenContext {
     // The FAM situations that name a family's start and end events; the plain MARR/DIV reading
     // without them.
     TfamSituationList *famSituations = nullptr;
+    bool writeCheckPages = true; // CheckContext::writePages
 
     QString uiText(const QString &key) const { return ui.getValue(key); }
     CheckContext checkContext() const
     {
-        return CheckContext{model, globals, dateInterpretor, knownErrors, ui, shell, workingFolder, currentYear};
+        return CheckContext{model, globals, dateInterpretor, knownErrors, ui, shell, workingFolder, currentYear, writeCheckPages};
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A GEDCOM made from record lines, written into a temporary folder and read as the program does;
-// the error pages go to the same folder.
+// the error pages are written, into the same folder.
 #include "app/cli/model_session.h"
 
 #include <QFile>
@@ -12,6 +12,8 @@ struct CheckFixture {
     QTemporaryDir dir;
     Cli::ModelSession session;
     Program &p = session.program();
+
+    CheckFixture() { p.writeCheckPages = true; } // as the program and the check command, which show them
 
     QString path(const QString &name) const { return dir.filePath(name); }
     QString gedcomPath() const { return path(QStringLiteral("t.ged")); }

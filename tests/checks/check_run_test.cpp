@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,37 @@ TEST(CheckRun, CleanFileWritesNoPagesAndRemovesOldOnes)
     EXPECT_TRUE(f.p.lastCheckRun.summary.isEmpty());
     EXPECT_FALSE(QFile::exists(f.path(full)));
     EXPECT_FALSE(QFile::exists(f.path(abbr)));
+}
+
+// The command-line commands other than check show no error pages: their check run finds, counts
+// and reports the same, and writes nothing, neither the pages nor the rows waiting for them (3,000
+// rows are more than a check keeps in memory), nor does it remove old pages.
+TEST(CheckRun, ACommandWithoutPagesFindsTheSameAndWritesNothing)
+{
+    CheckFixture withPages;
+    withPages.open(impossiblePersons(3000));
+    ASSERT_TRUE(QFile::exists(withPages.path(full)));
+
+    QTemporaryDir folder;
+    QFile old(QDir(folder.path()).filePath(full));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    Cli::ModelSession session; // as info, person, search, chart, site, report ... open a file
+    session.program().folders.working = folder.path() + QLatin1Char('/');
+    QString error;
+    ASSERT_TRUE(session.open(withPages.gedcomPath(), error)) << qPrintable(error);
+    const CheckRunResult &r = session.program().lastCheckRun;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{full}); // the old page stays
+    EXPECT_TRUE(r.pagesWritten.isEmpty());
+    EXPECT_EQ(r.summary, withPages.p.lastCheckRun.summary);
+    EXPECT_EQ(session.shell().messages, withPages.session.shell().messages);
+    ASSERT_EQ(r.checks.size(), withPages.p.lastCheckRun.checks.size());
+    for (qsizetype i = 0; i < r.checks.size(); ++i) {
+        EXPECT_EQ(r.checks[i].title, withPages.p.lastCheckRun.checks[i].title);
+        EXPECT_EQ(r.checks[i].count, withPages.p.lastCheckRun.checks[i].count);
+        EXPECT_EQ(r.checks[i].tickNames, withPages.p.lastCheckRun.checks[i].tickNames);
+    }
+    EXPECT_GT(r.checks.value(0).count, 0);
 }
 
 TEST(CheckRun, FindingsGoToBothPagesWithinTheLimits)

@@ -71,8 +71,10 @@ void CollectingShell::messageAdded(const QString &line, bool isError)
 ModelSession::ModelSession()
 {
     m_program->setShell(&m_shell);
-    // The error pages of the check run go to a private folder unless a command chooses one:
-    // nothing is written next to the input.
+    // Only the check command shows the error pages (it asks for them and chooses their folder):
+    // the other commands' check runs make none. Pages asked for go to a private folder unless the
+    // command chooses one, so nothing is written next to the input.
+    m_program->writeCheckPages = false;
     const QString pages = m_program.privatePath(QStringLiteral("pages"));
     if (QDir().mkpath(pages))
         m_program->folders.working = pages + QLatin1Char('/');
