@@ -82,4 +82,38 @@ void writeAncestors(const QString &path, int generations)
     out << "0 TRLR\n";
 }
 
+void writeCousinLadder(const QString &path, int generations)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QTextStream out(&file);
+    out << "0 HEAD\n1 CHAR UTF-8\n";
+    // Family P<g> is the couple (a<g>, b<g>), Q<g> the couple (c<g>, d<g>).
+    const int last = generations - 1;
+    for (int g = 0; g <= last; ++g) {
+        const int born = 2000 - 25 * (last - g);
+        for (const char kind : {'a', 'b', 'c', 'd'}) {
+            const bool male = kind == 'a' || kind == 'c';
+            const char *family = kind == 'a' || kind == 'b' ? "P" : "Q";
+            out << "0 @" << kind << g << "@ INDI\n1 NAME " << kind << g << " /Ladder/\n1 SEX " << (male ? 'M' : 'F')
+                << "\n1 BIRT\n2 DATE " << born << "\n1 FAMS @" << family << g << "@\n";
+            if (g > 0)
+                out << "1 FAMC @" << (kind == 'a' || kind == 'c' ? "P" : "Q") << g - 1 << "@\n";
+        }
+    }
+    out << "0 @P@ INDI\n1 NAME Proband /Ladder/\n1 SEX M\n1 FAMC @P" << last << "@\n";
+    for (int g = 0; g <= last; ++g) {
+        out << "0 @P" << g << "@ FAM\n1 HUSB @a" << g << "@\n1 WIFE @b" << g << "@\n";
+        if (g < last)
+            out << "1 CHIL @a" << g + 1 << "@\n1 CHIL @c" << g + 1 << "@\n";
+        else
+            out << "1 CHIL @P@\n";
+        out << "0 @Q" << g << "@ FAM\n1 HUSB @c" << g << "@\n1 WIFE @d" << g << "@\n";
+        if (g < last)
+            out << "1 CHIL @b" << g + 1 << "@\n1 CHIL @d" << g + 1 << "@\n";
+    }
+    out << "0 TRLR\n";
+}
+
 } // namespace FamilyFiles
