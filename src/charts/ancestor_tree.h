@@ -8,6 +8,7 @@
 class TancestorTree : public TpedigreeTableau {
 public:
     explicit TancestorTree(const TextMetrics &metrics);
+    const TtableauRelevance &relevance() const override; // chart_relevance.cpp
 
     // The coloured blobs round the boxes, blended from the settings' stem colour (the proband) to
     // their leaves colour (the last generation).

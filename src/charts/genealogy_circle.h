@@ -10,6 +10,7 @@
 class TgenealogyCircle : public TgenealogyTableau {
 public:
     explicit TgenealogyCircle(const TextMetrics &metrics);
+    const TtableauRelevance &relevance() const override; // chart_relevance.cpp
 
     // The node under the point by radius and angle: 0 in the centre disc; -1 when none.
     int PointsInBox(int x, int y) const override;

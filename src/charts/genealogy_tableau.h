@@ -10,6 +10,7 @@
 class TgenealogyTableau : public TtreeChart {
 public:
     explicit TgenealogyTableau(const TextMetrics &metrics);
+    const TtableauRelevance &relevance() const override; // chart_relevance.cpp
 
     // "g.n" of a node: its generation, a point and its number within the generation.
     static QString numberLabel(const TtableauNode &node);

@@ -14,6 +14,7 @@
 class TgenealogyTimelines : public TgenealogyTableau {
 public:
     explicit TgenealogyTimelines(const TextMetrics &metrics);
+    const TtableauRelevance &relevance() const override; // chart_relevance.cpp
 
     // Draw the marriage bands of formal marriages.
     bool MarriageBoxOption = true;

@@ -8,6 +8,7 @@
 class TpedigreeCircle : public TpedigreeTableau {
 public:
     explicit TpedigreeCircle(const TextMetrics &metrics);
+    const TtableauRelevance &relevance() const override; // chart_relevance.cpp
 
     // The node under the point by radius and angle: 0 in the centre disc; -1 when none.
     int PointsInBox(int x, int y) const override;

@@ -7,6 +7,7 @@
 class TpedigreeTableau : public TtreeChart {
 public:
     explicit TpedigreeTableau(const TextMetrics &metrics);
+    const TtableauRelevance &relevance() const override; // chart_relevance.cpp
 
     // The ancestor number of the person's first box in the last build; 0 when the person has none.
     // The text page reads its numbers here, never from marks an earlier build left on the persons.

@@ -17,6 +17,7 @@
 class TshowAllTableau : public TtableauArea {
 public:
     explicit TshowAllTableau(const TextMetrics &metrics);
+    const TtableauRelevance &relevance() const override; // chart_relevance.cpp
 
     // The fixed layout: boxes 150 x 14, spacings 25 and 36, margins 50 and 70, font 8.
     static constexpr int boxWidth = 150, boxHeight = 14, horizSpacing = 25, vertSpacing = 36, leftMargin = 50,

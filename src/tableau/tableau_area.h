@@ -5,6 +5,7 @@
 // Tableaux are made in two steps: construct, then setUp (which calls virtual functions).
 #include "tableau/node_dictionary.h"
 #include "tableau/paint_area.h"
+#include "tableau/tableau_relevance.h"
 #include "tableau/tree_layout.h"
 
 #include "foundation/string_list.h"
@@ -173,6 +174,10 @@ public:
     QList<TlabelMenuEntry> labelMenu() const;
     // Runs the label menu entry `key` at the point (x, y); true when something changed.
     bool runLabelMenu(const QString &key, int x, int y);
+    // The label windows of the program (not owned); none: labels are not edited. A label edited
+    // through editLabel gets it unless it has an editor of its own (tests give it one).
+    TlabelEditor *labelEditor = nullptr;
+    bool editLabel(TdrawFormatTxt &label);
 
     // Output files, relative to the working folder; empty when the tableau has none.
     virtual QString framesFile() const { return QString(); }
@@ -188,6 +193,8 @@ public:
     virtual bool makesNameIndex() const { return false; }
     virtual bool offersOutline() const { return false; }
     virtual bool offersStartLabel() const { return false; }
+    // Which layout settings and files apply to this kind of chart: one constant table per class.
+    virtual const TtableauRelevance &relevance() const;
 
     QString titleReference; // the focus person's ID the title refers to
 

@@ -161,21 +161,28 @@ QList<TlabelMenuEntry> TtableauArea::labelMenu() const
             {QStringLiteral("EditTableau"), true}};
 }
 
+bool TtableauArea::editLabel(TdrawFormatTxt &label)
+{
+    if (!label.editor)
+        label.editor = labelEditor;
+    return label.edit();
+}
+
 bool TtableauArea::runLabelMenu(const QString &key, int x, int y)
 {
-    auto show = [](TdrawFormatTxt *label) {
+    auto show = [this](TdrawFormatTxt *label) {
         label->enabled = true;
         label->reveal = true;
         if (label->txt.isEmpty())
             label->txt = label->defaultTxt;
-        label->edit();
+        editLabel(*label);
         return true;
     };
     if (key == QLatin1String("AddTitle")) {
         if (title->txt.isEmpty())
             title->txt = DefaultTitle();
         title->reveal = true;
-        title->edit();
+        editLabel(*title);
         RememberTitle();
         return true;
     }
@@ -191,7 +198,7 @@ bool TtableauArea::runLabelMenu(const QString &key, int x, int y)
         return offersStartLabel() && show(fStart.get());
     if (key == QLatin1String("AddGeneral")) {
         TdrawFormatTxt *label = newFormatTxt(float(x), float(y), tpLeft, uiText(QStringLiteral("newText")), RtextAttrib());
-        label->edit();
+        editLabel(*label);
         return true;
     }
     return false; // "EditTableau" opens the layout window, which the window does

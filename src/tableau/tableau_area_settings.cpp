@@ -55,6 +55,16 @@ StringList sectionOf(const TparameterSource &source, const QString &name)
 
 } // namespace
 
+const TtableauRelevance &TtableauArea::relevance() const
+{
+    // A chart of no particular lineage: no male lines, name tree, trace person or proband style.
+    static constexpr TtableauRelevance general{.MaleLinesRelevant = false,
+                                               .NameTreeRelevant = false,
+                                               .TracePersonRelevant = false,
+                                               .ProbandStyleRelevant = false};
+    return general;
+}
+
 QStringList TtableauArea::sectionNames() const
 {
     return {dimensionsSection + u':' + typeName(), colorsSection + u':' + typeName(), layoutSection + u':' + typeName()};
