@@ -5,6 +5,7 @@
 #include "gedcom/gedcom_file_loader.h"
 #include "gedcom/gedcom_line.h"
 #include "gedcom/gedcom_messages.h"
+#include "gedcom/html_references.h"
 #include "gedcom/ibm_pc.h"
 #include "gedcom/line_store.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringEncoder>
 
@@ -111,6 +113,48 @@ LineKind kindOf(QStringView line)
                 return LineKind::Broken;
     }
     return LineKind::Own;
+}
+
+// A line of an ANSEL file as the program holds it, in Unicode: the references the ANSEL reading
+// puts for letters Windows-1252 lacks ("&Lstrok;", "&#322;", a letter with a diacritic's template
+// such as "&Bgrave;") become the characters. Other text stays as it is.
+QString anselReferencesToUnicode(const QString &text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    static const QRegularExpression reference(QStringLiteral("&(#[0-9]{1,5}|[A-Za-z]+);"));
+    static const QHash<QString, char16_t> marks = {
+        {QStringLiteral("grave"), 0x0300}, {QStringLiteral("acute"), 0x0301}, {QStringLiteral("circ"), 0x0302},
+        {QStringLiteral("tilde"), 0x0303}, {QStringLiteral("macr"), 0x0304},  {QStringLiteral("breve"), 0x0306},
+        {QStringLiteral("dot"), 0x0307},   {QStringLiteral("uml"), 0x0308},   {QStringLiteral("caron"), 0x030C},
+        {QStringLiteral("ring"), 0x030A},  {QStringLiteral("dblac"), 0x030B}, {QStringLiteral("cedil"), 0x0327},
+        {QStringLiteral("ogon"), 0x0328}};
+    static const QHash<QString, char16_t> letters = {{QStringLiteral("Lstrok"), 0x0141}, {QStringLiteral("lstrok"), 0x0142},
+                                                     {QStringLiteral("Dstrok"), 0x0110}, {QStringLiteral("dstrok"), 0x0111},
+                                                     {QStringLiteral("inodot"), 0x0131}};
+    QString out;
+    qsizetype from = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        QString replacement;
+        if (name.startsWith(u'#')) {
+            replacement = QChar(char16_t(name.mid(1).toUInt()));
+        } else if (letters.contains(name)) {
+            replacement = QChar(letters.value(name));
+        } else if (name.size() > 1 && marks.contains(name.mid(1))) {
+            replacement = name.left(1) + QChar(marks.value(name.mid(1)));
+        } else if (const char16_t c = HtmlReferences::namedCharacter(name)) {
+            replacement = QChar(c);
+        } else {
+            continue;
+        }
+        out += QStringView(text).sliced(from, m.capturedStart() - from);
+        out += replacement;
+        from = m.capturedEnd();
+    }
+    out += QStringView(text).sliced(from);
+    return out.normalized(QString::NormalizationForm_C);
 }
 
 // Decoding and encoding the text of one line in an 8-bit character set of the reader.
@@ -337,6 +381,8 @@ Outcome write(const Tgedcom &store, const QString &target, const Options &option
             skippingCharChildren = true;
         } else if (stored != read.view(i)) {
             changed = fileLine(stored.toString(), store.recordLookup());
+            if (toUtf8 && code == CharSets::csANSEL)
+                changed = anselReferencesToUnicode(changed);
         }
         if (changed.isNull()) {
             appendKept(lines[first].start, lines[next - 1].end);

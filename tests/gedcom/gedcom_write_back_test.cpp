@@ -229,6 +229,17 @@ TEST(GedcomWriteBack, AnAnselFileInUtf8HasItsRealCharacters)
     EXPECT_TRUE(written.contains(QStringLiteral("1 NAME \u0141ukasz /W\u0111\u0144sa/\n"))) << written.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("1 NOTE Nguy\u1EC5n \u01A1 \u0100 \u017E \u00A9 \u02B9 \u1EA1\u0308\n")))
         << written.toStdString();
+
+    // A line edited in the program holds those letters as it shows them, as references: in UTF-8
+    // they are the letters too (other text, "&amp;" typed by the user, stays as it is).
+    int name = 0;
+    while (name < loaded.store.count() && !loaded.store.line(name).startsWith(QLatin1String("1 NAME")))
+        ++name;
+    ASSERT_LT(name, loaded.store.count());
+    loaded.store.setLine(name, QStringLiteral("1 NAME  &Lstrok;ucja &Bgrave; &#322; &amp; /W&dstrok;/"));
+    ASSERT_TRUE(GedcomWriteBack::write(loaded.store, target, utf8, loaded.messages).status.ok());
+    EXPECT_TRUE(QString::fromUtf8(TestPaths::fileBytes(target)).contains(QStringLiteral("1 NAME \u0141ucja B\u0300 \u0142 &amp; /W\u0111/\n")))
+        << TestPaths::fileBytes(target).toStdString();
 }
 
 // The file read is written over only when asked, and then a copy of it is kept first, under the
