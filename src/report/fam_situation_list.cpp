@@ -60,6 +60,41 @@ void TfamSituationList::ResetPhraseIndices()
         m_context.families->ResetPhraseIndices();
 }
 
+int TfamSituationList::indexOf(const TfamSituation *situation) const
+{
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].get() == situation)
+            return int(i);
+    return -1;
+}
+
+void TfamSituationList::removeAt(int i)
+{
+    if (i < 0 || i >= count())
+        return;
+    if (i == 0 && m_items.front()->isUniform())
+        m_forcedUniform = false;
+    m_items.erase(m_items.begin() + i);
+    ResetPhraseIndices();
+}
+
+TfamSituation *TfamSituationList::append(std::unique_ptr<TfamSituation> situation)
+{
+    m_items.push_back(std::move(situation));
+    ResetPhraseIndices();
+    return m_items.back().get();
+}
+
+void TfamSituationList::move(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= count() || to >= count() || from == to)
+        return;
+    auto item = std::move(m_items[size_t(from)]);
+    m_items.erase(m_items.begin() + from);
+    m_items.insert(m_items.begin() + to, std::move(item));
+    ResetPhraseIndices();
+}
+
 void TfamSituationList::forceUniformPhrasing(const QString &conventionName)
 {
     if (m_forcedUniform && !m_items.empty() && m_items.front()->isUniform())

@@ -39,6 +39,13 @@ public:
     int count() const { return int(m_items.size()); }
     TfamSituation *getItem(int i) const { return m_items[size_t(i)].get(); }
     bool forcedUniform() const { return m_forcedUniform; }
+    // The editor's changes of the order: position of a situation (-1 when not listed), removal
+    // (the situation is freed), a new one appended, one moved to another position. The families'
+    // phrase indices point into this order: each change resets them.
+    int indexOf(const TfamSituation *situation) const;
+    void removeAt(int i);
+    TfamSituation *append(std::unique_ptr<TfamSituation> situation);
+    void move(int from, int to);
     // Forgets every situation and convention.
     void clearAll();
 

@@ -6,10 +6,10 @@ std::optional<QString> Tbook::lookUp(const QString &phrase) const
 {
     if (lines.isEmpty())
         return std::nullopt;
-    const int i = lines.indexOfName(phrase);
+    const int i = lines.indexOfName(encode(phrase));
     if (i < 0)
         return std::nullopt;
-    const QString value = lines.valueFromIndex(i);
+    const QString value = decode(lines.valueFromIndex(i));
     if (value == QLatin1String("="))
         return std::nullopt;
     if (value == QLatin1String("#"))
@@ -25,6 +25,66 @@ QString Tbook::Xlate(const QString &phrase, const QString &sex) const
 {
     const QString form = phrase + (sex == QLatin1String("M") ? QLatin1String(" <m>") : QLatin1String(" <f>"));
     return lookUp(form).value_or(phrase);
+}
+
+QString Tbook::encode(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '%': out += QLatin1String("%25"); break;
+        case '=': out += QLatin1String("%3D"); break;
+        case '\r': out += QLatin1String("%0D"); break;
+        case '\n': out += QLatin1String("%0A"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString Tbook::decode(const QString &text)
+{
+    if (!text.contains(u'%'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView code = QStringView(text).mid(i + 1, 2);
+        if (text.at(i) == u'%' && code.size() == 2) {
+            const QChar c = code == u"25" ? u'%' : code == u"3D" ? u'=' : code == u"0D" ? u'\r' : code == u"0A" ? u'\n' : QChar();
+            if (!c.isNull()) {
+                out += c;
+                i += 2;
+                continue;
+            }
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+QString Tbook::translation(const QString &phrase) const
+{
+    const int i = lines.indexOfName(encode(phrase));
+    return i < 0 ? QString() : decode(lines.valueFromIndex(i));
+}
+
+void Tbook::setTranslation(const QString &phrase, const QString &translation)
+{
+    const QString name = encode(phrase);
+    const int i = lines.indexOfName(name);
+    if (translation.isEmpty()) {
+        if (i >= 0)
+            lines.removeAt(i);
+        return;
+    }
+    // "=" and "#" are the book's own marks and stay as they are.
+    const QString value = translation == QLatin1String("=") || translation == QLatin1String("#") ? translation : encode(translation);
+    if (i >= 0)
+        lines.set(i, name + u'=' + value);
+    else
+        lines.add(name + u'=' + value);
 }
 
 int Tdictionaries::indexOf(const QString &dialect) const

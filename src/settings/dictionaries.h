@@ -24,6 +24,16 @@ public:
     // when that form has no usable translation.
     QString Xlate(const QString &phrase, const QString &sex) const;
 
+    // A phrase or translation as a book line holds it: a note's line breaks and "=" (and "%", the
+    // escape) are written as %0D, %0A, %3D and %25, so every entry stays one "phrase=translation"
+    // line and is found again by the text as the file has it.
+    static QString encode(const QString &text);
+    static QString decode(const QString &text);
+    // The translation stored for `phrase` as written in the book ("=", "#" or a text); empty when none.
+    QString translation(const QString &phrase) const;
+    // Stores the translation of `phrase`; an empty translation removes the phrase's line.
+    void setTranslation(const QString &phrase, const QString &translation);
+
 private:
     // The translation when the book gives one, nothing when the phrase stays as it is.
     std::optional<QString> lookUp(const QString &phrase) const;
