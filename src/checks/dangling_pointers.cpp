@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <unordered_map>
 #include <vector>
 
 namespace DanglingPointers {
@@ -45,12 +46,72 @@ QString pointedID(const Tgedcom &store, int index, StoreLineView value)
 }
 
 // The record's ID ("0 TAG ID ..."), empty when it has none.
-QString recordID(StoreLineView head)
+StoreLineView recordIDView(StoreLineView head)
 {
     const StoreLineView rest = GedcomLine::storedRest(head);
     const qsizetype blank = rest.indexOf(QLatin1Char(' '));
-    return (blank < 0 ? rest : rest.left(blank)).toString();
+    return blank < 0 ? rest : rest.left(blank);
 }
+
+QString recordID(StoreLineView head) { return recordIDView(head).toString(); }
+
+// The IDs pointed to, in capitals, that no record has shown so far. A record's ID is looked up
+// by a hash of its letters in capitals, so the records whose IDs are not pointed to (nearly all)
+// need no copy of their ID.
+class TargetSet {
+public:
+    void add(const QString &upper)
+    {
+        if (!m_missing.contains(upper)) {
+            m_missing.insert(upper);
+            m_byHash.insert({hashOf(StoreLineView(QStringView(upper))), upper});
+        }
+    }
+    bool isEmpty() const { return m_missing.isEmpty(); }
+    bool contains(const QString &upper) const { return m_missing.contains(upper); }
+    // Takes the target with this record ID off the set.
+    void found(StoreLineView id)
+    {
+        if (id.isEmpty())
+            return;
+        bool ascii = true;
+        for (qsizetype i = 0; i < id.size() && ascii; ++i)
+            ascii = id.at(i) < 128;
+        // Outside ASCII, capitals may change the length (the text's own rule decides).
+        const QString upper = ascii ? QString() : id.toString().toUpper();
+        const size_t hash = hashOf(ascii ? id : StoreLineView(QStringView(upper)));
+        const auto range = m_byHash.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it)
+            if (ascii ? sameInCapitals(id, it->second) : upper == it->second) {
+                m_missing.remove(it->second);
+                m_byHash.erase(it);
+                return;
+            }
+    }
+
+private:
+    static char16_t capital(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
+    static bool sameInCapitals(StoreLineView id, const QString &upper)
+    {
+        if (id.size() != upper.size())
+            return false;
+        for (qsizetype i = 0; i < id.size(); ++i)
+            if (capital(id.at(i)) != upper.at(i).unicode())
+                return false;
+        return true;
+    }
+    // Of the letters with a-z in capitals: the same for an ASCII ID and its capitals, and for a
+    // text already in capitals the same as for itself.
+    static size_t hashOf(StoreLineView text)
+    {
+        size_t h = 1469598103934665603ull;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            h = (h ^ capital(text.at(i))) * 1099511628211ull;
+        return h;
+    }
+    QSet<QString> m_missing;
+    std::unordered_multimap<size_t, QString> m_byHash;
+};
 
 // The record holding the line as a one-row table: a person or family with its cell (links to its
 // record), any other record (a source, note, repository, the header) with its tag and its ID
@@ -78,9 +139,10 @@ int run(const CheckContext &p, TcheckReport &report)
     p.shell.ShowStatus(TUI::Format1(p.uiText(QStringLiteral("VerifyGedcom")), QStringLiteral("POINTERS")));
     report.lastCheck = checkNumber;
     const Tgedcom &store = p.model.gedcom;
-    // One walk: the IDs of all records (in capitals: the program finds records without regard to
-    // case) and the pointer lines below the records.
-    QSet<QString> records;
+    // One walk: the records and the pointer lines below them. Then the IDs pointed to (in capitals:
+    // the program finds records without regard to case) are looked for among the records' IDs; a
+    // file has far fewer of them than records, so only those are kept in a set.
+    std::vector<int> recordLines;
     std::vector<PointerLine> pointers;
     int record = -1;
     const int n = store.count();
@@ -96,20 +158,28 @@ int run(const CheckContext &p, TcheckReport &report)
         const int level = GedcomLine::storedLevel(line);
         if (level == 0) {
             record = i;
-            const QString id = recordID(line);
-            if (!id.isEmpty())
-                records.insert(id.toUpper());
+            recordLines.push_back(i);
         } else if (level > 0 && record >= 0 && pointerTag(GedcomLine::storedTag(line))) {
             pointers.push_back({i, record});
         }
     }
+    std::vector<QString> targets(pointers.size());
+    TargetSet missing;
+    for (size_t k = 0; k < pointers.size(); ++k) {
+        targets[k] = pointedID(store, pointers[k].line, GedcomLine::storedRest(store.view(pointers[k].line)).trimmed());
+        if (!targets[k].isEmpty())
+            missing.add(targets[k].toUpper());
+    }
+    for (size_t k = 0; k < recordLines.size() && !missing.isEmpty(); ++k)
+        missing.found(recordIDView(store.view(recordLines[k])));
     FindingList rows(report, checkNumber);
     QStringList holders, written;
     QList<int> lineNumbers;
-    for (const PointerLine &at : pointers) {
+    for (size_t k = 0; k < pointers.size(); ++k) {
+        const PointerLine &at = pointers[k];
         const StoreLineView line = store.view(at.line);
-        const QString target = pointedID(store, at.line, GedcomLine::storedRest(line).trimmed());
-        if (target.isEmpty() || records.contains(target.toUpper()))
+        const QString &target = targets[k];
+        if (target.isEmpty() || !missing.contains(target.toUpper()))
             continue;
         const StoreLineView head = store.view(at.record);
         const QString id = recordID(head);
