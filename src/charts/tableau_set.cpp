@@ -5,8 +5,10 @@
 #include "charts/genealogy_circle.h"
 #include "charts/genealogy_tableau.h"
 #include "charts/genealogy_timelines.h"
+#include "charts/intermarriage_tableau.h"
 #include "charts/pedigree_circle.h"
 #include "charts/pedigree_tableau.h"
+#include "charts/relationship_tableau.h"
 #include "charts/show_all_tableau.h"
 
 namespace {
@@ -62,6 +64,12 @@ TableauList createTableaux(const TextMetrics &metrics)
             list.push_back(std::make_unique<TancestorTree>(metrics));
         else if (QLatin1String(k.typeName) == QLatin1String("TgenealogyTimelines"))
             list.push_back(std::make_unique<TgenealogyTimelines>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TintermarriageTableau"))
+            list.push_back(std::make_unique<TintermarriageTableau>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TpedigreelossTableau"))
+            list.push_back(std::make_unique<TpedigreelossTableau>(metrics));
+        else if (QLatin1String(k.typeName) == QLatin1String("TrelationshipTableau"))
+            list.push_back(std::make_unique<TrelationshipTableau>(metrics));
         else if (QLatin1String(k.typeName) == QLatin1String("TshowAllTableau"))
             list.push_back(std::make_unique<TshowAllTableau>(metrics));
         else

@@ -4,6 +4,7 @@
 #include "site/circle_pages.h"
 #include "site/genealogy_pages.h"
 #include "site/html_page.h"
+#include "site/intermarriage_pages.h"
 #include "site/pedigree_pages.h"
 #include "site/timelines_pages.h"
 #include "site/tree_pages.h"
@@ -13,6 +14,7 @@
 #include "charts/genealogy_circle.h"
 #include "charts/genealogy_tableau.h"
 #include "charts/genealogy_timelines.h"
+#include "charts/intermarriage_tableau.h"
 #include "charts/pedigree_circle.h"
 #include "charts/pedigree_tableau.h"
 #include "foundation/html_escape.h"
@@ -44,6 +46,9 @@ const struct Kind {
     {"TgenealogyCircle", "GR", "KQdescendantCircle/", &make<TgenealogyCircle, TgenealogyCirclePages>},
     {"TancestorTree", "PT", "KQancestorTree/", &make<TancestorTree, TancestorTreePages>},
     {"TdescendantTree", "GT", "KQdescendantTree/", &make<TdescendantTree, TdescendantTreePages>},
+    {"TintermarriageTableau", "MC", "KQgenemixChart/", &make<TintermarriageTableau, TintermarriagePages>},
+    {"TpedigreelossTableau", "LC", "KQpedigreeLossChart/", &make<TintermarriageTableau, TintermarriagePages>},
+    {"TrelationshipTableau", "RC", "KQrelationshipChart/", &make<TintermarriageTableau, TintermarriagePages>},
 };
 
 const Kind *kindOf(const QString &typeName)

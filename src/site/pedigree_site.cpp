@@ -205,27 +205,7 @@ struct Writer {
     // The row above the text and the names: the home link, the link to the chart, the title.
     QString homeRow(const QString &chartLink, const QString &rowTitle) const
     {
-        const TdrawHome *home = chart.fHome.get();
-        if (!home || !home->reveal || home->txt.isEmpty())
-            return QString();
-        const QString link = home->hyperlink();
-        if (link.isEmpty() && chartLink.isEmpty() && rowTitle.isEmpty())
-            return QString();
-        QString s = QStringLiteral("<tr><td width=60 style=\"font-size:10pt\">");
-        if (!link.isEmpty()) {
-            const int w = home->linkWindow();
-            s += HtmlPage::anchor({QString(), QString(), link,
-                                   w == 0 ? QStringLiteral("_blank") : w == 1 ? QStringLiteral("_top") : QStringLiteral("_self"),
-                                   home->tooltip(), QStringLiteral("<b>") + HtmlEscape::text(home->txt) + QStringLiteral("</b>")}) +
-                 QStringLiteral("<br>");
-        }
-        if (!chartLink.isEmpty())
-            s += HtmlPage::anchor({QString(), QString(), chartLink, QStringLiteral("_top"), QString(),
-                                   QStringLiteral("<b>") + HtmlEscape::text(ui("Tableau")) + QStringLiteral("</b>")});
-        if (!rowTitle.isEmpty())
-            s += QStringLiteral("</td><td width=\"*\"><br><center><span class=db>") + rowTitle +
-                 QStringLiteral("</span></center><br>&nbsp;");
-        return s + QStringLiteral("</tr>") + crlf;
+        return PedigreeSite::homeRow(chart, context.ui, chartLink, rowTitle);
     }
 
     void textFile(TchartReport &report)
@@ -348,6 +328,31 @@ struct Writer {
 };
 
 } // namespace
+
+QString homeRow(const TtableauArea &chart, const TUI &ui, const QString &chartLink, const QString &rowTitle)
+{
+    const TdrawHome *home = chart.fHome.get();
+    if (!home || !home->reveal || home->txt.isEmpty())
+        return QString();
+    const QString link = home->hyperlink();
+    if (link.isEmpty() && chartLink.isEmpty() && rowTitle.isEmpty())
+        return QString();
+    QString s = QStringLiteral("<tr><td width=60 style=\"font-size:10pt\">");
+    if (!link.isEmpty()) {
+        const int w = home->linkWindow();
+        s += HtmlPage::anchor({QString(), QString(), link,
+                               w == 0 ? QStringLiteral("_blank") : w == 1 ? QStringLiteral("_top") : QStringLiteral("_self"),
+                               home->tooltip(), QStringLiteral("<b>") + HtmlEscape::text(home->txt) + QStringLiteral("</b>")}) +
+             QStringLiteral("<br>");
+    }
+    if (!chartLink.isEmpty())
+        s += HtmlPage::anchor({QString(), QString(), chartLink, QStringLiteral("_top"), QString(),
+                               QStringLiteral("<b>") + HtmlEscape::text(ui.getValue(QStringLiteral("Tableau"))) + QStringLiteral("</b>")});
+    if (!rowTitle.isEmpty())
+        s += QStringLiteral("</td><td width=\"*\"><br><center><span class=db>") + rowTitle +
+             QStringLiteral("</span></center><br>&nbsp;");
+    return s + QStringLiteral("</tr>") + crlf;
+}
 
 QString publishedTitle(const TtableauArea &chart, const ReportContext &context, const Privacy::Rules &privacy)
 {

@@ -16,6 +16,7 @@ class TchartPages;
 class TpedigreeTableau;
 class TtableauArea;
 class TindividualList;
+class TUI;
 
 struct TsiteRequest {
     QString folder;      // the absolute output folder
@@ -51,5 +52,9 @@ TsiteResult write(TchartPages &pages, const ReportContext &report, const TsiteRe
 // the proband; a proband whose name the privacy rules hide is named as the report names a hidden
 // person.
 QString publishedTitle(const TtableauArea &chart, const ReportContext &context, const Privacy::Rules &privacy);
+// The row above a text page's table: the chart's home label with its link, the link `chartLink` to
+// the chart (none when empty) and the title `rowTitle` (escaped HTML); empty when the home label is
+// hidden or there is nothing to show.
+QString homeRow(const TtableauArea &chart, const TUI &ui, const QString &chartLink, const QString &rowTitle);
 
 } // namespace PedigreeSite

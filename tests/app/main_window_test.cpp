@@ -212,15 +212,9 @@ TEST(MainWindow, ChartItemsNeedAGedcomAndTheirChartBuilt)
                                  "Descendant tree", "Ancestor circle", "Descendant circle", "All persons in context"}) {
             EXPECT_EQ(enabled(built), r.ancestor) << built;
         }
-        // The chart kinds not built yet stay disabled whatever the file, and say so.
-        for (const char *caption : {"Relationship chart", "Intermarriage chart", "Pedigree loss chart"}) {
-            EXPECT_FALSE(enabled(caption)) << caption;
-            for (QAction *a : tableau->actions()) {
-                if (a->text() == QLatin1String(caption)) {
-                    EXPECT_FALSE(a->toolTip().isEmpty()) << caption;
-                }
-            }
-        }
+        // The blood relationship charts walk parent links: only for a file known to have no loops.
+        for (const char *caption : {"Relationship chart", "Intermarriage chart", "Pedigree loss chart"})
+            EXPECT_EQ(enabled(caption), r.relationship) << caption;
     }
 }
 

@@ -2,6 +2,7 @@
 // Building a chart for a command: the GEDCOM file read with the project's settings, the chart of a
 // person built and laid out as the tree workspace shows it (chart_command.cpp).
 #include <QString>
+#include <QStringList>
 
 class QTextStream;
 class TtableauArea;
@@ -15,6 +16,7 @@ struct ChartRequest {
     QString kind, file, focus, project;
     int generations = -1; // -1: as the settings say
     bool published = false; // drawn as the web pages show it (the privacy rules hide names)
+    QStringList targets;    // the relationship chart's persons, in their order
 };
 
 // The chart kinds the command line builds, and whether `kind` is one.

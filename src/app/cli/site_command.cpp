@@ -6,6 +6,7 @@
 #include "app/cli/report_settings.h"
 #include "app/site_writing.h"
 
+#include "charts/relationship_tableau.h"
 #include "model/individual.h"
 #include "platform/headless_shell.h"
 #include "settings/parameter_source.h"
@@ -24,7 +25,7 @@ QString bareID(QString id); // person_command.cpp
 namespace {
 
 struct SiteArguments {
-    QString kind, file, focus, out, project;
+    QString kind, file, focus, out, project, targets;
     bool json = false;
 };
 
@@ -35,7 +36,9 @@ const struct {
 } siteKinds[] = {{"ancestors", "TpedigreeTableau"},        {"descendants", "TgenealogyTableau"},
                  {"timelines", "TgenealogyTimelines"},     {"ancestorcircle", "TpedigreeCircle"},
                  {"descendantcircle", "TgenealogyCircle"}, {"ancestortree", "TancestorTree"},
-                 {"descendanttree", "TdescendantTree"},    {"showall", "TshowAllTableau"}};
+                 {"descendanttree", "TdescendantTree"},    {"showall", "TshowAllTableau"},
+                 {"intermarriage", "TintermarriageTableau"}, {"pedigreeloss", "TpedigreelossTableau"},
+                 {"relationship", "TrelationshipTableau"}};
 
 QString kindTypeName(const QString &kind)
 {
@@ -60,7 +63,7 @@ bool parse(const QStringList &arguments, SiteArguments &a, QTextStream &err)
         return false;
     QStringList values;
     OptionReader options(QStringLiteral("site"));
-    options.flag("--json", a.json).value("--out", a.out).value("--focus", a.focus);
+    options.flag("--json", a.json).value("--out", a.out).value("--focus", a.focus).value("--targets", a.targets);
     if (!options.read(args, 2, values, err))
         return false;
     if (values.size() < 2 || a.focus.isEmpty() || a.out.isEmpty()) {
@@ -71,6 +74,10 @@ bool parse(const QStringList &arguments, SiteArguments &a, QTextStream &err)
     a.file = values[1];
     if (kindTypeName(a.kind).isEmpty()) {
         err << "tellavine-cli site: \"" << a.kind << "\" sites cannot be written yet; available: " << kindNames() << '\n';
+        return false;
+    }
+    if ((a.kind == QLatin1String("relationship")) == a.targets.isEmpty()) {
+        err << "tellavine-cli site: --targets ID,ID... goes with the relationship chart, and only with it\n";
         return false;
     }
     return true;
@@ -105,6 +112,18 @@ int runSite(const QStringList &arguments, QTextStream &out, QTextStream &err)
     tableau->importProgramLabels(p.globals); // the project's labels, the Info label's address among them
     tableau->parentSize = QSize(0, 0);
     tableau->ImplementINDIchange(focus);
+    if (auto *relationship = dynamic_cast<TrelationshipTableau *>(tableau)) {
+        QList<Tindividual *> targets;
+        for (const QString &target : a.targets.split(u',', Qt::SkipEmptyParts)) {
+            Tindividual *person = p.persons.Retrieve(bareID(target.trimmed()));
+            if (!person) {
+                err << "tellavine-cli site: " << a.file << ": no person with ID " << bareID(target.trimmed()) << '\n';
+                return exitBadInput;
+            }
+            targets << person;
+        }
+        relationship->setTargets(targets);
+    }
     tableau->BuildTheTree();
     if (tableau->buildError) { // the timelines without a birth year for everyone: nothing to publish
         err << "tellavine-cli site: " << a.file << ": " << plainMessageText(tableau->buildMessage) << '\n';
@@ -141,6 +160,7 @@ Command siteCommand()
 {
     return {QStringLiteral("site"), QStringLiteral("write the web site of a chart into a folder"),
             QStringLiteral("Usage: tellavine-cli site KIND FILE --focus ID --out DIR [--project P] [--json]\n"
+                           "                         [--targets ID,ID...]\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does, builds the chart KIND of the\n"
                            "person ID and writes its web site into the folder DIR (made when missing):\n"
@@ -164,12 +184,23 @@ Command siteCommand()
                            "  showall           all persons in context: the data sharing page\n"
                            "                    KQshowAll.htm with its data file KQshowAll.js (the persons\n"
                            "                    around the proband and the viewer); open KQshowAll.htm\n"
+                           "  intermarriage     the common ancestors of the proband's parents (MC)\n"
+                           "  pedigreeloss      the ancestors the proband has more than once (LC)\n"
+                           "  relationship      the common ancestors of the --targets persons (RC); these\n"
+                           "                    three show their lines as the picture KQchart<XY>.jpg\n"
+                           "                    beneath the boxes and the person texts in the boxes'\n"
+                           "                    tooltips; with the project's kinship table switch\n"
+                           "                    (KinshipTable=-1) the text page KQtext<XY>.htm is the\n"
+                           "                    kinship page: the persons with their parents and\n"
+                           "                    children in the chart and how closely they are related,\n"
+                           "                    in per cent. Open KQchart<XY>.htm\n"
                            "\n"
                            "Options:\n"
                            "  --focus ID    the proband\n"
                            "  --out DIR     the folder the pages are written into\n"
                            "  --project P   apply the settings of the parameter file P first (its page\n"
                            "                names, frames, link style, labels and privacy rules)\n"
+                           "  --targets IDS the persons of the relationship chart (ID,ID...), in order\n"
                            "  --json        print {\"kind\", \"focus\", \"folder\", \"files\", \"errors\"}\n"
                            "                instead of one written file per line\n"
                            "\n"
