@@ -820,14 +820,18 @@ TEditFAMrelationsForm::TEditFAMrelationsForm(Program &p, std::function<void()> m
     m_overview = new TPhraseDefForm(p, parent);
     m_analysis = new TFAManalysisForm(p, parent);
     auto *content = new QWidget(this);
-    auto *layout = new QGridLayout(content);
-    layout->addWidget(new QLabel(tx("FAMdescriptionList", "Description of relationship in gedcom")), 0, 0);
+    auto *columns = new QHBoxLayout(content);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    left->addWidget(new QLabel(tx("FAMdescriptionList", "Description of relationship in gedcom")));
     m_list = new QListWidget(content);
     m_list->installEventFilter(this);
-    layout->addWidget(m_list, 1, 0, 3, 1);
-    layout->addWidget(new QLabel(tx("FAMlistKeys", "Ins to add, Del to delete, Ctrl+Ins to edit name")), 4, 0);
+    left->addWidget(m_list, 1);
+    left->addWidget(new QLabel(tx("FAMlistKeys", "Ins to add, Del to delete, Ctrl+Ins to edit name")));
     m_limit = new QCheckBox(tx("LimitToThisGedcom", "Limit list to current gedcom relationships"), content);
-    layout->addWidget(m_limit, 5, 0);
+    left->addWidget(m_limit);
     auto *moves = new QHBoxLayout;
     auto *up = new QPushButton(tx("MoveUp", "Move up"), content);
     auto *down = new QPushButton(tx("MoveDown", "Move down"), content);
@@ -835,20 +839,22 @@ TEditFAMrelationsForm::TEditFAMrelationsForm(Program &p, std::function<void()> m
     moves->addWidget(down);
     moves->addWidget(new QLabel(tx("TopDownHint", "Nb: Applicability is checked top-down")));
     moves->addStretch(1);
-    layout->addLayout(moves, 6, 0);
+    left->addLayout(moves);
     m_formal = new QCheckBox(tx("RelationshipFormal", "Relationship is formal"), content);
-    layout->addWidget(m_formal, 0, 1);
-    layout->addWidget(new QLabel(tx("ConventionForRelationship", "Phrasing convention for this relationship")), 1, 1);
+    right->addWidget(m_formal);
+    right->addWidget(new QLabel(tx("ConventionForRelationship", "Phrasing convention for this relationship")));
     m_convention = new QComboBox(content);
-    layout->addWidget(m_convention, 2, 1);
+    right->addWidget(m_convention);
     auto *conditionsLabel = new QLabel(tx("ConditionsLabel", "Selected relationship is detected in gedcom when following conditions are met"));
     conditionsLabel->setWordWrap(true);
-    layout->addWidget(conditionsLabel, 3, 1);
+    right->addWidget(conditionsLabel);
     m_conditions = new QTextBrowser(content);
     m_conditions->setOpenLinks(false);
     m_conditions->installEventFilter(this);
-    layout->addWidget(m_conditions, 4, 1, 2, 1);
-    layout->addWidget(new QLabel(tx("ConditionKeys", "Use Ins to add condition; click a condition to edit; edit and blank to remove")), 6, 1);
+    right->addWidget(m_conditions, 1);
+    auto *conditionKeys = new QLabel(tx("ConditionKeys", "Use Ins to add condition; click a condition to edit; edit and blank to remove"));
+    conditionKeys->setWordWrap(true);
+    right->addWidget(conditionKeys);
     auto *actions = new QHBoxLayout;
     auto *analyse = new QPushButton(tx("Analyze", "Analyze"), content);
     auto *overview = new QPushButton(tx("Overview", "Overview"), content);
@@ -857,9 +863,7 @@ TEditFAMrelationsForm::TEditFAMrelationsForm(Program &p, std::function<void()> m
     actions->addWidget(overview);
     actions->addWidget(phrases);
     actions->addStretch(1);
-    layout->addLayout(actions, 7, 0, 1, 2);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
+    right->addLayout(actions);
 
     m_model.changed = [this] {
         // The next report finds each family's situation anew.

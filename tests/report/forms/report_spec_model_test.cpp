@@ -7,6 +7,7 @@
 #include "report/fam_situation_list.h"
 
 #include "../../settings/sample_program.h"
+#include "cli_runner.h"
 
 #include "foundation/qstring_printer.h"
 
@@ -203,4 +204,19 @@ TEST(ReportSpecModel, TheMatrixShowsDefinedPhrasesAndTheRolesTheFileHas)
     EXPECT_LE(examples.size(), 11);
     for (const QString &row : examples)
         EXPECT_TRUE(row.contains(QLatin1String(" - "))) << row.toStdString();
+}
+
+TEST(ReportSpecModel, AnEditedPhraseReachesTheCommandLineReportOfTheSavedProject)
+{
+    Spec t;
+    t.model.selectConvention(t.conventionAt("MARRIAGE"));
+    t.model.setPhrase(utFocus, meUnknown, u'M', QStringLiteral("{he }took as his wife # $ @MARR.SUMM"));
+    TparameterSource source;
+    BuildParameterSource(source, t.p);
+    const QString project = t.sample.dir.filePath(QStringLiteral("edited.txt"));
+    ASSERT_TRUE(source.SaveToFile(project));
+    const CliRun run = runCli({QStringLiteral("report"), TestPaths::binary(QStringLiteral("samples/harrow-family.ged")),
+                               QStringLiteral("I79"), QStringLiteral("--project"), project});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("He took as his wife (1) Edith Redfern"))) << run.out.toStdString();
 }
