@@ -53,6 +53,12 @@ TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau)
     return files;
 }
 
+QString outputFolder(const Program &p, const TtableauArea &tableau)
+{
+    QString error;
+    return PathUtils::inWorkingFolder(p.folders.working, relativeFolder(p, tableau, filesOf(p, tableau), error));
+}
+
 TsiteResult write(Program &p, TtableauArea &tableau, const QString &folder, Caller caller, const QStringList &alsoProtected)
 {
     const std::unique_ptr<TchartPages> pages = ChartPages::of(tableau);

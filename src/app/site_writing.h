@@ -17,6 +17,9 @@ TsiteFiles filesOf(const Program &p, const TtableauArea &tableau);
 // a name that is no file (empty, or a URL template) stays empty.
 TsiteFiles pagesBelowWorking(const Program &p, const TtableauArea &tableau);
 
+// The absolute output folder of `tableau`'s site for the current report language.
+QString outputFolder(const Program &p, const TtableauArea &tableau);
+
 // Who asks for the site: its notes advise only what that one can do.
 enum class Caller { window, unattended };
 

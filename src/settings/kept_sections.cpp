@@ -113,6 +113,20 @@ std::vector<PlacedSection> TkeptSections::placeAmong(const std::vector<PlacedSec
     return out;
 }
 
+void TkeptSections::set(const QString &name, const QStringList &lines, std::optional<SectionPlace> place)
+{
+    const auto same = [&name](const PlacedSection &s) { return s.name.compare(name, Qt::CaseInsensitive) == 0; };
+    const auto found = std::find_if(m_sections.begin(), m_sections.end(), same);
+    if (lines.isEmpty()) {
+        if (found != m_sections.end())
+            m_sections.erase(found);
+    } else if (found != m_sections.end()) {
+        found->lines = lines;
+    } else {
+        m_sections.push_back({name, lines, place ? place->part : ParameterPart::parameter, place, QString()});
+    }
+}
+
 QStringList TkeptSections::names() const
 {
     QStringList list;

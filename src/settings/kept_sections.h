@@ -40,6 +40,9 @@ public:
     std::vector<PlacedSection> placeAmong(const std::vector<PlacedSection> &written, const Claimed &claimed) const;
     // The names of the kept sections, in the order read.
     QStringList names() const;
+    // Replaces the lines of the kept section `name` (letter case ignored), or keeps a new one at
+    // `place`; empty `lines` drop it. For settings a window edits that no owner writes yet.
+    void set(const QString &name, const QStringList &lines, std::optional<SectionPlace> place);
 
 private:
     std::vector<PlacedSection> m_sections; // in the order read

@@ -49,6 +49,8 @@ public:
     QStringList owners(ParameterPart part) const; // in file order
     // The sections kept as read because no owner writes them, in the order read.
     QStringList keptSections() const { return m_kept.names(); }
+    // Sets a section no owner writes (see TkeptSections::set), placed by its name.
+    void keepSection(const QString &name, const QStringList &lines) { m_kept.set(name, lines, placeOf(name)); }
 
     // A comment that a saved file carries below the section's header, to explain the section to
     // whoever edits the file (lines joined by CR LF, each starting with "//"). Reading drops it.
