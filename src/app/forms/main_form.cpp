@@ -18,6 +18,9 @@
 #include "platform/forms/web_view.h"
 #include "settings/forms/form_settings.h"
 #include "settings/window_placement.h"
+#include "site/forms/filename_spec_form.h"
+#include "tableau/forms/edit_txt_form.h"
+#include "tableau/forms/presentation_form.h"
 #include "app/forms/family_paint_box.h"
 
 #include <QApplication>
@@ -74,6 +77,7 @@ TMainForm::TMainForm(Program &program, QWidget *parent) : QMainWindow(parent), m
     });
 
     buildWorkspaces();
+    createLayoutWindows();
     buildStatusLine();
     buildMenus();
     buildShortcuts();

@@ -37,6 +37,9 @@ class TnameListBox;
 class TSearchResultsForm;
 class TtableauPaintBox;
 class TPrintSpecForm;
+class TPresentationForm;
+class TFilenameSpecForm;
+class TlabelEditorWindows;
 class Status;
 namespace ChartPrint {
 class PageSink;
@@ -140,6 +143,15 @@ public:
     // The PDF (as printed) or the SVG (the drawing at screen size) of what is shown, into `path`.
     Status exportCurrent(const QString &path, bool svg);
     TPrintSpecForm *printSpecForm() const { return m_printSpec; }
+
+    // Layout windows (main_form_layout.cpp): the tableau layout window for the current tableau
+    // (Layout > Tableau layout, and "EditTableau" of the chart's label menu), the HTML file names
+    // window (File > HTML filenames) and the label windows the charts edit their labels with.
+    void showTableauLayout();
+    void showFileNames();
+    TPresentationForm *presentationForm() const { return m_presentation; }
+    TFilenameSpecForm *filenameSpecForm() const { return m_fileNames; }
+    TlabelEditorWindows *labelEditors() const { return m_labelEditors.get(); }
 
     // Saving the GEDCOM (main_form_gedcom_save.cpp): the line store with the viewer's edits and the
     // checks' repairs written back. Save writes into the file read (the first time after opening it
@@ -263,6 +275,12 @@ private:
     TCheckOptionsForm *m_checkOptions = nullptr;
     TPrintSpecForm *m_printSpec = nullptr;
     std::unique_ptr<TmodelViewerHost> m_viewerHost; // the viewer on the focus, history and lists
+    TPresentationForm *m_presentation = nullptr;
+    TFilenameSpecForm *m_fileNames = nullptr;
+    std::unique_ptr<TlabelEditorWindows> m_labelEditors;
+    void createLayoutWindows();
+    // A layout setting changed: the chart is built and drawn anew at once.
+    void layoutChanged();
     QList<QPair<QWidget *, QString>> m_windows; // every window whose position is saved
     QSet<QWidget *> m_unplacedWindows; // windows without a stored place, not shown yet
 

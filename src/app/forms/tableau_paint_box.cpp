@@ -159,7 +159,8 @@ void TtableauPaintBox::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::RightButton)
         return;
     if (TdrawFormatTxt *label = t->labelHit(at.x(), at.y())) {
-        label->edit();
+        t->labelEditor = labelEditor;
+        t->editLabel(*label);
         if (label == t->title.get())
             t->RememberTitle();
         update();
@@ -244,6 +245,14 @@ void TtableauPaintBox::showLabelMenu(const QPoint &at, const QPoint &global)
         action->setEnabled(entry.enabled);
     }
     QAction *chosen = menu.exec(global);
-    if (chosen && m_program.currentTableau == t && t->runLabelMenu(chosen->data().toString(), at.x(), at.y()))
+    if (!chosen || m_program.currentTableau != t)
+        return;
+    if (chosen->data().toString() == QLatin1String("EditTableau")) {
+        if (editTableau)
+            editTableau();
+        return;
+    }
+    t->labelEditor = labelEditor;
+    if (t->runLabelMenu(chosen->data().toString(), at.x(), at.y()))
         update();
 }

@@ -4,6 +4,8 @@
 // the name menu of a box and the label menu beside the boxes.
 #include <QWidget>
 
+#include <functional>
+
 class Program;
 class QLineEdit;
 class QListWidget;
@@ -11,6 +13,7 @@ class QPushButton;
 class Tindividual;
 class TshowAllTableau;
 class TtableauArea;
+class TlabelEditor;
 
 class TtableauPaintBox : public QWidget {
     Q_OBJECT
@@ -19,6 +22,10 @@ public:
 
     // Takes the size the current tableau needs (at least the visible part) and repaints.
     void refresh();
+    // The label menu's "EditTableau": opens the layout window.
+    std::function<void()> editTableau;
+    // The label windows; every tableau edits its labels through them.
+    TlabelEditor *labelEditor = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
