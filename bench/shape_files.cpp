@@ -30,8 +30,8 @@ void writeNamesakes(const QString &path, int persons)
     QTextStream out(&file);
     out << "0 HEAD\n1 CHAR UTF-8\n";
     for (int i = 0; i < persons; ++i)
-        out << "0 @I" << i << "@ INDI\n1 NAME John /Smith/\n1 SEX M\n1 BIRT\n2 DATE " << 1700 + i % 200
-            << "\n1 DEAT\n2 DATE " << 1760 + i % 200 << '\n';
+        out << "0 @I" << i << "@ INDI\n1 NAME John /Smith/\n1 SEX M\n1 BIRT\n2 DATE " << 1800 + i % 10
+            << "\n1 DEAT\n2 DATE " << 1860 + i % 10 << '\n';
     out << "0 TRLR\n";
 }
 

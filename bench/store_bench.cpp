@@ -1,9 +1,10 @@
-// Benchmark of opening a GEDCOM file: reading it into the line store, and the whole open as
+// Benchmark of opening a GEDCOM file: reading it into the line store, the whole open as
 // `tellavine-cli info` does it (read, build the persons and families, sort, link, event data, names,
-// checks). For generated files (100,000 persons unless --sizes says otherwise) it prints both as
-// multiples of the floor, a plain loop that only finds the line ends of the same file measured in the
-// same run, and the peak memory of each as a multiple of the file size. Each measurement runs in a
-// fresh child process so its peak memory is its own.
+// checks; no error pages), and the same open with the error pages written as the program and
+// `tellavine-cli check` do. For generated files (100,000 persons unless --sizes says otherwise) it
+// prints each as a multiple of the floor, a plain loop that only finds the line ends of the same file
+// measured in the same run, and the peak memory of each as a multiple of the file size. Each
+// measurement runs in a fresh child process so its peak memory is its own.
 //
 //   gedcom_store_bench [--charset utf8|ansel|ansi|ascii] [--dir DIR] [--sizes 100000,1000000]
 //   gedcom_store_bench --generate PERSONS FILE [--charset ...]
@@ -76,8 +77,10 @@ int measure(const QString &mode, const QString &path)
             for (const char *c = buffer.data(), *end = c + n; (c = static_cast<const char *>(std::memchr(c, '\n', size_t(end - c)))); ++c)
                 ++lines;
         std::fclose(f);
-    } else if (mode == QLatin1String("open")) {
+    } else if (mode == QLatin1String("open") || mode == QLatin1String("pages")) {
         Cli::ModelSession session;
+        // With pages: written into the session's private folder, as check writes them into its own.
+        session.program().writeCheckPages = mode == QLatin1String("pages");
         QString error;
         if (!session.open(path, error))
             return 1;
@@ -184,7 +187,7 @@ int main(int argc, char **argv)
     QDir().mkpath(dir);
     QTextStream out(stdout);
     out << "persons    file MB   floor s           store s           store/floor  store peak/file  open s            open/floor  "
-           "(elapsed)  open peak/file\n"
+           "(elapsed)  open peak/file  pages s           pages/floor  pages peak/file  measured in\n"
            "                     (CPU seconds; elapsed seconds in brackets)\n";
     for (int persons : sizes) {
         options.persons = persons;
@@ -197,7 +200,10 @@ int main(int argc, char **argv)
         runChild(QStringLiteral("floor"), path); // warm the page cache
         const Figures floor = bestOf(5, QStringLiteral("floor"), path);
         const Figures store = bestOf(3, QStringLiteral("store"), path);
+        QElapsedTimer measuring;
+        measuring.start();
         const Figures open = bestOf(3, QStringLiteral("open"), path);
+        const Figures pages = bestOf(3, QStringLiteral("pages"), path);
         auto secs = [](const Figures &f) {
             return (QString::number(f.cpu, 'f', 3) + QLatin1String(" (") + QString::number(f.seconds, 'f', 3)
                     + QLatin1Char(')')).leftJustified(17);
@@ -208,13 +214,16 @@ int main(int argc, char **argv)
             << ratio(store.cpu, floor.cpu, 12) << ' ' << ratio(double(store.peak), size, 16) << ' ' << secs(open) << ' '
             << ratio(open.cpu, floor.cpu, 11) << ' '
             << (QLatin1Char('(') + QString::number(open.seconds / qMax(floor.seconds, 1e-6), 'f', 2) + QLatin1Char(')')).leftJustified(10)
-            << ' ' << ratio(double(open.peak), size, 0) << '\n';
+            << ' ' << ratio(double(open.peak), size, 15) << ' ' << secs(pages) << ' ' << ratio(pages.cpu, floor.cpu, 12) << ' '
+            << ratio(double(pages.peak), size, 16) << ' ' << QString::number(measuring.elapsed() / 1000) << " s\n";
         out.flush();
     }
-    out << "Each figure is the fastest of several runs (floor 5, store and open 3).\n"
+    out << "Each figure is the fastest of several runs (floor 5, store, open and pages 3).\n"
            "floor = reading the file in large pieces and finding its line ends only; store = reading into\n"
            "the line store; open = the whole open as tellavine-cli info does it (read, build, sort, link,\n"
-           "event data, names, checks); peak = peak resident memory of the whole process, Qt included.\n"
+           "event data, names, checks, no error pages); pages = the same open writing the error pages as\n"
+           "the program and tellavine-cli check do; peak = peak resident memory of the whole process, Qt\n"
+           "included; measured in = elapsed time of the open and pages runs of that size.\n"
            "open/floor divides CPU seconds; the figure in brackets divides elapsed seconds (the open\n"
            "fills the persons' event data on a second core while it sorts, links and builds names).\n";
     return 0;

@@ -7,6 +7,7 @@
 #include "settings/globals.h"
 
 #include "check_fixture.h"
+#include "gedcom_records.h"
 #include "test_paths.h"
 
 #include <QDir>
@@ -146,5 +147,31 @@ TEST(DanglingPointers, CorpusFilesWithoutThemGiveNoRow)
         SCOPED_TRACE(qPrintable(name));
         const QJsonObject group = danglingGroup(checkJson(corpus.filePath(name), out.path()));
         EXPECT_EQ(listedLines(group), withSome.value(name));
+    }
+}
+
+// Records are found by their IDs in capitals, whichever case the pointer and the record use, also
+// beyond ASCII (where capitals may be longer: ß is SS), wherever the record stands in the file and
+// however often it is pointed to.
+TEST(DanglingPointers, RecordsAreFoundByTheirIDsInCapitals)
+{
+    struct Row {
+        const char *name;
+        const char *records;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {"small letters in the record", "0 @I1@ INDI\n1 NOTE @N1@\n1 SOUR @N1@\n0 @n1@ NOTE text", {}},
+        {"small letters in the pointer", "0 @I1@ INDI\n1 NOTE @s1@\n0 @S1@ SOUR", {}},
+        {"before the pointer", "0 @N1@ NOTE text\n0 @I1@ INDI\n1 NOTE @N1@", {}},
+        {"beyond ASCII", "0 @I1@ INDI\n1 NOTE @NSS@\n1 NOTE @Nß@\n1 NOTE @Nä@\n0 @nß@ NOTE x\n0 @NÄ@ NOTE y", {}},
+        {"only like it", "0 @I1@ INDI\n1 NOTE @N1@\n1 NOTE @N10@\n1 NOTE @N1@\n0 @N10@ NOTE x\n0 @N@ NOTE y",
+         {"I1-N1#32", "I1-N1#32"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        CheckFixture f;
+        f.open(QString::fromUtf8(row.records));
+        EXPECT_EQ(GedcomRecords::findings(f.p, "DanglingPointers"), row.expected);
     }
 }
