@@ -31,10 +31,15 @@
 
 namespace {
 
+QString textOr(const TUI &ui, const QString &key, const QString &fallback)
+{
+    const QString text = ui.getValue(key);
+    return text.isEmpty() || text == QLatin1String("???") ? fallback : text;
+}
+
 QString textOr(const TUI &ui, const char *key, const char *fallback)
 {
-    const QString text = ui.getValue(QLatin1String(key));
-    return text.isEmpty() || text == QLatin1String("???") ? QLatin1String(fallback) : text;
+    return textOr(ui, QLatin1String(key), QLatin1String(fallback));
 }
 
 // A line edit that stores its text when the user leaves it (or presses Enter).
@@ -219,7 +224,7 @@ TReportLayoutForm::TReportLayoutForm(Program &p, std::function<void()> markOutda
     auto *itemsLayout = new QVBoxLayout(items);
     std::vector<std::pair<QCheckBox *, int>> boxes;
     for (const auto &item : TreportLayoutModel::items()) {
-        auto *box = new QCheckBox(item.caption, items);
+        auto *box = new QCheckBox(textOr(p.ui, item.key, item.caption), items);
         itemsLayout->addWidget(box);
         boxes.emplace_back(box, item.bit);
     }
@@ -242,7 +247,7 @@ TReportLayoutForm::TReportLayoutForm(Program &p, std::function<void()> markOutda
     auto *presentation = new QGroupBox(tx("Presentation", "Presentation"), include);
     auto *presentationLayout = new QVBoxLayout(presentation);
     for (const auto &flag : TreportLayoutModel::flags()) {
-        auto *box = new QCheckBox(flag.caption, presentation);
+        auto *box = new QCheckBox(textOr(p.ui, flag.key, flag.caption), presentation);
         presentationLayout->addWidget(box);
         const auto field = flag.field;
         connect(box, &QCheckBox::toggled, this, [this, field](bool on) { m_model.setFlag(field, on); });
@@ -313,7 +318,7 @@ TReportLayoutForm::TReportLayoutForm(Program &p, std::function<void()> markOutda
     for (const auto &t : TreportLayoutModel::texts()) {
         const auto field = t.field;
         QLineEdit *edit = storedEdit(texts, [this, field](const QString &value) { m_model.setText(field, value); });
-        textsLayout->addRow(t.caption, edit);
+        textsLayout->addRow(textOr(m_p.ui, t.key, t.caption), edit);
         m_fillers.push_back([edit, field, &g] { edit->setText(g.*field); });
     }
     auto *notesEnd = new QCheckBox(tx("NotesAsEndnotes", "Show all Notes as end-notes"), texts);
@@ -381,7 +386,7 @@ TReportSpecForm::TReportSpecForm(Program &p, std::function<void()> markOutdated,
         const int row = grid->rowCount();
         auto *male = new QLineEdit;
         auto *female = new QLineEdit;
-        grid->addWidget(new QLabel(pair.caption), row, 0);
+        grid->addWidget(new QLabel(textOr(p.ui, pair.key, pair.caption)), row, 0);
         grid->addWidget(male, row, 1);
         grid->addWidget(female, row, 2);
         const auto field = pair.field;

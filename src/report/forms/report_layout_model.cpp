@@ -11,20 +11,20 @@ const std::vector<TreportLayoutModel::Item> &TreportLayoutModel::items()
 {
     using namespace ReportItems;
     static const std::vector<Item> list = {
-        {QStringLiteral("Life events (birth, baptism, death, burial)"), lifeEvents},
-        {QStringLiteral("Occupation"), occupation},
-        {QStringLiteral("Parents"), parents},
-        {QStringLiteral("Relations"), relations},
-        {QStringLiteral("Marriage and divorce date/place"), 0x0010},
-        {QStringLiteral("Partner details"), partnerDetails},
-        {QStringLiteral("Life events of partner"), partnerLife},
-        {QStringLiteral("Parents of partner"), partnerParents},
-        {QStringLiteral("Earlier relations of partner"), partnerRelations},
-        {QStringLiteral("Later relations of partner"), 0x0800},
-        {QStringLiteral("Children"), children},
-        {QStringLiteral("Gedcom NOTE"), notes},
-        {QStringLiteral("Gedcom SOURce"), sources},
-        {QStringLiteral("Photo's"), photos},
+        {QStringLiteral("IncludeLifeEvents"), QStringLiteral("Life events (birth, baptism, death, burial)"), lifeEvents},
+        {QStringLiteral("IncludeOccupation"), QStringLiteral("Occupation"), occupation},
+        {QStringLiteral("IncludeParents"), QStringLiteral("Parents"), parents},
+        {QStringLiteral("IncludeRelations"), QStringLiteral("Relations"), relations},
+        {QStringLiteral("IncludeMarriageDates"), QStringLiteral("Marriage and divorce date/place"), 0x0010},
+        {QStringLiteral("IncludePartnerDetails"), QStringLiteral("Partner details"), partnerDetails},
+        {QStringLiteral("IncludePartnerLife"), QStringLiteral("Life events of partner"), partnerLife},
+        {QStringLiteral("IncludePartnerParents"), QStringLiteral("Parents of partner"), partnerParents},
+        {QStringLiteral("IncludeEarlierRelations"), QStringLiteral("Earlier relations of partner"), partnerRelations},
+        {QStringLiteral("IncludeLaterRelations"), QStringLiteral("Later relations of partner"), 0x0800},
+        {QStringLiteral("IncludeChildren"), QStringLiteral("Children"), children},
+        {QStringLiteral("IncludeNotes"), QStringLiteral("Gedcom NOTE"), notes},
+        {QStringLiteral("IncludeSources"), QStringLiteral("Gedcom SOURce"), sources},
+        {QStringLiteral("IncludePhotos"), QStringLiteral("Photo's"), photos},
     };
     return list;
 }
@@ -48,14 +48,14 @@ const std::vector<TreportLayoutModel::Flag> &TreportLayoutModel::flags()
 {
     using G = Tglobals;
     static const std::vector<Flag> list = {
-        {QStringLiteral("Force one event per line"), &G::OneEventPerLine},
-        {QStringLiteral("Show REFN in tooltip"), &G::showREFN},
-        {QStringLiteral("Show RIN in tooltip"), &G::showRIN},
-        {QStringLiteral("Paragraph style"), &G::Paragraphstyle},
-        {QStringLiteral("With lifespan data"), &G::ParaLifespan},
-        {QStringLiteral("Add index of names"), &G::makeNameIndex},
-        {QStringLiteral("Report NOTE truncation"), &G::NOTEtruncReport},
-        {QStringLiteral("Start each NOTE on a new line"), &G::NOTEonNewLine},
+        {QStringLiteral("OneEventPerLine"), QStringLiteral("Force one event per line"), &G::OneEventPerLine},
+        {QStringLiteral("ShowREFN"), QStringLiteral("Show REFN in tooltip"), &G::showREFN},
+        {QStringLiteral("ShowRIN"), QStringLiteral("Show RIN in tooltip"), &G::showRIN},
+        {QStringLiteral("ParagraphStyle"), QStringLiteral("Paragraph style"), &G::Paragraphstyle},
+        {QStringLiteral("ParagraphLifespan"), QStringLiteral("With lifespan data"), &G::ParaLifespan},
+        {QStringLiteral("AddNameIndex"), QStringLiteral("Add index of names"), &G::makeNameIndex},
+        {QStringLiteral("ReportNoteTruncation"), QStringLiteral("Report NOTE truncation"), &G::NOTEtruncReport},
+        {QStringLiteral("NoteOnNewLine"), QStringLiteral("Start each NOTE on a new line"), &G::NOTEonNewLine},
     };
     return list;
 }
@@ -64,17 +64,17 @@ const std::vector<TreportLayoutModel::Text> &TreportLayoutModel::texts()
 {
     using G = Tglobals;
     static const std::vector<Text> list = {
-        {QStringLiteral("Link to tableau: text"), &G::linkText},
-        {QStringLiteral("Link to tableau: tooltip"), &G::linkTooltip},
-        {QStringLiteral("(Generation) section headers"), &G::generation},
-        {QStringLiteral("HTML charset"), &G::charset},
-        {QStringLiteral("Search text"), &G::searchText},
-        {QStringLiteral("Search example"), &G::searchExample},
-        {QStringLiteral("Trailer (at end of report)"), &G::trailer},
-        {QStringLiteral("Note phrase"), &G::NOTEphrase},
-        {QStringLiteral("NOTES section header"), &G::NOTEsection},
-        {QStringLiteral("Source phrase"), &G::SOURCEphrase},
-        {QStringLiteral("SOURCES section header"), &G::SOURCEsection},
+        {QStringLiteral("LinkText"), QStringLiteral("Link to tableau: text"), &G::linkText},
+        {QStringLiteral("LinkTooltip"), QStringLiteral("Link to tableau: tooltip"), &G::linkTooltip},
+        {QStringLiteral("GenerationHeaders"), QStringLiteral("(Generation) section headers"), &G::generation},
+        {QStringLiteral("HTMLcharset"), QStringLiteral("HTML charset"), &G::charset},
+        {QStringLiteral("SearchTextLabel"), QStringLiteral("Search text"), &G::searchText},
+        {QStringLiteral("SearchExampleLabel"), QStringLiteral("Search example"), &G::searchExample},
+        {QStringLiteral("TrailerLabel"), QStringLiteral("Trailer (at end of report)"), &G::trailer},
+        {QStringLiteral("NotePhraseLabel"), QStringLiteral("Note phrase"), &G::NOTEphrase},
+        {QStringLiteral("NotesSectionLabel"), QStringLiteral("NOTES section header"), &G::NOTEsection},
+        {QStringLiteral("SourcePhraseLabel"), QStringLiteral("Source phrase"), &G::SOURCEphrase},
+        {QStringLiteral("SourcesSectionLabel"), QStringLiteral("SOURCES section header"), &G::SOURCEsection},
     };
     return list;
 }

@@ -19,7 +19,9 @@ public:
     std::function<void()> changed;
 
     // --- "Include items": one bit of includeItems each, in the window's order ---
+    // Each with the key of its caption in the UI texts and the English caption.
     struct Item {
+        QString key;
         QString caption;
         int bit;
     };
@@ -33,10 +35,12 @@ public:
 
     // --- switches and texts of Tglobals, bound by name ---
     struct Flag {
+        QString key;
         QString caption;
         bool Tglobals::*field;
     };
     struct Text {
+        QString key;
         QString caption;
         QString Tglobals::*field;
     };

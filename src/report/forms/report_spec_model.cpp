@@ -43,15 +43,15 @@ const std::vector<TreportSpecModel::PhrasePair> &TreportSpecModel::pairs()
 {
     using G = Tglobals;
     static const std::vector<PhrasePair> list = {
-        {QStringLiteral("Born (BIRT)"), &G::BIRTphrase, false},
-        {QStringLiteral("Baptised (BAPT)"), &G::BAPTphrase, false},
-        {QStringLiteral("Died (DEAT)"), &G::DEATphrase, false},
-        {QStringLiteral("Buried (BURI)"), &G::BURIphrase, false},
-        {QStringLiteral("Cremation"), &G::CREMphrase, false},
-        {QStringLiteral("Son/daughter of"), &G::CHILDOFphrase, true},
-        {QStringLiteral("Adopted child of"), &G::ADOPCHILphrase, true},
-        {QStringLiteral("Legitimated"), &G::LEGIphrase, true},
-        {QStringLiteral("Adopted"), &G::ADOPphrase, true},
+        {QStringLiteral("PairBIRT"), QStringLiteral("Born (BIRT)"), &G::BIRTphrase, false},
+        {QStringLiteral("PairBAPT"), QStringLiteral("Baptised (BAPT)"), &G::BAPTphrase, false},
+        {QStringLiteral("PairDEAT"), QStringLiteral("Died (DEAT)"), &G::DEATphrase, false},
+        {QStringLiteral("PairBURI"), QStringLiteral("Buried (BURI)"), &G::BURIphrase, false},
+        {QStringLiteral("PairCREM"), QStringLiteral("Cremation"), &G::CREMphrase, false},
+        {QStringLiteral("PairCHILDOF"), QStringLiteral("Son/daughter of"), &G::CHILDOFphrase, true},
+        {QStringLiteral("PairADOPCHIL"), QStringLiteral("Adopted child of"), &G::ADOPCHILphrase, true},
+        {QStringLiteral("PairLEGI"), QStringLiteral("Legitimated"), &G::LEGIphrase, true},
+        {QStringLiteral("PairADOP"), QStringLiteral("Adopted"), &G::ADOPphrase, true},
     };
     return list;
 }

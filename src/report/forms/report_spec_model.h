@@ -28,7 +28,8 @@ public:
 
     // --- phrase pairs "male/female" ---
     struct PhrasePair {
-        QString caption;        // as the window shows it ("Born (BIRT)")
+        QString key;            // of the caption in the UI texts
+        QString caption;        // in English ("Born (BIRT)")
         QString Tglobals::*field;
         bool children;          // on the "Children" page, else on "Personal life events"
     };
