@@ -222,9 +222,8 @@ TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
                                      "&Tableau > Intermarriage chart",
                                      "&Tableau > Pedigree loss chart", "&Tableau > Relationship chart",
                                      "&Layout > Date/place formats", "&Layout > Name style",
-                                     "&Layout > Privacy rules", "&Layout > Tableau layout", "&Layout > Report layout",
-                                     "&Options > Gedcom INDI definitions", "&Options > Gedcom FAM definitions",
-                                     "&Options > UI preferences", "&Options > Report phrases",
+                                     "&Layout > Privacy rules", "&Layout > Tableau layout",
+                                     "&Options > UI preferences",
                                      "&Options > Language rules", "&Help > Help", "&Help > What's new ?"}));
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/html_escape.h"
 #include "checks/forms/check_options_form.h"
 #include "app/forms/messages_form.h"
+#include "app/forms/report_settings_forms.h"
 #include "gedcom/forms/gedcom_viewer_form.h"
 #include "gedcom/forms/gedcom_xlate_form.h"
 #include "model/forms/history_menu.h"
@@ -160,7 +161,16 @@ void TMainForm::buildMenus()
     notBuilt(layout, QStringLiteral("Name style"));
     notBuilt(layout, QStringLiteral("Privacy rules"));
     notBuilt(layout, QStringLiteral("Tableau layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
-    notBuilt(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+    // The report settings windows are made on first use; they mark the output out of date on OK
+    // after a change.
+    auto *reportWindows = new TreportSettingsWindows(m_program, this, [this] { settingsChangedInWindow(); });
+    const auto open = [](QWidget *window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
+    connect(addItem(layout, QStringLiteral("Report layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R), true),
+            &QAction::triggered, this, [reportWindows, open] { open(reportWindows->layout()); });
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
     connect(addItem(options, QStringLiteral("Gedcom checks"), {}, true), &QAction::triggered, this, [this] {
@@ -171,9 +181,14 @@ void TMainForm::buildMenus()
         m_gedcomXlate->show();
         m_gedcomXlate->raise();
     });
-    for (const char *caption : {"Gedcom INDI definitions", "Gedcom FAM definitions", "UI preferences",
-                                "Report phrases", "Language rules"})
-        notBuilt(options, QLatin1String(caption));
+    connect(addItem(options, QStringLiteral("Gedcom INDI definitions"), {}, true), &QAction::triggered, this,
+            [reportWindows, open] { open(reportWindows->indiConditions()); });
+    connect(addItem(options, QStringLiteral("Gedcom FAM definitions"), {}, true), &QAction::triggered, this,
+            [reportWindows, open] { open(reportWindows->famRelations()); });
+    notBuilt(options, QStringLiteral("UI preferences"));
+    connect(addItem(options, QStringLiteral("Report phrases"), {}, true), &QAction::triggered, this,
+            [reportWindows, open] { open(reportWindows->spec()); });
+    notBuilt(options, QStringLiteral("Language rules"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     notBuilt(help, QStringLiteral("Help"));
