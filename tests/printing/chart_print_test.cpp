@@ -381,8 +381,9 @@ TEST(ChartPrint, ARepeatedBoxIsDottedInBlackAndWhiteAndRedInColourAndHighlightsS
     }
 }
 
-// A dotted line keeps its dots on paper: they are long enough to tell apart at an ordinary
-// resolution (Qt measures them in pen widths, and a line is 2 printer pixels wide).
+// A dotted line keeps its dots on paper: each dot and gap at least 6 printer pixels (a quarter of a
+// millimetre), not Qt's dots of one pen width, which on a line 2 printer pixels wide run together
+// into a grey line when printed.
 TEST(ChartPrint, ADottedLinePrintsDotted)
 {
     Drawing d;
@@ -402,29 +403,25 @@ TEST(ChartPrint, ADottedLinePrintsDotted)
         lineOnPaper = QRect(QPoint(int(150 * layout.scale), int(160 * layout.scale)) + margin, QSize(int(300 * layout.scale), 1));
         return printPoster(d.area, sink, o, englishUi());
     }, englishUi()).ok());
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty())
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is needed to look at the pages";
-    // At 150 dpi: a quarter of the page's pixels.
     const int sheet = int(std::lround(10 / 25.4 * 600));
-    const QRect part((lineOnPaper.topLeft() + QPoint(sheet, sheet - 12)) / 4, QSize(lineOnPaper.width() / 4, 6));
-    QProcess p;
-    p.start(tool, {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-x"), QString::number(part.x()),
-                   QStringLiteral("-y"), QString::number(part.y()), QStringLiteral("-W"), QString::number(part.width()),
-                   QStringLiteral("-H"), QString::number(part.height()), QStringLiteral("-png"), path});
-    p.waitForFinished(60000);
-    const QImage line = QImage::fromData(p.readAllStandardOutput(), "PNG");
-    ASSERT_FALSE(line.isNull());
-    int dark = 0, light = 0;
+    const QImage line = rendered(path, QRect(lineOnPaper.topLeft() + QPoint(sheet, sheet - 8), QSize(lineOnPaper.width(), 16)));
+    if (line.isNull())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is needed to look at the pages";
+    // The dark runs along the line: how many and how long.
+    int runs = 0, inked = 0;
+    bool inRun = false;
     for (int x = 0; x < line.width(); ++x) {
         int darkest = 255;
         for (int y = 0; y < line.height(); ++y)
             darkest = std::min(darkest, line.pixelColor(x, y).lightness());
-        dark += darkest < 170; // a 2-pixel line covers half a pixel row here
-        light += darkest > 235;
+        const bool dark = darkest < 128;
+        inked += dark;
+        runs += dark && !inRun;
+        inRun = dark;
     }
-    EXPECT_GT(dark, line.width() / 5) << "the dots";
-    EXPECT_GT(light, line.width() / 5) << "the gaps between them";
+    ASSERT_GT(runs, 10) << "dots, not a solid line";
+    EXPECT_GE(double(inked) / runs, 5.0) << "dots long enough to see";
+    EXPECT_LT(inked, line.width() * 3 / 4) << "gaps between them";
 }
 
 TEST(ChartPrint, TheIndexOfNamesFillsThreeColumnsThenTurnsThePage)
