@@ -43,6 +43,11 @@ TEST(ReportSettingsWindows, APhraseTypedInTheWindowShowsInTheExampleAndOkMarksTh
     TReportExmpForm *example = w.windows.example();
     ASSERT_TRUE(example->isVisible());
     EXPECT_TRUE(example->browser()->toPlainText().contains(QLatin1String("married")));
+    // A new focus person becomes the example.
+    w.p.focus.changeINDI(w.p.persons.Retrieve(QStringLiteral("I128")));
+    EXPECT_TRUE(example->browser()->toPlainText().startsWith(QLatin1String("Edwin Ashdown")))
+        << example->browser()->toPlainText().left(80).toStdString();
+    w.p.focus.changeINDI(w.p.persons.Retrieve(QStringLiteral("I79")));
     // The FAM phrases page opens on the first convention and the focus cell.
     spec->showConvention(QStringLiteral("MARRIAGE"));
     spec->selectCell(utFocus, meUnknown);

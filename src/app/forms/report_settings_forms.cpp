@@ -144,7 +144,11 @@ TReportExmpForm::TReportExmpForm(Program &p, QWidget *parent) : QDialog(parent),
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     resize(560, 420);
+    // A new focus person is the new example (only while the window shows).
+    m_p.focus.registerUserI(this, [this] { updateExample(); }, QStringLiteral("TReportExmpForm"));
 }
+
+TReportExmpForm::~TReportExmpForm() { m_p.focus.unregisterUserI(this); }
 
 void TReportExmpForm::showEvent(QShowEvent *event)
 {

@@ -66,6 +66,7 @@ class TReportExmpForm : public QDialog {
     Q_OBJECT
 public:
     TReportExmpForm(Program &p, QWidget *parent);
+    ~TReportExmpForm() override;
     void updateExample();
     QTextBrowser *browser() const { return m_browser; }
 
