@@ -360,3 +360,51 @@ TEST(SiteBrowser, TheDataSharingPageKeepsQuotesLineBreaksAndMarkupAsText)
 }
 
 } // namespace
+
+// The intermarriage, pedigree-loss and relationship sites of the sample's child of first cousins
+// (I165), with the kinship pages switched on: every page loads and resolves, each chart's picture
+// of lines decodes, and each kinship page states its relation.
+TEST(SiteBrowser, TheSamplesBloodRelationshipSitesLoadWithTheirKinshipPages)
+{
+    QTemporaryDir dir;
+    QFile sample(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray text = sample.readAll();
+    for (const char *chart : {"TintermarriageTableau", "TpedigreelossTableau", "TrelationshipTableau"})
+        text += QByteArray("\n[tableau layout:") + chart + "]\nKinshipTable=-1\n";
+    const QString project = dir.filePath(QStringLiteral("project.txt"));
+    QFile copy(project);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(text);
+    copy.close();
+    const QString site = dir.filePath(QStringLiteral("site"));
+    // The ancestor site first: the project's Home label links it.
+    const QStringList sites[] = {{"ancestors"}, {"intermarriage"}, {"pedigreeloss"}, {"relationship", "--targets", "I165,I166,I128"}};
+    for (const QStringList &kind : sites) {
+        const CliRun run = runCli(QStringList{QStringLiteral("site"), kind[0],
+                                              TestPaths::binary(QStringLiteral("samples/harrow-family.ged")),
+                                              QStringLiteral("--focus"), QStringLiteral("I165"), QStringLiteral("--project"),
+                                              project, QStringLiteral("--out"), site}
+                                  + kind.mid(1));
+        ASSERT_EQ(run.status, 0) << qPrintable(kind[0] + ": " + run.err);
+    }
+    expectEveryPageLoadsAndResolves(site);
+    const struct {
+        const char *chart, *text, *statement;
+    } pages[] = {{"KQchartMC.htm", "KQtextMC.htm", "Related parents of Imogen Harrow = 12.50%"},
+                 {"KQchartLC.htm", "KQtextLC.htm", "Pedigree loss of Imogen Harrow = 25.00%"},
+                 {"KQchartRC.htm", "KQtextRC.htm", "Coefficients of relationship"}};
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.chart);
+        QWebEnginePage view;
+        ASSERT_TRUE(loadPage(view, QDir(site).filePath(QLatin1String(p.chart))));
+        EXPECT_EQ(scriptResult(view, QStringLiteral("(function () {"
+                                                   "  const img = document.images[0];"
+                                                   "  return img && img.complete && img.naturalWidth > 0 ? 'shown' : 'no picture';"
+                                                   "})()"))
+                      .toStdString(),
+                  "shown");
+        ASSERT_TRUE(loadPage(view, QDir(site).filePath(QLatin1String(p.text))));
+        EXPECT_TRUE(scriptResult(view, QStringLiteral("document.body.innerText")).contains(QLatin1String(p.statement)));
+    }
+}
