@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -376,6 +378,9 @@ void TPresentationForm::buildSizesPage(QWidget *page)
         sample->setFrameShape(QFrame::Box);
         samples->addWidget(sample);
     }
+    m_spacingSketch = new QLabel(page);
+    m_spacingSketch->setObjectName(QStringLiteral("SpacingSketch"));
+    samples->addWidget(m_spacingSketch);
     samples->addStretch(1);
 
     layout->addWidget(boxes, 0, 0);
@@ -557,6 +562,34 @@ void TPresentationForm::fillSamples()
         s.sample->setStyleSheet(QStringLiteral("background-color: %1; color: black;").arg(qColor(s.color).name()));
         s.sample->setVisible(m_model->relevance().SexBoxRelevant);
     }
+    m_spacingSketch->setVisible(m_model->relevance().rowSpacings);
+    if (m_model->relevance().rowSpacings)
+        drawSpacingSketch();
+}
+
+void TPresentationForm::drawSpacingSketch()
+{
+    // The timelines' rows: the proband's line, the partner's line partnerSpacing lower with the
+    // marriage band between them, and two sons' lines childSpacing apart below.
+    const TtableauArea *t = m_model->tableau();
+    const int partner = qBound(2, t->partnerSpacing, 60), child = qBound(2, t->childSpacing, 60);
+    const int left = 10, right = 150, top = 10;
+    QPixmap sketch(right + 110, top + partner + 2 * child + 20);
+    sketch.fill(Qt::white);
+    QPainter painter(&sketch);
+    const auto line = [&](int y, const QColor &color, const char *key) {
+        painter.setPen(QPen(color, 2));
+        painter.drawLine(left, y, right, y);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(right + 8, y - 10, 100, 20), Qt::AlignVCenter | Qt::AlignLeft, m_ui.getValue(QLatin1String(key)));
+    };
+    painter.fillRect(QRect(left + 30, top + 1, 60, partner - 2), qColor(m_model->globals().MarriageColor));
+    line(top, Qt::black, "SketchProband");
+    line(top + partner, Qt::gray, "SketchPartner");
+    line(top + partner + child, Qt::black, "SketchYoungestSon");
+    line(top + partner + 2 * child, Qt::black, "SketchOldestSon");
+    painter.end();
+    m_spacingSketch->setPixmap(sketch);
 }
 
 void TPresentationForm::pickColor(M::ColorSlot slot)

@@ -59,6 +59,7 @@ private:
     void fillSplit();
     void fillPicture();
     void fillSamples();
+    void drawSpacingSketch();
     void pickColor(TpresentationModel::ColorSlot slot);
     void browsePicture();
     QComboBox *numberCombo(TpresentationModel::Number number, QWidget *parent);
@@ -86,5 +87,6 @@ private:
     QList<QComboBox *> m_numbers; // by TpresentationModel::Number, the last (nodes) is m_maxNodes
     QFontComboBox *m_font = nullptr;
     QLabel *m_maleSample = nullptr, *m_femaleSample = nullptr;
+    QLabel *m_spacingSketch = nullptr; // the timelines' rows instead of the sample boxes
     QPushButton *m_ok = nullptr, *m_undo = nullptr, *m_show = nullptr, *m_import = nullptr;
 };
