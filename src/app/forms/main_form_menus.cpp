@@ -75,7 +75,7 @@ void TMainForm::buildMenus()
     notBuilt(file, QStringLiteral("Export settings"));
     connect(addItem(file, QStringLiteral("Save Settings"), QKeySequence(Qt::CTRL | Qt::Key_S), true),
             &QAction::triggered, this, &TMainForm::SaveSettings1Click);
-    notBuilt(file, QStringLiteral("HTML filenames"));
+    connect(addItem(file, QStringLiteral("HTML filenames"), {}, true), &QAction::triggered, this, &TMainForm::showFileNames);
     file->addSeparator();
     addGedcomSaveItems(file);
     file->addSeparator();
@@ -160,7 +160,8 @@ void TMainForm::buildMenus()
     notBuilt(layout, QStringLiteral("Date/place formats"));
     notBuilt(layout, QStringLiteral("Name style"));
     notBuilt(layout, QStringLiteral("Privacy rules"));
-    notBuilt(layout, QStringLiteral("Tableau layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
+    connect(addItem(layout, QStringLiteral("Tableau layout"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), true),
+            &QAction::triggered, this, &TMainForm::showTableauLayout);
     // The report settings windows are made on first use; they mark the output out of date on OK
     // after a change.
     auto *reportWindows = new TreportSettingsWindows(m_program, this, [this] { settingsChangedInWindow(); });
