@@ -2,6 +2,7 @@
 
 #include "model/family.h"
 #include "model/individual.h"
+#include "platform/text_metrics.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -216,9 +217,10 @@ bool TshowAllTableau::drawAll(QPainter &painter, const QRect &repaint)
     const QStringList texts = factLines();
     int y = panel.top() + 6;
     for (int i = 0; i < texts.size(); ++i) {
-        painter.setFont(panelFont(i == 0));
+        // The drawing's own fonts (sized for the device a printout draws on), measured there.
+        painter.setFont(TextFonts::font(FontSpec{QStringLiteral("Arial"), panelFontSize, i == 0}));
         painter.setPen(Qt::black);
-        const QFontMetrics metrics(painter.font());
+        const QFontMetrics metrics(painter.font(), painter.device());
         if (i == 0) {
             painter.drawText(panel.left() + 4, y + metrics.ascent(),
                              metrics.elidedText(texts[i], Qt::ElideRight, panel.width() - 8));
@@ -231,12 +233,9 @@ bool TshowAllTableau::drawAll(QPainter &painter, const QRect &repaint)
         y += std::max(used.height(), metrics.height());
     }
     // The title: the person's name, centred over the middle of the chart.
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSize(panelFontSize + 2);
-    titleFont.setBold(true);
-    painter.setFont(titleFont);
+    painter.setFont(TextFonts::font(FontSpec{QStringLiteral("Arial"), panelFontSize + 2, true}));
     const int centre = (fBoxW / 2) * 3 + fHorizSpacing * 3 + fBoxW + fLeftMargin;
-    const QFontMetrics titleMetrics(titleFont);
+    const QFontMetrics titleMetrics(painter.font(), painter.device());
     QString name = m_focus->GeneralName();
     if (publishedDrawing) // a picture handed out names the person as its box does, privacy rules applied
         name = boxText(m_focus).replace(QLatin1String("&nbsp;<br>"), QLatin1String(" ")).replace(QLatin1String("&nbsp;"), QLatin1String(" "));

@@ -659,6 +659,10 @@ void drawContent(TpaintArea &area, QPainter &painter, QSize page, QPoint margin,
             if (visible.intersects(c->extent().normalized().adjusted(-1, -1, 1, 1)))
                 printConnection(painter, *c, s, options, 1);
         }
+        // The persons again over those lines, as on the screen, where lines end under the boxes.
+        if (!patterned.empty())
+            for (const TtableauNode *n : area.Nodes)
+                area.drawNode(painter, *n, visible);
         if (isCircle(area))
             printCircleExtras(area, painter, s, dpi, options, paper.dotted);
         painter.restore();

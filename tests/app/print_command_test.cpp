@@ -24,7 +24,7 @@ TEST(PrintCommand, EveryChartKindAndTheNearbyFamilyGoIntoAPdfAndAnSvg)
 {
     QTemporaryDir dir;
     for (const char *kind : {"ancestors", "descendants", "timelines", "ancestorcircle", "descendantcircle", "ancestortree",
-                             "descendanttree", "nearby"}) {
+                             "descendanttree", "showall", "nearby"}) {
         const QString focus = QLatin1String(kind).startsWith(QLatin1String("desc")) || QLatin1String(kind) == QLatin1String("timelines")
                                   ? QStringLiteral("I1")
                                   : QStringLiteral("I156");
