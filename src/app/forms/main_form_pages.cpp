@@ -6,6 +6,8 @@
 #include "app/output_pages.h"
 #include "app/program.h"
 #include "app/site_writing.h"
+#include "charts/forms/relationship_form.h"
+#include "charts/relationship_tableau.h"
 #include "platform/forms/web_view.h"
 
 #include <QApplication>
@@ -54,7 +56,8 @@ void TMainForm::scrollTreeToFocus()
 
 void TMainForm::TreeTSShow()
 {
-    // The "Relationships" window closes here once it exists.
+    if (auto *form = findChild<TRelationshipForm *>())
+        form->hide();
     TtableauArea *tableau = m_program.currentTableau;
     // A file whose persons are their own ancestors gives no chart until the loops are mended.
     const bool loops = m_program.gedcom.loopsDetected == Tgedcom::ldLOOPSdetected;
@@ -72,8 +75,9 @@ void TMainForm::TreeTSShow()
             tableau->BuildTheTree();
             m_program.rememberBuildSettings();
             built = true;
-            // A chart that cannot be built says why in the message list, which comes forward.
-            if (tableau->buildError && !tableau->buildMessage.isEmpty())
+            // A chart that cannot be built says why in the message list, which comes forward; so
+            // does one built with persons left out (more than the limit of connecting persons).
+            if (!tableau->buildMessage.isEmpty())
                 m_program.shell().ReportMessage(tableau->buildMessage, true);
         }
         tableau->shownOnScreen = !loops && m_pages->currentWidget() == m_treePage;
@@ -89,7 +93,15 @@ void TMainForm::TreeTSShow()
 
 void TMainForm::FamilyTSShow()
 {
-    // Shows the "Relationships" window for the relationship chart once that window exists.
+    // With the relationship chart, the "Relationships" window comes with the family page, where
+    // the persons to compare are chosen.
+    auto *chart = dynamic_cast<TrelationshipTableau *>(m_program.currentTableau);
+    if (!chart)
+        return;
+    auto *form = findChild<TRelationshipForm *>();
+    if (!form)
+        form = new TRelationshipForm(*chart, this);
+    form->show();
 }
 
 void TMainForm::MakeOutputCurrent()
@@ -242,7 +254,8 @@ void TMainForm::showPageFile(int page, const QString &file, int &runNumber)
 
 void TMainForm::TableauTSShow()
 {
-    // The "Relationships" window closes here once it exists.
+    if (auto *form = findChild<TRelationshipForm *>())
+        form->hide();
     if (m_program.currentTableau)
         showPageFile(1, SiteWriting::pagesBelowWorking(m_program, *m_program.currentTableau).chart, m_tableauRunnumber);
 }
