@@ -316,6 +316,45 @@ TReportLayoutForm::TReportLayoutForm(Program &p, std::function<void()> markOutda
     });
     m_tabs->addTab(depth, tx("InformationDepthTab", "Information depth"));
 
+    // Display: the report's font and background (empty font name: the tableau's font).
+    auto *display = new QWidget;
+    auto *displayLayout = new QFormLayout(display);
+    QLineEdit *font = storedEdit(display, [this](const QString &name) {
+        m_model.setText(&Tglobals::reportFontName, name.trimmed());
+        m_model.setFlag(&Tglobals::reportFontCopied, name.trimmed().isEmpty());
+    });
+    font->setPlaceholderText(tx("SameFontAsTableau", "Leave blank to use same font as in tableau"));
+    displayLayout->addRow(tx("ReportFont", "Font:"), font);
+    auto *size = new QSpinBox(display);
+    size->setRange(6, 48);
+    displayLayout->addRow(tx("ReportFontSize", "Font size:"), size);
+    connect(size, &QSpinBox::valueChanged, this, [this](int value) { m_model.setNumber(&Tglobals::reportFontSize, value); });
+    auto *bgCopied = new QCheckBox(tx("UseTableauBackground", "Use background color of tableau"), display);
+    displayLayout->addRow(bgCopied);
+    connect(bgCopied, &QCheckBox::toggled, this, [this](bool on) { m_model.setFlag(&Tglobals::reportBGcopied, on); });
+    QLineEdit *picture = storedEdit(display, [this](const QString &path) {
+        m_model.setText(&Tglobals::reportPicture, path.trimmed());
+        if (!path.trimmed().isEmpty())
+            m_model.setFlag(&Tglobals::reportIMGcopied, false);
+    });
+    displayLayout->addRow(tx("BackgroundImage", "Background image:"), picture);
+    auto *imgCopied = new QCheckBox(tx("UseTableauImage", "Use same as tableau background image"), display);
+    auto *fixed = new QCheckBox(tx("FixedPicture", "Fixed (i.e. picture doesn't move when scrolling)"), display);
+    displayLayout->addRow(imgCopied);
+    displayLayout->addRow(fixed);
+    connect(imgCopied, &QCheckBox::toggled, this, [this](bool on) { m_model.setFlag(&Tglobals::reportIMGcopied, on); });
+    connect(fixed, &QCheckBox::toggled, this, [this](bool on) { m_model.setFlag(&Tglobals::reportWatermarkPict, on); });
+    m_fillers.push_back([font, size, bgCopied, picture, imgCopied, fixed, &g] {
+        QSignalBlocker b1(size), b2(bgCopied), b3(imgCopied), b4(fixed);
+        font->setText(g.reportFontName);
+        size->setValue(g.reportFontSize);
+        bgCopied->setChecked(g.reportBGcopied);
+        picture->setText(g.reportPicture);
+        imgCopied->setChecked(g.reportIMGcopied);
+        fixed->setChecked(g.reportWatermarkPict);
+    });
+    m_tabs->addTab(display, tx("DisplayTab", "Display"));
+
     // General texts, notes and sources.
     auto *texts = new QWidget;
     auto *textsLayout = new QFormLayout(texts);
