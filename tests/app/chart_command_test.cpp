@@ -273,3 +273,39 @@ TEST(PictureCommands, AnOutputNamingAnInputIsRefused)
             EXPECT_EQ(fileBytes(project), projectBytes);
         }
 }
+
+TEST(ChartCommand, BloodRelationshipChartsOfTheSamplesChildOfFirstCousins)
+{
+    // I165's parents I10 and I17 are first cousins: their common grandparents I1 and I2 are where
+    // the lines meet, and the statements give the parents' coefficient, the pedigree loss and the
+    // coefficient of I165 and her sister I166.
+    const struct {
+        QStringList args;
+        const char *statement;
+        QStringList meeting;
+    } cases[] = {
+        {{"intermarriage"}, "Related parents of Imogen Harrow = 12.50%", {"I1", "I2"}},
+        {{"pedigreeloss"}, "Pedigree loss of Imogen Harrow = 25.00%", {"I1", "I2"}},
+        // The sisters' lines meet first in their parents, whose lines meet in I1 and I2.
+        {{"relationship", "--targets", "I165,I166"},
+         "Coefficient of relationship of Imogen Harrow and Lavinia Harrow = 56.25%",
+         {"I1", "I10", "I17", "I2"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QJsonObject chart = chartOf(QStringList{"chart", c.args[0], sample, "--focus", "I165", "--json"} + c.args.mid(1));
+        EXPECT_EQ(chart.value("statement").toString(), QLatin1String(c.statement));
+        QStringList meeting;
+        for (const QJsonValue &n : chart.value("nodes").toArray())
+            if (n.toObject().value("repeated").toBool())
+                meeting << n.toObject().value("id").toString();
+        meeting.sort();
+        EXPECT_EQ(meeting, c.meeting);
+    }
+    // The targets go with the relationship chart only, and must be persons of the file.
+    EXPECT_EQ(runCli({"chart", "relationship", sample, "--focus", "I165", "--json"}).status, 2);
+    EXPECT_EQ(runCli({"chart", "intermarriage", sample, "--focus", "I165", "--targets", "I1,I2", "--json"}).status, 2);
+    const CliRun unknown = runCli({"chart", "relationship", sample, "--focus", "I165", "--targets", "I165,I99999", "--json"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(unknown.err.contains("I99999")) << unknown.err.toStdString();
+}

@@ -219,8 +219,6 @@ TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
     EXPECT_TRUE(silent.isEmpty()) << silent.join(QLatin1Char('\n')).toStdString();
     // The windows and commands still to come, and no other item.
     EXPECT_EQ(disabled, QStringList({"&File > Import Settings", "&File > Export settings", "&File > HTML filenames",
-                                     "&Tableau > Intermarriage chart",
-                                     "&Tableau > Pedigree loss chart", "&Tableau > Relationship chart",
                                      "&Layout > Date/place formats", "&Layout > Name style",
                                      "&Layout > Privacy rules", "&Layout > Tableau layout",
                                      "&Options > UI preferences",

@@ -9,6 +9,7 @@
 #include "checks/known_errors.h"
 
 #include "foundation/picture_file.h"
+#include "charts/relationship_tableau.h"
 #include "model/individual.h"
 #include "platform/headless_shell.h"
 #include "site/pedigree_site.h"
@@ -26,7 +27,7 @@ QString bareID(QString id); // person_command.cpp
 namespace {
 
 struct ChartArguments {
-    QString kind, file, focus, png, project;
+    QString kind, file, focus, png, project, targets;
     int generations = -1; // -1: as the settings say
     bool json = false;
 };
@@ -39,7 +40,9 @@ const struct {
 } chartKinds[] = {{"ancestors", "TpedigreeTableau", false}, {"descendants", "TgenealogyTableau", true},
                 {"timelines", "TgenealogyTimelines", true},
                 {"ancestorcircle", "TpedigreeCircle", false}, {"descendantcircle", "TgenealogyCircle", true},
-                {"ancestortree", "TancestorTree", false}, {"descendanttree", "TdescendantTree", true}};
+                {"ancestortree", "TancestorTree", false}, {"descendanttree", "TdescendantTree", true},
+                {"intermarriage", "TintermarriageTableau", false}, {"pedigreeloss", "TpedigreelossTableau", false},
+                {"relationship", "TrelationshipTableau", false}};
 
 QString kindTypeName(const QString &kind)
 {
@@ -73,7 +76,8 @@ bool parse(const QStringList &arguments, ChartArguments &a, QTextStream &err)
     QStringList values;
     QString generations;
     OptionReader options(QStringLiteral("chart"));
-    options.flag("--json", a.json).value("--png", a.png).value("--focus", a.focus).value("--generations", generations);
+    options.flag("--json", a.json).value("--png", a.png).value("--focus", a.focus).value("--generations", generations)
+        .value("--targets", a.targets);
     if (!options.read(args, 2, values, err))
         return false;
     if (!generations.isEmpty()) {
@@ -94,6 +98,10 @@ bool parse(const QStringList &arguments, ChartArguments &a, QTextStream &err)
     a.file = values[1];
     if (kindTypeName(a.kind).isEmpty()) {
         err << "tellavine-cli chart: \"" << a.kind << "\" charts cannot be built yet; available: " << kindNames() << '\n';
+        return false;
+    }
+    if ((a.kind == QLatin1String("relationship")) == a.targets.isEmpty()) {
+        err << "tellavine-cli chart: --targets ID,ID... goes with the relationship chart, and only with it\n";
         return false;
     }
     return true;
@@ -131,6 +139,8 @@ QJsonObject chartJson(const TtableauArea &tableau, const QString &kind, const QS
     chart.insert(QStringLiteral("kind"), kind);
     chart.insert(QStringLiteral("focus"), focus);
     chart.insert(QStringLiteral("nodes"), nodes);
+    if (const auto *kinship = dynamic_cast<const TintermarriageTableau *>(&tableau))
+        chart.insert(QStringLiteral("statement"), plainMessageText(kinship->kinshipText(kinship->bottomNodes())));
     chart.insert(QStringLiteral("connections"), tableau.connections.count());
     chart.insert(QStringLiteral("width"), tableau.paintSize.width());
     chart.insert(QStringLiteral("height"), tableau.paintSize.height());
@@ -169,6 +179,18 @@ TtableauArea *buildChart(ModelSession &session, const ChartRequest &r, QTextStre
     tableau->importProgramLabels(p.globals);
     if (r.generations >= 0)
         tableau->NrOfGenerations = r.generations;
+    if (auto *relationship = dynamic_cast<TrelationshipTableau *>(tableau)) {
+        QList<Tindividual *> targets;
+        for (const QString &target : r.targets) {
+            Tindividual *person = p.persons.Retrieve(bareID(target.trimmed()));
+            if (!person) {
+                err << command << r.file << ": no person with ID " << bareID(target.trimmed()) << '\n';
+                return nullptr;
+            }
+            targets << person;
+        }
+        relationship->setTargets(targets);
+    }
     tableau->parentSize = QSize(0, 0);
     tableau->ImplementINDIchange(focus);
     if (r.published) {
@@ -186,6 +208,8 @@ TtableauArea *buildChart(ModelSession &session, const ChartRequest &r, QTextStre
         err << command << r.file << ": " << plainMessageText(tableau->buildMessage) << '\n';
         return nullptr;
     }
+    if (!tableau->buildMessage.isEmpty()) // the chart is built, with a note (persons left out)
+        err << command << "note: " << plainMessageText(tableau->buildMessage) << '\n';
     return tableau;
 }
 
@@ -199,7 +223,8 @@ int runChart(const QStringList &arguments, QTextStream &out, QTextStream &err)
     if (!a.png.isEmpty() && !outputSparesInputs(QStringLiteral("chart"), a.png, {a.file, TknownErrorsList::fileFor(a.file), a.project}, err))
         return exitUsage;
     ModelSession session;
-    TtableauArea *tableau = buildChart(session, {QStringLiteral("chart"), a.kind, a.file, a.focus, a.project, a.generations, !a.png.isEmpty()}, err);
+    TtableauArea *tableau = buildChart(session, {QStringLiteral("chart"), a.kind, a.file, a.focus, a.project, a.generations, !a.png.isEmpty(),
+                                                         a.targets.split(u',', Qt::SkipEmptyParts)}, err);
     if (!tableau)
         return exitBadInput;
     Program &p = session.program();
@@ -224,7 +249,7 @@ Command chartCommand()
 {
     return {QStringLiteral("chart"), QStringLiteral("build a chart: its laid-out boxes as JSON or its picture as a PNG"),
             QStringLiteral("Usage: tellavine-cli chart KIND FILE --focus ID [--generations N] [--project P]\n"
-                           "                          (--json | --png OUT)\n"
+                           "                          [--targets ID,ID...] (--json | --png OUT)\n"
                            "\n"
                            "Reads the GEDCOM file FILE as the program does and builds the chart KIND of the\n"
                            "person ID as the tree workspace shows it. KIND is \"ancestors\" (the ancestor\n"
@@ -236,8 +261,17 @@ Command chartCommand()
                            "descendants as rings of segments around the proband; the descendants are\n"
                            "numbered as in the descendant chart); the other kinds follow.\n"
                            "\n"
+                           "\"intermarriage\" shows the common ancestors of the person's father and mother\n"
+                           "and the lines down to them, \"pedigreeloss\" the ancestors the person has more\n"
+                           "than once and the lines down to the person, \"relationship\" the common\n"
+                           "ancestors of the persons given with --targets and the lines down to them; in\n"
+                           "these three, boxes where lines meet are framed red, and --json adds the\n"
+                           "\"statement\" of the kinship page (how closely the parents or the targets are\n"
+                           "related, or the pedigree loss, in per cent).\n"
+                           "\n"
                            "Options:\n"
                            "  --focus ID        the proband\n"
+                           "  --targets ID,...  the persons of the relationship chart, in this order\n"
                            "  --generations N   at most N generations (0: all); default as the settings say\n"
                            "  --project P       apply the settings of the parameter file P (its chart\n"
                            "                    dimensions, colours and name styles among them) first\n"
