@@ -218,9 +218,9 @@ TEST(ProgramWindows, MenuItemsNotBuiltYetAreDisabledAndSaySo)
     }
     EXPECT_TRUE(silent.isEmpty()) << silent.join(QLatin1Char('\n')).toStdString();
     // The windows and commands still to come, and no other item.
-    EXPECT_EQ(disabled, QStringList({"&File > Import Settings", "&File > Export settings", "&File > HTML filenames",
+    EXPECT_EQ(disabled, QStringList({"&File > Import Settings", "&File > Export settings",
                                      "&Layout > Date/place formats", "&Layout > Name style",
-                                     "&Layout > Privacy rules", "&Layout > Tableau layout",
+                                     "&Layout > Privacy rules",
                                      "&Options > UI preferences",
                                      "&Options > Language rules", "&Help > Help", "&Help > What's new ?"}));
 }
