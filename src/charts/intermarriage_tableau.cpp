@@ -17,6 +17,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -303,14 +304,16 @@ QList<const TtableauNode *> TintermarriageTableau::bottomNodes() const
 
 namespace {
 // r(a, b) with one table of the pairs met: a chain of cousin marriages reaches the same pair along
-// ever more paths, which a plain recursion walks again and again.
+// ever more paths, which a plain recursion walks again and again. The lower of two nodes is the one
+// with more generations of parents above it among the chart's nodes, hidden ones included (their
+// places on the drawing say nothing: the node limit leaves them unplaced).
 class Coefficients {
 public:
     double of(const TtableauNode *a, const TtableauNode *b)
     {
         if (a == b)
             return 1;
-        if (b->yy > a->yy)
+        if (depth(b) > depth(a))
             std::swap(a, b);
         const auto key = std::make_pair(a, b);
         if (auto it = m_known.find(key); it != m_known.end())
@@ -324,7 +327,21 @@ public:
     }
 
 private:
+    // The longest line of parents above the node (0 without any), remembered per node.
+    int depth(const TtableauNode *node)
+    {
+        if (auto it = m_depth.find(node); it != m_depth.end())
+            return it->second;
+        m_depth[node] = 0; // a node met again on its own way up (only in a file with loops)
+        int deepest = 0;
+        for (const TtableauNode *parent : node->Leaves)
+            deepest = std::max(deepest, depth(parent) + 1);
+        m_depth[node] = deepest;
+        return deepest;
+    }
+
     std::map<std::pair<const TtableauNode *, const TtableauNode *>, double> m_known;
+    std::unordered_map<const TtableauNode *, int> m_depth;
 };
 } // namespace
 

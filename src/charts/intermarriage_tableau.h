@@ -34,9 +34,9 @@ public:
     // two their coefficient of relationship, for three or more a matrix of coefficients (rows in
     // the order given). Empty for none.
     virtual QString kinshipText(const QList<const TtableauNode *> &nodes) const;
-    // The nodes no other node of the chart names as a parent, in chart order: the persons at the
-    // bottom of the chart, whose relation the kinship page states.
-    QList<const TtableauNode *> bottomNodes() const;
+    // The nodes whose relation the kinship page states, in their order: here those no other node
+    // of the chart names as a parent, in chart order (the persons at the bottom of the chart).
+    virtual QList<const TtableauNode *> bottomNodes() const;
     // The coefficient of relationship of two nodes, over the persons and parent links of the chart
     // alone: 1 for a node with itself; otherwise the lower one's parents each contribute half of
     // theirs with the other.

@@ -8,6 +8,8 @@
 #include "model/individual_list.h"
 #include "settings/parameter_source.h"
 
+#include <QHash>
+
 TrelationshipTableau::TrelationshipTableau(const TextMetrics &metrics)
     : TintermarriageTableau(QStringLiteral("TrelationshipTableau"), QStringLiteral("relationshipTableau"), QString(),
                             nullptr, metrics)
@@ -140,4 +142,17 @@ void TrelationshipTableau::constructTableau()
             node->dualTrace = false;
         }
     }
+}
+
+QList<const TtableauNode *> TrelationshipTableau::bottomNodes() const
+{
+    QHash<const Tindividual *, const TtableauNode *> nodeOf;
+    for (const TtableauNode *node : Nodes)
+        if (node->target)
+            nodeOf.insert(node->reference, node);
+    QList<const TtableauNode *> nodes;
+    for (const Tindividual *person : m_targets)
+        if (const TtableauNode *node = nodeOf.value(person))
+            nodes << node;
+    return nodes;
 }

@@ -33,6 +33,10 @@ public:
     // Called whenever the target list changed (the window shows it again).
     std::function<void()> onTargetsChanged;
 
+    // The targets' nodes in the targets' order, an ancestor of another target included: the
+    // statement is about every target.
+    QList<const TtableauNode *> bottomNodes() const override;
+
     // The section the target list is stored in: "relationship:TrelationshipTableau".
     QString targetSection() const;
 

@@ -208,8 +208,19 @@ TEST(RelationshipTableau, ATargetWhoIsAnAncestorOfAnotherIsKept)
         ASSERT_NE(w.node(id), nullptr) << id;
         EXPECT_TRUE(w.node(id)->target) << id;
     }
-    // The statement is about the persons at the bottom: N and K, first cousins.
-    EXPECT_TRUE(statementOf(*w.chart).contains("of N Test and K Test = 12.50%")) << qPrintable(statementOf(*w.chart));
+    // Every target is in the statement, in the targets' order: a matrix of three.
+    const QString matrix = statementOf(*w.chart);
+    const QString id = QStringLiteral("<td><font color=maroon><b>%1</b></font></td>");
+    EXPECT_TRUE(matrix.contains("<tr>" + id.arg("A") + "<td align     =right>25.00%</td><td align     =center>-</td></tr>"))
+        << qPrintable(matrix);
+    EXPECT_TRUE(matrix.contains("<tr>" + id.arg("K") +
+                                "<td align     =right>12.50%</td><td align     =right>25.00%</td><td align     =center>-</td></tr>"))
+        << qPrintable(matrix);
+
+    // Two targets, the first a grandchild of the second: their coefficient.
+    w.chart->setTargets({w.person("N"), w.person("A")});
+    w.build("N");
+    EXPECT_TRUE(statementOf(*w.chart).contains("of N Test and A Test = 25.00%")) << qPrintable(statementOf(*w.chart));
 }
 
 TEST(RelationshipTableau, StoredTargetsOfAnotherFileAreDroppedAndTheRestKeepTheirOrder)
@@ -266,6 +277,8 @@ TEST(IntermarriageTableau, NodeLimitHidesTheTopAndDrawsDottedStubs)
         EXPECT_EQ(c->connectType, ctFreeLine);
     }
     EXPECT_GT(dotted, 0);
+    // The persons the limit hides still count in the statement: the parents are first cousins.
+    EXPECT_TRUE(statementOf(*w.chart).contains("= 12.50%")) << qPrintable(statementOf(*w.chart));
 }
 
 TEST(IntermarriageTableau, LongLaddersOfCousinMarriagesAreSummedOnce)
