@@ -123,11 +123,30 @@ void loadPrepositions(Tglobals &g, const TsectionValues &values)
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
+static void readBooks(Tglobals &g, const TsectionValues &values);
+
 void loadDictionaries(Tglobals &g, const TsectionValues &values)
 {
-    g.OCCUdictionaries.Clear();
-    g.PLACdictionaries.Clear();
-    g.NOTEdictionaries.Clear();
+    // The reports translate with each set's current book: reading the books anew (a project, or a
+    // settings window's Undo) selects the book of the report language again, or the one that was
+    // current before when the language is not known, so the translations keep working.
+    const bool knownDialect = !g.dialect.isEmpty() && g.dialect != QLatin1String("?");
+    Tdictionaries *const sets[] = {&g.OCCUdictionaries, &g.PLACdictionaries, &g.NOTEdictionaries};
+    QString selected[3];
+    for (int i = 0; i < 3; ++i) {
+        const Tbook *current = sets[i]->currentBook();
+        selected[i] = knownDialect ? g.dialect : current ? current->dialect : QString();
+        sets[i]->Clear();
+    }
+    readBooks(g, values);
+    for (int i = 0; i < 3; ++i)
+        if (!selected[i].isEmpty())
+            sets[i]->SetCurrent(selected[i]);
+}
+
+// The "dictionaries" lines, one book each, up to the first line that is none.
+static void readBooks(Tglobals &g, const TsectionValues &values)
+{
     for (const QString &line : values.lines()) {
         if (line.size() < 5 || line.startsWith(u'[') || line.at(3) != u'-')
             break;

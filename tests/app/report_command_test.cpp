@@ -278,3 +278,22 @@ TEST(ReportCommand, AReportLanguageThatCannotBeReadIsSaid)
 }
 
 } // namespace
+
+// The project's dictionaries with translate on: the report translates the occupation (in its male
+// form) and the place as the program's own report does.
+TEST(ReportCommand, AProjectsDictionariesTranslate)
+{
+    QTemporaryDir dir;
+    QByteArray project = TestPaths::fileBytes(TestPaths::binary(QStringLiteral("samples/harrow-family.txt")));
+    const qsizetype at = project.indexOf("[dictionaries]");
+    ASSERT_GE(at, 0);
+    project.insert(at + qsizetype(strlen("[dictionaries]")),
+                   "\r\nOYN-english:\"miller <m>=watermill keeper\"\r\nPYN-english:Kestlow=Kestlowe");
+    const QString projectFile = dir.filePath(QStringLiteral("project.txt"));
+    TestPaths::putFile(projectFile, project);
+    const CliRun run = runCli({QStringLiteral("report"), TestPaths::binary(QStringLiteral("samples/harrow-family.ged")),
+                               QStringLiteral("I7"), QStringLiteral("--project"), projectFile});
+    ASSERT_EQ(run.status, 0) << qPrintable(run.err);
+    EXPECT_TRUE(run.out.contains(QLatin1String("was a watermill keeper"))) << qPrintable(run.out);
+    EXPECT_TRUE(run.out.contains(QLatin1String("in Kestlowe, Eastwold"))) << qPrintable(run.out);
+}

@@ -95,3 +95,42 @@ TEST(SettingsFormModel, AScopeOfItsOwnComparesItsOwnSections)
     EXPECT_TRUE(model.ok());
     EXPECT_EQ(marks, 1);
 }
+
+TEST(SettingsFormModel, UndoKeepsTheDictionaryTranslationsWorking)
+{
+    Protocol t;
+    Program &p = t.sample.p();
+    Tglobals &g = p.globals;
+    ASSERT_FALSE(g.dialect.isEmpty());
+    const struct {
+        Tdictionaries Tglobals::*set;
+        QString phrase, translation;
+    } books[] = {
+        {&Tglobals::OCCUdictionaries, QStringLiteral("miller"), QStringLiteral("watermill keeper")},
+        {&Tglobals::PLACdictionaries, QStringLiteral("Harrow"), QStringLiteral("Harrow on the Hill")},
+        {&Tglobals::NOTEdictionaries, QStringLiteral("a note\nof two lines"), QStringLiteral("a translated note")},
+    };
+    for (const auto &b : books) {
+        (g.*b.set).SetCurrent(g.dialect);
+        Tbook *book = (g.*b.set).currentBook();
+        ASSERT_NE(book, nullptr);
+        book->translate = true;
+        book->setTranslation(b.phrase, b.translation);
+    }
+    // Undo without a change, and Undo after the translate switch and a translation were changed.
+    for (const bool edit : {false, true}) {
+        t.model.shown();
+        if (edit)
+            for (const auto &b : books) {
+                (g.*b.set).currentBook()->translate = false;
+                (g.*b.set).currentBook()->setTranslation(b.phrase, QStringLiteral("other"));
+            }
+        t.model.undo();
+        for (const auto &b : books) {
+            const Tbook *book = (g.*b.set).currentBook();
+            ASSERT_NE(book, nullptr) << b.phrase.toStdString() << " edit " << edit;
+            EXPECT_TRUE(book->translate) << b.phrase.toStdString();
+            EXPECT_EQ((g.*b.set).Xlate(b.phrase), b.translation);
+        }
+    }
+}
