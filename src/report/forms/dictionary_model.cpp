@@ -74,7 +74,18 @@ QString TdictionaryModel::typeName(TdicType type)
 void TdictionaryModel::setup(TdicType type, Tbook *book)
 {
     m_type = type;
-    m_book = book;
+    m_hasBook = book != nullptr;
+    m_dialect = book ? book->dialect : QString();
+}
+
+Tbook *TdictionaryModel::book() const
+{
+    if (!m_hasBook)
+        return nullptr;
+    Tdictionaries &set = m_type == dictOCCU ? m_c.globals.OCCUdictionaries
+                         : m_type == dictPLAC ? m_c.globals.PLACdictionaries
+                                              : m_c.globals.NOTEdictionaries;
+    return set.Select(m_dialect);
 }
 
 void TdictionaryModel::collect(TdicType type, const Tindividual &person, const ReportFormsContext &c, QStringList &into)
@@ -117,16 +128,18 @@ void TdictionaryModel::build()
 
 QString TdictionaryModel::translation(int row) const
 {
-    if (!m_book || row < 0 || row >= m_phrases.size())
+    const Tbook *own = book();
+    if (!own || row < 0 || row >= m_phrases.size())
         return QString();
-    return m_book->translation(m_phrases.at(row));
+    return own->translation(m_phrases.at(row));
 }
 
 void TdictionaryModel::setTranslation(int row, const QString &translation)
 {
-    if (!m_book || row < 0 || row >= m_phrases.size() || m_book->translation(m_phrases.at(row)) == translation)
+    Tbook *own = book();
+    if (!own || row < 0 || row >= m_phrases.size() || own->translation(m_phrases.at(row)) == translation)
         return;
-    m_book->setTranslation(m_phrases.at(row), translation);
+    own->setTranslation(m_phrases.at(row), translation);
     if (changed)
         changed();
 }
@@ -141,9 +154,10 @@ void TdictionaryModel::setComplete(bool complete)
 
 void TdictionaryModel::setSuppressEmptyCells(bool suppress)
 {
-    if (!m_book || m_book->suppressEmptyCells == suppress)
+    Tbook *own = book();
+    if (!own || own->suppressEmptyCells == suppress)
         return;
-    m_book->suppressEmptyCells = suppress;
+    own->suppressEmptyCells = suppress;
     if (changed)
         changed();
 }

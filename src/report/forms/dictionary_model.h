@@ -23,10 +23,11 @@ public:
     std::function<std::vector<const Tindividual *>()> chartPersons;
     std::function<void()> changed; // a translation or a switch changed: refresh the example
 
-    // Remembers the type and the book (not owned).
+    // Remembers the type and the book (not owned) by its report language: settings read anew (a
+    // window's Undo) replace the books, and the model edits the book of that language among them.
     void setup(TdicType type, Tbook *book);
     TdicType type() const { return m_type; }
-    Tbook *book() const { return m_book; }
+    Tbook *book() const;
     // "OCCUpations", "NOTEs" or "PLACes".
     static QString typeName(TdicType type);
 
@@ -47,7 +48,8 @@ public:
 private:
     ReportFormsContext m_c;
     TdicType m_type = dictOCCU;
-    Tbook *m_book = nullptr;
+    bool m_hasBook = false;
+    QString m_dialect;
     QStringList m_phrases;
     bool m_chartEmpty = false;
 };

@@ -99,3 +99,32 @@ TEST(DictionaryModel, ANoteWithLineBreaksAndEqualSignsIsTranslatedAndKeptInThePr
     t.model.setTranslation(0, QString());
     EXPECT_EQ(t.p.globals.NOTEdictionaries.currentBook()->lines.count(), 0);
 }
+
+// Settings read anew (a window's Undo) replace the books: the window's later edits go to the
+// language's book among the new ones, where the reports read them.
+TEST(DictionaryModel, EditsAfterTheBooksWereReadAnewReachTheLiveBook)
+{
+    Dictionary t;
+    t.p.globals.dictionaryComplete = true;
+    Tbook *book = t.p.globals.NOTEdictionaries.currentBook();
+    ASSERT_TRUE(book);
+    book->setTranslation(QStringLiteral("kept"), QStringLiteral("bewaard"));
+    t.model.setup(dictNOTE, book);
+    t.model.build();
+    ASSERT_EQ(t.model.phrases().size(), 1);
+
+    // The settings read back hold one book more, before the window's: the books move in memory.
+    TparameterSource source;
+    source.loadFromList(t.sample.projectText());
+    source.section(QStringLiteral("dictionaries")).insert(0, QStringLiteral("NYN-afrikaans:kept=behou"));
+    ApplyParameterSource(source, t.p);
+    ASSERT_TRUE(t.p.globals.NOTEdictionaries.Select(QStringLiteral("afrikaans")));
+    t.model.setTranslation(0, QStringLiteral("Betaald"));
+    t.model.setSuppressEmptyCells(true);
+    const Tbook *live = t.p.globals.NOTEdictionaries.Select(QStringLiteral("dutch"));
+    ASSERT_TRUE(live);
+    EXPECT_EQ(t.model.book(), live);
+    EXPECT_EQ(live->translation(t.model.phrases().at(0)), QStringLiteral("Betaald"));
+    EXPECT_EQ(live->translation(QStringLiteral("kept")), QStringLiteral("bewaard"));
+    EXPECT_TRUE(live->suppressEmptyCells);
+}
