@@ -106,3 +106,22 @@ TEST(KinshipCommand, UnknownPersonsAndUsage)
     EXPECT_EQ(runCli({QStringLiteral("kinship"), dir.filePath(QStringLiteral("absent.ged")), QStringLiteral("F")}).status,
               Cli::exitBadInput);
 }
+
+// A file whose persons are their own ancestors gives no figures, as it gives no charts.
+TEST(KinshipCommand, AFileWithLoopsIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loop.ged"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(("0 HEAD\n1 CHAR UTF-8\n" + familyRecords({{"F1", "L1", "L3", {"L2"}}, {"F2", "L2", "L3", {"L1"}}}) +
+                "\n0 TRLR\n")
+                   .toUtf8());
+    file.close();
+    for (const QStringList &ids : {QStringList{QStringLiteral("L1"), QStringLiteral("L2")}, QStringList{QStringLiteral("L1")}}) {
+        const CliRun run = runCli(QStringList{QStringLiteral("kinship"), path} + ids);
+        EXPECT_EQ(run.status, Cli::exitBadInput);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("loops"))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}

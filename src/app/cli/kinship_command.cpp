@@ -58,6 +58,12 @@ int runKinship(const QStringList &arguments, QTextStream &out, QTextStream &err)
         err << "tellavine-cli kinship: " << error << '\n';
         return exitBadInput;
     }
+    // A file whose persons are their own ancestors has no generation depths: the charts are off
+    // until the loops are removed, and so are the figures.
+    if (session.program().gedcom.loopsDetected == Tgedcom::ldLOOPSdetected) {
+        err << "tellavine-cli kinship: " << values[0] << ": " << session.program().uiText(QStringLiteral("TableausDisabled")) << '\n';
+        return exitBadInput;
+    }
     const TindividualList &persons = session.program().persons;
     QList<const Tindividual *> chosen;
     for (qsizetype i = 1; i < values.size(); ++i) {
@@ -128,7 +134,8 @@ Command kinshipCommand()
                            "               fractions from 0 to 1\n"
                            "  --project P  apply the settings of the parameter file P before FILE is read\n"
                            "\n"
-                           "An ID that FILE does not hold ends with exit status 1."),
+                           "An ID that FILE does not hold ends with exit status 1, and so does a file whose\n"
+                           "persons are their own ancestors (loops), as it does for the charts."),
             runKinship};
 }
 
