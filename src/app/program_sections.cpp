@@ -64,6 +64,11 @@ void Program::registerParameterSections()
                 tableau->loadSettings(source);
                 tableau->importCustomNameStyles(source, globals);
             }
+            // Reading the sections resets the fixed labels to their places; what they show and
+            // where they link is the program-wide labels' (read before), so a settings window's
+            // Undo keeps their links and tooltips.
+            if (currentTableau)
+                currentTableau->importProgramLabels(globals);
         },
         [this](const QString &section) {
             return std::any_of(tableaux.begin(), tableaux.end(), [&section](const auto &tableau) {

@@ -11,6 +11,7 @@
 #include "tableau/forms/presentation_form.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,4 +186,90 @@ TEST(LayoutWindows, FileNamesAreCheckedAndCancelPutsThemBack)
         EXPECT_TRUE(section.at(i).startsWith(QLatin1String(keys[i]))) << section.at(i).toStdString();
     EXPECT_EQ(section.at(1), QStringLiteral("PtableauFile=pages/tree.htm"));
     EXPECT_EQ(section.at(5), QStringLiteral("PoutlineFile=contents.htm"));
+}
+
+namespace {
+
+// What a label shows and where it links, as the page writer and the settings read it.
+std::string labelAttributes(const TtableauArea &chart)
+{
+    QStringList all;
+    for (const TdrawFormatTxt *label : {static_cast<const TdrawFormatTxt *>(chart.title.get()), static_cast<const TdrawFormatTxt *>(chart.fHome.get()),
+                                        static_cast<const TdrawFormatTxt *>(chart.fInfo.get()),
+                                        static_cast<const TdrawFormatTxt *>(chart.fOutline.get()),
+                                        static_cast<const TdrawFormatTxt *>(chart.fTextual.get()),
+                                        static_cast<const TdrawFormatTxt *>(chart.fStart.get()),
+                                        static_cast<const TdrawFormatTxt *>(chart.fMaleNode.get()),
+                                        static_cast<const TdrawFormatTxt *>(chart.fFemaleNode.get())})
+        all << label->txt + u'|' + label->SaveToString();
+    return all.join(u'\n').toStdString();
+}
+
+} // namespace
+
+TEST(LayoutWindows, LabelEditsReachTheProjectAndOutliveChartSwitchesAndReading)
+{
+    SampleWindow s;
+    TtableauArea *chart = s.p.currentTableau;
+    TlabelEditorWindows *editors = s.w.form->labelEditors();
+    chart->labelEditor = editors;
+    editors->runModal = [](TEditTxtForm &form) {
+        form.titleEdit()->setText(QStringLiteral("Family notes"));
+        form.findChild<QComboBox *>(QStringLiteral("FontSizeCombo"))->setEditText(QStringLiteral("13"));
+        form.findChild<QComboBox *>(QStringLiteral("FontColorCombo"))->setCurrentText(QStringLiteral("Red"));
+        form.findChild<QCheckBox *>(QStringLiteral("BoldCB"))->setChecked(true);
+        form.findChild<QCheckBox *>(QStringLiteral("ItalicCB"))->setChecked(true);
+        form.findChild<QWidget *>(QStringLiteral("AlignRG"))->findChildren<QRadioButton *>().at(2)->click();
+        form.findChild<QLineEdit *>(QStringLiteral("TooltipEdit"))->setText(QStringLiteral("About this chart"));
+        return true;
+    };
+    chart->editLabel(*chart->fInfo);
+    editors->runModal = [](TEditTxtForm &form) {
+        form.findChild<QLineEdit *>(QStringLiteral("HyperlinkEdit"))->setText(QStringLiteral("https://example.org/harrow"));
+        form.findChild<QLineEdit *>(QStringLiteral("TooltipEdit"))->setText(QStringLiteral("Our home page"));
+        form.findChild<QComboBox *>(QStringLiteral("LinkWindowCombo"))->setCurrentIndex(1);
+        return true;
+    };
+    chart->editLabel(*chart->fHome);
+    const std::string edited = labelAttributes(*chart);
+    for (const char *shown : {"Family notes|", "fontsize=13", "fontstyle=BI", "fontcolor=clRed", "position=2",
+                              "tooltip=About this chart", "hyperlink=https://example.org/harrow", "linkWindow=1"})
+        ASSERT_NE(edited.find(shown), std::string::npos) << shown << "\n" << edited;
+
+    // Another chart and back.
+    s.p.selectTableau(QStringLiteral("TdescendantTree"));
+    s.p.selectTableau(QStringLiteral("TpedigreeTableau"));
+    chart = s.p.currentTableau;
+    EXPECT_EQ(labelAttributes(*chart), edited);
+
+    // Saved and read again, as the unattended run reads it.
+    const QString path = s.w.root() + QStringLiteral("trees/saved.txt");
+    TparameterSource saved;
+    BuildParameterSource(saved, s.p);
+    ASSERT_TRUE(SaveParameterFile(saved, path, s.p));
+    for (const auto &tableau : s.p.tableaux)
+        tableau->loadSettings(TparameterSource()); // forget the edits in memory
+    s.p.globals.info = TlabelSetting();
+    s.p.globals.home = TlabelSetting();
+    s.w.form->OpenParameterFile(path);
+    chart = s.p.currentTableau;
+    EXPECT_EQ(labelAttributes(*chart), edited);
+}
+
+TEST(LayoutWindows, UndoWithoutAChangeKeepsEveryLabelAttribute)
+{
+    SampleWindow s;
+    TtableauArea &chart = *s.p.currentTableau;
+    chart.fHome->setTooltip(QStringLiteral("Our home page"));
+    chart.fTextual->setTooltip(QStringLiteral("The report"));
+    chart.fStart->setTooltip(QStringLiteral("Start here"));
+    chart.fHome->setHyperlink(QStringLiteral("KQframesPC.htm"));
+    chart.exportProgramLabels(s.p.globals);
+    const std::string before = labelAttributes(chart);
+    const QStringList project = s.projectText();
+
+    s.w.form->showTableauLayout();
+    s.w.form->presentationForm()->undoClick();
+    EXPECT_EQ(labelAttributes(*s.p.currentTableau), before);
+    EXPECT_EQ(s.projectText(), project);
 }

@@ -18,6 +18,10 @@ void TMainForm::createLayoutWindows()
     Program &p = m_program;
     m_labelEditors = std::make_unique<TlabelEditorWindows>(p.ui, p.globals.ColorNodeStyle, this);
     m_labelEditors->refresh = [this] { layoutChanged(); };
+    m_labelEditors->stored = [this](TdrawFormatTxt &) {
+        if (m_program.currentTableau)
+            m_program.currentTableau->exportProgramLabels(m_program.globals);
+    };
     m_treePaintBox->labelEditor = m_labelEditors.get();
     m_treePaintBox->editTableau = [this] { showTableauLayout(); };
 }

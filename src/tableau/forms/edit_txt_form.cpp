@@ -314,6 +314,8 @@ bool TlabelEditorWindows::edit(TdrawFormatTxt &label, Kind kind)
     // Closed by OK or Escape, the fields go back into the label.
     const TlabelEditValues chosen = form->values();
     LabelEditing::store(label, chosen, controls);
+    if (stored)
+        stored(label);
     if (kind == ekBox) {
         m_colorNodeStyle = chosen.boxShape;
         if (refresh)

@@ -89,6 +89,9 @@ public:
 
     // The legend style changed (from the box window): the views are redrawn.
     std::function<void()> refresh;
+    // A label was edited: its program-wide twin in the settings takes the edit, so that saving,
+    // another chart and the unattended run keep it.
+    std::function<void(TdrawFormatTxt &label)> stored;
     // For tests without a screen: runs in place of the modal window on its filled fields; false
     // is Escape. Unset, the window is shown modally.
     std::function<bool(TEditTxtForm &form)> runModal;
