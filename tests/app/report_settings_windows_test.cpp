@@ -9,6 +9,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,4 +122,114 @@ TEST(ReportSettingsWindows, TheFamEditorFollowsUndoWithoutAFreedSituation)
     fam->show();
     EXPECT_GE(w.p.famSituations.indexOf(fam->model().selected()), 0);
     EXPECT_TRUE(fam->conditionsView()->toHtml().size() > 0);
+}
+
+namespace {
+
+void pressKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+}
+
+} // namespace
+
+TEST(ReportSettingsWindows, InsertShowsTheNewConventionSelectedAndDeleteRefusesBeforeAsking)
+{
+    Windows w;
+    TReportSpecForm *spec = w.windows.spec();
+    spec->show();
+    spec->showConvention(QStringLiteral("MARRIAGE"));
+    QListWidget *list = spec->conventionList();
+    QStringList questions, messages;
+    spec->confirm = [&questions](const QString &question) {
+        questions << question;
+        return true;
+    };
+    spec->showMessage = [&messages](const QString &message) { messages << message; };
+    spec->newConvention = [spec] { return spec->model().addConvention(QStringLiteral("Elopement"), QString()).isEmpty(); };
+
+    pressKey(list, Qt::Key_Insert);
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("ELOPEMENT"));
+    EXPECT_EQ(list->count(), w.p.famSituations.conventions().count());
+
+    // MARRIAGE is used by situations: refused without the question.
+    spec->showConvention(QStringLiteral("MARRIAGE"));
+    pressKey(list, Qt::Key_Delete);
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.at(0).contains(QLatin1String("MARRIAGE")));
+    EXPECT_GE(w.p.famSituations.conventions().indexOf(QStringLiteral("MARRIAGE")), 0);
+
+    // The unused new one is asked about, then goes.
+    spec->showConvention(QStringLiteral("ELOPEMENT"));
+    pressKey(list, Qt::Key_Delete);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_LT(w.p.famSituations.conventions().indexOf(QStringLiteral("ELOPEMENT")), 0);
+    EXPECT_EQ(list->count(), w.p.famSituations.conventions().count());
+}
+
+TEST(ReportSettingsWindows, AMalePhraseWithASlashIsRefusedOnceAndTheStoredPairShows)
+{
+    Windows w;
+    TReportSpecForm *spec = w.windows.spec();
+    spec->show();
+    QStringList messages;
+    spec->showMessage = [&messages](const QString &message) { messages << message; };
+    const QList<QLineEdit *> edits = spec->tabs()->widget(0)->findChildren<QLineEdit *>();
+    ASSERT_GE(edits.size(), 2);
+    QLineEdit *male = edits.at(0);
+    const QString stored = male->text();
+    const QStringList before = w.sample.projectText();
+    male->setText(QStringLiteral("he/she was born @"));
+    // Enter finishes the edit, and the focus leaving the field for the message finishes it again.
+    Q_EMIT male->editingFinished();
+    Q_EMIT male->editingFinished();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(male->text(), stored);
+    EXPECT_EQ(w.sample.projectText(), before);
+}
+
+TEST(ReportSettingsWindows, OkAndUndoOfTheFamEditorCloseItsOverviewAndAnalysis)
+{
+    Windows w;
+    TEditFAMrelationsForm *fam = w.windows.famRelations();
+    for (QPushButton *button : {fam->okButton(), fam->undoButton()}) {
+        fam->show();
+        fam->overviewWindow()->show();
+        fam->analysisWindow()->show();
+        button->click();
+        EXPECT_FALSE(fam->isVisible());
+        EXPECT_FALSE(fam->overviewWindow()->isVisible()) << button->text().toStdString();
+        EXPECT_FALSE(fam->analysisWindow()->isVisible()) << button->text().toStdString();
+    }
+}
+
+// The settings windows stay above the main window; a name asked over one shows its caption whole
+// and leaves that window active.
+TEST(ReportSettingsWindows, SettingsWindowsStayOnTopAndAskOverThemselves)
+{
+    Windows w;
+    TReportSpecForm *spec = w.windows.spec();
+    const QList<QWidget *> windows = {w.windows.layout(), spec, w.windows.famRelations(), w.windows.dictionary(),
+                                      w.windows.indiConditions(), w.windows.example()};
+    for (QWidget *window : windows)
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << window->metaObject()->className();
+
+    w.main.show();
+    spec->show();
+    int width = 0, captionWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        width = dialog->width();
+        captionWidth = QFontMetrics(dialog->font()).horizontalAdvance(dialog->windowTitle());
+        dialog->reject();
+    });
+    EXPECT_EQ(spec->ask(QStringLiteral("Convention name"), QStringLiteral("Rename \"MARRIAGE\""), QStringLiteral("MARRIAGE")), QString());
+    EXPECT_GT(width, captionWidth + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), spec);
 }

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -50,7 +51,29 @@ QLineEdit *storedEdit(QWidget *parent, std::function<void(const QString &)> stor
     return edit;
 }
 
-void keepOnTop(QWidget *window) { window->setWindowFlag(Qt::Tool, true); }
+// One line of text asked over a settings window: wide enough to show its caption whole, and the
+// window it was asked over is active again afterwards (not the main window). Empty when cancelled.
+QString askText(QWidget *owner, const QString &caption, const QString &prompt, const QString &proposal)
+{
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposal);
+    // The dialog's size follows its layout: the field is made as wide as the caption and the frame's
+    // buttons beside it (about ten characters' room) need.
+    const QFontMetrics metrics(dialog.font());
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMinimumWidth(qMax(metrics.horizontalAdvance(caption), metrics.horizontalAdvance(prompt))
+                               + 10 * metrics.averageCharWidth());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    owner->activateWindow();
+    owner->raise();
+    return accepted ? dialog.textValue() : QString();
+}
+
+// A settings window stays above the main window (as the relationship window does) so that the
+// charts can be clicked while it shows.
+void keepOnTop(QWidget *window) { window->setWindowFlags(window->windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint); }
 
 } // namespace
 
@@ -433,9 +456,16 @@ TReportSpecForm::TReportSpecForm(Program &p, std::function<void()> markOutdated,
         grid->addWidget(male, row, 1);
         grid->addWidget(female, row, 2);
         const auto field = pair.field;
-        const auto store = [this, male, female, field] {
+        const auto store = [this, male, female, field, &g] {
             const QString refused = m_model.setPair(field, male->text(), female->text());
-            if (!refused.isEmpty() && showMessage)
+            if (refused.isEmpty())
+                return;
+            // The fields show the stored pair again before the message takes the focus: the focus
+            // leaving the field finishes the edit once more, and it then finds nothing to refuse.
+            const auto [m, f] = TreportSpecModel::split(g.*field);
+            male->setText(m);
+            female->setText(f);
+            if (showMessage)
                 showMessage(refused);
         };
         connect(male, &QLineEdit::editingFinished, this, store);
@@ -625,16 +655,21 @@ bool TReportSpecForm::eventFilter(QObject *watched, QEvent *event)
                                  TUI::Format1(tx("Rename", "Rename %1"), u'"' + old + u'"'), old);
         refused = m_model.renameConvention(row, name);
     } else if (key->key() == Qt::Key_Insert) {
-        if (newConvention)
-            newConvention();
+        // The model selects the convention it added: the list shows it selected.
+        if (newConvention && newConvention())
+            fillConventions();
         return true;
     } else if (key->key() == Qt::Key_Delete) {
         if (row < 0)
             return true;
         const QString name = m_conventions->item(row)->text();
-        if (confirm && !confirm(TUI::Format1(tx("SureToDeletePhrases", "Delete the phrases of %1?"), name)))
-            return true;
-        refused = m_model.deleteConvention(row);
+        // A convention that situations use is refused before the user is asked to confirm.
+        refused = m_model.deleteRefusal(row);
+        if (refused.isEmpty()) {
+            if (confirm && !confirm(TUI::Format1(tx("SureToDeletePhrases", "Delete the phrases of %1?"), name)))
+                return true;
+            refused = m_model.deleteConvention(row);
+        }
     } else {
         return TsettingsDialog::eventFilter(watched, event);
     }
@@ -1021,12 +1056,19 @@ bool TEditFAMrelationsForm::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void TEditFAMrelationsForm::closeEvent(QCloseEvent *event)
+void TEditFAMrelationsForm::hideEvent(QHideEvent *event)
 {
-    m_overview->close();
-    m_analysis->close();
-    TsettingsDialog::closeEvent(event);
+    // A minimised window is hidden by the system: its companions stay.
+    if (!event->spontaneous()) {
+        m_overview->close();
+        m_analysis->close();
+    }
+    TsettingsDialog::hideEvent(event);
 }
+
+QDialog *TEditFAMrelationsForm::overviewWindow() const { return m_overview; }
+
+QDialog *TEditFAMrelationsForm::analysisWindow() const { return m_analysis; }
 
 // --- TEditINDIform ---
 
@@ -1117,12 +1159,14 @@ TReportSpecForm *TreportSettingsWindows::spec()
             return QMessageBox::question(m_spec, m_spec->windowTitle(), question) == QMessageBox::Yes;
         };
         m_spec->ask = [this](const QString &caption, const QString &prompt, const QString &proposal) {
-            return QInputDialog::getText(m_spec, caption, prompt, QLineEdit::Normal, proposal);
+            return askText(m_spec, caption, prompt, proposal);
         };
         m_spec->newConvention = [this] {
             TNewConventionForm dialog(*m_spec, m_p.ui, m_spec);
             dialog.prepare();
-            return dialog.exec() == QDialog::Accepted;
+            const bool added = dialog.exec() == QDialog::Accepted;
+            m_spec->activateWindow();
+            return added;
         };
     }
     return m_spec;
@@ -1161,7 +1205,7 @@ TEditFAMrelationsForm *TreportSettingsWindows::famRelations()
     if (!m_fam) {
         make(m_fam);
         m_fam->model().ask = [this](const QString &caption, const QString &prompt, const QString &proposal) {
-            return QInputDialog::getText(m_fam, caption, prompt, QLineEdit::Normal, proposal);
+            return askText(m_fam, caption, prompt, proposal);
         };
         const auto reset = m_fam->model().changed;
         m_fam->model().changed = [this, reset] {

@@ -102,6 +102,7 @@ public:
     TreportSpecModel &model() { return m_model; }
     QTabWidget *tabs() const { return m_tabs; }
     QLineEdit *malePhraseEdit() const { return m_male; }
+    QListWidget *conventionList() const { return m_conventions; }
     // Shows the FAM phrases page with the convention of that name.
     void showConvention(const QString &name);
     std::function<void(const QString &message)> showMessage;
@@ -205,11 +206,14 @@ public:
     std::function<void(const QString &convention)> editPhrases;
     QListWidget *situationList() const { return m_list; }
     QTextBrowser *conditionsView() const { return m_conditions; }
+    QDialog *overviewWindow() const;
+    QDialog *analysisWindow() const;
 
 protected:
     void fill() override { display(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    // OK, Undo and closing by the frame all hide the window: the overview and the analysis close with it.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void showSelected();

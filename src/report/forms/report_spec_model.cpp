@@ -270,9 +270,9 @@ void TreportSpecModel::structureChanged()
         changed();
 }
 
-QString TreportSpecModel::deleteConvention(int index)
+QString TreportSpecModel::deleteRefusal(int index) const
 {
-    Tconventions &conventions = m_c.situations.conventions();
+    const Tconventions &conventions = m_c.situations.conventions();
     if (index < 0 || index >= conventions.count())
         return QString();
     const QString name = conventions.name(index);
@@ -282,9 +282,20 @@ QString TreportSpecModel::deleteConvention(int index)
         if (!situation->isUniform() && situation->convention.compare(name, Qt::CaseInsensitive) == 0)
             users << situation->description;
     }
-    if (!users.isEmpty())
-        return TUI::Format1(text("ConventionInUse", QStringLiteral("The convention %1 is used by: %2")), name)
-            .replace(QLatin1String("%2"), users.join(QLatin1String(", ")));
+    if (users.isEmpty())
+        return QString();
+    return TUI::Format1(text("ConventionInUse", QStringLiteral("The convention %1 is used by: %2")), name)
+        .replace(QLatin1String("%2"), users.join(QLatin1String(", ")));
+}
+
+QString TreportSpecModel::deleteConvention(int index)
+{
+    Tconventions &conventions = m_c.situations.conventions();
+    if (index < 0 || index >= conventions.count())
+        return QString();
+    const QString name = conventions.name(index);
+    if (const QString refused = deleteRefusal(index); !refused.isEmpty())
+        return refused;
     QString &uniform = m_c.globals.uniformPhrasing;
     const QString bare = uniform.startsWith(u'&') ? uniform.mid(1) : uniform;
     if (bare.compare(name, Qt::CaseInsensitive) == 0)

@@ -67,6 +67,8 @@ public:
     // Deleting a convention situations still use is refused (the message is returned); otherwise it
     // goes, uniform phrasing naming it is switched off. Empty when done.
     QString deleteConvention(int index);
+    // The message deleteConvention would refuse with; empty when the convention may go.
+    QString deleteRefusal(int index) const;
     // The new name in capitals; a name already taken by another convention is refused.
     QString renameConvention(int index, const QString &newName);
     // A new convention (capitals) copying `base`'s lines (an empty base: a blank one). A name that
