@@ -163,3 +163,23 @@ TEST(PrintCommand, TheIndexOfNamesLeavesOutWhomThePrivacyRulesHide)
         EXPECT_FALSE(pages.contains(QLatin1String("Barnaby Ashdown"))) << "a living son named in the drawing";
     }
 }
+
+// A living family (born after 1950, no deaths): the privacy rules hide everybody, so the index has
+// no names, yet the chart has boxes and is printed, alone.
+TEST(PrintCommand, AnIndexWithNobodyToNameLeavesTheChartPrinted)
+{
+    QTemporaryDir dir;
+    const QString living = dir.filePath(QStringLiteral("living.ged"));
+    ASSERT_TRUE(TestPaths::putFile(living, "0 HEAD\n1 CHAR UTF-8\n"
+                                           "0 @I1@ INDI\n1 NAME Ann /Living/\n1 SEX F\n1 BIRT\n2 DATE 1960\n1 FAMS @F1@\n"
+                                           "0 @I2@ INDI\n1 NAME Bob /Living/\n1 SEX M\n1 BIRT\n2 DATE 1958\n1 FAMS @F1@\n"
+                                           "0 @I3@ INDI\n1 NAME Cid /Living/\n1 SEX M\n1 BIRT\n2 DATE 1990\n1 FAMC @F1@\n"
+                                           "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n0 TRLR\n"));
+    for (const char *kind : {"descendants", "nearby"}) {
+        SCOPED_TRACE(kind);
+        const QString pdf = dir.filePath(QLatin1String(kind) + QStringLiteral(".pdf"));
+        const CliRun run = runCli({"print", kind, living, "--focus", "I1", "--pdf", pdf, "--index"});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(pdfPages(TestPaths::fileBytes(pdf)), 1);
+    }
+}

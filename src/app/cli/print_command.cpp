@@ -173,6 +173,10 @@ int runPrint(const QStringList &arguments, QTextStream &, QTextStream &err)
                     if (named(person))
                         names << ChartPrint::IndexEntry{person->name.sortName(), nullptr};
             }
+            // When the privacy rules hide every person the index has no names: the chart is printed
+            // all the same, without an index page.
+            if (names.isEmpty())
+                return drawn;
             return ChartPrint::printNameIndex(names, heading, sink, options, p.ui);
         }, p.ui);
     }
