@@ -1,5 +1,7 @@
 #include "report/language_rules.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +148,43 @@ TEST(LanguageRules, SectionRoundTripAndMerge)
     TlanguageXlator::clearFromStringList(lines);
     ASSERT_EQ(lines.count(), 2);
     EXPECT_EQ(lines[1], QStringLiteral("[phrases]"));
+}
+
+// The French defaults: a word with a mute h after "à le" or "de le" is elided, not contracted
+// ("à l'hôpital", never "au hôpital"), also once the rules have been saved (sorted) and read back;
+// the contractions before other words stay.
+TEST(LanguageRules, FrenchMuteHAfterAnArticleIsElidedBeforeTheContraction)
+{
+    QFile file(QStringLiteral(TELLAVINE_DATA_DIR "/languages/french/KQdefaults.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString rules;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (line.startsWith(QLatin1String("LanguageRules=")))
+            rules = line.mid(14).trimmed();
+    ASSERT_FALSE(rules.isEmpty());
+    TlanguageXlator loaded;
+    loaded.loadFromString(rules);
+    TlanguageXlator saved;
+    saved.loadFromString(loaded.saveToString());
+    struct Row {
+        const char *t1, *t2, *want;
+    } rows[] = {
+        {"mort à", "le hôpital", "mort à l'hôpital"},
+        {"directeur de", "le hôpital", "directeur de l'hôpital"},
+        {"à", "le hôtel de ville", "à l'hôtel de ville"},
+        {"de", "le hiver", "de l'hiver"},
+        {"à", "le hospice", "à l'hospice"},
+        {"À", "le hommes", "À l'hommes"},
+        {"mort à le", "hôpital", "mort à l'hôpital"},
+        {"né à", "le Havre", "né au Havre"},
+        {"fils de", "le maire", "fils du maire"},
+        {"fils de", "Henri", "fils d'Henri"},
+    };
+    for (const TlanguageXlator *x : {&loaded, &saved})
+        for (const Row &row : rows) {
+            SCOPED_TRACE(row.t2);
+            EXPECT_EQ(x->join(QString::fromUtf8(row.t1), QString::fromUtf8(row.t2)), QString::fromUtf8(row.want));
+        }
 }
 
 } // namespace
