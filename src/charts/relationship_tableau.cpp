@@ -134,6 +134,9 @@ void TrelationshipTableau::constructTableau()
         RelationshipNetwork(generationLimit(), m_targets);
         graph = BuildRelationshipGraph(m_targets);
     }
+    // The targets come first in the graph; the node limit never hides them.
+    for (const auto &node : graph)
+        node->target = sources.contains(node->person);
     if (!chartFromGraph(graph, QString(), QStringLiteral("RelationshipFailed"), QString(), sources))
         return;
     for (TtableauNode *node : Nodes) {

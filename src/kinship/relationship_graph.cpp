@@ -133,11 +133,12 @@ void LimitRelationshipNodes(int maxNodes, TrelationshipNodes &graph)
     order.reserve(size_t(n));
     for (const auto &node : graph)
         order.push_back(node.get());
-    auto rank = [](const TrelationshipNode *node) { return node->lvl > 0 ? node->lvl : INT_MAX; };
+    // The persons the chart is about (marked `target`) come before all others.
+    auto rank = [](const TrelationshipNode *node) { return node->target ? 0 : node->lvl > 0 ? node->lvl : INT_MAX; };
     std::stable_sort(order.begin(), order.end(),
                      [&](const TrelationshipNode *a, const TrelationshipNode *b) { return rank(a) < rank(b); });
     for (int i = 0; i < n; ++i) {
         order[size_t(i)]->group = i;
-        order[size_t(i)]->visible = i < maxNodes - 1;
+        order[size_t(i)]->visible = i < maxNodes - 1 || order[size_t(i)]->target;
     }
 }

@@ -19,7 +19,7 @@ struct TrelationshipNode {
     int group = 0; // working value: block number, rank in the node limit's order
     int lvl = 0;   // integer generation level
     int GenNr = 0; // junction number; 0 for a chain node (exactly one parent and one child)
-    bool target = false;  // working flag
+    bool target = false;  // a person the chart is about: the node limit keeps it visible
     bool source = false;  // working flag
     bool visible = true;  // drawn and laid out
     Tindividual *person = nullptr;
@@ -69,7 +69,8 @@ TrelationshipNodes BuildRelationshipGraph(const QList<Tindividual *> &starts);
 
 // With more than `maxNodes` nodes, keeps the first maxNodes - 1 nodes of the order by ascending
 // longest path from a node without offspring (`lvl`: 1 for those, else 1 + the largest `lvl` of its
-// offspring; ties in list order) visible and hides the rest. `group` holds each node's rank in that
+// offspring; ties in list order) visible and hides the rest; nodes marked `target` come first of
+// all and are never hidden, even when there are more of them than the limit. `group` holds each node's rank in that
 // order. The list order is not changed. Nodes on an ancestor loop get no `lvl` and are hidden last.
 void LimitRelationshipNodes(int maxNodes, TrelationshipNodes &graph);
 

@@ -130,6 +130,21 @@ TEST(RelationshipGraph, NodeLimitKeepsTheLowestNodes)
     EXPECT_EQ(graph.getItem(0)->group, 0);
     for (int hidden : {10, 11, 12, 13, 14, 9})
         EXPECT_FALSE(graph.getItem(hidden)->visible) << hidden;
+    // A person the chart is about stays visible, the top one included, and takes a place of the
+    // limit; with more of them than the limit, all of them stay.
+    graph.getItem(14)->target = true;
+    LimitRelationshipNodes(10, graph);
+    EXPECT_TRUE(graph.getItem(14)->visible);
+    EXPECT_FALSE(graph.getItem(8)->visible);
+    for (int i : {12, 13})
+        graph.getItem(i)->target = true;
+    LimitRelationshipNodes(3, graph);
+    visible = 0;
+    for (const auto &node : graph)
+        visible += node->visible;
+    EXPECT_EQ(visible, 3);
+    for (int i : {12, 13, 14})
+        EXPECT_TRUE(graph.getItem(i)->visible) << i;
 }
 
 TEST(RelationshipGraph, LongestPathsWithoutWalkingEveryPath)
