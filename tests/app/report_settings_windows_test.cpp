@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -232,4 +233,30 @@ TEST(ReportSettingsWindows, SettingsWindowsStayOnTopAndAskOverThemselves)
     EXPECT_GT(width, captionWidth + 100);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), spec);
+}
+
+// "From a default file": a shipped report language's phrases and FAM situations replace the
+// project's, it becomes the report language with its dictionary books, and the example follows.
+TEST(ReportSettingsWindows, ALanguageFromADefaultFileReplacesTheReportTexts)
+{
+    Windows w;
+    TReportLayoutForm *layout = w.windows.layout();
+    TEditFAMrelationsForm *fam = w.windows.famRelations();
+    w.p.globals.BIRTphrase = QStringLiteral("came into the world @/came into the world @");
+    fam->show();
+    layout->show();
+    ASSERT_GE(layout->defaultLanguageList()->findText(QStringLiteral("french")), 1);
+    EXPECT_FALSE(layout->chooseDefaultLanguage(QStringLiteral("../english")));
+    EXPECT_EQ(w.p.globals.BIRTphrase, QStringLiteral("came into the world @/came into the world @"));
+
+    ASSERT_TRUE(layout->chooseDefaultLanguage(QStringLiteral("French")));
+    EXPECT_EQ(w.p.globals.dialect, QStringLiteral("french"));
+    EXPECT_NE(w.p.globals.BIRTphrase, QStringLiteral("came into the world @/came into the world @"));
+    ASSERT_TRUE(w.p.globals.OCCUdictionaries.currentBook());
+    EXPECT_EQ(w.p.globals.OCCUdictionaries.currentBook()->dialect, QStringLiteral("french"));
+    // The FAM editor holds one of the new situations, none of the replaced ones.
+    EXPECT_GE(w.p.famSituations.indexOf(fam->model().selected()), 0);
+    // Undo gives the project back.
+    layout->undoButton()->click();
+    EXPECT_EQ(w.p.globals.BIRTphrase, QStringLiteral("came into the world @/came into the world @"));
 }

@@ -5,6 +5,7 @@
 #include "report/fam_situation_list.h"
 #include "report/report.h"
 #include "settings/dialects.h"
+#include "settings/parameter_files.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -202,6 +203,23 @@ TReportLayoutForm::TReportLayoutForm(Program &p, std::function<void()> markOutda
     languageLayout->addWidget(dialect);
     m_fillers.push_back([dialect, &g, this] {
         dialect->setText(tx("ReportLanguage", "Report language:") + u' ' + (g.dialect.isEmpty() ? QStringLiteral("?") : g.dialect));
+    });
+    auto *fromDefault = new QHBoxLayout;
+    fromDefault->addWidget(new QLabel(tx("FromDefaultFile", "From a default file:"), language));
+    m_languages = new QComboBox(language);
+    // The first entry chooses nothing: the list shows it after a choice, as the choice is made.
+    m_languages->addItem(QString());
+    m_languages->addItems(ListDialects(p.folders.dialects));
+    fromDefault->addWidget(m_languages, 1);
+    languageLayout->addLayout(fromDefault);
+    connect(m_languages, &QComboBox::activated, this, [this](int index) {
+        if (index <= 0)
+            return;
+        const QString name = m_languages->itemText(index);
+        if (!chooseDefaultLanguage(name))
+            QMessageBox::warning(this, windowTitle(),
+                                 TUI::Format1(tx("FileReadError", "Could not read the file %1."),
+                                              dialectDefaultsFile(m_p.folders.dialects, name)));
     });
     auto *translate = new QGroupBox(tx("TranslateGedcomPhrases", "If gedcom uses different language: translate gedcom phrases"), language);
     auto *translateLayout = new QGridLayout(translate);
@@ -424,6 +442,27 @@ void TReportLayoutForm::fill()
 {
     for (const auto &f : m_fillers)
         f();
+    QSignalBlocker block(m_languages);
+    m_languages->setCurrentIndex(0);
+}
+
+bool TReportLayoutForm::chooseDefaultLanguage(const QString &name)
+{
+    const QString folder = resolveDialect(m_p.folders.dialects, name);
+    TparameterSource defaults;
+    if (folder.isEmpty() || !defaults.LoadFromFile(dialectDefaultsFile(m_p.folders.dialects, folder)))
+        return false;
+    ApplyDialectPart(defaults, m_p);
+    Tglobals &g = m_p.globals;
+    g.dialect = folder;
+    for (Tdictionaries *set : {&g.OCCUdictionaries, &g.PLACdictionaries, &g.NOTEdictionaries})
+        set->SetCurrent(g.dialect);
+    fill();
+    if (languageChosen)
+        languageChosen();
+    if (m_model.changed)
+        m_model.changed();
+    return true;
 }
 
 // --- TReportSpecForm ---
@@ -1141,6 +1180,14 @@ TReportLayoutForm *TreportSettingsWindows::layout()
         make(m_layout);
         m_layout->model().changed = [this] { refreshExample(); };
         m_layout->editDictionary = [this](TdicType type) { openDictionary(type); };
+        m_layout->languageChosen = [this] {
+            // The FAM situations were read anew: the FAM editor holds none of the old ones.
+            if (m_fam)
+                m_fam->model().selectSituation(nullptr);
+            for (TsettingsDialog *form : std::initializer_list<TsettingsDialog *>{m_spec, m_fam, m_dictionary, m_indi})
+                if (form && form->isVisible())
+                    form->refill();
+        };
     }
     return m_layout;
 }

@@ -42,6 +42,8 @@ public:
     std::function<void()> closed;
     void ok();
     void undo();
+    // Fills the controls again after the settings were replaced elsewhere.
+    void refill() { fill(); }
 
 protected:
     // The controls below take the content; the buttons come last.
@@ -85,6 +87,13 @@ public:
     TreportLayoutModel &model() { return m_model; }
     // "Edit ... dictionary": opens the dictionary window for that kind.
     std::function<void(TdicType)> editDictionary;
+    // "From a default file": the shipped report languages.
+    QComboBox *defaultLanguageList() const { return m_languages; }
+    // Loads the report-language settings of the shipped language `name` and makes it the report
+    // language (its dictionary books current); false when its defaults file cannot be read.
+    bool chooseDefaultLanguage(const QString &name);
+    // After a language was chosen: the other windows refill (their FAM situations were replaced).
+    std::function<void()> languageChosen;
 
 protected:
     void fill() override;
@@ -92,6 +101,7 @@ protected:
 private:
     TreportLayoutModel m_model;
     QTabWidget *m_tabs = nullptr;
+    QComboBox *m_languages = nullptr;
     std::vector<std::function<void()>> m_fillers;
 };
 
