@@ -273,3 +273,29 @@ TEST(LayoutWindows, UndoWithoutAChangeKeepsEveryLabelAttribute)
     EXPECT_EQ(labelAttributes(*s.p.currentTableau), before);
     EXPECT_EQ(s.projectText(), project);
 }
+
+TEST(LayoutWindows, AnUntouchedFontStaysAsStoredThoughNotInstalled)
+{
+    SampleWindow s;
+    TtableauArea &chart = *s.p.currentTableau;
+    TlabelEditorWindows *editors = s.w.form->labelEditors();
+    chart.labelEditor = editors;
+    chart.fInfo->attributes.fontName = QStringLiteral("Harrow Family Hand");
+    editors->runModal = [](TEditTxtForm &form) {
+        form.titleEdit()->setText(QStringLiteral("About"));
+        return true;
+    };
+    chart.editLabel(*chart.fInfo);
+    EXPECT_EQ(chart.fInfo->attributes.fontName, QStringLiteral("Harrow Family Hand"));
+
+    // A font chosen in the list is taken.
+    QString chosen;
+    editors->runModal = [&chosen](TEditTxtForm &form) {
+        auto *fonts = form.findChild<QComboBox *>(QStringLiteral("FontCombo"));
+        fonts->setCurrentIndex(fonts->currentIndex() == 0 ? 1 : 0);
+        chosen = fonts->currentText();
+        return true;
+    };
+    chart.editLabel(*chart.fInfo);
+    EXPECT_EQ(chart.fInfo->attributes.fontName, chosen);
+}

@@ -118,6 +118,8 @@ void TEditTxtForm::setValues(const TlabelEditValues &v)
 {
     m_title->setText(v.text);
     m_font->setCurrentFont(QFont(v.fontName));
+    m_storedFont = v.fontName;
+    m_shownFont = m_font->currentFont().family();
     m_size->setCurrentIndex(m_size->findText(v.fontSize));
     m_size->setEditText(v.fontSize);
     m_color->setCurrentIndex(m_color->findText(v.colorName)); // -1: none of the list
@@ -131,6 +133,8 @@ TlabelEditValues TEditTxtForm::values() const
     TlabelEditValues v;
     v.text = m_title->text();
     v.fontName = m_font->currentFont().family();
+    if (v.fontName == m_shownFont)
+        v.fontName = m_storedFont;
     v.fontSize = m_size->currentText();
     v.colorName = m_color->currentIndex() >= 0 ? m_color->currentText() : QString();
     v.bold = m_bold->isChecked();

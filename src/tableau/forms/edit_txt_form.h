@@ -44,6 +44,9 @@ protected:
     QGroupBox *m_alignGroup = nullptr;
     QPushButton *m_ok = nullptr, *m_clear = nullptr;
     QWidget *m_extra = nullptr; // where a descendant puts its own group
+    // The label's font as stored and as the font list shows it (a font that is not installed is
+    // shown as a stand-in): an untouched font field gives back the stored name.
+    QString m_storedFont, m_shownFont;
 };
 
 class TEditFmtForm : public TEditTxtForm {
