@@ -50,9 +50,12 @@ void TpresentationModel::shown() { m_form.shown(); }
 
 bool TpresentationModel::ok()
 {
-    // The text label follows its box: revealed only while the box may be ticked.
-    if (m_tableau && !labelEnabled(lbText))
+    // The text label follows its box: revealed only while the box may be ticked; hiding it here
+    // draws the chart anew, or it would show the label until the next build.
+    if (m_tableau && !labelEnabled(lbText) && m_tableau->fTextual->reveal) {
         m_tableau->fTextual->reveal = false;
+        doRefresh();
+    }
     return m_form.ok();
 }
 

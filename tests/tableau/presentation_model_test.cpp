@@ -92,11 +92,13 @@ TEST(PresentationModel, IntegratedTextDisablesTheTextLinkAndTheFrameSplit)
         EXPECT_EQ(l.model.labelEnabled(TpresentationModel::lbText), c.textLink) << c.setup;
         EXPECT_EQ(l.model.frameSplitEnabled(), c.split) << c.setup;
     }
-    // OK with integrated text leaves the text label hidden.
+    // OK with integrated text leaves the text label hidden, and the chart drawn without it.
     l.model.shown();
     l.t().fTextual->reveal = true;
+    const int refreshes = l.refreshes;
     l.model.ok();
     EXPECT_FALSE(l.t().fTextual->reveal);
+    EXPECT_GT(l.refreshes, refreshes);
 }
 
 TEST(PresentationModel, ListsOfSizesAndSpacings)
