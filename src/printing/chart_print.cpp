@@ -130,6 +130,10 @@ void printConnection(QPainter &painter, const TdrawConnection &c, double scale, 
     case Qt::DashDotDotLine: pen.setDashPattern({3 * unit, unit, unit, unit, unit, unit}); break;
     default: break;
     }
+    // Square caps would stretch each dot by a pen width: a dot as long as its gap (a line a screen
+    // pixel wide, as charts drawing their own boxes print) closes the gaps into a solid line.
+    if (pen.style() != Qt::SolidLine)
+        pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     switch (c.connectType) {

@@ -5,7 +5,11 @@
 
 #include "app/show_all_facts.h"
 #include "charts/show_all_tableau.h"
+#include "printing/chart_print.h"
 #include "settings/globals.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -158,4 +162,40 @@ TEST(ShowAllTableau, TheFactsNumberTwoMarriagesAndLeaveOutEmptyLines)
     // One relation: no number.
     const QStringList single = ShowAllFacts::lines(w.f.p, *w.person("I2"));
     EXPECT_TRUE(single.filter(QStringLiteral("x ")).value(0).startsWith(QStringLiteral("x : "))) << single.join(u'|').toStdString();
+}
+
+// On paper the dotted lines to the partners and children stay dotted, as on the screen: the chart
+// draws its own boxes, so its lines print a screen pixel wide, where square caps on the dots
+// closed the gaps. The first child's line is drawn at about the 600-dpi PDF's scale and sampled.
+TEST(ShowAllTableau, TheDottedLinesStayDottedOnPaper)
+{
+    ShowAllScreen w;
+    w.open(QLatin1String(twoMarriages));
+    w.build("I1");
+    const TdrawConnection *line = nullptr;
+    for (const TdrawConnection *c : w.chart->connections)
+        if (c->style == psDot && c->xP == c->xP1 && c->yP1 - c->yP >= 20)
+            line = c;
+    ASSERT_NE(line, nullptr);
+    const double s = 6;
+    const int length = int((line->yP1 - line->yP) * s);
+    QImage page(120, length, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        ChartPrint::Options options;
+        ChartPrint::drawPage(*w.chart, painter, page.size(), QPoint(60 - int(line->xP * s), -int(line->yP * s)), s, 600,
+                             options);
+    }
+    // Down the middle of the line, clear of the boxes at its ends: dark dots with white between.
+    int runs = 0, white = 0;
+    bool inRun = false;
+    for (int y = length / 4; y < length * 3 / 4; ++y) {
+        const bool dark = QColor(page.pixel(60, y)).lightness() < 128;
+        white += !dark;
+        runs += dark && !inRun;
+        inRun = dark;
+    }
+    EXPECT_GT(runs, 3) << "dots, not a solid line";
+    EXPECT_GT(white, length / 8) << "gaps between them";
 }
