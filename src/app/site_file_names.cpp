@@ -15,10 +15,13 @@ int ownSection(const TparameterSource &source, const QString &name)
     return -1;
 }
 
-// Puts `lines` as the section `name` into the global source and the kept copy; empty lines leave
-// the section out of a saved project again.
-void setSection(Program &p, const QString &name, const QStringList &lines)
+// Puts `lines` (without trailing empty lines) as the section `name` into the global source and the
+// kept copy; no lines leave the section out of a saved project again.
+void setSection(Program &p, const QString &name, QStringList lines)
 {
+    // The writer puts the empty line between sections; one kept here would be a second.
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
     const int at = ownSection(p.parameterSource, name);
     StringList &section = at >= 0 ? p.parameterSource.sectionAt(at) : p.parameterSource.appendSection(name);
     section.clear();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -186,6 +187,18 @@ TEST(LayoutWindows, FileNamesAreCheckedAndCancelPutsThemBack)
         EXPECT_TRUE(section.at(i).startsWith(QLatin1String(keys[i]))) << section.at(i).toStdString();
     EXPECT_EQ(section.at(1), QStringLiteral("PtableauFile=pages/tree.htm"));
     EXPECT_EQ(section.at(5), QStringLiteral("PoutlineFile=contents.htm"));
+
+    // Written, the section ends as every other: one empty line before the next.
+    const QString path = s.w.root() + QStringLiteral("trees/renamed.txt");
+    ASSERT_TRUE(SaveParameterFile(saved, path, s.p));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const qsizetype at = text.indexOf(QStringLiteral("PoutlineFile=contents.htm\n"));
+    ASSERT_GE(at, 0);
+    const QString after = text.mid(at + 26);
+    EXPECT_TRUE(after.startsWith(QStringLiteral("\n[")) || after == QStringLiteral("\n") || after.isEmpty())
+        << after.left(40).toStdString();
 }
 
 namespace {
