@@ -304,6 +304,13 @@ TEST(ChartCommand, BloodRelationshipChartsOfTheSamplesChildOfFirstCousins)
     }
     // The targets go with the relationship chart only, and must be persons of the file.
     EXPECT_EQ(runCli({"chart", "relationship", sample, "--focus", "I165", "--json"}).status, 2);
+    // Without --targets the relationship chart says that it needs them, for the chart and the site.
+    QTemporaryDir out;
+    for (const QStringList &command : {QStringList{"chart", "--json"}, QStringList{"site", "--out", out.path()}}) {
+        const CliRun missing = runCli(QStringList{command[0], "relationship", sample, "--focus", "I165"} + command.mid(1));
+        EXPECT_EQ(missing.status, 2) << command[0].toStdString();
+        EXPECT_TRUE(missing.err.contains("the relationship chart needs --targets")) << missing.err.toStdString();
+    }
     EXPECT_EQ(runCli({"chart", "intermarriage", sample, "--focus", "I165", "--targets", "I1,I2", "--json"}).status, 2);
     const CliRun unknown = runCli({"chart", "relationship", sample, "--focus", "I165", "--targets", "I165,I99999", "--json"});
     EXPECT_EQ(unknown.status, 1);

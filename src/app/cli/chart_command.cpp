@@ -41,6 +41,7 @@ const struct {
                 {"timelines", "TgenealogyTimelines", true},
                 {"ancestorcircle", "TpedigreeCircle", false}, {"descendantcircle", "TgenealogyCircle", true},
                 {"ancestortree", "TancestorTree", false}, {"descendanttree", "TdescendantTree", true},
+                {"showall", "TshowAllTableau", false},
                 {"intermarriage", "TintermarriageTableau", false}, {"pedigreeloss", "TpedigreelossTableau", false},
                 {"relationship", "TrelationshipTableau", false}};
 
@@ -100,8 +101,12 @@ bool parse(const QStringList &arguments, ChartArguments &a, QTextStream &err)
         err << "tellavine-cli chart: \"" << a.kind << "\" charts cannot be built yet; available: " << kindNames() << '\n';
         return false;
     }
-    if ((a.kind == QLatin1String("relationship")) == a.targets.isEmpty()) {
-        err << "tellavine-cli chart: --targets ID,ID... goes with the relationship chart, and only with it\n";
+    if (a.kind == QLatin1String("relationship") && a.targets.isEmpty()) {
+        err << "tellavine-cli chart: the relationship chart needs --targets ID,ID... (the persons to compare, two or more)\n";
+        return false;
+    }
+    if (a.kind != QLatin1String("relationship") && !a.targets.isEmpty()) {
+        err << "tellavine-cli chart: --targets ID,ID... goes with the relationship chart only\n";
         return false;
     }
     return true;
@@ -259,7 +264,9 @@ Command chartCommand()
                            "stops at the last generation that fits, grey stubs standing for the persons\n"
                            "it hides), \"ancestorcircle\" or \"descendantcircle\" (the ancestors or\n"
                            "descendants as rings of segments around the proband; the descendants are\n"
-                           "numbered as in the descendant chart); the other kinds follow.\n"
+                           "numbered as in the descendant chart), \"showall\" (all persons in context:\n"
+                           "grandparents, parents, partners and children around the person); the\n"
+                           "other kinds follow.\n"
                            "\n"
                            "\"intermarriage\" shows the common ancestors of the person's father and mother\n"
                            "and the lines down to them, \"pedigreeloss\" the ancestors the person has more\n"

@@ -76,8 +76,12 @@ bool parse(const QStringList &arguments, SiteArguments &a, QTextStream &err)
         err << "tellavine-cli site: \"" << a.kind << "\" sites cannot be written yet; available: " << kindNames() << '\n';
         return false;
     }
-    if ((a.kind == QLatin1String("relationship")) == a.targets.isEmpty()) {
-        err << "tellavine-cli site: --targets ID,ID... goes with the relationship chart, and only with it\n";
+    if (a.kind == QLatin1String("relationship") && a.targets.isEmpty()) {
+        err << "tellavine-cli site: the relationship chart needs --targets ID,ID... (the persons to compare, two or more)\n";
+        return false;
+    }
+    if (a.kind != QLatin1String("relationship") && !a.targets.isEmpty()) {
+        err << "tellavine-cli site: --targets ID,ID... goes with the relationship chart only\n";
         return false;
     }
     return true;
