@@ -312,3 +312,16 @@ TEST(LayoutWindows, AnUntouchedFontStaysAsStoredThoughNotInstalled)
     chart.editLabel(*chart.fInfo);
     EXPECT_EQ(chart.fInfo->attributes.fontName, chosen);
 }
+
+TEST(LayoutWindows, TheHyperlinkHintIsShownWholeAtTheOpeningSize)
+{
+    SampleWindow s;
+    TEditFmtForm &form = s.w.form->labelEditors()->textForm();
+    form.applyTexts();
+    form.adjustSize();
+    form.show();
+    auto *hyperlink = form.findChild<QLineEdit *>(QStringLiteral("HyperlinkEdit"));
+    ASSERT_FALSE(hyperlink->placeholderText().isEmpty());
+    EXPECT_GT(hyperlink->width(), hyperlink->fontMetrics().horizontalAdvance(hyperlink->placeholderText()));
+    form.hide();
+}

@@ -176,6 +176,8 @@ void TEditFmtForm::applyTexts()
     m_linkGroup->setTitle(uiOr(m_ui, "LabelHyperlink", "Hyperlink"));
     m_hyperlink->setToolTip(uiOr(m_ui, "LabelHyperlinkHint", ""));
     m_hyperlink->setPlaceholderText(uiOr(m_ui, "LabelHyperlinkHint", ""));
+    // The hint says how to write a link: the field opens wide enough to show it whole.
+    m_hyperlink->setMinimumWidth(m_hyperlink->fontMetrics().horizontalAdvance(m_hyperlink->placeholderText()) + 24);
     auto *form = static_cast<QFormLayout *>(m_linkGroup->layout());
     static_cast<QLabel *>(form->labelForField(m_tooltip))->setText(uiOr(m_ui, "LabelTooltip", "Tooltip"));
     static_cast<QLabel *>(form->labelForField(m_linkWindow))->setText(uiOr(m_ui, "LabelLinkWindow", "Link window"));
