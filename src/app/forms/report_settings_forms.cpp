@@ -473,7 +473,7 @@ static const char *const endKeys[] = {"Explicit", "Natural", "General"};
 TReportSpecForm::TReportSpecForm(Program &p, std::function<void()> markOutdated, QWidget *parent)
     : TsettingsDialog(p, std::move(markOutdated), parent), m_model(reportFormsContext(p))
 {
-    setWindowTitle(tx("ReportSpecCaption", "Report specification"));
+    setWindowTitle(tx("ReportSpecCaption", "Report phrases"));
     m_tabs = new QTabWidget(this);
     Tglobals &g = p.globals;
 

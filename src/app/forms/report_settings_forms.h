@@ -212,7 +212,7 @@ public:
     TEditFAMrelationsForm(Program &p, std::function<void()> markOutdated, QWidget *parent);
     TeditFAMrelationsModel &model() { return m_model; }
     void display();
-    // "Edit phrases" (the report specification on the convention shown here).
+    // "Edit phrases" (the report phrases window on the convention shown here).
     std::function<void(const QString &convention)> editPhrases;
     QListWidget *situationList() const { return m_list; }
     QTextBrowser *conditionsView() const { return m_conditions; }

@@ -1,5 +1,5 @@
 #pragma once
-// The logic of the "Report specification" window without a screen: the male/female phrase pairs,
+// The logic of the "Report phrases" window without a screen: the male/female phrase pairs,
 // the conventions of the FAM phrases with their 4 x 3 matrix of uses and ends, renaming, deleting
 // and adding conventions, and the example persons of a cell. Every edit acts on the live settings
 // at once; `changed` tells the window to refresh the example, `conventionsChanged` the FAM editor.

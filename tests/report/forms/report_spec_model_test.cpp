@@ -1,4 +1,4 @@
-// The report specification window's logic over the sample project: phrase pairs, the phrase keys
+// The report phrases window's logic over the sample project: phrase pairs, the phrase keys
 // of the matrix, and the conventions renamed, deleted and added without leaving a situation on a
 // freed list or a stale phrase in place.
 #include "report/forms/report_spec_model.h"
